@@ -1,0 +1,47 @@
+#pragma once
+// One seedable random source with two streams: the rules' stream (maze, spawns, drops, decisions)
+// and a cosmetic one (pitch, particles, shake), so that turning an effect on or off never changes
+// a run. The generator is our own (xoshiro128**) so a seed gives the same run on every compiler.
+//
+// Range rules: an integer range includes its lower bound and excludes its upper bound; a float
+// range includes both ends.
+
+#include <array>
+#include <cstdint>
+
+namespace eng {
+
+class RandomStream {
+public:
+    explicit RandomStream(std::uint64_t t_Seed = 1) { Seed(t_Seed); }
+    void Seed(std::uint64_t t_Seed);
+
+    std::uint32_t NextU32();
+    // [t_Min, t_Max); returns t_Min when the range is empty.
+    int Range(int t_Min, int t_Max);
+    // [t_Min, t_Max], both ends included.
+    float Range(float t_Min, float t_Max);
+    // [0, 1], both ends included.
+    float Value();
+
+    std::array<std::uint32_t, 4> state() const { return m_State; }
+
+private:
+    std::array<std::uint32_t, 4> m_State{};
+};
+
+class Random {
+public:
+    // The process-wide source. Seeded once at start-up (and by each test that cares).
+    static void Seed(std::uint64_t t_Seed);
+    static std::uint64_t CurrentSeed();
+    static RandomStream& Rules();
+    static RandomStream& Cosmetic();
+
+    // Shorthands on the rules' stream, named as the game calls them.
+    static int Range(int t_Min, int t_Max) { return Rules().Range(t_Min, t_Max); }
+    static float Range(float t_Min, float t_Max) { return Rules().Range(t_Min, t_Max); }
+    static float Value() { return Rules().Value(); }
+};
+
+}  // namespace eng

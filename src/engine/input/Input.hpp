@@ -1,0 +1,66 @@
+#pragma once
+// Keyboard, pointer and gamepad state of the current frame, as the platform reported it.
+// Held means down now; Down and Up mean it changed since the last frame. The platform feeds
+// events in; the world's frame reads the state; edges clear at the start of the next frame.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Vector.hpp"
+#include "engine/scene/World.hpp"
+
+namespace eng {
+
+enum class Key : std::uint8_t {
+    None, Up, Down, Left, Right, W, A, S, D, Space, Return, KeypadEnter, Escape, LeftAlt, RightAlt, F11, F12,
+    Tab, Backspace, Q, E, R, F, Z, X, C, M, P, Num1, Num2, Num3, Count
+};
+
+// The gamepad, already reduced to the few buttons the game uses.
+enum class PadButton : std::uint8_t { None, DpadUp, DpadDown, DpadLeft, DpadRight, South, East, West, North, Start, Back, Count };
+
+class Input : public Service {
+public:
+    bool GetKey(Key t_Key) const { return m_Held[Index(t_Key)]; }
+    bool GetKeyDown(Key t_Key) const { return m_Down[Index(t_Key)]; }
+    bool GetKeyUp(Key t_Key) const { return m_Up[Index(t_Key)]; }
+    bool GetPad(PadButton t_Button) const { return m_PadHeld[PadIndex(t_Button)]; }
+    bool GetPadDown(PadButton t_Button) const { return m_PadDown[PadIndex(t_Button)]; }
+    bool GetPadUp(PadButton t_Button) const { return m_PadUp[PadIndex(t_Button)]; }
+    // The left stick, each axis in -1..1, dead zone applied by the platform.
+    Vector2 padStick() const { return m_PadStick; }
+
+    // The primary pointer (first touch, or the mouse) in game pixels, origin top left.
+    bool pointerHeld() const { return m_PointerHeld; }
+    bool pointerDown() const { return m_PointerDown; }
+    bool pointerUp() const { return m_PointerUp; }
+    Vector2 pointerPosition() const { return m_PointerPosition; }
+    bool pointerInside() const { return m_PointerInside; }
+
+    // Fed by the platform (or a test script).
+    void SetKey(Key t_Key, bool t_Held);
+    void SetPad(PadButton t_Button, bool t_Held);
+    void SetPadStick(Vector2 t_Stick) { m_PadStick = t_Stick; }
+    void SetPointer(Vector2 t_Position, bool t_Held);
+    void SetPointerInside(bool t_Inside) { m_PointerInside = t_Inside; }
+    // Lets go of everything (focus lost).
+    void ReleaseAll();
+
+    void BeginFrame() override;  // nothing: edges are cleared by EndFrameEdges
+    // Called by the application after the frame, so that the next frame sees fresh edges.
+    void ClearEdges();
+
+private:
+    static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+    static std::size_t PadIndex(PadButton b) { return static_cast<std::size_t>(b); }
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+    static constexpr std::size_t kPad = static_cast<std::size_t>(PadButton::Count);
+    std::array<bool, kKeys> m_Held{}, m_Down{}, m_Up{};
+    std::array<bool, kPad> m_PadHeld{}, m_PadDown{}, m_PadUp{};
+    Vector2 m_PadStick{};
+    bool m_PointerHeld = false, m_PointerDown = false, m_PointerUp = false, m_PointerInside = false;
+    Vector2 m_PointerPosition{};
+};
+
+}  // namespace eng

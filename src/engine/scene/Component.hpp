@@ -1,0 +1,86 @@
+#pragma once
+// A behaviour attached to a GameObject. The world calls the life calls below; a component
+// overrides those it needs. Order of the calls, for one component:
+//
+//   Awake      once, when the component exists and its object is first active in the hierarchy
+//              (objects built by a scene or a template get theirs after the whole tree is built)
+//   OnEnable   right after Awake, and whenever it becomes enabled and active again
+//   Start      once, before its first Update (at the start of the next frame's update phase)
+//   FixedUpdate, Update, LateUpdate   every frame while enabled and active (see World::Frame)
+//   OnDisable  when it is disabled, its object deactivated, or before OnDestroy
+//   OnDestroy  once, when it or its object is destroyed (only if Awake ran)
+//
+// Routines started by a component stop when its object is deactivated or the component is
+// destroyed; disabling only the component leaves them running.
+
+#include <functional>
+#include <string>
+
+#include "engine/time/Routine.hpp"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *m_GameObject; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return m_Enabled; }
+    void setEnabled(bool t_Enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    RoutineHandle StartRoutine(Routine t_Routine);
+    void StopRoutine(RoutineHandle& t_Handle);
+    void StopAllRoutines();
+    // Calls t_Call after t_Seconds of scaled time, unless the component's routines are stopped.
+    RoutineHandle Invoke(std::function<void()> t_Call, float t_Seconds);
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Life calls.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Application events, sent to every active component.
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics notifications for the colliders of this object.
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool m_Destroyed = false;
+};
+
+}  // namespace eng

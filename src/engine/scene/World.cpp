@@ -1,0 +1,270 @@
+#include "engine/scene/World.hpp"
+
+#include <algorithm>
+
+#include "engine/base/Log.hpp"
+
+namespace eng {
+
+World::World() = default;
+
+World::~World() {
+    // Everything goes, kept objects included, so that every OnDestroy runs and every singleton
+    // slot is released before the world's memory is.
+    m_Scheduler.StopAll();
+    for (auto& o : m_Objects)
+        if (!o->m_Parent && !o->m_PendingDestroy) DestroyNow(*o);
+    for (auto& o : m_Objects)
+        if (!o->m_PendingDestroy) DestroyNow(*o);
+    m_Objects.clear();
+    m_Scheduler.StopAll();
+    m_Services.clear();
+}
+
+World::ConstructionScope::ConstructionScope(World& t_World) : m_World(t_World) { ++m_World.m_ConstructionDepth; }
+World::ConstructionScope::~ConstructionScope() {
+    if (--m_World.m_ConstructionDepth == 0) m_World.CloseConstruction();
+}
+
+void World::CloseConstruction() {
+    // Awake may build more objects; those are woken in this same pass.
+    for (std::size_t i = 0; i < m_PendingAwake.size(); ++i) {
+        Component* c = m_PendingAwake[i];
+        if (c->m_Destroyed || c->m_GameObject->m_PendingDestroy) continue;
+        WakeAndEnable(*c);
+    }
+    m_PendingAwake.clear();
+}
+
+GameObject& World::CreateObject(std::string t_Name, GameObject* t_Parent) {
+    m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(t_Name)));
+    GameObject& o = *m_Objects.back();
+    if (t_Parent) o.SetParent(t_Parent, false);
+    return o;
+}
+
+GameObject& World::Instantiate(const Template& t_Template, GameObject* t_Parent) {
+    ConstructionScope scope(*this);
+    GameObject& root = CreateObject(t_Template.name, t_Parent);
+    if (t_Template.build) t_Template.build(root);
+    return root;
+}
+
+void World::OnAttached(Component& t_Component) {
+    if (m_ConstructionDepth > 0) {
+        m_PendingAwake.push_back(&t_Component);
+        return;
+    }
+    WakeAndEnable(t_Component);
+}
+
+void World::WakeAndEnable(Component& t_Component) {
+    Component& c = t_Component;
+    if (c.m_Destroyed || !c.m_GameObject->activeInHierarchy()) return;
+    if (m_ConstructionDepth > 0 && !c.m_Awoken) {
+        if (std::find(m_PendingAwake.begin(), m_PendingAwake.end(), &c) == m_PendingAwake.end())
+            m_PendingAwake.push_back(&c);
+        return;
+    }
+    if (!c.m_Awoken) {
+        c.m_Awoken = true;
+        c.Awake();
+        if (c.m_Destroyed || !c.m_GameObject->activeInHierarchy()) return;
+    }
+    if (c.m_Enabled && !c.m_EnabledCalled) {
+        c.m_EnabledCalled = true;
+        c.OnEnable();
+    }
+}
+
+void World::DisableComponent(Component& t_Component) {
+    if (!t_Component.m_EnabledCalled) return;
+    t_Component.m_EnabledCalled = false;
+    t_Component.OnDisable();
+}
+
+void World::Destroy(GameObject& t_Object) {
+    if (t_Object.m_PendingDestroy) return;
+    t_Object.m_PendingDestroy = true;
+    for (GameObject* child : t_Object.m_Children) Destroy(*child);
+    m_AnyPendingDestroy = true;
+}
+
+void World::Destroy(Component& t_Component) {
+    if (t_Component.m_Destroyed) return;
+    m_PendingComponentDestroy.push_back(&t_Component);
+    m_AnyPendingDestroy = true;
+}
+
+void World::DestroyComponentNow(Component& t_Component) {
+    Component& c = t_Component;
+    if (c.m_Destroyed) return;
+    m_Scheduler.StopAllOwnedBy(&c);
+    DisableComponent(c);
+    c.m_Destroyed = true;
+    if (c.m_Awoken) c.OnDestroy();
+    m_Scheduler.StopAllOwnedBy(&c);
+}
+
+void World::DestroyNow(GameObject& t_Object) {
+    t_Object.m_PendingDestroy = true;
+    const std::vector<GameObject*> children = t_Object.m_Children;
+    for (GameObject* child : children) DestroyNow(*child);
+    for (std::size_t i = 0; i < t_Object.m_Components.size(); ++i) DestroyComponentNow(*t_Object.m_Components[i]);
+    if (t_Object.m_Parent) {
+        auto& siblings = t_Object.m_Parent->m_Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &t_Object), siblings.end());
+        t_Object.m_Parent = nullptr;
+    }
+}
+
+void World::FlushDestroyed() {
+    if (!m_AnyPendingDestroy) return;
+    m_AnyPendingDestroy = false;
+    // OnDestroy may destroy more; loop until quiet.
+    for (int guard = 0; guard < 16; ++guard) {
+        std::vector<Component*> comps;
+        comps.swap(m_PendingComponentDestroy);
+        for (Component* c : comps) DestroyComponentNow(*c);
+        bool any = false;
+        for (std::size_t i = 0; i < m_Objects.size(); ++i) {
+            GameObject& o = *m_Objects[i];
+            if (!o.m_PendingDestroy) continue;
+            bool alreadyGone = true;
+            for (const auto& c : o.m_Components)
+                if (!c->m_Destroyed) alreadyGone = false;
+            if (!alreadyGone || o.m_Parent) {
+                DestroyNow(o);
+                any = true;
+            }
+        }
+        if (!any && m_PendingComponentDestroy.empty()) break;
+    }
+    // Free the components and objects that are gone.
+    for (auto& o : m_Objects) {
+        auto& cs = o->m_Components;
+        if (!o->m_PendingDestroy)
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->m_Destroyed; }), cs.end());
+    }
+    m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(), [](const auto& o) { return o->m_PendingDestroy; }),
+                    m_Objects.end());
+}
+
+void World::DontDestroyOnLoad(GameObject& t_Object) {
+    GameObject* root = &t_Object;
+    while (root->m_Parent) root = root->m_Parent;
+    root->m_DontDestroyOnLoad = true;
+}
+
+GameObject* World::Find(const std::string& t_Name) const {
+    for (const auto& o : m_Objects)
+        if (!o->m_PendingDestroy && o->activeInHierarchy() && o->m_Name == t_Name) return o.get();
+    return nullptr;
+}
+
+void World::RegisterScene(const std::string& t_Name, SceneBuilder t_Builder) { m_Scenes[t_Name] = std::move(t_Builder); }
+
+void World::LoadScene(const std::string& t_Name) {
+    if (!HasScene(t_Name)) {
+        Log::Error("[SceneManager] Scene \"" + t_Name + "\" is not registered.");
+        return;
+    }
+    m_PendingScene = t_Name;
+}
+
+void World::UnloadScene() {
+    for (auto& o : m_Objects) {
+        if (o->m_Parent || o->m_DontDestroyOnLoad || o->m_PendingDestroy) continue;
+        Destroy(*o);
+    }
+    FlushDestroyed();
+    for (auto& s : m_Services) s->OnSceneUnloaded();
+}
+
+bool World::LoadSceneNow(const std::string& t_Name) {
+    auto it = m_Scenes.find(t_Name);
+    if (it == m_Scenes.end()) {
+        Log::Error("[SceneManager] Scene \"" + t_Name + "\" is not registered.");
+        return false;
+    }
+    m_PendingScene.clear();
+    UnloadScene();
+    m_ActiveScene = t_Name;
+    const SceneBuilder builder = it->second;
+    ConstructionScope scope(*this);
+    builder(*this);
+    return true;
+}
+
+void World::RegisterTemplate(Template t_Template) {
+    const std::string name = t_Template.name;
+    m_Templates[name] = std::move(t_Template);
+}
+
+const Template* World::FindTemplate(const std::string& t_Name) const {
+    auto it = m_Templates.find(t_Name);
+    return it == m_Templates.end() ? nullptr : &it->second;
+}
+
+void World::ForEachComponent(const std::function<void(Component&)>& t_Call, bool t_OnlyEnabled) {
+    const std::size_t objectCount = m_Objects.size();
+    for (std::size_t i = 0; i < objectCount && i < m_Objects.size(); ++i) {
+        GameObject* o = m_Objects[i].get();
+        if (o->m_PendingDestroy || !o->activeInHierarchy()) continue;
+        const std::size_t componentCount = o->m_Components.size();
+        for (std::size_t j = 0; j < componentCount && j < o->m_Components.size(); ++j) {
+            Component& c = *o->m_Components[j];
+            if (c.m_Destroyed || !c.m_Awoken) continue;
+            if (t_OnlyEnabled && !c.m_Enabled) continue;
+            if (!o->activeInHierarchy()) break;
+            t_Call(c);
+        }
+    }
+}
+
+void World::Frame(float t_RealDelta) {
+    m_Time.Advance(t_RealDelta);
+    for (auto& s : m_Services) s->BeginFrame();
+
+    const int steps = m_Time.TakeFixedSteps();
+    for (int i = 0; i < steps; ++i) {
+        ForEachComponent([](Component& c) {
+            if (c.m_Started) c.FixedUpdate();
+        });
+        for (auto& s : m_Services) s->FixedStep();
+    }
+
+    ForEachComponent([](Component& c) {
+        if (c.m_Started) return;
+        c.m_Started = true;
+        c.Start();
+    });
+    ForEachComponent([](Component& c) {
+        if (c.m_Started) c.Update();
+    });
+    m_Scheduler.ResumeUpdatePhase();
+    for (auto& s : m_Services) s->Update();
+    ForEachComponent([](Component& c) {
+        if (c.m_Started) c.LateUpdate();
+    });
+    for (auto& s : m_Services) s->Render();
+    m_Scheduler.ResumeEndOfFramePhase();
+
+    FlushDestroyed();
+    if (!m_PendingScene.empty()) {
+        const std::string next = m_PendingScene;
+        LoadSceneNow(next);
+    }
+}
+
+void World::SendApplicationPause(bool t_Paused) {
+    ForEachComponent([t_Paused](Component& c) { c.OnApplicationPause(t_Paused); });
+}
+void World::SendApplicationFocus(bool t_Focused) {
+    ForEachComponent([t_Focused](Component& c) { c.OnApplicationFocus(t_Focused); });
+}
+void World::SendApplicationQuit() {
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace eng

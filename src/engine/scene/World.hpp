@@ -1,0 +1,210 @@
+#pragma once
+// The engine context of one running game (or one test): the objects of the loaded scene and of
+// those kept across loads, frame time, routines, registered scenes and templates, and the
+// engine services (physics, drawing, audio, input) that hook into the frame.
+//
+// One frame (World::Frame), in this order:
+//   1. time advances by the real delta (scaled by the time scale)
+//   2. services' BeginFrame
+//   3. for each fixed step owed: FixedUpdate of every component, then services' FixedStep
+//      (physics sends trigger enter and exit here)
+//   4. Start of every component that has not started
+//   5. Update of every component
+//   6. routines waiting on time, the next frame or a condition resume
+//   7. services' Update (animators, tweens, particles advance)
+//   8. LateUpdate of every component
+//   9. services' Render (the frame is drawn)
+//  10. routines waiting for the end of the frame resume
+//  11. objects and components destroyed during the frame go; a requested scene load happens
+// Components are visited in the order their objects were made, and in the order they were added.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/time/Scheduler.hpp"
+#include "engine/time/Time.hpp"
+
+namespace eng {
+
+class World;
+
+// An engine facility living as long as the world and hooking into the frame.
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual void BeginFrame() {}
+    virtual void FixedStep() {}
+    virtual void Update() {}
+    virtual void Render() {}
+    // After the objects of the old scene are gone and before the new scene is built.
+    virtual void OnSceneUnloaded() {}
+
+protected:
+    World& world() const { return *m_World; }
+
+private:
+    friend class World;
+    World* m_World = nullptr;
+};
+
+// A named factory for an object tree (a prefab): copying it builds the tree under a new object
+// named after the template.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& t_Root)> build;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return m_Time; }
+    const Time& time() const { return m_Time; }
+    Scheduler& scheduler() { return m_Scheduler; }
+
+    // Objects.
+    GameObject& CreateObject(std::string t_Name, GameObject* t_Parent = nullptr);
+    GameObject& Instantiate(const Template& t_Template, GameObject* t_Parent = nullptr);
+    // Destruction happens at the end of the frame; the object reports destroyed() until then.
+    void Destroy(GameObject& t_Object);
+    void Destroy(Component& t_Component);
+    void DontDestroyOnLoad(GameObject& t_Object);
+    GameObject* Find(const std::string& t_Name) const;
+    std::size_t ObjectCount() const { return m_Objects.size(); }
+
+    template <class T>
+    T* FindObjectOfType(bool t_IncludeInactive = false) const {
+        for (const auto& o : m_Objects) {
+            if (o->m_PendingDestroy || (!t_IncludeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool t_IncludeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : m_Objects) {
+            if (o->m_PendingDestroy || (!t_IncludeInactive && !o->activeInHierarchy())) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+
+    // While a construction scope is open, new components wait for their Awake until the scope
+    // closes, so that a tree can be wired before any of it wakes.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& t_World);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& m_World;
+    };
+
+    // Scenes.
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(const std::string& t_Name, SceneBuilder t_Builder);
+    bool HasScene(const std::string& t_Name) const { return m_Scenes.count(t_Name) != 0; }
+    // Loads at the end of the current frame. An unknown name logs an error and changes nothing.
+    void LoadScene(const std::string& t_Name);
+    // Loads at once (the first scene, tests).
+    bool LoadSceneNow(const std::string& t_Name);
+    const std::string& activeSceneName() const { return m_ActiveScene; }
+    bool sceneLoadPending() const { return !m_PendingScene.empty(); }
+
+    // Templates.
+    void RegisterTemplate(Template t_Template);
+    const Template* FindTemplate(const std::string& t_Name) const;
+
+    // Services, made on first use and kept for the world's life.
+    template <class T>
+    T& service() {
+        auto it = m_ServiceIndex.find(std::type_index(typeid(T)));
+        if (it != m_ServiceIndex.end()) return static_cast<T&>(*m_Services[it->second]);
+        auto s = std::make_unique<T>();
+        T& ref = *s;
+        s->m_World = this;
+        m_ServiceIndex.emplace(std::type_index(typeid(T)), m_Services.size());
+        m_Services.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* findService() const {
+        auto it = m_ServiceIndex.find(std::type_index(typeid(T)));
+        return it == m_ServiceIndex.end() ? nullptr : static_cast<T*>(m_Services[it->second].get());
+    }
+
+    // One frame; t_RealDelta is the real time since the last frame, in seconds.
+    void Frame(float t_RealDelta);
+
+    // Application events, sent to every component of an active object.
+    void SendApplicationPause(bool t_Paused);
+    void SendApplicationFocus(bool t_Focused);
+    void SendApplicationQuit();
+
+    // Asked by the game (a quit button) or the platform (the window closed).
+    void RequestQuit() { m_QuitRequested = true; }
+    bool quitRequested() const { return m_QuitRequested; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void OnAttached(Component& t_Component);
+    void WakeAndEnable(Component& t_Component);
+    void DisableComponent(Component& t_Component);
+    void DestroyNow(GameObject& t_Object);
+    void DestroyComponentNow(Component& t_Component);
+    void FlushDestroyed();
+    void ForEachComponent(const std::function<void(Component&)>& t_Call, bool t_OnlyEnabled = true);
+    void CloseConstruction();
+    void UnloadScene();
+
+    Time m_Time;
+    Scheduler m_Scheduler{m_Time};
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Component*> m_PendingAwake;
+    std::vector<Component*> m_PendingComponentDestroy;
+    int m_ConstructionDepth = 0;
+    bool m_AnyPendingDestroy = false;
+    bool m_QuitRequested = false;
+    std::unordered_map<std::string, SceneBuilder> m_Scenes;
+    std::unordered_map<std::string, Template> m_Templates;
+    std::string m_ActiveScene;
+    std::string m_PendingScene;
+    std::unordered_map<std::type_index, std::size_t> m_ServiceIndex;
+    std::vector<std::unique_ptr<Service>> m_Services;
+};
+
+// The singleton slots of coordinators (`m_Instance`). Claim in Awake: a second instance finds
+// the slot taken and removes itself (its whole object, or only the component). Release in
+// OnDestroy, so that a slot never outlives its scene.
+template <class T>
+bool ClaimInstance(T*& t_Slot, T& t_Self, bool t_DestroyWholeObject = true) {
+    if (t_Slot != nullptr && t_Slot != &t_Self) {
+        if (t_DestroyWholeObject)
+            t_Self.world().Destroy(t_Self.gameObject());
+        else
+            t_Self.world().Destroy(static_cast<Component&>(t_Self));
+        return false;
+    }
+    t_Slot = &t_Self;
+    return true;
+}
+
+template <class T>
+void ReleaseInstance(T*& t_Slot, T& t_Self) {
+    if (t_Slot == &t_Self) t_Slot = nullptr;
+}
+
+}  // namespace eng

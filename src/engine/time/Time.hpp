@@ -1,0 +1,39 @@
+#pragma once
+// Frame time of one world: the scaled and the real delta, the global time scale and the fixed
+// physics step. Waits in routines count `time` (scaled) or `unscaledTime` (real).
+
+namespace eng {
+
+class Time {
+public:
+    float deltaTime() const { return m_DeltaTime; }
+    float unscaledDeltaTime() const { return m_UnscaledDeltaTime; }
+    float time() const { return m_Time; }
+    float unscaledTime() const { return m_UnscaledTime; }
+    float timeScale() const { return m_TimeScale; }
+    void setTimeScale(float t_Scale) { m_TimeScale = t_Scale < 0.0f ? 0.0f : t_Scale; }
+    // The fixed step is counted in scaled time, so a low time scale runs fewer steps.
+    float fixedDeltaTime() const { return m_FixedDeltaTime; }
+    void setFixedDeltaTime(float t_Step) { m_FixedDeltaTime = t_Step > 0.0001f ? t_Step : 0.0001f; }
+    long frameCount() const { return m_FrameCount; }
+
+    // A frame longer than this (a stall, a debugger) is counted as this long.
+    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+    // Called once per frame by the world with the real time that passed.
+    void Advance(float t_RealDelta);
+    // Number of fixed steps owed since the last call; consumes them.
+    int TakeFixedSteps();
+
+private:
+    float m_DeltaTime = 0.0f;
+    float m_UnscaledDeltaTime = 0.0f;
+    float m_Time = 0.0f;
+    float m_UnscaledTime = 0.0f;
+    float m_TimeScale = 1.0f;
+    float m_FixedDeltaTime = 1.0f / 90.0f;
+    float m_FixedAccumulator = 0.0f;
+    long m_FrameCount = 0;
+};
+
+}  // namespace eng

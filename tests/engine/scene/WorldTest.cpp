@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.hpp"
+#include "engine/scene/World.hpp"
+
+using namespace eng;
+
+namespace {
+
+// Records its life calls into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& t_Journal, std::string t_Tag) : m_Journal(t_Journal), m_Tag(std::move(t_Tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* t_Call) { m_Journal.push_back(m_Tag + "." + t_Call); }
+    std::vector<std::string>& m_Journal;
+    std::string m_Tag;
+};
+
+class Coordinator : public Component {
+public:
+    static inline Coordinator* m_Instance = nullptr;
+    void Awake() override { ClaimInstance(m_Instance, *this); }
+    void OnDestroy() override { ReleaseInstance(m_Instance, *this); }
+};
+
+}  // namespace
+
+TEST(WorldLifecycle, CallsRunInDocumentedOrder) {
+    std::vector<std::string> j;
+    World world;
+    GameObject& o = world.CreateObject("A");
+    o.AddComponent<Recorder>(j, "a");
+    world.Frame(0.016f);
+    world.Destroy(o);
+    world.Frame(0.016f);
+    const std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                            "a.OnDisable", "a.OnDestroy"};
+    EXPECT_EQ(j, expected);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST(WorldLifecycle, TemplateTreeWakesOnlyWhenComplete) {
+    std::vector<std::string> j;
+    World world;
+    Template t{"Zombie", [&](GameObject& root) {
+                   root.AddComponent<Recorder>(j, "root");
+                   GameObject& child = world.CreateObject("Body", &root);
+                   j.push_back("built-child");
+                   child.AddComponent<Recorder>(j, "child");
+               }};
+    GameObject& made = world.Instantiate(t);
+    EXPECT_EQ(made.name(), "Zombie");
+    const std::vector<std::string> expected{"built-child", "root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"};
+    EXPECT_EQ(j, expected);
+}
+
+TEST(WorldLifecycle, InactiveObjectWakesWhenActivated) {
+    std::vector<std::string> j;
+    World world;
+    GameObject& parent = world.CreateObject("P");
+    parent.SetActive(false);
+    GameObject& child = world.CreateObject("C", &parent);
+    child.AddComponent<Recorder>(j, "c");
+    EXPECT_TRUE(j.empty());
+    world.Frame(0.016f);
+    EXPECT_TRUE(j.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(j.back(), "c.OnDisable");
+}
+
+TEST(WorldScenes, LoadDestroysAllButKeptObjects) {
+    World world;
+    int built = 0;
+    world.RegisterScene("One", [&](World& w) {
+        ++built;
+        w.CreateObject("SceneThing");
+        GameObject& keep = w.CreateObject("Kept");
+        w.DontDestroyOnLoad(keep);
+    });
+    ASSERT_TRUE(world.LoadSceneNow("One"));
+    world.LoadScene("One");
+    world.Frame(0.016f);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(world.activeSceneName(), "One");
+    EXPECT_EQ(world.FindObjectsOfType<Component>().size(), 0u);
+    int kept = 0, things = 0;
+    // Two "Kept" objects survive (one from each build), one "SceneThing" (the latest build).
+    world.Frame(0.016f);
+    GameObject* thing = world.Find("SceneThing");
+    ASSERT_NE(thing, nullptr);
+    things = 1;
+    kept = static_cast<int>(world.ObjectCount()) - things;
+    EXPECT_EQ(kept, 2);
+
+    LogCapture cap;
+    world.LoadScene("Missing");
+    EXPECT_TRUE(cap.contains(LogLevel::Error, "\"Missing\""));
+    EXPECT_FALSE(world.sceneLoadPending());
+}
+
+TEST(WorldSingletons, SecondInstanceRemovesItselfAndSlotClearsWithScene) {
+    World world;
+    world.RegisterScene("S", [](World& w) { w.CreateObject("GM").AddComponent<Coordinator>(); });
+    world.LoadSceneNow("S");
+    Coordinator* first = Coordinator::m_Instance;
+    ASSERT_NE(first, nullptr);
+    GameObject& second = world.CreateObject("GM2");
+    second.AddComponent<Coordinator>();
+    EXPECT_EQ(Coordinator::m_Instance, first);
+    EXPECT_TRUE(second.destroyed());
+    world.Frame(0.016f);
+    EXPECT_EQ(world.Find("GM2"), nullptr);
+    world.LoadSceneNow("S");
+    EXPECT_NE(Coordinator::m_Instance, nullptr);
+    EXPECT_NE(Coordinator::m_Instance, first);
+}
+
+TEST(WorldTransforms, ReparentKeepsWorldOrLocalPlacement) {
+    World world;
+    GameObject& a = world.CreateObject("A");
+    a.transform().setLocalPosition({10, 5, 0});
+    GameObject& b = world.CreateObject("B");
+    b.transform().setLocalPosition({1, 1, 0});
+    b.SetParent(&a, true);
+    EXPECT_EQ(b.transform().position(), Vector3(1, 1, 0));
+    EXPECT_EQ(b.transform().localPosition(), Vector3(-9, -4, 0));
+    GameObject& c = world.CreateObject("C");
+    c.transform().setLocalPosition({1, 1, 0});
+    c.SetParent(&a, false);
+    EXPECT_EQ(c.transform().position(), Vector3(11, 6, 0));
+    a.transform().setLocalRotation(90.0f);
+    EXPECT_EQ(c.transform().position(), Vector3(9, 6, 0));
+}
