@@ -1,0 +1,68 @@
+#pragma once
+// The drawing service of a world. Each frame (World::Render hook) it clears the framebuffer to
+// the background luminance, builds the mask buffer from active sprite masks, draws the world
+// drawables through the main camera in sorted order, draws the screen-space drawables, and
+// finally colours the picture through the current palette into frameImage(), which the platform
+// shows and a screenshot writes.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Image.hpp"
+#include "engine/render/Framebuffer.hpp"
+#include "engine/render/Palette.hpp"
+#include "engine/scene/World.hpp"
+
+namespace eng {
+
+class Drawable;
+class Camera;
+class SpriteMask;
+
+class Renderer : public Service {
+public:
+    // The game's own pixel resolution (the picture before scaling to the window).
+    static constexpr int kDefaultWidth = 384;
+    static constexpr int kDefaultHeight = 216;
+
+    Renderer();
+
+    void setResolution(int t_Width, int t_Height);
+    int width() const { return m_Frame.width(); }
+    int height() const { return m_Frame.height(); }
+
+    Framebuffer& framebuffer() { return m_Frame; }
+    const Framebuffer& framebuffer() const { return m_Frame; }
+    const Palette& palette() const { return m_Palette; }
+    void setPalette(const Palette& t_Palette) { m_Palette = t_Palette; }
+    std::uint8_t background() const { return m_Background; }
+    void setBackground(std::uint8_t t_Luminance) { m_Background = t_Luminance; }
+
+    // The coloured picture of the last rendered frame.
+    const Image& frameImage() const { return m_Image; }
+
+    // The camera the world is seen through; the first enabled Camera registers itself.
+    Camera* mainCamera() const { return m_MainCamera; }
+    void setMainCamera(Camera* t_Camera) { m_MainCamera = t_Camera; }
+
+    void Register(Drawable& t_Drawable);
+    void Unregister(Drawable& t_Drawable);
+    void RegisterMask(SpriteMask& t_Mask);
+    void UnregisterMask(SpriteMask& t_Mask);
+
+    // Draws the frame now (the Render hook calls this).
+    void RenderFrame();
+    void Render() override { RenderFrame(); }
+
+private:
+    Framebuffer m_Frame;
+    Palette m_Palette;
+    Image m_Image;
+    std::uint8_t m_Background = 0;
+    Camera* m_MainCamera = nullptr;
+    std::vector<Drawable*> m_Drawables;
+    std::vector<SpriteMask*> m_Masks;
+    std::vector<std::uint8_t> m_MaskBuffer;
+};
+
+}  // namespace eng
