@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ObjectPool.hpp"
+#include "engine/base/Log.hpp"
+
+using namespace qm;
+
+namespace {
+
+// A member that writes what happens to it into a shared journal.
+class Probe : public PooledObject {
+public:
+    static inline std::vector<std::string>* s_Journal = nullptr;
+    void Reset() override { Note("Reset"); }
+    void Hide() override { Note("Hide"); }
+    void Spawn() override {
+        m_Spawned = true;
+        Note("Spawn");
+    }
+
+private:
+    void Note(const char* t_What) {
+        if (s_Journal) s_Journal->push_back(name() + ":" + t_What);
+    }
+};
+
+struct ObjectPoolTest : ::testing::Test {
+    eng::World world;
+    std::vector<std::string> journal;
+    eng::Template zombie{"Zombie", [](eng::GameObject& o) { o.AddComponent<Probe>(); }};
+    ObjectPool* pool = nullptr;
+
+    void SetUp() override {
+        Probe::s_Journal = &journal;
+        pool = &world.CreateObject("Enemy Pool").AddComponent<ObjectPool>();
+    }
+    void TearDown() override { Probe::s_Journal = nullptr; }
+    std::string Spawn() { return pool->RequestSpawn(eng::Vector3{1, 2, 0}, 0.0f)->name(); }
+};
+
+}  // namespace
+
+TEST_F(ObjectPoolTest, MembersRotateAndTheOldestIsReused) {
+    pool->CreatePool(&zombie, 3);
+    ASSERT_EQ(pool->m_Count, 3);
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) names.push_back(Spawn());
+    EXPECT_EQ(names, (std::vector<std::string>{"Zombie [0]", "Zombie [1]", "Zombie [2]", "Zombie [0]", "Zombie [1]"}));
+    // The fourth request reset member 0 although it was still in play.
+    EXPECT_EQ(journal[6], "Zombie [0]:Reset");
+    EXPECT_EQ(journal[7], "Zombie [0]:Spawn");
+    PooledObject* m = pool->m_PooledObjs[0];
+    EXPECT_EQ(m->transform().position(), eng::Vector3(1, 2, 0));
+    EXPECT_EQ(m->gameObject().parent(), &pool->gameObject());
+}
+
+TEST_F(ObjectPoolTest, ResizeRenamesFromZeroAndKeepsTheIndex) {
+    pool->CreatePool(&zombie, 10);
+    for (int i = 0; i < 7; ++i) Spawn();
+    pool->SetPoolSize(5);
+    world.Frame(0.016f);
+    ASSERT_EQ(pool->m_PooledObjs.size(), 5u);
+    EXPECT_EQ(pool->m_PooledObjs.front()->name(), "Zombie [0]");
+    EXPECT_EQ(pool->m_PooledObjs.back()->name(), "Zombie [4]");
+    EXPECT_EQ(pool->m_CurrentObjIdx, 7);
+    EXPECT_EQ(Spawn(), "Zombie [0]");  // the stale index wraps on the next request
+}
+
+TEST_F(ObjectPoolTest, ResetPoolHidesResetsAndRestartsRotation) {
+    pool->CreatePool(&zombie, 3);
+    for (int i = 0; i < 7; ++i) Spawn();
+    journal.clear();
+    pool->ResetPool();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Zombie [0]:Hide", "Zombie [0]:Reset", "Zombie [1]:Hide",
+                                                 "Zombie [1]:Reset", "Zombie [2]:Hide", "Zombie [2]:Reset"}));
+    EXPECT_EQ(Spawn(), "Zombie [0]");
+}
+
+TEST_F(ObjectPoolTest, RefusalsLogAndKeepThePool) {
+    pool->CreatePool(&zombie, 2);
+    eng::LogCapture cap;
+    pool->SetPoolSize(0);
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, "[ObjectPool] Zero Size pool"));
+    pool->SetPooledPrefab(nullptr);
+    EXPECT_TRUE(cap.contains("[ObjectPool] Null Prefab sent to \"Enemy Pool\""));
+    eng::Template bare{"Rock", [](eng::GameObject&) {}};
+    pool->SetPooledPrefab(&bare);
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Error, "[ObejctPooler] \"Rock\" does not have a PooledObject component."));
+    EXPECT_EQ(pool->m_PooledPrefab, &zombie);
+    EXPECT_EQ(pool->m_Count, 2);
+
+    ObjectPool& empty = world.CreateObject("Empty").AddComponent<ObjectPool>();
+    empty.SetPoolSize(3);
+    EXPECT_TRUE(cap.contains("[ObjectPool] No Pooled Object Prefab to create pool"));
+    empty.Clear();
+    EXPECT_EQ(empty.m_Count, 0);
+    EXPECT_EQ(empty.RequestSpawn(eng::Vector3{}, 0.0f), nullptr);
+}
+
+TEST_F(ObjectPoolTest, SpawnIntoParentTakesItsPlaceThenReturnsUnderPool) {
+    pool->CreatePool(&zombie, 1);
+    eng::GameObject& spot = world.CreateObject("Spot");
+    spot.transform().setLocalPosition({5, -3, 0});
+    PooledObject* m = pool->RequestSpawn(spot.transform());
+    EXPECT_EQ(m->transform().position(), eng::Vector3(5, -3, 0));
+    EXPECT_EQ(m->gameObject().parent(), &pool->gameObject());
+}
