@@ -1,0 +1,62 @@
+#pragma once
+// The mixer: every playing source of the world, summed into interleaved stereo at 48000 Hz.
+// Sources feed one of three groups, "Game" (sound effects), "Music" and "Master"; the first two
+// feed Master. The game sets a group's level through the exposed parameters "Game_Volume" and
+// "Music_Volume", in decibels: 0 dB is unity and -80 dB or less is silence.
+//
+// There is no audio thread: the platform asks for a frame's worth of sound on the game thread
+// (Render) and queues it with the device, so sources are read and changed without locks. A
+// source's playback advances only as sound is rendered, which is why even the headless platform
+// renders, into nothing or into a WAV file.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.hpp"
+
+namespace eng {
+
+class AudioSource;
+
+class AudioMixer : public Service {
+public:
+    static constexpr int kSampleRate = 48000;
+    static constexpr float kSilentDecibels = -80.0f;
+
+    AudioMixer();
+
+    // Sets an exposed parameter; false (with a warning) for an unknown name or a value that is
+    // not a number. Values above +20 dB are held at +20.
+    bool SetFloat(const std::string& t_Name, float t_Decibels);
+    // The value last set (0 dB until then); false for an unknown name.
+    bool GetFloat(const std::string& t_Name, float& t_Decibels) const;
+
+    // The linear gain a source routed to t_Group gets from the groups (its own group and every
+    // group above it). An unknown group feeds Master, with one warning per name.
+    float GroupGain(const std::string& t_Group) const;
+    bool HasGroup(const std::string& t_Group) const { return m_Groups.count(t_Group) != 0; }
+
+    // Mixes t_Frames frames of every playing source into t_Stereo (left, right, left, ...),
+    // overwriting it, and clamps every sample to -1..1. Advances the sources.
+    void Render(float* t_Stereo, int t_Frames);
+
+    // Kept by the sources themselves, while they are enabled.
+    void Register(AudioSource& t_Source);
+    void Unregister(AudioSource& t_Source);
+    std::size_t sourceCount() const { return m_Sources.size(); }
+
+private:
+    struct Group {
+        std::string parent;  // empty for Master
+        float decibels = 0.0f;
+    };
+
+    std::map<std::string, Group> m_Groups;
+    std::map<std::string, std::string> m_Parameters;  // exposed name -> group
+    std::vector<AudioSource*> m_Sources;              // in the order they were enabled
+    mutable std::set<std::string> m_WarnedGroups;
+};
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+#include "engine/audio/AudioSource.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/scene/World.hpp"
+
+namespace eng {
+
+namespace {
+constexpr float kLoudestOneShot = 16.0f;
+
+float Clamp(float t_Value, float t_Low, float t_High) {
+    return std::isnan(t_Value) ? t_Low : std::clamp(t_Value, t_Low, t_High);
+}
+}  // namespace
+
+AudioSource::~AudioSource() { Detach(); }
+
+void AudioSource::Attach() {
+    if (m_Mixer) return;
+    m_Mixer = &world().service<AudioMixer>();
+    m_Mixer->Register(*this);
+}
+
+void AudioSource::Detach() {
+    if (!m_Mixer) return;
+    m_Mixer->Unregister(*this);
+    m_Mixer = nullptr;
+}
+
+void AudioSource::OnEnable() {
+    Attach();
+    if (m_PlayOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    Detach();
+}
+
+void AudioSource::setClip(const AudioClip* t_Clip) {
+    if (t_Clip == m_Clip) return;
+    m_Clip = t_Clip;
+    m_Playing = false;
+    m_Main = Voice{};
+}
+
+void AudioSource::setVolume(float t_Volume) { m_Volume = Clamp(t_Volume, 0.0f, 1.0f); }
+void AudioSource::setPitch(float t_Pitch) { m_Pitch = Clamp(t_Pitch, 0.0f, kMaximumPitch); }
+
+void AudioSource::Play() {
+    if (!m_Clip || !isActiveAndEnabled()) return;
+    Attach();
+    m_Main = Voice{m_Clip, 0.0, 1.0f};
+    m_Playing = !m_Clip->empty();
+}
+
+void AudioSource::PlayOneShot(const AudioClip* t_Clip, float t_VolumeScale) {
+    if (!t_Clip || t_Clip->empty() || !isActiveAndEnabled()) return;
+    Attach();
+    if (m_OneShots.size() >= kMaximumOneShots) m_OneShots.erase(m_OneShots.begin());
+    m_OneShots.push_back(Voice{t_Clip, 0.0, Clamp(t_VolumeScale, 0.0f, kLoudestOneShot)});
+}
+
+void AudioSource::Stop() {
+    m_Playing = false;
+    m_Main.position = 0.0;
+    m_OneShots.clear();
+}
+
+float AudioSource::time() const {
+    return m_Playing ? static_cast<float>(m_Main.position / AudioClip::kSampleRate) : 0.0f;
+}
+
+void AudioSource::setTime(float t_Seconds) {
+    if (!m_Clip) return;
+    m_Main.position = static_cast<double>(Clamp(t_Seconds, 0.0f, m_Clip->length())) * AudioClip::kSampleRate;
+}
+
+bool AudioSource::MixVoice(Voice& t_Voice, bool t_Loop, float* t_Stereo, int t_Frames, float t_Gain) const {
+    const std::vector<float>& s = t_Voice.clip->samples;
+    const double n = static_cast<double>(s.size());
+    if (s.empty()) return false;
+    const double step = m_Pitch;
+    if (!t_Stereo || t_Gain == 0.0f) {
+        // Silent: only the position moves, so muted layers stay in step with audible ones.
+        t_Voice.position += step * t_Frames;
+        if (t_Voice.position < n) return true;
+        if (!t_Loop) return false;
+        t_Voice.position = std::fmod(t_Voice.position, n);
+        return true;
+    }
+    for (int i = 0; i < t_Frames; ++i) {
+        if (t_Voice.position >= n) {
+            if (!t_Loop) return false;
+            t_Voice.position = std::fmod(t_Voice.position, n);
+        }
+        const auto index = static_cast<std::size_t>(t_Voice.position);
+        const float fraction = static_cast<float>(t_Voice.position - static_cast<double>(index));
+        const float next = index + 1 < s.size() ? s[index + 1] : (t_Loop ? s[0] : 0.0f);
+        const float v = (s[index] + (next - s[index]) * fraction) * t_Gain;
+        t_Stereo[2 * i] += v;
+        t_Stereo[2 * i + 1] += v;
+        t_Voice.position += step;
+    }
+    return t_Loop || t_Voice.position < n;
+}
+
+void AudioSource::Mix(float* t_Stereo, int t_Frames, float t_Gain) {
+    float* out = m_Mute ? nullptr : t_Stereo;
+    if (m_Playing && !MixVoice(m_Main, m_Loop, out, t_Frames, t_Gain * m_Volume)) {
+        m_Playing = false;  // the clip ended; one-shots sounding over it go on
+        m_Main.position = 0.0;
+    }
+    for (std::size_t i = 0; i < m_OneShots.size();) {
+        Voice& v = m_OneShots[i];
+        if (MixVoice(v, false, out, t_Frames, t_Gain * m_Volume * v.volumeScale))
+            ++i;
+        else
+            m_OneShots.erase(m_OneShots.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "TempFolder.hpp"
+
+using namespace eng;
+using qmtest::ReadText;
+using qmtest::TempFolder;
+using qmtest::WriteText;
+
+TEST(PreferenceStore, SettingsSurviveARestart) {
+    TempFolder dir;
+    {
+        PreferenceStore prefs(dir.path());
+        EXPECT_EQ(prefs.GetInt("Frame_Rate", 120), 120);
+        EXPECT_FLOAT_EQ(prefs.GetFloat("Music_Volume", 0.6f), 0.6f);
+        EXPECT_FALSE(prefs.HasKey("Screenshake"));
+        ASSERT_TRUE(prefs.SetInt("Screenshake", 0));
+        ASSERT_TRUE(prefs.SetInt("Follow_Mode", 1));
+        ASSERT_TRUE(prefs.SetFloat("Game_Volume", 0.7f));
+        ASSERT_TRUE(prefs.SetFloat("Music_Volume", 1.0f));
+        ASSERT_TRUE(prefs.SetString("Name", "zo\u00eb"));
+    }
+    PreferenceStore prefs(dir.path());
+    EXPECT_TRUE(prefs.HasKey("Screenshake"));
+    EXPECT_EQ(prefs.GetInt("Screenshake", 1), 0);
+    EXPECT_EQ(prefs.GetInt("Follow_Mode", 0), 1);
+    EXPECT_EQ(prefs.GetFloat("Game_Volume", 1.0f), 0.7f);   // exactly
+    EXPECT_EQ(prefs.GetFloat("Music_Volume", 0.6f), 1.0f);  // a whole float stays a float
+    EXPECT_EQ(prefs.GetInt("Music_Volume", -1), -1);
+    EXPECT_EQ(prefs.GetString("Name"), "zo\u00eb");
+    // Types do not mix, except that a whole number is a fine float.
+    EXPECT_EQ(prefs.GetInt("Game_Volume", 5), 5);
+    EXPECT_EQ(prefs.GetString("Screenshake", "none"), "none");
+    EXPECT_EQ(prefs.GetFloat("Follow_Mode", 0.0f), 1.0f);
+    // The file stays readable by a person.
+    EXPECT_NE(ReadText(prefs.path()).find("0.7"), std::string::npos);
+    EXPECT_EQ(ReadText(prefs.path()).find("0.69999"), std::string::npos);
+}
+
+TEST(PreferenceStore, DeletingKeysIsWrittenThrough) {
+    TempFolder dir;
+    {
+        PreferenceStore prefs(dir.path());
+        ASSERT_TRUE(prefs.SetInt("A", 1));
+        ASSERT_TRUE(prefs.SetInt("B", 2));
+        ASSERT_TRUE(prefs.DeleteKey("A"));
+        EXPECT_TRUE(prefs.DeleteKey("Never_Set"));
+    }
+    {
+        PreferenceStore prefs(dir.path());
+        EXPECT_FALSE(prefs.HasKey("A"));
+        EXPECT_EQ(prefs.GetInt("B"), 2);
+        ASSERT_TRUE(prefs.DeleteAll());
+    }
+    EXPECT_FALSE(PreferenceStore(dir.path()).HasKey("B"));
+}
+
+TEST(PreferenceStore, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
+    const std::vector<std::string> fixtures = {
+        "",
+        "Game_Volume=1",
+        R"({"format": 1, "values": {"Game_Volume": 0.5)",
+        R"({"Game_Volume": 0.5})",
+        R"({"format": 1, "values": {"Game_Volume": [0.5]}})",
+        R"({"format": 7, "values": {}})",
+    };
+    for (const std::string& text : fixtures) {
+        SCOPED_TRACE(text);
+        TempFolder dir;
+        WriteText(dir / "settings.json", text);
+        LogCapture cap;
+        PreferenceStore prefs(dir.path());
+        EXPECT_TRUE(cap.contains(LogLevel::Warning, "settings.json")) << "no warning names the file";
+        EXPECT_FALSE(prefs.HasKey("Game_Volume"));
+        EXPECT_EQ(prefs.GetFloat("Game_Volume", 1.0f), 1.0f);
+        EXPECT_EQ(ReadText(dir / "settings.json.bad"), text);
+
+        ASSERT_TRUE(prefs.SetFloat("Game_Volume", 0.3f));
+        EXPECT_EQ(PreferenceStore(dir.path()).GetFloat("Game_Volume"), 0.3f);
+        EXPECT_EQ(ReadText(dir / "settings.json.bad"), text);  // the player's old file is still there
+    }
+}
+
+TEST(PreferenceStore, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    TempFolder dir;
+    LogCapture cap;
+    WriteText(dir / "settings.json", "first");
+    PreferenceStore{dir.path()};
+    WriteText(dir / "settings.json", "second");
+    PreferenceStore{dir.path()};
+    EXPECT_EQ(ReadText(dir / "settings.json.bad"), "first");
+    EXPECT_EQ(ReadText(dir / "settings.json.bad.1"), "second");
+}
+
+TEST(PreferenceStore, AFailedWriteIsReportedAndTheValueStillHolds) {
+    TempFolder dir;
+    PreferenceStore prefs(dir.path());
+    ASSERT_TRUE(prefs.SetInt("Frame_Rate", 60));
+    std::filesystem::create_directory(dir / "settings.json.tmp");  // blocks the replacement
+    LogCapture cap;
+    EXPECT_FALSE(prefs.SetInt("Frame_Rate", 30));
+    EXPECT_TRUE(cap.contains(LogLevel::Error, "settings"));
+    EXPECT_EQ(prefs.GetInt("Frame_Rate"), 30);
+    std::filesystem::remove(dir / "settings.json.tmp");
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("Frame_Rate"), 60);
+
+    EXPECT_FALSE(prefs.SetFloat("Game_Volume", NAN));
+    EXPECT_FALSE(prefs.HasKey("Game_Volume"));
+}
