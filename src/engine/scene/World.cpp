@@ -12,10 +12,12 @@ World::~World() {
     // Everything goes, kept objects included, so that every OnDestroy runs and every singleton
     // slot is released before the world's memory is.
     m_Scheduler.StopAll();
+    // Mark everything first, as a scene unload does, so that no OnDisable or OnDestroy sees a
+    // half-destroyed world through a query that still finds the objects not yet reached.
+    for (auto& o : m_Objects) o->m_PendingDestroy = true;
     for (auto& o : m_Objects)
-        if (!o->m_Parent && !o->m_PendingDestroy) DestroyNow(*o);
-    for (auto& o : m_Objects)
-        if (!o->m_PendingDestroy) DestroyNow(*o);
+        if (!o->m_Parent) DestroyNow(*o);
+    for (auto& o : m_Objects) DestroyNow(*o);
     m_Objects.clear();
     m_Scheduler.StopAll();
     m_Services.clear();

@@ -1,0 +1,161 @@
+#include "engine/physics/TriggerTracker.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace eng {
+
+namespace {
+
+bool ContactLess(std::uint32_t a1, std::uint32_t b1, std::uint32_t a2, std::uint32_t b2) {
+    return a1 != a2 ? a1 < a2 : b1 < b2;
+}
+
+// Colliders of one object or one body are parts of the same thing and never touch.
+bool SameBody(const Collider2D& a, const Collider2D& b) {
+    if (&a.gameObject() == &b.gameObject()) return true;
+    const Rigidbody2D* bodyA = a.attachedRigidbody();
+    return bodyA != nullptr && bodyA == b.attachedRigidbody();
+}
+
+}  // namespace
+
+void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
+    struct Entry {
+        Collider2D* collider;
+        Aabb2D box;  // of a box collider; unused for tile cells
+    };
+    std::vector<Entry> entries;
+    bool anyTrigger = false;
+    for (Collider2D* c : t_Colliders) {
+        if (c->gameObject().destroyed()) continue;
+        entries.push_back({c, c->hasStaticCells() ? Aabb2D{} : c->WorldBox()});
+        anyTrigger |= c->isTrigger;
+    }
+    if (!anyTrigger && m_Contacts.empty()) return;
+
+    std::vector<Contact> found;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& t = entries[i];
+        if (!t.collider->isTrigger) continue;
+        for (std::size_t j = 0; j < entries.size(); ++j) {
+            const Entry& o = entries[j];
+            if (i == j || (o.collider->isTrigger && j < i)) continue;  // a pair of triggers is met once
+            if (t.collider->hasStaticCells() && o.collider->hasStaticCells()) continue;
+            if (!Overlap(*t.collider, t.box, *o.collider, o.box)) continue;
+            if (SameBody(*t.collider, *o.collider)) continue;
+            const bool tFirst = t.collider->id() < o.collider->id();
+            found.push_back({tFirst ? t.collider : o.collider, tFirst ? o.collider : t.collider, false, false});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
+        return ContactLess(x.a->id(), x.b->id(), y.a->id(), y.b->id());
+    });
+
+    // Split into lost, kept and new contacts; the kept ones keep their flags.
+    std::vector<Contact> lost;
+    std::vector<Contact> kept;
+    std::vector<Contact> fresh;
+    std::size_t i = 0, j = 0;
+    while (i < m_Contacts.size() || j < found.size()) {
+        if (j == found.size() || (i < m_Contacts.size() && ContactLess(m_Contacts[i].a->id(), m_Contacts[i].b->id(),
+                                                                       found[j].a->id(), found[j].b->id()))) {
+            lost.push_back(m_Contacts[i++]);
+        } else if (i == m_Contacts.size() || ContactLess(found[j].a->id(), found[j].b->id(), m_Contacts[i].a->id(),
+                                                          m_Contacts[i].b->id())) {
+            fresh.push_back(found[j++]);
+        } else {
+            kept.push_back(m_Contacts[i++]);
+            ++j;
+        }
+    }
+    m_Contacts = std::move(kept);
+
+    const unsigned epoch = m_Epoch;
+    for (const Contact& c : lost)
+        if (!SendExits(c, epoch)) return;
+
+    for (const Contact& c : fresh) {
+        // An earlier handler may have taken one of the two out of physics.
+        if (!c.a->registered() || !c.b->registered()) continue;
+        const auto at = std::lower_bound(m_Contacts.begin(), m_Contacts.end(), c, [](const Contact& x, const Contact& y) {
+            return ContactLess(x.a->id(), x.b->id(), y.a->id(), y.b->id());
+        });
+        if (at != m_Contacts.end() && at->a == c.a && at->b == c.b) continue;
+        m_Contacts.insert(at, c);
+        // Mark each side before calling it, so that an exit caused by the handler reaches it.
+        int index = Find(c.a->id(), c.b->id());
+        if (index < 0) continue;
+        m_Contacts[static_cast<std::size_t>(index)].enteredA = true;
+        if (!SendTo(*c.a, Call::Enter, *c.b, epoch)) return;
+        index = Find(c.a->id(), c.b->id());
+        if (index < 0) continue;
+        m_Contacts[static_cast<std::size_t>(index)].enteredB = true;
+        if (!SendTo(*c.b, Call::Enter, *c.a, epoch)) return;
+    }
+}
+
+void TriggerTracker::Remove(Collider2D& t_Collider) {
+    std::vector<Contact> ended;
+    for (const Contact& c : m_Contacts)
+        if (c.a == &t_Collider || c.b == &t_Collider) ended.push_back(c);
+    if (ended.empty()) return;
+    std::erase_if(m_Contacts, [&](const Contact& c) { return c.a == &t_Collider || c.b == &t_Collider; });
+    const unsigned epoch = m_Epoch;
+    for (const Contact& c : ended)
+        if (!SendExits(c, epoch)) return;
+}
+
+bool TriggerTracker::InContact(const Collider2D& t_A, const Collider2D& t_B) const {
+    const bool aFirst = t_A.id() < t_B.id();
+    return Find(aFirst ? t_A.id() : t_B.id(), aFirst ? t_B.id() : t_A.id()) >= 0;
+}
+
+bool TriggerTracker::Overlap(const Collider2D& t_A, const Aabb2D& t_BoxA, const Collider2D& t_B, const Aabb2D& t_BoxB) {
+    if (t_A.hasStaticCells()) return CellsOverlap(t_A, t_BoxB);
+    if (t_B.hasStaticCells()) return CellsOverlap(t_B, t_BoxA);
+    return t_BoxA.OverlapsStrictly(t_BoxB);
+}
+
+bool TriggerTracker::CellsOverlap(const Collider2D& t_Cells, const Aabb2D& t_Box) {
+    m_Shapes.clear();
+    t_Cells.CollectShapes(t_Box, m_Shapes);
+    return std::any_of(m_Shapes.begin(), m_Shapes.end(), [&](const ColliderShape& s) { return s.box.OverlapsStrictly(t_Box); });
+}
+
+int TriggerTracker::Find(std::uint32_t t_IdA, std::uint32_t t_IdB) const {
+    const auto at = std::lower_bound(m_Contacts.begin(), m_Contacts.end(), 0, [&](const Contact& x, int) {
+        return ContactLess(x.a->id(), x.b->id(), t_IdA, t_IdB);
+    });
+    if (at == m_Contacts.end() || at->a->id() != t_IdA || at->b->id() != t_IdB) return -1;
+    return static_cast<int>(at - m_Contacts.begin());
+}
+
+bool TriggerTracker::SendExits(const Contact& t_Contact, unsigned t_Epoch) {
+    if (t_Contact.enteredA && !SendTo(*t_Contact.a, Call::Exit, *t_Contact.b, t_Epoch)) return false;
+    if (t_Contact.enteredB && !SendTo(*t_Contact.b, Call::Exit, *t_Contact.a, t_Epoch)) return false;
+    return true;
+}
+
+bool TriggerTracker::SendTo(Collider2D& t_Self, Call t_Call, Collider2D& t_Other, unsigned t_Epoch) {
+    GameObject* targets[2] = {&t_Self.gameObject(), nullptr};
+    if (const Rigidbody2D* body = t_Self.attachedRigidbody(); body && &body->gameObject() != targets[0])
+        targets[1] = &body->gameObject();
+    for (GameObject* target : targets) {
+        if (target == nullptr || target->destroyed() || !target->activeInHierarchy()) continue;
+        const std::vector<Component*> components = target->GetComponents<Component>();
+        for (Component* component : components) {
+            if (!component->isActiveAndEnabled()) continue;
+            if (t_Call == Call::Enter)
+                component->OnTriggerEnter2D(t_Other);
+            else
+                component->OnTriggerExit2D(t_Other);
+            if (m_Epoch != t_Epoch) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace eng
