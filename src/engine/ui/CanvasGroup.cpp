@@ -1,0 +1,48 @@
+#include "engine/ui/CanvasGroup.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.hpp"
+
+namespace eng {
+
+namespace {
+
+// Calls t_Visit for each enabled group from the object upwards, until one ignores its parents.
+template <class Visit>
+void WalkGroups(const GameObject& t_Object, Visit t_Visit) {
+    for (const GameObject* o = &t_Object; o; o = o->parent()) {
+        bool stop = false;
+        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            t_Visit(*g);
+            stop = stop || g->ignoreParentGroups();
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::setAlpha(float t_Alpha) { m_Alpha = std::isfinite(t_Alpha) ? std::clamp(t_Alpha, 0.0f, 1.0f) : 1.0f; }
+
+float CanvasGroup::EffectiveAlpha(const GameObject& t_Object) {
+    float alpha = 1.0f;
+    WalkGroups(t_Object, [&](const CanvasGroup& g) { alpha *= g.alpha(); });
+    return alpha;
+}
+
+bool CanvasGroup::EffectiveInteractable(const GameObject& t_Object) {
+    bool on = true;
+    WalkGroups(t_Object, [&](const CanvasGroup& g) { on = on && g.interactable(); });
+    return on;
+}
+
+bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& t_Object) {
+    bool on = true;
+    WalkGroups(t_Object, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts(); });
+    return on;
+}
+
+}  // namespace eng

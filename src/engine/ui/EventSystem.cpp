@@ -1,0 +1,276 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/UIGraphic.hpp"
+
+namespace eng {
+
+namespace {
+
+bool Usable(const PointerHandler* t_Handler) {
+    const auto* c = dynamic_cast<const Component*>(t_Handler);
+    return !c || c->isActiveAndEnabled();
+}
+
+// The direction the keys, the d-pad and the stick hold this frame (one axis; vertical first,
+// as menus are mostly columns).
+Vector2Int HeldDirection(const Input& t_In) {
+    const Vector2 stick = t_In.padStick();
+    const bool up = t_In.GetKey(Key::Up) || t_In.GetKey(Key::W) || t_In.GetPad(PadButton::DpadUp) || stick.y > 0.5f;
+    const bool down = t_In.GetKey(Key::Down) || t_In.GetKey(Key::S) || t_In.GetPad(PadButton::DpadDown) || stick.y < -0.5f;
+    const bool left = t_In.GetKey(Key::Left) || t_In.GetKey(Key::A) || t_In.GetPad(PadButton::DpadLeft) || stick.x < -0.5f;
+    const bool right = t_In.GetKey(Key::Right) || t_In.GetKey(Key::D) || t_In.GetPad(PadButton::DpadRight) || stick.x > 0.5f;
+    const int v = (up ? 1 : 0) - (down ? 1 : 0);
+    const int h = (right ? 1 : 0) - (left ? 1 : 0);
+    if (v != 0) return {0, v};
+    return {h, 0};
+}
+
+// A direction pressed and released between two frames still moves the focus once.
+Vector2Int TappedDirection(const Input& t_In) {
+    if (t_In.GetKeyDown(Key::Up) || t_In.GetKeyDown(Key::W) || t_In.GetPadDown(PadButton::DpadUp)) return {0, 1};
+    if (t_In.GetKeyDown(Key::Down) || t_In.GetKeyDown(Key::S) || t_In.GetPadDown(PadButton::DpadDown)) return {0, -1};
+    if (t_In.GetKeyDown(Key::Left) || t_In.GetKeyDown(Key::A) || t_In.GetPadDown(PadButton::DpadLeft)) return {-1, 0};
+    if (t_In.GetKeyDown(Key::Right) || t_In.GetKeyDown(Key::D) || t_In.GetPadDown(PadButton::DpadRight)) return {1, 0};
+    return {};
+}
+
+bool SubmitPressed(const Input& t_In) {
+    return t_In.GetKeyDown(Key::Return) || t_In.GetKeyDown(Key::KeypadEnter) || t_In.GetKeyDown(Key::Space) ||
+           t_In.GetPadDown(PadButton::South);
+}
+
+}  // namespace
+
+bool EventSystem::Target::alive() const {
+    return std::any_of(handlers.begin(), handlers.end(), [](const auto& h) { return !h.second.expired(); });
+}
+
+EventSystem::Target EventSystem::TargetFor(GameObject& t_Hit) {
+    for (GameObject* o = &t_Hit; o; o = o->parent()) {
+        const std::vector<PointerHandler*> found = o->GetComponents<PointerHandler>();
+        if (std::none_of(found.begin(), found.end(), Usable)) continue;
+        Target t;
+        t.object = o;
+        for (PointerHandler* h : found) t.handlers.emplace_back(h, h->pointerLifetime());
+        return t;
+    }
+    return {};
+}
+
+bool EventSystem::Same(const Target& a, const Target& b) {
+    const bool aLive = a.alive(), bLive = b.alive();
+    if (!aLive || !bLive) return aLive == bLive;
+    return a.object == b.object;
+}
+
+void EventSystem::Send(const Target& t_Target, Kind t_Kind, const PointerEventData& t_Event) {
+    // Exits and ups are owed to whoever had the enter or the down, even if it has since been
+    // switched off; the rest go only to handlers that are working.
+    const bool owed = t_Kind == Kind::Exit || t_Kind == Kind::Up;
+    const auto handlers = t_Target.handlers;
+    for (const auto& [handler, life] : handlers) {
+        if (life.expired()) continue;
+        if (!owed && (!Usable(handler) || t_Target.object->destroyed())) continue;
+        switch (t_Kind) {
+            case Kind::Enter: handler->OnPointerEnter(t_Event); break;
+            case Kind::Exit: handler->OnPointerExit(t_Event); break;
+            case Kind::Down: handler->OnPointerDown(t_Event); break;
+            case Kind::Up: handler->OnPointerUp(t_Event); break;
+            case Kind::Click: handler->OnPointerClick(t_Event); break;
+        }
+    }
+}
+
+void EventSystem::BeginFrame() {
+    if (const Input* in = world().findService<Input>()) Process(*in);
+}
+
+void EventSystem::OnSceneUnloaded() {
+    m_Hovered = {};
+    m_Pressed = {};
+    m_OverInterface = false;
+    m_Selected = {};
+    m_FirstSelected = {};
+}
+
+void EventSystem::Process(const Input& t_Input) {
+    ProcessPointer(t_Input);
+    if (m_NavigationEnabled) ProcessNavigation(t_Input);
+}
+
+void EventSystem::RegisterCanvas(Canvas& t_Canvas) {
+    if (std::find(m_Canvases.begin(), m_Canvases.end(), &t_Canvas) == m_Canvases.end()) m_Canvases.push_back(&t_Canvas);
+}
+
+void EventSystem::UnregisterCanvas(Canvas& t_Canvas) { std::erase(m_Canvases, &t_Canvas); }
+
+std::uint64_t EventSystem::IdentityOf(Selectable& t_Selectable) {
+    if (t_Selectable.m_Id == 0) t_Selectable.m_Id = m_NextId++;
+    return t_Selectable.m_Id;
+}
+
+void EventSystem::RegisterSelectable(Selectable& t_Selectable) {
+    IdentityOf(t_Selectable);
+    if (std::find(m_Selectables.begin(), m_Selectables.end(), &t_Selectable) == m_Selectables.end())
+        m_Selectables.push_back(&t_Selectable);
+}
+
+void EventSystem::UnregisterSelectable(Selectable& t_Selectable) {
+    std::erase(m_Selectables, &t_Selectable);
+    if (m_Selected.target == &t_Selectable) {
+        m_Selected = {};
+        t_Selectable.OnDeselect();
+    }
+}
+
+bool EventSystem::IsRegistered(const Selectable* t_Selectable, std::uint64_t t_Id) const {
+    if (!t_Selectable || t_Id == 0) return false;
+    // The pointer is only followed once it is known to be a live, registered control.
+    const auto it = std::find(m_Selectables.begin(), m_Selectables.end(), t_Selectable);
+    return it != m_Selectables.end() && (*it)->m_Id == t_Id;
+}
+
+std::vector<Canvas*> EventSystem::SortedCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : m_Canvases)
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    return roots;
+}
+
+int EventSystem::DrawOrderBase(const Canvas& t_Canvas) const {
+    const std::vector<Canvas*> roots = SortedCanvases();
+    const auto it = std::find(roots.begin(), roots.end(), &t_Canvas);
+    const int rank = it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+    return rank * Canvas::kOrdersPerCanvas;
+}
+
+UIGraphic* EventSystem::Raycast(Vector2 t_Pixel) const {
+    const std::vector<Canvas*> roots = SortedCanvases();
+    for (auto c = roots.rbegin(); c != roots.rend(); ++c) {
+        const std::vector<UIGraphic*> graphics = (*c)->CollectGraphics();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            UIGraphic* graphic = *g;
+            if (!graphic->raycastTarget() || !CanvasGroup::EffectiveBlocksRaycasts(graphic->gameObject())) continue;
+            if (graphic->Raycast(t_Pixel)) return graphic;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::hoveredObject() const { return m_Hovered.alive() ? m_Hovered.object : nullptr; }
+GameObject* EventSystem::pressedObject() const { return m_Pressed.alive() ? m_Pressed.object : nullptr; }
+
+void EventSystem::ProcessPointer(const Input& t_Input) {
+    const Vector2 pos = t_Input.pointerPosition();
+    const PointerEventData event{pos};
+    const bool tracking = t_Input.pointerInside() || t_Input.pointerHeld() || t_Input.pointerDown() || t_Input.pointerUp();
+    UIGraphic* top = tracking ? Raycast(pos) : nullptr;
+    m_OverInterface = top != nullptr;
+    const Target hit = top ? TargetFor(top->gameObject()) : Target{};
+
+    // A pressed control that was switched off or removed is released now, not at some later up.
+    if (m_Pressed.alive() && (!m_Pressed.object->activeInHierarchy() || m_Pressed.object->destroyed())) {
+        Send(m_Pressed, Kind::Up, event);
+        m_Pressed = {};
+    }
+    if (!Same(hit, m_Hovered)) {
+        if (m_Hovered.alive()) Send(m_Hovered, Kind::Exit, event);
+        m_Hovered = hit;
+        if (m_Hovered.alive()) Send(m_Hovered, Kind::Enter, event);
+    }
+
+    auto press = [&] {
+        m_Pressed = m_Hovered;
+        if (m_Pressed.alive()) Send(m_Pressed, Kind::Down, event);
+    };
+    auto release = [&] {
+        if (m_Pressed.alive()) {
+            Send(m_Pressed, Kind::Up, event);
+            if (Same(m_Pressed, m_Hovered)) Send(m_Pressed, Kind::Click, event);
+        }
+        m_Pressed = {};
+    };
+    const bool down = t_Input.pointerDown(), up = t_Input.pointerUp();
+    if (down && up) {
+        // Both edges in one frame: held now means it was released, then pressed again.
+        if (t_Input.pointerHeld()) {
+            release();
+            press();
+        } else {
+            press();
+            release();
+        }
+    } else if (down) {
+        press();
+    } else if (up) {
+        release();
+    }
+}
+
+Selectable* EventSystem::Resolve(const Link& t_Link) const {
+    return IsRegistered(t_Link.target, t_Link.id) ? t_Link.target : nullptr;
+}
+
+Selectable* EventSystem::selected() const { return Resolve(m_Selected); }
+
+void EventSystem::SetSelected(Selectable* t_Selectable) {
+    Selectable* current = selected();
+    if (current == t_Selectable) return;
+    m_Selected = {};
+    if (current) current->OnDeselect();
+    if (!t_Selectable) return;
+    const auto it = std::find(m_Selectables.begin(), m_Selectables.end(), t_Selectable);
+    if (it == m_Selectables.end()) return;  // not enabled: it cannot hold the focus
+    m_Selected = {t_Selectable, t_Selectable->m_Id};
+    t_Selectable->OnSelect();
+}
+
+void EventSystem::setFirstSelected(Selectable* t_Selectable) {
+    m_FirstSelected = t_Selectable ? Link{t_Selectable, IdentityOf(*t_Selectable)} : Link{};
+}
+
+void EventSystem::Navigate(Vector2Int t_Direction) {
+    Selectable* current = selected();
+    if (!current) {
+        Selectable* first = Resolve(m_FirstSelected);
+        if (first && first->IsInteractable()) SetSelected(first);
+        return;
+    }
+    if (Selectable* next = current->FindSelectable(Vector2(t_Direction))) SetSelected(next);
+}
+
+void EventSystem::ProcessNavigation(const Input& t_Input) {
+    const Vector2Int held = HeldDirection(t_Input);
+    if (held != m_RepeatDirection) {
+        m_RepeatDirection = held;
+        m_RepeatTimer = kRepeatDelay;
+        if (held != Vector2Int{}) Navigate(held);
+    } else if (held != Vector2Int{}) {
+        m_RepeatTimer -= world().time().unscaledDeltaTime();
+        if (m_RepeatTimer <= 0.0f) {
+            m_RepeatTimer += kRepeatInterval;
+            if (m_RepeatTimer <= 0.0f) m_RepeatTimer = kRepeatInterval;
+            Navigate(held);
+        }
+    } else if (const Vector2Int tap = TappedDirection(t_Input); tap != Vector2Int{}) {
+        Navigate(tap);
+    }
+
+    if (SubmitPressed(t_Input)) {
+        if (Selectable* s = selected(); s && s->IsInteractable()) s->OnSubmit();
+    }
+}
+
+}  // namespace eng

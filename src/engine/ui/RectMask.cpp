@@ -1,0 +1,24 @@
+#include "engine/ui/RectMask.hpp"
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace eng {
+
+std::optional<PixelRect> RectMask::ClipFor(const GameObject& t_Object) {
+    std::optional<PixelRect> clip;
+    for (const GameObject* o = &t_Object; o; o = o->parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        const RectTransform* rect = o->GetComponent<RectTransform>();
+        if (!mask || !mask->enabled() || !rect) continue;
+        const PixelRect r = rect->pixelRect();
+        clip = clip ? clip->Intersect(r) : r;
+    }
+    return clip;
+}
+
+void RectMask::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+#pragma once
+// Where a widget sits: a rectangle placed relative to its parent's rectangle, as interface
+// layouts are written. Anchors (min and max, 0..1 of the parent rectangle) say which part of
+// the parent the rectangle follows; the pivot (0..1 of its own size) is the point that is
+// placed and that scaling keeps still; the anchored position moves the pivot away from the
+// anchors; the size delta is what the rectangle adds to the anchors' span. With both anchors at
+// one point the size delta is simply the size.
+//
+// Canvas units, y up. The object's Transform still plays a part, so that tweens written for
+// objects work on widgets: its local scale is the rectangle's local scale, and its local
+// position (x, y) is an extra offset of the pivot (a shake or punch on top of the layout).
+// Rotation is not drawn by the interface.
+
+#include <cstdint>
+
+#include "engine/base/Vector.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/ui/UIRect.hpp"
+
+namespace eng {
+
+class Canvas;
+class GameObject;
+
+// How SetParent treats the placement of a rectangle that changes parent.
+enum class ReparentMode : std::uint8_t {
+    KeepPlacement,         // stays where it is on screen, at the same size on screen
+    KeepLocal,             // keeps its anchored position and scale, now relative to the new parent
+    ZeroAnchoredPosition,  // keeps its scale and sits on the new parent's anchors
+};
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin() const { return m_AnchorMin; }
+    void setAnchorMin(Vector2 t_Anchor) { m_AnchorMin = t_Anchor; }
+    Vector2 anchorMax() const { return m_AnchorMax; }
+    void setAnchorMax(Vector2 t_Anchor) { m_AnchorMax = t_Anchor; }
+    void setAnchors(Vector2 t_Min, Vector2 t_Max) {
+        m_AnchorMin = t_Min;
+        m_AnchorMax = t_Max;
+    }
+    Vector2 pivot() const { return m_Pivot; }
+    void setPivot(Vector2 t_Pivot) { m_Pivot = t_Pivot; }
+    Vector2 anchoredPosition() const { return m_AnchoredPosition; }
+    void setAnchoredPosition(Vector2 t_Position) { m_AnchoredPosition = t_Position; }
+    Vector2 sizeDelta() const { return m_SizeDelta; }
+    void setSizeDelta(Vector2 t_Size) { m_SizeDelta = t_Size; }
+    Vector3 localScale() const;
+    void setLocalScale(Vector3 t_Scale);
+
+    // Sets the size the rectangle has with its current anchors (changes the size delta).
+    void SetSize(Vector2 t_Size);
+    // The pivot's position in the parent rectangle's own space (origin at the parent's pivot),
+    // the "local position" of a widget.
+    Vector3 localPosition() const;
+    void setLocalPosition(Vector3 t_Position);
+
+    // The rectangle in its own space: origin at the pivot, unscaled.
+    UIRect rect() const;
+    Vector2 size() const { return rect().size(); }
+    // The rectangle on the canvas, after every scale above it (canvas units, y up).
+    UIRect canvasRect() const;
+    // The rectangle in picture pixels (y down), as it is drawn.
+    PixelRect pixelRect() const;
+    // Picture pixel inside the drawn rectangle?
+    bool ContainsPixel(Vector2 t_Pixel) const { return PixelRectContains(pixelRect(), t_Pixel); }
+
+    // The canvas that scales this rectangle (the root canvas above it, or on it); null outside
+    // any canvas, where canvas units are picture pixels of the default picture.
+    Canvas* canvas() const;
+
+    // Moves the widget under another parent (null: to the top level). Cycles are refused.
+    void SetParent(GameObject* t_Parent, ReparentMode t_Mode);
+
+    // How the own space maps onto the canvas: canvas = origin + local * scale.
+    struct Frame {
+        Vector2 origin;
+        Vector2 scale{1, 1};
+        UIRect rect;  // in the own space
+    };
+    Frame ComputeFrame() const;
+
+private:
+    Frame ParentFrame() const;
+    // The anchors' reference point for the pivot, in the parent's own space.
+    Vector2 AnchorReference(const Frame& t_Parent) const;
+    Vector2 TransformOffset() const;
+
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_AnchoredPosition{};
+    Vector2 m_SizeDelta{100.0f, 100.0f};
+};
+
+}  // namespace eng

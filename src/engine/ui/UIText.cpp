@@ -1,0 +1,40 @@
+#include "engine/ui/UIText.hpp"
+
+#include <algorithm>
+
+#include "engine/base/Mathf.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/FontLibrary.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace eng {
+
+const BitmapFont& UIText::resolvedFont() const {
+    if (m_Font) return *m_Font;
+    return world().service<FontLibrary>().defaultFont();
+}
+
+int UIText::pixelScale() const {
+    const Canvas* c = rectTransform().canvas();
+    const float canvasScale = c ? c->scaleFactor() : 1.0f;
+    return std::max(1, Mathf::RoundToInt(canvasScale * static_cast<float>(m_FontScale)));
+}
+
+Vector2 UIText::preferredSize() const {
+    const Canvas* c = rectTransform().canvas();
+    const float canvasScale = c ? c->scaleFactor() : 1.0f;
+    const Vector2Int px = resolvedFont().Measure(m_Text, pixelScale());
+    return {static_cast<float>(px.x) / canvasScale, static_cast<float>(px.y) / canvasScale};
+}
+
+void UIText::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip, int t_Luminance) const {
+    if (m_Text.empty()) return;
+    TextStyle style;
+    style.luminance = static_cast<std::uint8_t>(std::clamp(t_Luminance, 0, 255));
+    style.scale = pixelScale();
+    style.align = m_Align;
+    resolvedFont().DrawInRect(t_Target, t_Rect, m_Text, style, m_VerticalAlign, m_Wrap, &t_Clip);
+}
+
+}  // namespace eng
