@@ -1,0 +1,44 @@
+#include "engine/store/Storage.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <system_error>
+
+#include "engine/base/Log.hpp"
+
+namespace eng {
+
+Storage::~Storage() {
+    if (m_TemporaryFolder.empty()) return;
+    m_Save.reset();
+    m_Preferences.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_TemporaryFolder, ec);
+}
+
+void Storage::Open(const DataPaths& t_Paths) {
+    m_Paths = t_Paths;
+    m_Save = std::make_unique<SaveStore>(t_Paths.saves);
+    m_Preferences = std::make_unique<PreferenceStore>(t_Paths.settings);
+}
+
+void Storage::OpenTemporary() {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    m_TemporaryFolder = std::filesystem::temp_directory_path() /
+                        ("quellmoor-unsaved-" + std::to_string(stamp) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    Log::Warning("[Storage] No save folder was opened; this run keeps its saves in " + m_TemporaryFolder.string() +
+                 " until it ends.");
+    Open(DataPaths{m_TemporaryFolder / "saves", m_TemporaryFolder / "settings"});
+}
+
+SaveStore& Storage::save() {
+    if (!m_Save) OpenTemporary();
+    return *m_Save;
+}
+
+PreferenceStore& Storage::preferences() {
+    if (!m_Preferences) OpenTemporary();
+    return *m_Preferences;
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+// The one place the game's saves and settings are reached from: the save store and the
+// preference store of this world. The application opens it on the resolved data folders at
+// start-up (tests on a fresh temporary folder). Code that runs before anyone opened it gets a
+// store in a private temporary folder, with one warning, so that nothing ever writes into a
+// player's real folders by accident.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/World.hpp"
+#include "engine/store/DataPaths.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "engine/store/SaveStore.hpp"
+
+namespace eng {
+
+class Storage : public Service {
+public:
+    ~Storage() override;
+
+    void Open(const DataPaths& t_Paths);
+    bool isOpen() const { return m_Save != nullptr; }
+
+    SaveStore& save();
+    PreferenceStore& preferences();
+    const DataPaths& paths() const { return m_Paths; }
+
+private:
+    void OpenTemporary();
+
+    DataPaths m_Paths;
+    std::unique_ptr<SaveStore> m_Save;
+    std::unique_ptr<PreferenceStore> m_Preferences;
+    std::filesystem::path m_TemporaryFolder;
+};
+
+}  // namespace eng
