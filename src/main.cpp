@@ -1,1 +1,28 @@
-int main() { return 0; }
+// quellmoor: parses the command line, picks the platform, registers the scenes and runs.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/GameLauncher.hpp"
+#include "engine/platform/sdl/SdlPlatform.hpp"
+#include "scenes/PlaceholderScene.hpp"
+
+namespace {
+
+void RegisterScenes(eng::World& t_World) { qm::RegisterPlaceholderScene(t_World); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+
+    // Subcommands: when args[0] names one ("quellmoor <name> ..."), dispatch it here and return
+    // its status, before the game's options are parsed.
+
+    qm::LaunchHooks hooks;
+    hooks.openWindow = eng::OpenSdlPlatform;
+    hooks.registerScenes = RegisterScenes;
+    hooks.firstScene = qm::kPlaceholderSceneName;
+    return qm::RunGame(args, hooks, std::cout, std::cerr);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard, pointer and gamepad state of the current frame, as the platform reported it.
 // Held means down now; Down and Up mean it changed since the last frame. The platform feeds
-// events in; the world's frame reads the state; edges clear at the start of the next frame.
+// events in; the world's frame reads the state; edges clear when the application calls ClearEdges after the frame.
 
 #include <array>
 #include <cstdint>
@@ -47,7 +47,7 @@ public:
     // Lets go of everything (focus lost).
     void ReleaseAll();
 
-    void BeginFrame() override;  // nothing: edges are cleared by EndFrameEdges
+    void BeginFrame() override;  // nothing: edges are cleared by ClearEdges
     // Called by the application after the frame, so that the next frame sees fresh edges.
     void ClearEdges();
 

@@ -4,11 +4,18 @@
 // drawables through the main camera in sorted order, draws the screen-space drawables, and
 // finally colours the picture through the current palette into frameImage(), which the platform
 // shows and a screenshot writes.
+//
+// With a main camera the picture outside its view gets the camera's bar luminance and the view
+// its background; world drawables and masks are confined to the view. Without one the world is
+// drawn as if through a pixel-perfect camera at the origin over the whole picture, so a scene
+// that has not placed a camera yet still shows something. Screen-space drawables get the same
+// view (to place things over world objects) but may draw anywhere and ignore masks.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/Image.hpp"
+#include "engine/render/Drawable.hpp"
 #include "engine/render/Framebuffer.hpp"
 #include "engine/render/Palette.hpp"
 #include "engine/scene/World.hpp"
@@ -50,6 +57,12 @@ public:
     void RegisterMask(SpriteMask& t_Mask);
     void UnregisterMask(SpriteMask& t_Mask);
 
+    // The mask bytes of the last frame, one per picture pixel (1 inside any sprite mask).
+    const std::vector<std::uint8_t>& maskBuffer() const { return m_MaskBuffer; }
+    std::size_t drawableCount() const { return m_Drawables.size(); }
+    // How the world maps onto the picture this frame (the main camera's view, or the default).
+    ViewTransform currentView() const;
+
     // Draws the frame now (the Render hook calls this).
     void RenderFrame();
     void Render() override { RenderFrame(); }
@@ -63,6 +76,7 @@ private:
     std::vector<Drawable*> m_Drawables;
     std::vector<SpriteMask*> m_Masks;
     std::vector<std::uint8_t> m_MaskBuffer;
+    std::vector<Drawable*> m_Sorted;  // reused each frame so drawing allocates nothing
 };
 
 }  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+// The program's options and the parsing of its command line. Parsing is a pure function of the
+// arguments: it returns what to do (run, print help, print the version) or an error message,
+// and main decides what to print and which status to exit with (2 for a bad command line).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+struct Options {
+    bool headless = false;
+    long frames = 0;     // 0: run until quit
+    double seconds = 0;  // 0: no time limit
+    std::string screenshot;
+    int screenshotEvery = 0;
+    std::string inputScript;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string scene;  // empty: the program's first scene
+    int scale = 0;      // 0: the largest that fits
+    bool fullscreen = false;
+    std::optional<int> fps;
+    std::string wav;
+    bool autoplay = false;
+    bool quiet = false;
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    Options options;
+    std::string error;  // the whole message for Action::Error, starting "quellmoor: "
+
+    // 0 for run, help and version; 2 for a bad command line.
+    int exitStatus() const { return action == Action::Error ? 2 : 0; }
+};
+
+// t_Arguments excludes the program name.
+CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments);
+
+// Every option, one line each.
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#pragma once
+// The main loop. Owns the world and the platform and runs frames until the platform or the game
+// asks to quit (or a frame or time limit is reached). One frame:
+//   1. the platform's events go into the Input service; pause, focus and quit events go to
+//      every component (a lost focus also lets go of every key, so none sticks)
+//   2. world.Frame with the platform's delta (fixed when headless)
+//   3. the Renderer's picture is presented; screenshots asked for during the frame are written
+//   4. sound for about a frame is mixed and queued
+//   5. input edges are cleared, and the loop waits for the target frame rate (never headless)
+// When the loop ends for any reason, OnApplicationQuit is sent exactly once.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.hpp"
+#include "engine/scene/World.hpp"
+
+namespace eng {
+
+struct ApplicationSettings {
+    long frameLimit = 0;      // stop after this many frames; 0: no limit
+    double secondsLimit = 0;  // stop after this much real (headless: stepped) time; 0: no limit
+    // Written when the loop ends: the last frame's picture.
+    std::string finalScreenshot;
+    // Also written every N frames as "<name>-<frame>.png" when N > 0.
+    int screenshotEvery = 0;
+    // From the command line: paces frames at this rate whatever the game sets; -1: none.
+    int frameRateOverride = -1;
+};
+
+// Fills t_Frames frames of interleaved stereo at 48000 Hz (the audio mixer's Render).
+using AudioFeed = std::function<void(float* t_Stereo, int t_Frames)>;
+
+class Application {
+public:
+    explicit Application(ApplicationSettings t_Settings = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    World& world() { return *m_World; }
+    // Gives the loop its platform; the Device service forwards to it from then on.
+    void AttachPlatform(std::unique_ptr<Platform> t_Platform);
+    Platform* platform() const { return m_Platform.get(); }
+    // Connects the sound; without one the platform is fed silence at the same pace.
+    void setAudioFeed(AudioFeed t_Feed) { m_AudioFeed = std::move(t_Feed); }
+
+    // Runs to the end; returns the process exit status (non-zero when a requested screenshot
+    // could not be written).
+    int Run();
+    // One frame; false once the loop should end.
+    bool Step();
+    // Ends the loop: sends OnApplicationQuit (once) and writes the final screenshot.
+    int Finish();
+
+    long framesRun() const { return m_Frames; }
+    double secondsRun() const { return m_Seconds; }
+
+private:
+    void Dispatch(const std::vector<AppEvent>& t_Events);
+    void WriteScreenshots();
+    void PumpAudio(float t_Delta);
+    bool LimitReached() const;
+
+    ApplicationSettings m_Settings;
+    // Declared before the world so that it outlives every component's OnDestroy.
+    std::unique_ptr<Platform> m_Platform;
+    std::unique_ptr<World> m_World;
+    AudioFeed m_AudioFeed;
+    std::vector<AppEvent> m_Events;
+    std::vector<float> m_AudioBuffer;
+    long m_Frames = 0;
+    double m_Seconds = 0.0;
+    bool m_QuitSeen = false;
+    bool m_Finished = false;
+    bool m_ScreenshotFailed = false;
+    int m_ExitStatus = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#include "engine/platform/Device.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/base/Log.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/WebAddress.hpp"
+
+namespace eng {
+
+int Device::ClampFrameRate(int t_FrameRate) {
+    if (t_FrameRate <= 0) return 0;
+    return std::clamp(t_FrameRate, kMinimumFrameRate, kMaximumFrameRate);
+}
+
+void Device::setTargetFrameRate(int t_FrameRate) { m_TargetFrameRate = ClampFrameRate(t_FrameRate); }
+
+int Device::screenWidth() const { return m_Platform ? m_Platform->screenSize().x : m_Screen.x; }
+int Device::screenHeight() const { return m_Platform ? m_Platform->screenSize().y : m_Screen.y; }
+
+void Device::setResolution(int t_Width, int t_Height) {
+    if (t_Width <= 0 || t_Height <= 0) {
+        Log::Warning("[Device:SetResolution] Ignored a resolution of " + std::to_string(t_Width) + " x " +
+                     std::to_string(t_Height) + ".");
+        return;
+    }
+    if (m_Platform)
+        m_Platform->SetScreenSize(t_Width, t_Height);
+    else
+        m_Screen = {t_Width, t_Height};
+}
+
+bool Device::fullScreen() const { return m_Platform ? m_Platform->fullscreen() : m_FullScreen; }
+
+void Device::setFullScreen(bool t_FullScreen) {
+    if (m_Platform)
+        m_Platform->SetFullscreen(t_FullScreen);
+    else
+        m_FullScreen = t_FullScreen;
+}
+
+bool Device::touchDevice() const { return m_Platform && m_Platform->touchDevice(); }
+bool Device::headless() const { return !m_Platform || m_Platform->headless(); }
+
+bool Device::SetClipboardText(const std::string& t_Text) {
+    m_Clipboard = t_Text;
+    if (!m_Platform) return true;
+    return m_Platform->SetClipboardText(t_Text);
+}
+
+bool Device::OpenURL(const std::string& t_Address) {
+    if (!IsOpenableWebAddress(t_Address)) {
+        Log::Warning("[Device:OpenURL] Refused to open \"" + PrintableAddress(t_Address) +
+                     "\": only http:// and https:// addresses are opened.");
+        return false;
+    }
+    if (!m_Platform) {
+        Log::Info("[Device:OpenURL] No browser here; would open " + t_Address);
+        return true;
+    }
+    return m_Platform->OpenURL(t_Address);
+}
+
+void Device::CaptureScreenshot(const std::string& t_FileName) {
+    if (t_FileName.empty()) {
+        Log::Warning("[Device:CaptureScreenshot] No file name given; no screenshot taken.");
+        return;
+    }
+    const std::filesystem::path name(t_FileName);
+    const std::filesystem::path path = name.is_absolute() || m_ScreenshotFolder.empty()
+                                           ? name
+                                           : std::filesystem::path(m_ScreenshotFolder) / name;
+    m_ScreenshotRequests.push_back(path.string());
+}
+
+std::vector<std::string> Device::TakeScreenshotRequests() {
+    std::vector<std::string> out;
+    out.swap(m_ScreenshotRequests);
+    return out;
+}
+
+}  // namespace eng

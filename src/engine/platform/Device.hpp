@@ -1,0 +1,72 @@
+#pragma once
+// The running device as the game sees it: target frame rate, screen size and full screen, the
+// clipboard, web pages, screenshots, and whether it is a touch device. Game code reaches it with
+// world.service<eng::Device>() and never learns which platform runs underneath. Without a
+// platform attached (a test world) it keeps the values in memory, so screen-shape logic can be
+// tested by setting a resolution.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Vector.hpp"
+#include "engine/scene/World.hpp"
+
+namespace eng {
+
+class Platform;
+
+class Device : public Service {
+public:
+    static constexpr int kDefaultFrameRate = 120;
+    static constexpr int kMinimumFrameRate = 30;
+    static constexpr int kMaximumFrameRate = 120;
+
+    // The frame rate the game asked for; 0 means as fast as possible.
+    int targetFrameRate() const { return m_TargetFrameRate; }
+    // Clamped to 30..120; 0 (or less) uncaps.
+    void setTargetFrameRate(int t_FrameRate);
+    static int ClampFrameRate(int t_FrameRate);
+
+    int screenWidth() const;
+    int screenHeight() const;
+    // Changes the window's size and keeps the full-screen state.
+    void setResolution(int t_Width, int t_Height);
+    bool fullScreen() const;
+    void setFullScreen(bool t_FullScreen);
+
+    bool touchDevice() const;
+    bool headless() const;
+
+    bool SetClipboardText(const std::string& t_Text);
+    // The last text the game copied (what a paste would give).
+    const std::string& clipboardText() const { return m_Clipboard; }
+    // Only http:// and https:// addresses are opened; anything else is refused with a log line.
+    bool OpenURL(const std::string& t_Address);
+
+    // Saves the current frame's picture, once it has been drawn, as a PNG. A relative file name
+    // lands in the screenshot folder.
+    void CaptureScreenshot(const std::string& t_FileName);
+    const std::string& screenshotFolder() const { return m_ScreenshotFolder; }
+    void setScreenshotFolder(std::string t_Folder) { m_ScreenshotFolder = std::move(t_Folder); }
+
+    // Engine side: the application attaches its platform and collects screenshot requests.
+    void Attach(Platform* t_Platform) { m_Platform = t_Platform; }
+    std::vector<std::string> TakeScreenshotRequests();
+    // A frame rate fixed from the command line wins over the game's own setting, so a tester's
+    // --fps is not undone by the stored preference; the game still reads back what it set.
+    void setFrameRateOverride(int t_FrameRate) { m_Override = t_FrameRate; }
+    void clearFrameRateOverride() { m_Override = -1; }
+    int pacingFrameRate() const { return m_Override >= 0 ? m_Override : m_TargetFrameRate; }
+
+private:
+    Platform* m_Platform = nullptr;
+    int m_TargetFrameRate = kDefaultFrameRate;
+    int m_Override = -1;
+    Vector2Int m_Screen{1152, 648};
+    bool m_FullScreen = false;
+    std::string m_Clipboard;
+    std::string m_ScreenshotFolder;
+    std::vector<std::string> m_ScreenshotRequests;
+};
+
+}  // namespace eng

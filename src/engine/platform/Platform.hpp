@@ -1,0 +1,78 @@
+#pragma once
+// The one seam between the engine and the machine it runs on. A platform turns the operating
+// system's events into the world's Input state and into application events, shows the finished
+// picture, keeps the real clock, paces frames, and offers the few desktop services the game uses
+// (window size and full screen, clipboard, web pages, an audio queue). Two exist: the SDL2
+// window and the headless one for tests. The game never sees this class; it reaches these
+// services through the Device service, which forwards to whichever platform is running.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Vector.hpp"
+
+namespace eng {
+
+class Input;
+struct Image;
+
+// What happened to the application, besides input, since the last poll.
+enum class AppEventKind { Quit, Pause, Focus };
+
+struct AppEvent {
+    AppEventKind kind = AppEventKind::Quit;
+    bool value = false;  // paused / focused; unused for Quit
+    bool operator==(const AppEvent&) const = default;
+};
+
+// How the window opens. The picture size is the game's own resolution; the window shows it
+// scaled by a whole number.
+struct WindowOptions {
+    int pictureWidth = 384;
+    int pictureHeight = 216;
+    int scale = 0;  // 0: the largest that fits the desktop
+    bool fullscreen = false;
+};
+
+class Platform {
+public:
+    static constexpr int kAudioSampleRate = 48000;
+
+    virtual ~Platform() = default;
+
+    // "sdl", "headless": for log lines, never for decisions.
+    virtual std::string_view name() const = 0;
+    virtual bool headless() const { return false; }
+
+    // Feeds this frame's input into t_Input and appends application events in the order they
+    // happened. Called once per frame, before the world's frame.
+    virtual void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) = 0;
+    // Shows the coloured picture of the frame.
+    virtual void Present(const Image& t_Picture) = 0;
+
+    // Seconds of real time the coming frame advances by (measured; fixed when headless).
+    virtual float NextFrameDelta() = 0;
+    // Waits so that frames come t_FrameRate times a second; 0 means do not wait.
+    virtual void WaitForNextFrame(int t_FrameRate) = 0;
+
+    // The screen the game is shown on, in pixels (the window's drawable area).
+    virtual Vector2Int screenSize() const = 0;
+    // Resizes the window's drawable area (ignored in full screen until it is left).
+    virtual void SetScreenSize(int t_Width, int t_Height) = 0;
+    virtual bool fullscreen() const = 0;
+    virtual void SetFullscreen(bool t_Fullscreen) = 0;
+
+    virtual bool SetClipboardText(const std::string& t_Text) = 0;
+    // Opens an address in the system's browser. Callers pass only checked http(s) addresses,
+    // and implementations check again.
+    virtual bool OpenURL(const std::string& t_Address) = 0;
+    virtual bool touchDevice() const { return false; }
+
+    // Audio output: 48000 Hz, interleaved stereo floats, queued from the game thread.
+    virtual void QueueAudio(const float* t_Stereo, int t_Frames) = 0;
+    // Frames queued and not yet played.
+    virtual int QueuedAudioFrames() const = 0;
+};
+
+}  // namespace eng

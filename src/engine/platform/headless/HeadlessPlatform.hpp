@@ -1,0 +1,85 @@
+#pragma once
+// The platform without a window, for tests, benchmarks and scripted runs. Every frame advances
+// by the same fixed delta and nothing ever sleeps, so a run goes as fast as the machine allows
+// and the same seed and script give the same frames. Input comes from an InputScript; the
+// presented picture is kept for screenshots; sound drains as if played, or goes into a WAV.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Image.hpp"
+#include "engine/platform/AudioQueueClock.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/headless/InputScript.hpp"
+#include "engine/platform/headless/WavWriter.hpp"
+
+namespace eng {
+
+struct HeadlessSettings {
+    float fixedDelta = 1.0f / 60.0f;
+    Vector2Int screenSize{1152, 648};  // what the game reads as the screen
+    bool fullscreen = false;
+    bool touchDevice = false;          // lets a test play the touch path
+    // Ctrl+C (or a SIGTERM) ends the run like a closed window: OnApplicationQuit runs and the
+    // WAV is finished. A second Ctrl+C stops at once. Off for tests, which own their signals.
+    bool quitOnInterrupt = false;
+};
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(HeadlessSettings t_Settings = {});
+    ~HeadlessPlatform() override;
+
+    void SetScript(InputScript t_Script);
+    // Starts writing the sound into a WAV file; false (logged) when the file cannot be made.
+    bool OpenWav(const std::string& t_Path);
+    // Finishes the WAV; false if writing failed.
+    bool CloseWav();
+
+    void setFixedDelta(float t_Delta);
+    float fixedDelta() const { return m_Settings.fixedDelta; }
+    // Frames polled so far (the frame the script is at).
+    long frame() const { return m_Frame; }
+    const Image& lastPicture() const { return m_LastPicture; }
+    long presentedFrames() const { return m_Presented; }
+    const std::vector<std::string>& openedAddresses() const { return m_Opened; }
+    const std::string& clipboard() const { return m_Clipboard; }
+    long long audioFramesReceived() const { return m_AudioFrames; }
+
+    std::string_view name() const override { return "headless"; }
+    bool headless() const override { return true; }
+    void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
+    void Present(const Image& t_Picture) override;
+    float NextFrameDelta() override;
+    void WaitForNextFrame(int) override {}
+    Vector2Int screenSize() const override { return m_Settings.screenSize; }
+    void SetScreenSize(int t_Width, int t_Height) override;
+    bool fullscreen() const override { return m_Settings.fullscreen; }
+    void SetFullscreen(bool t_Fullscreen) override { m_Settings.fullscreen = t_Fullscreen; }
+    bool SetClipboardText(const std::string& t_Text) override;
+    bool OpenURL(const std::string& t_Address) override;
+    bool touchDevice() const override { return m_Settings.touchDevice; }
+    void QueueAudio(const float* t_Stereo, int t_Frames) override;
+    int QueuedAudioFrames() const override { return m_AudioQueue.queued(); }
+
+private:
+    void Apply(const ScriptEvent& t_Event, Input& t_Input, std::vector<AppEvent>& t_Events);
+
+    HeadlessSettings m_Settings;
+    InputScript m_Script;
+    std::size_t m_NextEvent = 0;
+    long m_Frame = 0;
+    Image m_LastPicture;
+    long m_Presented = 0;
+    std::vector<std::string> m_Opened;
+    std::string m_Clipboard;
+    AudioQueueClock m_AudioQueue;
+    long long m_AudioFrames = 0;
+    std::unique_ptr<WavWriter> m_Wav;
+    bool m_CatchingInterrupts = false;
+    void (*m_PreviousInt)(int) = nullptr;
+    void (*m_PreviousTerm)(int) = nullptr;
+};
+
+}  // namespace eng

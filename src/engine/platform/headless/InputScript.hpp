@@ -1,0 +1,61 @@
+#pragma once
+// Scripted input for headless runs: one event per line, "<frame> <event>", where frame 1 is the
+// first frame the game runs (frame 0 means "before the first frame" and is delivered with it).
+//
+//     # comments and blank lines are ignored
+//     1 key down Up          key names as in eng::Key (case does not matter)
+//     9 key up Up
+//     12 pointer down 100 50 game pixels from the top left
+//     13 pointer move 120 50
+//     14 pointer up          (optionally at "x y")
+//     20 pad down South      eng::PadButton names
+//     21 pad up South
+//     22 pad stick 1 0       left stick, each axis in -1..1
+//     30 focus false         focus lost / regained
+//     31 pause true          application paused / resumed
+//     40 quit                the window was closed
+//
+// A line that cannot be read is reported as "file:line: reason" and skipped; the rest of the
+// script still runs. The same script always gives the same run.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Vector.hpp"
+#include "engine/input/Input.hpp"
+
+namespace eng {
+
+struct ScriptEvent {
+    enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause };
+    long frame = 0;
+    Kind kind = Kind::Quit;
+    Key key = Key::None;
+    PadButton button = PadButton::None;
+    bool value = false;         // held for keys, buttons and the pointer; the flag of focus and pause
+    bool hasPosition = false;   // pointer events
+    Vector2 position{};         // pointer position, or the stick
+};
+
+class InputScript {
+public:
+    // t_Source names the script in error lines (usually its path).
+    static InputScript Parse(std::string_view t_Text, std::string_view t_Source = "input");
+    // Reads and parses a file; nullopt with t_Error set when it cannot be read.
+    static std::optional<InputScript> Load(const std::string& t_Path, std::string& t_Error);
+
+    // In frame order; lines of the same frame keep their order in the file.
+    const std::vector<ScriptEvent>& events() const { return m_Events; }
+    // "file:line: reason", one per skipped line.
+    const std::vector<std::string>& errors() const { return m_Errors; }
+    // Logs each error as a warning.
+    void ReportErrors() const;
+
+private:
+    std::vector<ScriptEvent> m_Events;
+    std::vector<std::string> m_Errors;
+};
+
+}  // namespace eng

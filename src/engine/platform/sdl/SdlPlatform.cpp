@@ -1,0 +1,317 @@
+#include "engine/platform/sdl/SdlPlatform.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/base/Image.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/FramePacer.hpp"
+#include "engine/platform/Letterbox.hpp"
+#include "engine/platform/WebAddress.hpp"
+#include "engine/platform/sdl/SdlAudio.hpp"
+#include "engine/platform/sdl/SdlGamepads.hpp"
+#include "engine/platform/sdl/SdlInputMap.hpp"
+
+namespace eng {
+
+namespace {
+
+bool EnvironmentSet(const char* t_Name) {
+    const char* v = std::getenv(t_Name);
+    return v && *v;
+}
+
+// The desktop window: one SDL window with a renderer and a streaming texture at the picture's
+// size, drawn whole-number scaled into the middle of the window.
+class SdlPlatform : public Platform {
+public:
+    ~SdlPlatform() override;
+
+    bool Open(const WindowOptions& t_Options, std::string& t_Error);
+
+    std::string_view name() const override { return "sdl"; }
+    void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
+    void Present(const Image& t_Picture) override;
+    float NextFrameDelta() override;
+    void WaitForNextFrame(int t_FrameRate) override;
+    Vector2Int screenSize() const override;
+    void SetScreenSize(int t_Width, int t_Height) override;
+    bool fullscreen() const override;
+    void SetFullscreen(bool t_Fullscreen) override;
+    bool SetClipboardText(const std::string& t_Text) override;
+    bool OpenURL(const std::string& t_Address) override;
+    void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Audio.Queue(t_Stereo, t_Frames); }
+    int QueuedAudioFrames() const override { return m_Audio.queuedFrames(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void HandleKey(const SDL_KeyboardEvent& t_Key, Input& t_Input);
+    void HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppEvent>& t_Events);
+    // A window position (SDL's window coordinates) to the primary pointer.
+    void MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, bool t_Held);
+    int InitialScale(const WindowOptions& t_Options) const;
+
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    SDL_Texture* m_Texture = nullptr;
+    int m_TextureWidth = 0;
+    int m_TextureHeight = 0;
+    Letterbox m_Box;
+    bool m_SdlStarted = false;
+    SdlAudio m_Audio;
+    SdlGamepads m_Pads;
+    FramePacer m_Pacer;
+    Clock::time_point m_LastFrame{};
+    bool m_FirstFrame = true;
+    bool m_Focused = true;
+    bool m_Minimised = false;
+    bool m_SwallowReturnUp = false;  // the Return of an Alt+Enter is the window's, not the game's
+    SDL_FingerID m_Finger = 0;
+    bool m_FingerDown = false;
+};
+
+SdlPlatform::~SdlPlatform() {
+    m_Pads.Close();
+    m_Audio.Close();
+    if (m_Texture) SDL_DestroyTexture(m_Texture);
+    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    if (m_SdlStarted) SDL_Quit();
+}
+
+int SdlPlatform::InitialScale(const WindowOptions& t_Options) const {
+    if (t_Options.scale > 0) return t_Options.scale;
+    // The largest whole scale that leaves room for the desktop's panels and the window frame.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 2;
+    const int fit = std::min(usable.w * 9 / 10 / t_Options.pictureWidth, usable.h * 9 / 10 / t_Options.pictureHeight);
+    return std::max(1, fit);
+}
+
+bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
+    const std::string hint = "; run with --headless to play without a window";
+    // SDL would otherwise try (and fail) at length, or pick a driver that shows nothing.
+    if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY") && !EnvironmentSet("SDL_VIDEODRIVER")) {
+        t_Error = "no display found ($DISPLAY and $WAYLAND_DISPLAY are not set)" + hint;
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: pixels stay sharp
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        t_Error = std::string("no display found (SDL: ") + SDL_GetError() + ")" + hint;
+        return false;
+    }
+    m_SdlStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("Gamepads are not available (SDL: ") + SDL_GetError() + ").");
+
+    const int scale = InitialScale(t_Options);
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (t_Options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_Window = SDL_CreateWindow("Quellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                t_Options.pictureWidth * scale, t_Options.pictureHeight * scale, flags);
+    if (!m_Window) {
+        t_Error = std::string("cannot open a window (SDL: ") + SDL_GetError() + ")" + hint;
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_Window, t_Options.pictureWidth, t_Options.pictureHeight);
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
+    if (!m_Renderer) {
+        t_Error = std::string("cannot draw into the window (SDL: ") + SDL_GetError() + ")" + hint;
+        return false;
+    }
+    m_Audio.Open(kAudioSampleRate);
+    m_LastFrame = Clock::now();
+    return true;
+}
+
+void SdlPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (m_Pads.Handle(e, t_Input)) continue;
+        switch (e.type) {
+            case SDL_QUIT: t_Events.push_back({AppEventKind::Quit, false}); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: HandleKey(e.key, t_Input); break;
+            case SDL_WINDOWEVENT: HandleWindow(e.window, t_Events); break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    MovePointer(t_Input, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), t_Input.pointerHeld());
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    MovePointer(t_Input, static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                                e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Only the first finger down is the pointer; others are ignored until it lifts.
+                if (e.type == SDL_FINGERDOWN && !m_FingerDown) {
+                    m_FingerDown = true;
+                    m_Finger = e.tfinger.fingerId;
+                } else if (!m_FingerDown || e.tfinger.fingerId != m_Finger) {
+                    break;
+                }
+                const bool held = e.type != SDL_FINGERUP;
+                if (!held) m_FingerDown = false;
+                int w = 0, h = 0;
+                SDL_GetWindowSize(m_Window, &w, &h);
+                MovePointer(t_Input, e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h), held);
+                break;
+            }
+            case SDL_APP_WILLENTERBACKGROUND: t_Events.push_back({AppEventKind::Pause, true}); break;
+            case SDL_APP_DIDENTERFOREGROUND: t_Events.push_back({AppEventKind::Pause, false}); break;
+            default: break;
+        }
+    }
+}
+
+void SdlPlatform::HandleKey(const SDL_KeyboardEvent& t_Key, Input& t_Input) {
+    if (t_Key.repeat) return;
+    const bool down = t_Key.type == SDL_KEYDOWN;
+    const SDL_Scancode code = t_Key.keysym.scancode;
+    const bool isReturn = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (down && isReturn && (t_Key.keysym.mod & KMOD_ALT)) {
+        SetFullscreen(!fullscreen());
+        m_SwallowReturnUp = true;
+        return;
+    }
+    if (!down && isReturn && m_SwallowReturnUp) {
+        m_SwallowReturnUp = false;
+        return;
+    }
+    if (down && code == SDL_SCANCODE_F11) SetFullscreen(!fullscreen());
+    t_Input.SetKey(KeyFromScancode(code), down);
+}
+
+void SdlPlatform::HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppEvent>& t_Events) {
+    switch (t_Window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (m_Focused) t_Events.push_back({AppEventKind::Focus, false});
+            m_Focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!m_Focused) t_Events.push_back({AppEventKind::Focus, true});
+            m_Focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!m_Minimised) t_Events.push_back({AppEventKind::Pause, true});
+            m_Minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (m_Minimised) t_Events.push_back({AppEventKind::Pause, false});
+            m_Minimised = false;
+            break;
+        default: break;
+    }
+}
+
+void SdlPlatform::MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, bool t_Held) {
+    // Window coordinates and drawable pixels differ on high-density screens.
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(m_Window, &winW, &winH);
+    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
+    const float kx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
+    const float ky = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1.0f;
+    const PicturePoint p = WindowToPicture(m_Box, m_TextureWidth, m_TextureHeight, {t_WindowX * kx, t_WindowY * ky});
+    t_Input.SetPointer(p.position, t_Held);
+    t_Input.SetPointerInside(p.inside);
+}
+
+void SdlPlatform::Present(const Image& t_Picture) {
+    if (t_Picture.width <= 0 || t_Picture.height <= 0) return;
+    if (!m_Texture || m_TextureWidth != t_Picture.width || m_TextureHeight != t_Picture.height) {
+        if (m_Texture) SDL_DestroyTexture(m_Texture);
+        m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t_Picture.width,
+                                      t_Picture.height);
+        if (!m_Texture) {
+            Log::Error(std::string("[SdlPlatform:Present] Cannot make the picture's texture (SDL: ") + SDL_GetError() + ").");
+            m_TextureWidth = m_TextureHeight = 0;
+            return;
+        }
+        m_TextureWidth = t_Picture.width;
+        m_TextureHeight = t_Picture.height;
+    }
+    SDL_UpdateTexture(m_Texture, nullptr, t_Picture.rgba.data(), t_Picture.width * 4);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
+    m_Box = FitPicture(outW, outH, t_Picture.width, t_Picture.height);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer);
+    const SDL_Rect target{m_Box.x, m_Box.y, m_Box.width, m_Box.height};
+    SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &target);
+    SDL_RenderPresent(m_Renderer);
+}
+
+float SdlPlatform::NextFrameDelta() {
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - m_LastFrame).count();
+    m_LastFrame = now;
+    m_Audio.PassTime(seconds);
+    if (m_FirstFrame) {
+        // Opening the window is not game time.
+        m_FirstFrame = false;
+        return 1.0f / 60.0f;
+    }
+    return static_cast<float>(seconds);
+}
+
+void SdlPlatform::WaitForNextFrame(int t_FrameRate) {
+    const Clock::duration wait = m_Pacer.Wait(Clock::now(), t_FrameRate);
+    if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
+}
+
+Vector2Int SdlPlatform::screenSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return {w, h};
+}
+
+void SdlPlatform::SetScreenSize(int t_Width, int t_Height) {
+    if (t_Width <= 0 || t_Height <= 0) return;
+    SDL_SetWindowSize(m_Window, t_Width, t_Height);
+}
+
+bool SdlPlatform::fullscreen() const { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlPlatform::SetFullscreen(bool t_Fullscreen) {
+    if (SDL_SetWindowFullscreen(m_Window, t_Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("[SdlPlatform:SetFullscreen] Could not switch full screen (SDL: ") + SDL_GetError() + ").");
+}
+
+bool SdlPlatform::SetClipboardText(const std::string& t_Text) {
+    if (SDL_SetClipboardText(t_Text.c_str()) == 0) return true;
+    Log::Warning(std::string("[SdlPlatform:SetClipboardText] The clipboard refused the text (SDL: ") + SDL_GetError() + ").");
+    return false;
+}
+
+bool SdlPlatform::OpenURL(const std::string& t_Address) {
+    if (!IsOpenableWebAddress(t_Address)) {
+        Log::Warning("[SdlPlatform:OpenURL] Refused to open \"" + PrintableAddress(t_Address) +
+                     "\": only http:// and https:// addresses are opened.");
+        return false;
+    }
+    if (SDL_OpenURL(t_Address.c_str()) == 0) return true;
+    Log::Warning(std::string("[SdlPlatform:OpenURL] Could not open the browser (SDL: ") + SDL_GetError() + ").");
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> OpenSdlPlatform(const WindowOptions& t_Options, std::string& t_Error) {
+    auto platform = std::make_unique<SdlPlatform>();
+    if (!platform->Open(t_Options, t_Error)) return nullptr;
+    return platform;
+}
+
+}  // namespace eng

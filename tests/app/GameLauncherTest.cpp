@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../engine/platform/TempFolder.hpp"
+#include "app/GameLauncher.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/platform/ImageFile.hpp"
+#include "scenes/PlaceholderScene.hpp"
+
+using namespace qm;
+
+namespace {
+
+struct Launch {
+    int Run(std::vector<std::string_view> t_Args) {
+        LaunchHooks hooks;
+        hooks.registerScenes = RegisterPlaceholderScene;
+        hooks.openWindow = [this](const eng::WindowOptions& t_Window, std::string& t_Error) -> std::unique_ptr<eng::Platform> {
+            window = t_Window;
+            t_Error = "no display found (SDL: test); run with --headless to play without a window";
+            return nullptr;
+        };
+        const int status = RunGame(t_Args, hooks, out, err);
+        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+        return status;
+    }
+    std::ostringstream out, err;
+    eng::WindowOptions window;
+};
+
+}  // namespace
+
+TEST(GameLauncher, HeadlessRunSeedsLogsAndWritesTheLastFrame) {
+    TempFolder tmp;
+    Launch launch;
+    eng::LogCapture cap;
+    const std::string shot = tmp.file("out.png");
+    EXPECT_EQ(launch.Run({"--headless", "--frames", "5", "--seed", "42", "--screenshot", shot, "--data-dir",
+                          tmp.path().string()}),
+              0)
+        << launch.err.str();
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Info, "Seed: 42"));
+    EXPECT_EQ(eng::Random::CurrentSeed(), 42u);
+    const eng::Image png = eng::ReadPng(shot);
+    EXPECT_EQ(png.width, 384);
+    EXPECT_EQ(png.height, 216);
+    EXPECT_TRUE(launch.err.str().empty()) << launch.err.str();
+}
+
+TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
+    TempFolder tmp;
+    {
+        Launch launch;
+        EXPECT_EQ(launch.Run({"--frames", "3", "--scale", "2", "--fullscreen"}), 1);
+        EXPECT_EQ(launch.err.str(), "quellmoor: no display found (SDL: test); run with --headless to play without a window\n");
+        EXPECT_EQ(launch.window.scale, 2) << "the window is asked for with the options";
+        EXPECT_TRUE(launch.window.fullscreen);
+        EXPECT_EQ(launch.window.pictureWidth, 384);
+    }
+    {
+        Launch launch;
+        EXPECT_EQ(launch.Run({"--headless", "--input", tmp.file("nope.txt")}), 1);
+        EXPECT_NE(launch.err.str().find("nope.txt"), std::string::npos) << launch.err.str();
+    }
+    {
+        Launch launch;
+        EXPECT_EQ(launch.Run({"--headless", "--frames", "1", "--wav", tmp.file("no/such/dir/x.wav")}), 1);
+        EXPECT_NE(launch.err.str().find("x.wav"), std::string::npos);
+    }
+}
+
+TEST(GameLauncher, UnknownSceneIsABadCommandLine) {
+    Launch launch;
+    EXPECT_EQ(launch.Run({"--headless", "--frames", "1", "--scene", "Nowhere"}), 2);
+    EXPECT_EQ(launch.err.str(), "quellmoor: unknown scene 'Nowhere'\n");
+}
+
+TEST(GameLauncher, ScriptWithABadLineStillRunsAndNamesTheLine) {
+    TempFolder tmp;
+    std::ofstream(tmp.file("in.txt")) << "1 key down Up\n2 key dwn Up\n";
+    Launch launch;
+    eng::LogCapture cap;
+    EXPECT_EQ(launch.Run({"--headless", "--frames", "3", "--input", tmp.file("in.txt"), "--data-dir", tmp.path().string()}), 0);
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, tmp.file("in.txt") + ":2:"));
+}
+
+TEST(GameLauncher, HelpAndVersionGoToStandardOutput) {
+    Launch help;
+    EXPECT_EQ(help.Run({"--help"}), 0);
+    EXPECT_NE(help.out.str().find("--screenshot FILE"), std::string::npos);
+    Launch version;
+    EXPECT_EQ(version.Run({"--version"}), 0);
+    EXPECT_EQ(version.out.str(), "quellmoor 0.1.0\n");
+}

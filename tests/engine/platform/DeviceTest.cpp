@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+
+using namespace eng;
+
+TEST(Device, FrameRateIsClampedTo30Through120AndZeroUncaps) {
+    const struct {
+        int asked, kept;
+    } cases[] = {{144, 120}, {120, 120}, {90, 90}, {30, 30}, {29, 30}, {1, 30}, {0, 0}, {-1, 0}};
+    World world;
+    Device& device = world.service<Device>();
+    EXPECT_EQ(device.targetFrameRate(), 120);
+    for (const auto& c : cases) {
+        device.setTargetFrameRate(c.asked);
+        EXPECT_EQ(device.targetFrameRate(), c.kept) << c.asked;
+    }
+}
+
+TEST(Device, WithoutAPlatformKeepsItsValuesSoScreenLogicCanBeTested) {
+    World world;
+    Device& device = world.service<Device>();
+    EXPECT_TRUE(device.headless());
+    EXPECT_FALSE(device.touchDevice());
+    device.setResolution(600, 1000);
+    EXPECT_EQ(device.screenWidth(), 600);
+    EXPECT_EQ(device.screenHeight(), 1000);
+    LogCapture cap;
+    device.setResolution(0, 1000);
+    EXPECT_EQ(device.screenWidth(), 600);
+    EXPECT_TRUE(cap.contains(LogLevel::Warning, "0 x 1000"));
+    EXPECT_TRUE(device.SetClipboardText("I survived 28 days"));
+    EXPECT_EQ(device.clipboardText(), "I survived 28 days");
+}
+
+TEST(Device, ForwardsToThePlatformAndRefusesNonWebAddresses) {
+    World world;
+    HeadlessSettings settings;
+    settings.screenSize = {800, 1280};
+    settings.touchDevice = true;
+    HeadlessPlatform platform(settings);
+    Device& device = world.service<Device>();
+    device.Attach(&platform);
+    EXPECT_EQ(device.screenWidth(), 800);
+    EXPECT_TRUE(device.touchDevice());
+    device.setResolution(1024, 768);
+    EXPECT_EQ(platform.screenSize(), Vector2Int(1024, 768));
+    device.setFullScreen(true);
+    EXPECT_TRUE(platform.fullscreen());
+    EXPECT_TRUE(device.fullScreen());
+    device.SetClipboardText("stats");
+    EXPECT_EQ(platform.clipboard(), "stats");
+
+    LogCapture cap;
+    EXPECT_TRUE(device.OpenURL("https://example.org/quellmoor"));
+    EXPECT_FALSE(device.OpenURL("file:///home/me/.ssh/id_rsa"));
+    EXPECT_FALSE(device.OpenURL("xdg-open https://example.org; rm -rf ~"));
+    EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"https://example.org/quellmoor"});
+    EXPECT_EQ(cap.count("Refused to open"), 2u);
+    device.Attach(nullptr);
+}
+
+TEST(Device, ScreenshotNamesLandInTheScreenshotFolder) {
+    World world;
+    Device& device = world.service<Device>();
+    device.setScreenshotFolder("/tmp/shots");
+    device.CaptureScreenshot("Screenshot-112024_000.png");
+    device.CaptureScreenshot("/elsewhere/a.png");
+    LogCapture cap;
+    device.CaptureScreenshot("");
+    EXPECT_TRUE(cap.contains(LogLevel::Warning, "No file name"));
+    const std::vector<std::string> expected{"/tmp/shots/Screenshot-112024_000.png", "/elsewhere/a.png"};
+    EXPECT_EQ(device.TakeScreenshotRequests(), expected);
+    EXPECT_TRUE(device.TakeScreenshotRequests().empty());
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/MazeCommand.hpp"
+#include "core/GameTypes.hpp"
+#include "run/LevelAttributes.hpp"
+
+using namespace qm;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result RunCommand(const std::vector<std::string>& t_Args) {
+    std::ostringstream out, err;
+    const int status = RunMazeCommand(t_Args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+nlohmann::json RunJson(std::uint64_t t_Seed, int t_Day) {
+    const Result r = RunCommand({"--seed", std::to_string(t_Seed), "--day", std::to_string(t_Day), "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return nlohmann::json::parse(r.out);
+}
+
+int TileAt(const nlohmann::json& t_Maze, const nlohmann::json& t_Point) {
+    return t_Maze["tiles"][t_Point[0].get<int>()][t_Point[1].get<int>()].get<int>();
+}
+
+}  // namespace
+
+TEST(MazeCommand, PrintsTheDaysMazeAsOneJsonObject) {
+    for (const int day : {1, 2, 8, 17, 28}) {
+        const nlohmann::json maze = RunJson(123, day);
+        const LevelAttributes attributes = LevelAttributes::ForDay(day);
+        EXPECT_EQ(maze["seed"], 123);
+        EXPECT_EQ(maze["day"], day);
+        ASSERT_EQ(maze["columns"], attributes.m_LevelColumns);
+        ASSERT_EQ(maze["rows"], attributes.m_LevelRows);
+        ASSERT_EQ(maze["tiles"].size(), static_cast<std::size_t>(attributes.m_LevelColumns));
+        for (const auto& column : maze["tiles"]) ASSERT_EQ(column.size(), static_cast<std::size_t>(attributes.m_LevelRows));
+        EXPECT_EQ(maze["itemboxes"].size(), static_cast<std::size_t>(attributes.m_ItemBoxesPerWeek));
+        EXPECT_EQ(maze["enemies"].size(), static_cast<std::size_t>(attributes.m_EnemyCount)) << "day " << day;
+        EXPECT_FALSE(maze["level"].get<std::string>().empty());
+        EXPECT_EQ(maze["environment"] == "CITY", day >= 22) << "week 4 is the city";
+
+        // The grid holds what was placed.
+        EXPECT_EQ(TileAt(maze, maze["car"]), static_cast<int>(TileType::PATH));
+        EXPECT_EQ(TileAt(maze, maze["gas"]), static_cast<int>(TileType::PATH));
+        EXPECT_EQ(TileAt(maze, maze["player"]), static_cast<int>(TileType::CHARACTER));
+        for (const auto& box : maze["itemboxes"]) EXPECT_EQ(TileAt(maze, box), static_cast<int>(TileType::ITEM));
+        for (const auto& enemy : maze["enemies"]) {
+            EXPECT_EQ(TileAt(maze, enemy), static_cast<int>(TileType::CHARACTER));
+            EXPECT_TRUE(enemy[2] == "BUG" || enemy[2] == "ZOMBIE" || enemy[2] == "SPECIAL") << enemy;
+        }
+    }
+}
+
+TEST(MazeCommand, TheSameSeedGivesTheSameMazeAndTheWeekKeepsItsLevel) {
+    EXPECT_EQ(RunJson(9, 5).dump(), RunJson(9, 5).dump());
+    EXPECT_NE(RunJson(9, 5)["tiles"], RunJson(10, 5)["tiles"]);
+    // The level order is drawn first, so every day of a week shows the same level.
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        const std::string week2 = RunJson(seed, 8)["level"];
+        EXPECT_EQ(RunJson(seed, 14)["level"], week2);
+        EXPECT_NE(RunJson(seed, 1)["level"], week2);
+    }
+}
+
+TEST(MazeCommand, TextShowsTheGridTopRowFirstWithALegend) {
+    const Result text = RunCommand({"maze", "--day", "3", "--seed", "44"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const nlohmann::json maze = RunJson(44, 3);
+    std::istringstream lines(text.out);
+    std::string header, line;
+    std::getline(lines, header);
+    EXPECT_NE(header.find(maze["level"].get<std::string>()), std::string::npos) << header;
+    const int rows = maze["rows"];
+    const int columns = maze["columns"];
+    for (int y = rows - 1; y >= 0; --y) {
+        ASSERT_TRUE(std::getline(lines, line));
+        ASSERT_EQ(static_cast<int>(line.size()), columns);
+        for (int x = 0; x < columns; ++x) {
+            const int tile = maze["tiles"][x][y];
+            const char shown = line[static_cast<std::size_t>(x)];
+            if (tile == static_cast<int>(TileType::WALL_OUTER) && shown != '<' && shown != '>') {
+                EXPECT_EQ(shown, '#') << x << "," << y;
+            }
+        }
+    }
+    EXPECT_NE(text.out.find('@'), std::string::npos);
+    EXPECT_NE(text.out.find("legend:"), std::string::npos);
+}
+
+TEST(MazeCommand, BadArgumentsExplainThemselvesAndReturnTwo) {
+    const std::vector<std::vector<std::string>> bad{
+        {},
+        {"--seed", "1"},
+        {"--day", "3"},
+        {"--seed", "1", "--day", "0"},
+        {"--seed", "1", "--day", "29"},
+        {"--seed", "1", "--day", "three"},
+        {"--seed", "-1", "--day", "3"},
+        {"--seed", "18446744073709551616", "--day", "3"},
+        {"--seed", "12x", "--day", "3"},
+        {"--seed", "1", "--day"},
+        {"--seed", "1", "--day", "2", "--wide"},
+    };
+    for (const auto& args : bad) {
+        const Result r = RunCommand(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("quellmoor maze: "), std::string::npos) << r.err;
+    }
+    const Result help = RunCommand({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: quellmoor maze"), std::string::npos);
+}

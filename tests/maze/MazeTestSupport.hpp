@@ -1,0 +1,138 @@
+#pragma once
+// Shared pieces of the maze tests: a scene with a maze generator and a level, mazes drawn as
+// text, and the checks every finished maze must pass.
+//
+// Text mazes have the top row first: '#' outer wall on the border and inner wall inside,
+// 'f' fence, '.' path, 'd' decoration, 'i' item, 'c' character, '?' not yet decided.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "maze/MazeGenerator.hpp"
+#include "run/LevelData.hpp"
+
+namespace qm::test {
+
+inline bool IsFloor(TileType t_Type) {
+    return t_Type == TileType::PATH || t_Type == TileType::DECORATION || t_Type == TileType::ITEM ||
+           t_Type == TileType::CHARACTER;
+}
+
+inline TileType SymbolTile(char t_Symbol, bool t_Border) {
+    switch (t_Symbol) {
+        case '.': return TileType::PATH;
+        case 'd': return TileType::DECORATION;
+        case 'f': return TileType::FENCE;
+        case 'i': return TileType::ITEM;
+        case 'c': return TileType::CHARACTER;
+        case '?': return TileType::UNKNOWN;
+        default: return t_Border ? TileType::WALL_OUTER : TileType::WALL_INNER;
+    }
+}
+
+inline char TileSymbol(TileType t_Type) {
+    switch (t_Type) {
+        case TileType::PATH: return '.';
+        case TileType::DECORATION: return 'd';
+        case TileType::FENCE: return 'f';
+        case TileType::ITEM: return 'i';
+        case TileType::CHARACTER: return 'c';
+        case TileType::UNKNOWN: return '?';
+        default: return '#';
+    }
+}
+
+class MazeScene {
+public:
+    explicit MazeScene(float t_WallRatio = LevelData::kDefaultWallRatio) {
+        level = LevelData::Defaults(EnvironmentType::FOREST);
+        level.m_WallRatio = t_WallRatio;
+        maze = &world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
+    }
+
+    // Replaces the grid with a drawn one (static and dynamic name the same grid).
+    void Draw(const std::vector<std::string>& t_Rows) {
+        const int rows = static_cast<int>(t_Rows.size());
+        const int columns = static_cast<int>(t_Rows.front().size());
+        auto grid = std::make_shared<MazeGrid>(columns, rows);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const bool border = x == 0 || y == 0 || x == columns - 1 || y == rows - 1;
+                (*grid)(x, y).Value = SymbolTile(t_Rows[static_cast<std::size_t>(rows - 1 - y)][static_cast<std::size_t>(x)], border);
+            }
+        grid->InitializeAdjacentTiles();
+        maze->m_StaticMaze = grid;
+        maze->m_DynamicMaze = grid;
+        maze->m_MazeColumnLength = columns;
+        maze->m_MazeRowHeight = rows;
+        maze->m_LevelData = &level;
+    }
+
+    // The grid as text, top row first (the dynamic maze once generation has made it).
+    std::vector<std::string> Text() const {
+        std::vector<std::string> out;
+        const MazeGrid& grid = maze->m_DynamicMaze ? *maze->m_DynamicMaze : *maze->m_StaticMaze;
+        for (int y = grid.rows() - 1; y >= 0; --y) {
+            std::string row;
+            for (int x = 0; x < grid.columns(); ++x) row += TileSymbol(grid(x, y).Value);
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    MazeTile& Tile(int t_X, int t_Y) const { return (*maze->m_StaticMaze)(t_X, t_Y); }
+    TileType At(Vector2Int t_Tile) const {
+        const MazeTile* tile = maze->GetMazeTile(t_Tile);
+        return tile ? tile->Value : TileType::UNKNOWN;
+    }
+
+    void Generate(int t_Columns, int t_Rows, std::uint64_t t_Seed) {
+        eng::Random::Seed(t_Seed);
+        maze->RequestGenerateMaze(t_Columns, t_Rows, &level);
+    }
+
+    // The carve alone, on a fresh grid (steps 2 to 4 of generation).
+    void Carve(int t_Columns, int t_Rows, std::uint64_t t_Seed) {
+        eng::Random::Seed(t_Seed);
+        maze->m_MazeColumnLength = t_Columns;
+        maze->m_MazeRowHeight = t_Rows;
+        maze->m_LevelData = &level;
+        maze->m_CriticalPathTiles.clear();
+        maze->m_DeadEndTiles.clear();
+        maze->InitializeMaze();
+        maze->InitializeAdjacentTiles();
+        maze->TraverseMaze();
+    }
+
+    eng::World world;
+    LevelData level;
+    MazeGenerator* maze = nullptr;
+};
+
+// The layout rules of every finished maze: no undecided tile, the ring intact, and no two floor
+// tiles that meet only at a corner.
+inline void ExpectSoundLayout(const MazeGrid& t_Grid, const std::string& t_Context) {
+    const int columns = t_Grid.columns();
+    const int rows = t_Grid.rows();
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < rows; ++y) {
+            const TileType value = t_Grid(x, y).Value;
+            ASSERT_NE(value, TileType::UNKNOWN) << t_Context << " at " << Vector2Int{x, y};
+            const bool border = x == 0 || y == 0 || x == columns - 1 || y == rows - 1;
+            ASSERT_EQ(border, value == TileType::WALL_OUTER) << t_Context << " at " << Vector2Int{x, y};
+            if (x + 1 >= columns || y + 1 >= rows) continue;
+            // Each 2 x 2 block: the two diagonals may be floor only if a side tile joins them.
+            const bool a = IsFloor(t_Grid(x, y).Value), b = IsFloor(t_Grid(x + 1, y).Value);
+            const bool c = IsFloor(t_Grid(x, y + 1).Value), d = IsFloor(t_Grid(x + 1, y + 1).Value);
+            ASSERT_FALSE(a && d && !b && !c) << t_Context << " diagonal contact at " << Vector2Int{x, y};
+            ASSERT_FALSE(b && c && !a && !d) << t_Context << " diagonal contact at " << Vector2Int{x + 1, y};
+        }
+    }
+}
+
+}  // namespace qm::test
