@@ -4,14 +4,17 @@
 #include <ostream>
 
 #include "app/CommandLine.hpp"
+#include "app/ContentLoader.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/platform/ContentFolder.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/DataPaths.hpp"
+#include "engine/store/Storage.hpp"
 
 namespace qm {
 
@@ -108,6 +111,9 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
                           std::to_string(eng::Device::ClampFrameRate(*o.fps)) + ".");
     const eng::DataPaths paths = eng::DataPaths::Resolve(o.dataDir.empty() ? std::nullopt : std::optional(o.dataDir));
     world.service<eng::Device>().setScreenshotFolder((paths.saves / "screenshots").string());
+    world.service<eng::Storage>().Open(paths);
+    world.service<eng::ContentFolder>().setRoot(eng::ContentFolder::Locate("/proc/self/exe"));
+    LoadContent(world);
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);

@@ -1,5 +1,7 @@
 #include "run/LevelLibrary.hpp"
 
+#include "engine/platform/ContentFolder.hpp"
+
 #include "core/Utilities.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
@@ -26,7 +28,7 @@ std::string LevelLibrary::DefaultLevelFolder() { return std::string(QM_SOURCE_AS
 void LevelLibrary::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this)) return;
     world().DontDestroyOnLoad(gameObject());
-    LoadLevels(m_LevelFolder.empty() ? DefaultLevelFolder() : m_LevelFolder);
+    LoadLevels(m_LevelFolder.empty() ? world().service<eng::ContentFolder>().Path("levels") : m_LevelFolder);
     if (const eng::PaletteLibrary* palettes = world().findService<eng::PaletteLibrary>();
         palettes != nullptr && palettes->size() > 0)
         ResolvePalettes(*palettes);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <system_error>
 
-#include "engine/base/Log.hpp"
 
 namespace eng {
 
@@ -26,8 +25,6 @@ void Storage::OpenTemporary() {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     m_TemporaryFolder = std::filesystem::temp_directory_path() /
                         ("quellmoor-unsaved-" + std::to_string(stamp) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    Log::Info("[Storage] No save folder was opened; this run keeps its saves in " + m_TemporaryFolder.string() +
-                 " until it ends.");
     Open(DataPaths{m_TemporaryFolder / "saves", m_TemporaryFolder / "settings"});
 }
 

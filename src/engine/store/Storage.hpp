@@ -2,7 +2,7 @@
 // The one place the game's saves and settings are reached from: the save store and the
 // preference store of this world. The application opens it on the resolved data folders at
 // start-up (tests on a fresh temporary folder). Code that runs before anyone opened it gets a
-// store in a private temporary folder (and an information line), so that nothing ever writes into a
+// store in a private temporary folder, removed with the world, so that nothing ever writes into a
 // player's real folders by accident.
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "engine/ui/FontLibrary.hpp"
 
+#include "engine/platform/ContentFolder.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -38,7 +40,7 @@ int FontLibrary::LoadFolder(const std::string& t_Folder) {
     return failures;
 }
 
-int FontLibrary::LoadBuiltIn() { return LoadFolder(std::string(QM_SOURCE_ASSETS) + "/fonts"); }
+int FontLibrary::LoadBuiltIn() { return LoadFolder(world().service<ContentFolder>().Path("fonts")); }
 
 const BitmapFont& FontLibrary::Add(const std::string& t_Name, BitmapFont t_Font) {
     m_Warned.erase(t_Name);

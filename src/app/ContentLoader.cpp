@@ -1,0 +1,37 @@
+#include "app/ContentLoader.hpp"
+
+#include <string>
+
+#include "engine/anim/AnimatorLibrary.hpp"
+#include "engine/anim/TweenLibrary.hpp"
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/fx/ParticleLibrary.hpp"
+#include "engine/platform/ContentFolder.hpp"
+#include "engine/render/PaletteLibrary.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/FontLibrary.hpp"
+
+namespace qm {
+
+int LoadContent(eng::World& t_World) {
+    const eng::ContentFolder& content = t_World.service<eng::ContentFolder>();
+    int failures = 0;
+    failures += t_World.service<eng::SpriteLibrary>().LoadFolder(content.Path("sprites"));
+    failures += t_World.service<eng::PaletteLibrary>().LoadFolder(content.Path("palettes"));
+    failures += t_World.service<eng::FontLibrary>().LoadFolder(content.Path("fonts"));
+    failures += t_World.service<eng::AnimatorLibrary>().LoadFolder(content.Path("anim"));
+    failures += t_World.service<eng::TweenLibrary>().LoadFolder(content.Path("tweens"));
+    failures += t_World.service<eng::ParticleLibrary>().LoadFolder(content.Path("particles"));
+    failures += t_World.service<eng::AudioLibrary>().LoadFolder(content.Path("audio"));
+    const std::string summary = "[Content] Loaded " + std::to_string(t_World.service<eng::SpriteLibrary>().size()) +
+                                " sprites from " + content.root().string();
+    if (failures > 0)
+        eng::Log::Warning(summary + "; " + std::to_string(failures) + " file(s) could not be used (see above).");
+    else
+        eng::Log::Info(summary + ".");
+    return failures;
+}
+
+}  // namespace qm

@@ -1,0 +1,15 @@
+#pragma once
+// Loads every kind of content into the world's libraries at start-up: sprites, palettes,
+// fonts, animator controllers, tweens, particle effects and sounds. Each loader logs its own
+// faults (file and line or field) and falls back; this only sums up what came in.
+
+namespace eng {
+class World;
+}
+
+namespace qm {
+
+// Returns the number of files that failed to load (each already logged).
+int LoadContent(eng::World& t_World);
+
+}  // namespace qm
