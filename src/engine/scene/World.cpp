@@ -180,7 +180,7 @@ void World::UnloadScene() {
         Destroy(*o);
     }
     FlushDestroyed();
-    for (auto& s : m_Services) s->OnSceneUnloaded();
+    ForEachService([](Service& s) { s.OnSceneUnloaded(); });
 }
 
 bool World::LoadSceneNow(const std::string& t_Name) {
@@ -226,14 +226,14 @@ void World::ForEachComponent(const std::function<void(Component&)>& t_Call, bool
 
 void World::Frame(float t_RealDelta) {
     m_Time.Advance(t_RealDelta);
-    for (auto& s : m_Services) s->BeginFrame();
+    ForEachService([](Service& s) { s.BeginFrame(); });
 
     const int steps = m_Time.TakeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         ForEachComponent([](Component& c) {
             if (c.m_Started) c.FixedUpdate();
         });
-        for (auto& s : m_Services) s->FixedStep();
+        ForEachService([](Service& s) { s.FixedStep(); });
     }
 
     ForEachComponent([](Component& c) {
@@ -245,11 +245,11 @@ void World::Frame(float t_RealDelta) {
         if (c.m_Started) c.Update();
     });
     m_Scheduler.ResumeUpdatePhase();
-    for (auto& s : m_Services) s->Update();
+    ForEachService([](Service& s) { s.Update(); });
     ForEachComponent([](Component& c) {
         if (c.m_Started) c.LateUpdate();
     });
-    for (auto& s : m_Services) s->Render();
+    ForEachService([](Service& s) { s.Render(); });
     m_Scheduler.ResumeEndOfFramePhase();
 
     FlushDestroyed();
@@ -257,6 +257,11 @@ void World::Frame(float t_RealDelta) {
         const std::string next = m_PendingScene;
         LoadSceneNow(next);
     }
+}
+
+void World::ForEachService(const std::function<void(Service&)>& t_Call) {
+    // By index: a service may make another on first use while the hook runs.
+    for (std::size_t i = 0; i < m_Services.size(); ++i) t_Call(*m_Services[i]);
 }
 
 void World::SendApplicationPause(bool t_Paused) {

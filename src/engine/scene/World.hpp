@@ -167,6 +167,7 @@ private:
     void DestroyComponentNow(Component& t_Component);
     void FlushDestroyed();
     void ForEachComponent(const std::function<void(Component&)>& t_Call, bool t_OnlyEnabled = true);
+    void ForEachService(const std::function<void(Service&)>& t_Call);
     void CloseConstruction();
     void UnloadScene();
 

@@ -145,3 +145,19 @@ TEST(WorldTransforms, ReparentKeepsWorldOrLocalPlacement) {
     a.transform().setLocalRotation(90.0f);
     EXPECT_EQ(c.transform().position(), Vector3(9, 6, 0));
 }
+
+namespace {
+struct LateService : Service {};
+// Makes another service the first time it draws, as a lazily loading library does.
+struct EagerService : Service {
+    void Render() override { world().service<LateService>(); }
+};
+}  // namespace
+
+TEST(WorldServices, AServiceMayMakeAnotherDuringAFrameHook) {
+    World world;
+    world.service<EagerService>();
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_NE(world.findService<LateService>(), nullptr);
+}
