@@ -103,7 +103,7 @@ const std::vector<OptionEntry>& Table() {
              return {};
          }},
         {"--wav", "FILE", "headless: mix the sound into a WAV file", Text(&Options::wav)},
-        {"--autoplay", "", "a built-in player plays the game", Flag(&Options::autoplay)},
+        {"--autoplay", "", "a built-in player plays the game (not yet available)", Flag(&Options::autoplay)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
     };
     return table;
