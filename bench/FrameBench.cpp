@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/ContentLoader.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -61,6 +62,7 @@ void BM_HeadlessLoopFrameWithPicture(benchmark::State& t_State) {
     eng::Application app;
     app.AttachPlatform(std::make_unique<eng::HeadlessPlatform>());
     qm::RegisterPlaceholderScene(app.world());
+    qm::LoadContent(app.world());
     app.world().LoadSceneNow(qm::kPlaceholderSceneName);
     for (auto _ : t_State) app.Step();
     app.Finish();
