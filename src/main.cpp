@@ -7,11 +7,15 @@
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
 
 namespace {
 
-void RegisterScenes(eng::World& t_World) { qm::RegisterPlaceholderScene(t_World); }
+void RegisterScenes(eng::World& t_World) {
+    qm::RegisterPlaceholderScene(t_World);
+    qm::RegisterMainScene(t_World);
+}
 
 }  // namespace
 
@@ -25,6 +29,6 @@ int main(int argc, char** argv) {
     qm::LaunchHooks hooks;
     hooks.openWindow = eng::OpenSdlPlatform;
     hooks.registerScenes = RegisterScenes;
-    hooks.firstScene = qm::kPlaceholderSceneName;
+    hooks.firstScene = qm::kMainScenePC;
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }

@@ -4,18 +4,15 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "run/GameMaster.hpp"
 
 namespace qm {
 
 std::string Actor::PositionKey() const { return gameObject().name() + "_Position"; }
 std::string Actor::HealthKey() const { return gameObject().name() + "_Health"; }
 
-eng::SaveStore* Actor::SaveStoreOfRun() {
-    const GameMaster* master = GameMaster::m_Instance;
-    return master ? master->m_SaveStore : nullptr;
-}
+eng::SaveStore& Actor::SaveStoreOfRun() const { return world().service<eng::Storage>().save(); }
 
 bool Actor::MazeTileIs(Vector2Int t_Tile, TileType t_Type) {
     const MazeGenerator* maze = MazeGenerator::m_Instance;
@@ -71,24 +68,22 @@ void Actor::CacheState() {
         DeleteState();
         return;
     }
-    eng::SaveStore* store = SaveStoreOfRun();
-    if (store == nullptr) return;
-    store->Write<Vector3>(PositionKey(), ToWorld(m_CurrentPosition), kActorsFile, eng::Location::Cache);
-    store->Write<int>(HealthKey(), m_CurrentHealthPoints, kActorsFile, eng::Location::Cache);
+    eng::SaveStore& store = SaveStoreOfRun();
+    store.Write<Vector3>(PositionKey(), ToWorld(m_CurrentPosition), kActorsFile, eng::Location::Cache);
+    store.Write<int>(HealthKey(), m_CurrentHealthPoints, kActorsFile, eng::Location::Cache);
 }
 
 void Actor::DeleteState() {
-    eng::SaveStore* store = SaveStoreOfRun();
-    if (store == nullptr) return;
-    store->DeleteKey(PositionKey(), kActorsFile, eng::Location::Cache);
-    store->DeleteKey(HealthKey(), kActorsFile, eng::Location::Cache);
+    eng::SaveStore& store = SaveStoreOfRun();
+    store.DeleteKey(PositionKey(), kActorsFile, eng::Location::Cache);
+    store.DeleteKey(HealthKey(), kActorsFile, eng::Location::Cache);
 }
 
 void Actor::LoadState() {
-    eng::SaveStore* store = SaveStoreOfRun();
-    if (store == nullptr || !store->FileExists(kActorsFile, eng::Location::File)) return;
-    if (!store->KeyExists(HealthKey(), kActorsFile)) return;
-    m_CurrentHealthPoints = store->Read<int>(HealthKey(), kActorsFile);
+    const eng::SaveStore& store = SaveStoreOfRun();
+    if (!store.FileExists(kActorsFile, eng::Location::File)) return;
+    if (!store.KeyExists(HealthKey(), kActorsFile)) return;
+    m_CurrentHealthPoints = store.Read<int>(HealthKey(), kActorsFile);
 }
 
 }  // namespace qm

@@ -60,9 +60,8 @@ public:
     std::string HealthKey() const;
 
 protected:
-    // The run's save store (held by the run controller); null when there is none, and then the
-    // save operations do nothing.
-    static eng::SaveStore* SaveStoreOfRun();
+    // The run's save store: the save store of this world's Storage service.
+    eng::SaveStore& SaveStoreOfRun() const;
     // Moves the maze's occupancy mark (see MazeGenerator::UpdateMazePosition); nothing without a maze.
     static void UpdateMazePosition(TileType t_Type, Vector2Int t_Previous, Vector2Int t_Current);
     // Whether the maze in play holds t_Type on the tile; false without a maze or off the grid.

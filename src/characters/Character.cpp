@@ -178,11 +178,11 @@ void Character::Die() {
 }
 
 void Character::LoadState() {
-    eng::SaveStore* store = SaveStoreOfRun();
-    if (store == nullptr || !store->FileExists(kActorsFile, eng::Location::File)) return;
-    const Vector3 position = store->Read<Vector3>(PositionKey(), kActorsFile);
+    const eng::SaveStore& store = SaveStoreOfRun();
+    if (!store.FileExists(kActorsFile, eng::Location::File)) return;
+    const Vector3 position = store.Read<Vector3>(PositionKey(), kActorsFile);
     MoveDirect(ToTile(position));
-    m_CurrentHealthPoints = store->Read<int>(HealthKey(), kActorsFile);
+    m_CurrentHealthPoints = store.Read<int>(HealthKey(), kActorsFile);
 }
 
 void Character::RequestAnimation(const std::string& t_AnimName) { AnimatorPlay(t_AnimName); }

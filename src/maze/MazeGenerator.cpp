@@ -410,6 +410,7 @@ void MazeGenerator::SetTileMaps() {
     MazePainter painter(*this);
     for (const MazeTile& tile : m_StaticMaze->tiles()) {
         const Vector2Int cell = tile.Index;
+        if (m_LevelFloor != nullptr && m_LevelData != nullptr) painter.Paint(m_LevelFloor, cell, m_LevelData->GetRandomFloorTile());
         switch (tile.Value) {
             case TileType::DECORATION:
                 painter.Paint(m_LevelDecorations, cell, m_LevelData ? m_LevelData->GetRandomDecorationTile() : nullptr);
@@ -451,6 +452,7 @@ void MazeGenerator::ClearTileMaps() {
     MazePainter painter(*this);
     painter.ClearAll(m_LevelColliders);
     painter.ClearAll(m_LevelDecorations);
+    painter.ClearAll(m_LevelFloor);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -96,6 +96,8 @@ public:
 
     // Painting.
     eng::Tilemap* m_LevelColliders = nullptr;
+    // The ground under the maze (optional): every tile inside the outer wall gets a floor tile.
+    eng::Tilemap* m_LevelFloor = nullptr;
     eng::Tilemap* m_LevelDecorations = nullptr;
     std::string m_RoadTile = "tiles/road";
     std::string m_TunnelTileLeft = "tiles/tunnel_left";

@@ -7,6 +7,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "fx/PaletteSwapper.hpp"
 
 namespace qm {
 
@@ -27,6 +28,7 @@ void GameMaster::Awake() {
     // Made once with the run controller and shared by every timed sequence of the level flow.
     m_WaitOneSeconds = eng::WaitForSeconds{1.0f};
     m_WaitTwoSeconds = eng::WaitForSeconds{3.0f};
+    if (m_PaletteSwapper == nullptr) m_PaletteSwapper = world().FindObjectOfType<PaletteSwapper>();
 }
 
 void GameMaster::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
@@ -112,11 +114,14 @@ void GameMaster::ForgetCharacter(Character* t_Character) {
 
 void GameMaster::OnApplicationPause(bool t_Paused) {
     // Nothing is saved here: a later resume restores the last save point.
-    if (!t_Paused || m_LoadInProgress || UpgradeMenuOpen()) return;
+    // The upgrade menu is open only inside a level transition, so the load flag covers it too.
+    if (!t_Paused || m_LoadInProgress) return;
     eng::Log::Info("[GameMaster:OnApplicationPause(True)] Device paused the application during gameplay.");
 }
 
-void GameMaster::OnApplicationQuit() {}
+void GameMaster::OnApplicationQuit() {
+    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->SavePlaytime();
+}
 
 void GameMaster::OnApplicationFocus(bool t_Focused) {
     if (!t_Focused && m_HasFocus) {

@@ -1,34 +1,78 @@
 #pragma once
-// The run controller: one lives in the game scene, reached through m_Instance. This part of it
-// runs the turn loop. In every round the player acts first, then every living non-player
-// character of the level once, the one that entered last first. A turn lasts until the character
-// has spent its action points; the next turn starts as soon as the previous one ends, inside the
-// same call (or after the attack pause), so a round of enemies that do not attack completes
-// within one frame. The flags here tell the other subsystems whether play is running.
+// The run controller: one lives in the game scene, reached through m_Instance.
 //
-// Days, weeks, level sequences, game over and saving live in this class as well; they build on
-// the loop and are added with those subsystems.
+// The turn loop: in every round the player acts first, then every living non-player character
+// of the level once, the one that entered last first. A turn lasts until the character has spent
+// its action points; the next turn starts as soon as the previous one ends, inside the same call
+// (or after the attack pause), so a round of enemies that do not attack completes within one
+// frame. The flags here tell the other subsystems whether play is running.
+//
+// The calendar and the level flow (GameMasterLevels.cpp): a run is 28 days, seven to a week; each
+// week plays one level of the level order drawn when the run starts (three enemy families in a
+// random rotation, then the city). Every day grows the maze and the enemy count; the timed
+// sequences leave one level and build the next, calling into the coordinators around a level
+// through the doors of RunSeams.hpp (a missing coordinator is skipped).
+//
+// The save points (GameMasterSave.cpp): the run controller's own keys in the Game and Maze files,
+// the dynamic state of the level cached by its owners, and the commits that turn the cached
+// files into the stored run.
 //
 // m_Player is held as a Character: the player class derives from it and replaces the turn
 // operations the loop calls (RequestStartTurn, HasActionPoints), so the loop needs no more.
 
+#include <array>
+#include <string>
 #include <vector>
 
+#include "characters/PlayerSeams.hpp"
 #include "core/DebugObject.hpp"
 #include "core/GameTypes.hpp"
 #include "engine/time/Routine.hpp"
+#include "maze/MazeSeams.hpp"
+#include "run/RunSeams.hpp"
 
 namespace eng {
-class SaveStore;
-}
+class Palette;
+struct Template;
+}  // namespace eng
 
 namespace qm {
 
 class Character;
+class HardwareInputHandler;
+class LevelData;
+class PaletteSwapper;
+class PlayerCharacter;
+class TouchInputHandler;
 
-class GameMaster : public DebugObject {
+class GameMaster : public DebugObject, public IMazeRunState, public IPlayerRunControl {
 public:
     static inline GameMaster* m_Instance = nullptr;
+
+    // The save files of a run and the run controller's keys in them.
+    static constexpr const char* kGameFile = "Game";
+    static constexpr const char* kMazeFile = "Maze";
+    static constexpr const char* kItemsFile = "Items";
+    static constexpr const char* kActorsFile = "Actors";
+    static constexpr const char* kPlayerFile = "Player";
+    static constexpr const char* kRunFile = "Run";
+    static constexpr const char* kUpgradesFile = "Upgrades";
+    static constexpr const char* kGameOverKey = "Game_Over";
+    static constexpr const char* kDayKey = "Day";
+    static constexpr const char* kWeekKey = "Week";
+    static constexpr const char* kEnemyCountKey = "Enemy_Count";
+    static constexpr const char* kDaysPerAddEnemyKey = "Days_Per_Add_Enemy";
+    static constexpr const char* kShownContinueKey = "Shown_Continue";
+    static constexpr const char* kAcceptedContinueKey = "Accepted_Continue";
+    static constexpr const char* kLevelOrderKey = "Level_Order";
+    static constexpr const char* kLevelRowsKey = "Level_Rows";
+    static constexpr const char* kLevelColumnsKey = "Level_Columns";
+    static constexpr const char* kPlayerClassKey = "Player_Class";
+
+    static constexpr int kLastDay = 28;
+    static constexpr int kLevelOrderLength = 4;
+
+    // ---- Turn loop ----------------------------------------------------------------------------
 
     // The player character of the run; never a member of m_LevelCharacters.
     Character* m_Player = nullptr;
@@ -52,11 +96,50 @@ public:
     eng::WaitForSeconds m_WaitOneSeconds{1.0f};
     eng::WaitForSeconds m_WaitTwoSeconds{3.0f};
 
-    // The save store of the run, set by the scene; every save of the run goes through it.
-    eng::SaveStore* m_SaveStore = nullptr;
+    // ---- Calendar and level flow (scene settings with the class's initial values) --------------
+
+    int m_Day = 1;
+    // 1 to 7: m_Day mod 7, with 0 shown as 7.
+    int m_DayOfTheWeek = 1;
+    int m_Week = 0;
+    bool m_NewWeek = false;
+    int m_LevelRows = 9;
+    int m_LevelColumns = 9;
+    int m_EnemyCount = 1;
+    // One enemy is added on every day that is a multiple of this.
+    int m_DaysPerAddEnemy = 4;
+    // The four weekly levels of the run, week 1 first (owned by the level library).
+    std::vector<LevelData*> m_LevelOrder;
+    LevelData* m_CurrentLevelData = nullptr;
+    // The neutral palette between levels; the palette library's "default" when unset.
+    const eng::Palette* m_DefaultPalette = nullptr;
+    // Found in the scene when unset.
+    PaletteSwapper* m_PaletteSwapper = nullptr;
+    ISoundEntity* m_GameSounds = nullptr;
+    const eng::AudioClip* m_WeekStartClip = nullptr;
+    // The player template of each class, by template name in the world.
+    std::string m_SurvivorPrefab = "Survivor";
+    std::string m_AssaultPrefab = "Assault";
+    std::string m_HunterPrefab = "Hunter";
+    // The class used when neither the statistics nor the save store name one.
+    PlayerClass m_DefaultClass = PlayerClass::SURVIVOR;
+    // The on-screen controls may be absent; they steer the player only on a touch device.
+    TouchInputHandler* m_TouchControls = nullptr;
+    HardwareInputHandler* m_HardwareControls = nullptr;
+    ICameraFollower* m_CameraFollower = nullptr;
+    // The current level was resumed from a save and no new level has started since.
+    bool m_LoadedLevel = false;
+    // The continue of this run: offered, and taken.
+    bool m_ShownContinue = false;
+    bool m_AcceptedContinue = false;
+
+    // The coordinators around a level; each null while it is not in the scene.
+    RunSeams m_Seams;
 
     void Awake() override;
     void OnDestroy() override;
+
+    // ---- Turn loop ----------------------------------------------------------------------------
 
     void StartRound();
     void CreateTurnOrder();
@@ -70,18 +153,90 @@ public:
     // A character that goes (its object destroyed) leaves every list; the player slot is cleared.
     void ForgetCharacter(Character* t_Character);
 
+    // ---- Calendar and level flow ---------------------------------------------------------------
+
+    // The timed sequences; each is started with StartRoutine.
+    // A new run: the player, the level order, day 1.
+    eng::Routine StartFirstLevel();
+    eng::Routine StartLevelWithDelay();
+    eng::Routine ShowUpgradeMenu();
+    // The car has been accepted: leave the level for the next day, the upgrade menu, or the win.
+    void RequestNextLevel();
+    // The upgrade menu closed: start the next level, but only while a level transition is on
+    // and no level start is already under way.
+    void RequestStartLevel();
+    // Builds and starts the day's level.
+    void StartLevel();
+
+    void CalculateDay();
+    void SetLevelAttributes();
+    void SortLevelOrderRandom();
+    // The environment of each weekly level, week 1 first. A level order shorter than four (no
+    // level library in the scene) is logged and its missing weeks read UNKNOWN.
+    std::array<int, kLevelOrderLength> LevelOrderToIntArray() const;
+    void InitializePlayer(PlayerClass t_PlayerClass, bool t_LoadedPlayer);
+    void SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedPlayer);
+    void UnlockSurvivalistAchievment(int t_WeekNumber);
+
+    // The player died, or survived the last day: the run ends, or the continue is offered. The
+    // game-over, continue and win sequences are not part of this controller yet; the request is
+    // logged and the run stays where it is.
+    void RequestGameOver() override;
+
+    // ---- Save points --------------------------------------------------------------------------
+
+    // The run controller's keys: the Game file and the maze size in the Maze file.
+    void CacheState();
+    // The level's dynamic state, cached by its owners: the player, the items, the enemies, the
+    // statistics and the maze.
+    virtual void CacheDynamicState();
+    void SaveState();
+    void SaveDynamic();
+    void DeleteState();
+    void DeleteCache();
+    void DeleteDynamic();
+    void DeleteAll();
+    // A usable save exists: a stored Game file holding "Day".
+    bool VerifySaveFile() const;
+    // Discards a save that cannot be read and reloads the scene, which then starts a new run.
+    void BrokenSaveReload();
+
+    // ---- What the maze reads while it populates a level ----------------------------------------
+
+    int GetEnemyCount() const override { return m_EnemyCount; }
+    // The item boxes of the day: none on day 1, the week's number from day 2 on.
+    int GetItemBoxPerWeek() const override;
+    LevelData* GetCurrentLevelData() const override { return m_CurrentLevelData; }
+    void HandleBrokenSave() override { BrokenSaveReload(); }
+
+    // ---- Application events --------------------------------------------------------------------
+
     void OnApplicationPause(bool t_Paused) override;
     void OnApplicationFocus(bool t_Focused) override;
     // At quit the statistics store the play time straight into the Run file; nothing else is
-    // saved. The statistics arrive with their own subsystem, and the call goes here.
+    // saved: the last save point is what a later start resumes.
     void OnApplicationQuit() override;
 
 private:
     // The player still has action points (its query may itself run DumbCheck).
     bool PlayerHasActionPoints() const;
-    // Whether the between-weeks upgrade menu is open; it arrives with the upgrade menu.
-    bool UpgradeMenuOpen() const { return false; }
+    // The class of this run: the statistics' choice, else the stored "Player_Class", else
+    // m_DefaultClass.
+    PlayerClass ChosenPlayerClass() const;
+    // The palette swapper (looked up in the scene when unset) recolours the screen.
+    void ApplyPalette(const eng::Palette* t_Palette);
+    const eng::Palette* DefaultPalette() const;
+    // The character list of the level and the turn order, emptied for a new level.
+    void ClearLevelCharacters();
+    // Commits every cached file of t_Files, then deletes the stored files of t_Stale that have
+    // no cached copy: the stored set ends as if the stale files had been deleted first, but a
+    // failure or a crash half-way keeps the last save point's copy of every file not yet
+    // replaced.
+    void CommitCachedFiles(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_Stale);
+
     bool m_HasFocus = true;
+    // The running StartLevelWithDelay, so that a second request does not build the level twice.
+    eng::RoutineHandle m_LevelStartRoutine;
 };
 
 }  // namespace qm

@@ -169,6 +169,12 @@ eng::Color LevelData::GetPrimaryColor() {
 const std::string* LevelData::GetOuterWallTile() const { return Named(m_OuterWallTile); }
 const std::string* LevelData::GetBottomWallTile() const { return Named(m_BottomWallTile); }
 const std::string* LevelData::GetFenceTile() const { return Named(m_FenceTile); }
+
+const std::string* LevelData::GetRandomFloorTile() const {
+    if (m_FloorTiles.empty()) return nullptr;
+    return Named(m_FloorTiles[static_cast<std::size_t>(
+        eng::Random::Cosmetic().Range(0, static_cast<int>(m_FloorTiles.size())))]);
+}
 const std::string* LevelData::GetRandomWallTile() const { return RandomEntry(m_InnerWallTiles); }
 const std::string* LevelData::GetRandomDecorationTile() const { return RandomEntry(m_DecorationTiles); }
 
@@ -187,6 +193,7 @@ LevelData LevelData::Defaults(EnvironmentType t_Type) {
     level.m_OuterWallTile = TileName(t_Type, "wall_outer");
     level.m_BottomWallTile = TileName(t_Type, "wall_bottom");
     level.m_FenceTile = TileName(t_Type, "fence");
+    level.m_FloorTiles = {TileName(t_Type, "floor")};
     level.m_InnerWallTiles = {TileName(t_Type, "wall_inner_0")};
     level.m_DecorationTiles = {TileName(t_Type, "decoration_0")};
     level.m_EnemyTypes = {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL};
@@ -203,7 +210,7 @@ LevelData LevelData::Defaults(EnvironmentType t_Type) {
 bool LevelData::FromJson(const json& t_Json, LevelData& t_Out, std::string& t_Error) {
     static const std::set<std::string> kFields{
         "format",         "LevelName",     "EnvironmentType", "WallRatio",         "OuterWallTile",
-        "BottomWallTile", "FenceTile",     "InnerWallTiles",  "DecorationTiles",   "EnemyTypes",
+        "BottomWallTile", "FenceTile",     "FloorTiles",      "InnerWallTiles",  "DecorationTiles",   "EnemyTypes",
         "EnemyTickets",   "EnemyBugPrefab", "EnemyZombiePrefab", "EnemySpecial",   "LevelPalette",
         "LevelAmbience"};
     if (!t_Json.is_object()) {
@@ -233,6 +240,7 @@ bool LevelData::FromJson(const json& t_Json, LevelData& t_Out, std::string& t_Er
         return false;
     }
     level.m_EnvironmentType = *type;
+    level.m_FloorTiles = {TileName(*type, "floor")};
 
     const auto ratio = t_Json.find("WallRatio");
     if (ratio == t_Json.end() || !ratio->is_number() || ratio->get<double>() < 0.0 || ratio->get<double>() > 1.0) {
@@ -246,6 +254,8 @@ bool LevelData::FromJson(const json& t_Json, LevelData& t_Out, std::string& t_Er
     if (!ReadString(t_Json, "FenceTile", level.m_FenceTile, t_Error)) return false;
     if (!ReadStrings(t_Json, "InnerWallTiles", level.m_InnerWallTiles, t_Error)) return false;
     if (!ReadStrings(t_Json, "DecorationTiles", level.m_DecorationTiles, t_Error)) return false;
+    // Optional: older level files have no floor and keep the environment's default one.
+    if (t_Json.contains("FloorTiles") && !ReadStrings(t_Json, "FloorTiles", level.m_FloorTiles, t_Error)) return false;
 
     const auto types = t_Json.find("EnemyTypes");
     if (types == t_Json.end() || !types->is_array() || types->empty()) {
@@ -307,6 +317,7 @@ json LevelData::ToJson(const LevelData& t_Level) {
                 {"OuterWallTile", t_Level.m_OuterWallTile},
                 {"BottomWallTile", t_Level.m_BottomWallTile},
                 {"FenceTile", t_Level.m_FenceTile},
+                {"FloorTiles", t_Level.m_FloorTiles},
                 {"InnerWallTiles", t_Level.m_InnerWallTiles},
                 {"DecorationTiles", t_Level.m_DecorationTiles},
                 {"EnemyTypes", types},

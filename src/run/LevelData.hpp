@@ -34,6 +34,8 @@ public:
     std::string m_OuterWallTile;
     std::string m_BottomWallTile;
     std::string m_FenceTile;
+    // The ground under everything; walkable tiles show one of these (picked for looks only).
+    std::vector<std::string> m_FloorTiles;
     std::vector<std::string> m_InnerWallTiles;
     std::vector<std::string> m_DecorationTiles;
 
@@ -72,6 +74,8 @@ public:
     const std::string* GetOuterWallTile() const;
     const std::string* GetBottomWallTile() const;
     const std::string* GetFenceTile() const;
+    // A floor tile drawn from the cosmetic random stream, so that the look never moves a run.
+    const std::string* GetRandomFloorTile() const;
     // Null for an empty list, the only entry for one, otherwise a uniformly random entry.
     const std::string* GetRandomWallTile() const;
     const std::string* GetRandomDecorationTile() const;

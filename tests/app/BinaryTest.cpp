@@ -44,7 +44,7 @@ Result RunBinary(const TempFolder& t_Folder, const std::string& t_Args) {
 
 TEST(Binary, HeadlessRunWritesTheFrameAsPng) {
     TempFolder tmp;
-    const Result r = RunBinary(tmp, "--headless --frames 10 --seed 7 --screenshot out.png --data-dir .");
+    const Result r = RunBinary(tmp, "--headless --scene Placeholder --frames 10 --seed 7 --screenshot out.png --data-dir .");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("Seed: 7"), std::string::npos) << r.err;
     const eng::Image png = eng::ReadPng(tmp.file("out.png"));

@@ -12,6 +12,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "engine/store/Storage.hpp"
 #include "run/GameMaster.hpp"
 
 using namespace qm;
@@ -53,9 +54,9 @@ private:
 class CharacterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = std::make_unique<eng::SaveStore>(folder.path());
+        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        store = &world.service<eng::Storage>().save();
         master = &world.CreateObject("Game Master").AddComponent<GameMaster>();
-        master->m_SaveStore = store.get();
         maze = &MakeMaze(world, {"#######", "#...#.#", "#.....#", "#.#...#", "#######"});
         zombie = &MakeCharacter(world, "Zombie [3]", {2, 2});
         maze->UpdateMazePosition(TileType::CHARACTER, {0, 0}, {2, 2});
@@ -66,8 +67,8 @@ protected:
     }
 
     TempFolder folder;
-    std::unique_ptr<eng::SaveStore> store;
     eng::World world;
+    eng::SaveStore* store = nullptr;
     GameMaster* master = nullptr;
     MazeGenerator* maze = nullptr;
     ProbeCharacter* zombie = nullptr;
@@ -413,9 +414,9 @@ TEST_F(CharacterTest, LoadWithoutAFileChangesNothingAndAMissingKeyFails) {
 
 TEST(ActorLoad, ReadsOnlyTheHealthWhenItIsThere) {
     TempFolder folder;
-    eng::SaveStore store(folder.path());
     eng::World world;
-    world.CreateObject("Game Master").AddComponent<GameMaster>().m_SaveStore = &store;
+    world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+    eng::SaveStore& store = world.service<eng::Storage>().save();
     Actor& crate = world.CreateObject("Crate").AddComponent<Actor>();
     crate.LoadState();
     EXPECT_EQ(crate.GetHealthPoints(), 4);

@@ -1,0 +1,78 @@
+#include "fx/CameraFollower.hpp"
+
+#include <algorithm>
+
+#include "engine/base/Mathf.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+
+namespace qm {
+
+void CameraFollower::Start() { LoadState(); }
+
+void CameraFollower::Update() {
+    if (!m_LateFollow) Follow();
+}
+
+void CameraFollower::LateUpdate() {
+    if (m_LateFollow) Follow();
+}
+
+void CameraFollower::Follow() {
+    if (m_PlayerTransform == nullptr || m_TargetTransform == nullptr) return;
+    m_TargetPosition = m_TargetTransform->position() + m_CameraTransformOffset;
+    if (m_CameraMode == FollowMode::SNAPPED) {
+        transform().setPosition(m_TargetPosition);
+        return;
+    }
+    const Vector3 current = transform().position();
+    const Vector3 damped =
+        eng::Mathf::SmoothDamp(current, m_TargetPosition, m_CameraVelocity, m_SmoothSpeed, world().time().deltaTime());
+    Vector3 smoothed = current + (damped - current) * std::clamp(m_SmoothLerp, 0.0f, 1.0f);
+    if (Vector3::Distance(smoothed, m_TargetPosition) < m_SnapDistance) smoothed = m_TargetPosition;
+    m_SmoothedPosition = smoothed;
+    transform().setPosition(smoothed);
+}
+
+void CameraFollower::SetPlayerTransform(eng::Transform* t_PlayerTransform) {
+    m_PlayerTransform = t_PlayerTransform;
+    if (m_TargetTransform == nullptr) m_TargetTransform = t_PlayerTransform;
+}
+
+void CameraFollower::SnapToPlayer() {
+    m_TargetTransform = m_PlayerTransform;
+    if (m_PlayerTransform == nullptr) return;
+    m_CameraVelocity = {};
+    transform().setPosition(m_PlayerTransform->position() + m_CameraTransformOffset);
+}
+
+void CameraFollower::FollowCar() { m_TargetTransform = m_CarTransform; }
+
+void CameraFollower::RequestSnapMode() {
+    SetFollowMode(FollowMode::SNAPPED);
+    CacheState();
+}
+
+void CameraFollower::RequestSmoothMode() {
+    SetFollowMode(FollowMode::SMOOTH);
+    CacheState();
+}
+
+void CameraFollower::OnOrientationChange(OrientationMode t_Orientation) {
+    if (t_Orientation == OrientationMode::PORTRAIT)
+        m_CameraTransformOffset = m_PortraitTransformOffset;
+    else if (t_Orientation == OrientationMode::LANDSCAPE || t_Orientation == OrientationMode::SQUARE)
+        m_CameraTransformOffset = m_LandscapeTransformOffset;
+}
+
+void CameraFollower::CacheState() {
+    world().service<eng::Storage>().preferences().SetInt(kFollowModeKey, static_cast<int>(m_CameraMode));
+}
+
+void CameraFollower::LoadState() {
+    const int mode = world().service<eng::Storage>().preferences().GetInt(kFollowModeKey, 1);
+    m_CameraMode = mode == 0 ? FollowMode::SNAPPED : FollowMode::SMOOTH;
+}
+
+}  // namespace qm

@@ -1,0 +1,120 @@
+#include "input/HardwareInputHandler.hpp"
+
+#include <cmath>
+
+#include "engine/input/Input.hpp"
+#include "engine/scene/World.hpp"
+#include "input/CharacterController2D.hpp"
+#include "input/TouchInputHandler.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::Key;
+using eng::PadButton;
+
+// One direction's sources: two keys and a d-pad button.
+struct DirectionSource {
+    Vector2Int direction;
+    Key key;
+    Key alternate;
+    PadButton pad;
+};
+
+constexpr DirectionSource kDirections[] = {
+    {{0, 1}, Key::Up, Key::W, PadButton::DpadUp},
+    {{0, -1}, Key::Down, Key::S, PadButton::DpadDown},
+    {{1, 0}, Key::Right, Key::D, PadButton::DpadRight},
+    {{-1, 0}, Key::Left, Key::A, PadButton::DpadLeft},
+};
+
+}  // namespace
+
+Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
+    // An axis that is not finite (a broken driver) reads as resting.
+    const float x = std::isfinite(t_Stick.x) ? t_Stick.x : 0.0f;
+    const float y = std::isfinite(t_Stick.y) ? t_Stick.y : 0.0f;
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    if (ax >= ay && ax >= kStickThreshold) return {x > 0.0f ? 1 : -1, 0};
+    if (ay > ax && ay >= kStickThreshold) return {0, y > 0.0f ? 1 : -1};
+    return {};
+}
+
+void HardwareInputHandler::Gather(const eng::Input& t_Input) {
+    const Vector2Int stick = StickDirection(t_Input.padStick());
+    const bool stickWentDown = stick != Vector2Int{} && stick != m_PreviousStick;
+    m_PreviousStick = stick;
+
+    // Each direction counts once, however many of its keys and buttons are down.
+    m_KeyPressInput = {};
+    m_KeyDownInput = {};
+    for (const DirectionSource& d : kDirections) {
+        const bool held = t_Input.GetKey(d.key) || t_Input.GetKey(d.alternate) || t_Input.GetPad(d.pad) || stick == d.direction;
+        const bool down = t_Input.GetKeyDown(d.key) || t_Input.GetKeyDown(d.alternate) || t_Input.GetPadDown(d.pad) ||
+                          (stickWentDown && stick == d.direction);
+        if (held) m_KeyPressInput += Vector2(d.direction);
+        if (down) m_KeyDownInput += Vector2(d.direction);
+    }
+    // A horizontal and a vertical direction going down in the same frame: the horizontal wins.
+    if (m_KeyDownInput.magnitude() > 1.0f) m_KeyDownInput.y = 0.0f;
+
+    m_FirePressed = t_Input.GetKey(Key::Space) || t_Input.GetPad(PadButton::South);
+    // The fire control is released when the last of its keys lets go.
+    m_FireUp = (t_Input.GetKeyUp(Key::Space) || t_Input.GetPadUp(PadButton::South)) && !m_FirePressed;
+    m_SkipTurnPressed = t_Input.GetKey(Key::Return) || t_Input.GetKey(Key::KeypadEnter) || t_Input.GetPad(PadButton::East);
+    m_OptionsKeyUp = t_Input.GetKeyUp(Key::Escape) || t_Input.GetPadUp(PadButton::Start);
+    if (m_IgnoreReleases) {
+        m_FireUp = false;
+        m_OptionsKeyUp = false;
+        m_IgnoreReleases = false;
+    }
+
+    m_MoveInput = m_InputCleaner.GetCleanVector2Int(m_KeyPressInput, m_KeyDownInput);
+}
+
+void HardwareInputHandler::Process() {
+    if (!m_CharacterController || CharacterController2D::m_TouchInputMode) return;
+    CharacterController2D& controller = *m_CharacterController;
+
+    if (m_OptionsKeyUp) {
+        onOptionsToggle.Invoke();
+        return;
+    }
+    // The aim follows the held direction every frame.
+    if (controller.IsAiming() && HasMoveInput()) controller.RequestAim(Vector2(m_MoveInput));
+    if (m_FirePressed && !controller.IsAiming()) {
+        controller.RequestAim({});
+        return;
+    }
+    if (m_FireUp) {
+        controller.RequestFire();
+        return;
+    }
+    if (m_SkipTurnPressed) {
+        controller.SkipTurnDown();
+        return;
+    }
+    controller.SkipTurnReleased();
+    if (HasMoveInput()) controller.RequestMove2D(m_MoveInput);
+}
+
+void HardwareInputHandler::Update() {
+    Gather(world().service<eng::Input>());
+    Process();
+}
+
+void HardwareInputHandler::OnApplicationFocus(bool t_Focused) {
+    if (t_Focused) return;
+    m_IgnoreReleases = true;
+    if (!m_CharacterController || CharacterController2D::m_TouchInputMode) return;
+    m_CharacterController->CancelAim();
+    m_CharacterController->SkipTurnReleased();
+}
+
+void HardwareInputHandler::OnDestroy() {
+    for (TouchInputHandler* touch : world().FindObjectsOfType<TouchInputHandler>(true))
+        if (touch->m_HardwareInput == this) touch->m_HardwareInput = nullptr;
+}
+
+}  // namespace qm

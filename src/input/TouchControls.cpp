@@ -1,0 +1,138 @@
+#include "input/TouchControls.hpp"
+
+#include <string>
+
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "input/TouchInputHandler.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::GameObject;
+using eng::RectTransform;
+using eng::UIButton;
+using eng::UIImage;
+using eng::Vector2;
+
+constexpr float kMargin = 8.0f;
+constexpr float kPadSize = 48.0f;
+constexpr float kFireSize = 32.0f;
+constexpr float kSkipSize = 24.0f;
+constexpr float kOptionsSize = 16.0f;
+// Half of full alpha: a pixel of a sprite is either opaque or clear, so any value in between
+// tests "opaque".
+constexpr float kHitThreshold = 0.5f;
+// Dark enough to turn the light face of a control dark on the one-bit picture.
+constexpr eng::Color kPressedTint{110, 110, 110, 255};
+
+RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
+    RectTransform& rect = t_Object.AddComponent<RectTransform>();
+    rect.setAnchors(t_Anchor, t_Anchor);
+    rect.setPivot(t_Anchor);
+    rect.setAnchoredPosition(t_Position);
+    rect.setSizeDelta(t_Size);
+    return rect;
+}
+
+// A control whose own opaque pixels catch the pointer, and whose face darkens under the pointer
+// or finger: on a touch screen being under the finger is the feedback the player needs.
+UIButton& Control(GameObject& t_Object, const std::string& t_Sprite) {
+    const eng::SpriteLibrary& sprites = t_Object.world().service<eng::SpriteLibrary>();
+    UIImage& image = t_Object.AddComponent<UIImage>(sprites.Get(t_Sprite));
+    image.setAlphaHitTestMinimumThreshold(kHitThreshold);
+    UIButton& button = t_Object.AddComponent<UIButton>();
+    button.setTransition(eng::Transition::ColorTint);
+    button.colors().highlighted = kPressedTint;
+    button.colors().pressed = kPressedTint;
+    // The keyboard has its own path; focus moves between menu entries, never onto these.
+    button.setNavigationMode(eng::NavigationMode::None);
+    return button;
+}
+
+UIButton& FireButton(GameObject& t_Root, const std::string& t_Name, Vector2 t_Anchor, Vector2 t_Position,
+                     TouchInputHandler& t_Handler) {
+    GameObject& object = t_Root.world().CreateObject(t_Name, &t_Root);
+    Place(object, t_Anchor, t_Position, {kFireSize, kFireSize});
+    UIButton& button = Control(object, TouchSprites::kFire);
+    button.onPointerDown.Add([&t_Handler] { t_Handler.TouchButtonFireDown(); });
+    button.onPointerUp.Add([&t_Handler] { t_Handler.TouchButtonFireReleased(); });
+    return button;
+}
+
+}  // namespace
+
+TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
+    eng::World& world = t_CanvasRoot.world();
+    eng::World::ConstructionScope scope(world);
+    TouchControls controls;
+
+    GameObject& root = world.CreateObject("Touch Controls", &t_CanvasRoot);
+    RectTransform& rootRect = root.AddComponent<RectTransform>();
+    rootRect.setAnchors({0, 0}, {1, 1});
+    rootRect.setSizeDelta({0, 0});
+    TouchInputHandler& handler = root.AddComponent<TouchInputHandler>();
+    controls.root = &root;
+    controls.handler = &handler;
+
+    GameObject& pad = world.CreateObject("Direction Pad", &root);
+    Place(pad, {0, 0}, {kMargin, kMargin}, {kPadSize, kPadSize});
+
+    // Each zone covers its half of the pad; the wedge's own pixels decide where it is touched.
+    struct ZoneLayout {
+        const char* name;
+        const char* sprite;
+        Vector2 anchor;
+        Vector2 size;
+        void (TouchInputHandler::*enter)();
+        void (TouchInputHandler::*exit)();
+    };
+    const float half = kPadSize / 2.0f;
+    const ZoneLayout zones[4] = {
+        {"Pad Up", TouchSprites::kPadUp, {0.5f, 1.0f}, {kPadSize, half}, &TouchInputHandler::TouchInputEnterUp,
+         &TouchInputHandler::TouchInputExitUp},
+        {"Pad Down", TouchSprites::kPadDown, {0.5f, 0.0f}, {kPadSize, half}, &TouchInputHandler::TouchInputEnterDown,
+         &TouchInputHandler::TouchInputExitDown},
+        {"Pad Left", TouchSprites::kPadLeft, {0.0f, 0.5f}, {half, kPadSize}, &TouchInputHandler::TouchInputEnterLeft,
+         &TouchInputHandler::TouchInputExitLeft},
+        {"Pad Right", TouchSprites::kPadRight, {1.0f, 0.5f}, {half, kPadSize}, &TouchInputHandler::TouchInputEnterRight,
+         &TouchInputHandler::TouchInputExitRight},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const ZoneLayout& z = zones[i];
+        GameObject& object = world.CreateObject(z.name, &pad);
+        Place(object, z.anchor, {0, 0}, z.size);
+        UIButton& button = Control(object, z.sprite);
+        const auto enter = z.enter;
+        const auto exit = z.exit;
+        button.onPointerEnter.Add([&handler, enter] { (handler.*enter)(); });
+        button.onPointerDown.Add([&handler, enter] { (handler.*enter)(); });
+        button.onPointerExit.Add([&handler, exit] { (handler.*exit)(); });
+        controls.pad[static_cast<std::size_t>(i)] = &button;
+    }
+
+    controls.fireRight = &FireButton(root, "Fire Button Right", {1, 0}, {-kMargin, kMargin}, handler);
+    controls.fireMiddle = &FireButton(root, "Fire Button Middle", {0.5f, 0}, {0, kMargin}, handler);
+    controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {kMargin + kPadSize + kMargin, kMargin}, handler);
+    controls.fireMiddle->gameObject().SetActive(false);
+    controls.fireLeft->gameObject().SetActive(false);
+
+    GameObject& skip = world.CreateObject("Skip Button", &root);
+    Place(skip, {1, 0}, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), kMargin + kFireSize + kMargin}, {kSkipSize, kSkipSize});
+    controls.skip = &Control(skip, TouchSprites::kSkip);
+    controls.skip->onPointerDown.Add([&handler] { handler.TouchButtonSkipDown(); });
+    controls.skip->onPointerUp.Add([&handler] { handler.TouchButtonSkipReleased(); });
+
+    GameObject& options = world.CreateObject("Options Button", &root);
+    Place(options, {1, 1}, {-kMargin, -kMargin}, {kOptionsSize, kOptionsSize});
+    controls.options = &Control(options, TouchSprites::kOptions);
+
+    return controls;
+}
+
+}  // namespace qm

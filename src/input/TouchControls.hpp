@@ -1,0 +1,58 @@
+#pragma once
+// Builds the on-screen controls under an interface root: the direction pad in the bottom-left
+// corner (four wedge-shaped zones, tested on their own pixels so they never overlap), the fire
+// button in three placements (right, middle and left; the options menu keeps one of them
+// active), the skip button above the right-hand fire button, and a small options button in
+// the top-right corner. A TouchInputHandler on the controls' root receives their events:
+//
+//   pad zone   pointer enters or presses it: its flag is set; the pointer leaves it: cleared
+//   fire       pressed / released                 TouchButtonFireDown / TouchButtonFireReleased
+//   skip       pressed / released                 TouchButtonSkipDown / TouchButtonSkipReleased
+//
+// A press sets a zone's flag as well as an enter, because a mouse that already hovers over a
+// zone sends no new enter when it presses there (after focus came back, say).
+//
+// The root is the group the HUD shows in touch mode and hides otherwise. The options button
+// is only made; the scene wires it to the HUD's options toggle.
+
+#include <array>
+
+namespace eng {
+class GameObject;
+class UIButton;
+}  // namespace eng
+
+namespace qm {
+
+class TouchInputHandler;
+
+struct TouchControls {
+    // The group to show or hide; the handler sits on it.
+    eng::GameObject* root = nullptr;
+    TouchInputHandler* handler = nullptr;
+    // Up, down, left, right.
+    std::array<eng::UIButton*, 4> pad{};
+    eng::UIButton* fireLeft = nullptr;
+    eng::UIButton* fireRight = nullptr;
+    eng::UIButton* fireMiddle = nullptr;
+    eng::UIButton* skip = nullptr;
+    eng::UIButton* options = nullptr;
+};
+
+// Sprite names of the controls.
+namespace TouchSprites {
+constexpr const char* kPadUp = "ui/touch/pad_up";
+constexpr const char* kPadDown = "ui/touch/pad_down";
+constexpr const char* kPadLeft = "ui/touch/pad_left";
+constexpr const char* kPadRight = "ui/touch/pad_right";
+constexpr const char* kFire = "ui/touch/fire";
+constexpr const char* kSkip = "ui/touch/skip";
+constexpr const char* kOptions = "ui/touch/options";
+}  // namespace TouchSprites
+
+// Lays the controls out for the 384 x 216 reference interface, 8 units from the edges, under
+// t_CanvasRoot (a canvas or any widget inside one). The right-hand fire button is active, the
+// other two placements are made switched off.
+TouchControls BuildTouchControls(eng::GameObject& t_CanvasRoot);
+
+}  // namespace qm

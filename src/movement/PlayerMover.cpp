@@ -1,0 +1,125 @@
+#include "movement/PlayerMover.hpp"
+
+#include "characters/Character.hpp"
+#include "characters/PlayerCharacter.hpp"
+#include "characters/PlayerData.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "maze/MazeGenerator.hpp"
+
+namespace qm {
+
+namespace {
+
+const Vector2 kProbe{PlayerMover::kProbeSize, PlayerMover::kProbeSize};
+
+}  // namespace
+
+int PlayerMover::KnifeDamage() const {
+    const PlayerCharacter* player = GetComponent<PlayerCharacter>();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    return data ? data->GetKnifeDamage() : 1;
+}
+
+void PlayerMover::UseItemOf(const eng::Collider2D& t_Collider) {
+    if (IUsableItem* item = t_Collider.gameObject().GetComponentInParent<IUsableItem>()) item->RequestUseItem();
+}
+
+void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
+    if (m_Moving || t_DesiredMove == Vector2Int{0, 0}) return;
+    const Vector2Int tile = GetPosition();
+    const Vector2Int target = tile + t_DesiredMove;
+    eng::Physics2D& physics = world().service<eng::Physics2D>();
+
+    eng::Collider2D* blocker = physics.OverlapBox(Vector2(target), kProbe, 0.0f, m_MovementCollisionMask);
+    if (blocker != nullptr && !blocker->CompareTag("Player")) {
+        SetDirection(Vector2(t_DesiredMove));
+        if (blocker->CompareTag("Collision_Interactable")) {
+            UseItemOf(*blocker);
+            m_Collision = true;
+            // Held as the motion routine: a push that lands during the pause stops it (and then
+            // clears the collision flag itself, see GridMover::RequestPush).
+            m_MoveRoutine = StartRoutine(InteractionDelay());
+        } else if (blocker->CompareTag("Character")) {
+            KnifeAttack(*blocker, t_DesiredMove);
+        } else {
+            m_Collision = true;
+            StartRoutine(CollisionDelay());
+        }
+        PunchDirection();
+        return;
+    }
+
+    m_MeleeCollision = false;
+    m_Moving = true;
+    m_CurrentPosition = target;
+    // The pick-up is used as the step starts, before the body arrives.
+    if (eng::Collider2D* item = physics.OverlapBox(Vector2(target), kProbe, 0.0f, m_DefaultLayerMask);
+        item != nullptr && item->CompareTag("Item"))
+        UseItemOf(*item);
+    if (MazeGenerator* maze = MazeGenerator::m_Instance) maze->UpdateMazePosition(TileType::CHARACTER, tile, target);
+    m_MoveRoutine = StartRoutine(LerpMovePosition(Vector2(t_DesiredMove), Vector2(tile), Vector2(target)));
+}
+
+void PlayerMover::KnifeAttack(eng::Collider2D& t_Target, Vector2Int t_Direction) {
+    Character* enemy = t_Target.gameObject().GetComponentInParent<Character>();
+    if (enemy != nullptr) {
+        enemy->TakeDamage(KnifeDamage(), DamageType::MELEE);
+        if (enemy->IsDead()) {
+            enemy->Push(t_Direction);
+            if (m_Seams.stats) m_Seams.stats->KnifeKill();
+        }
+        if (m_Seams.particles) m_Seams.particles->RequestSlashEffect(Vector2(enemy->GetTilePosition()));
+    }
+    m_Collision = false;
+    m_MeleeCollision = true;
+    if (m_Seams.camera) {
+        m_Seams.camera->RequestPlayCutscene(AnimatedPlayerAction::KNIFE, PlayerClass::NONE);
+        m_Seams.camera->RequestShake();
+    }
+    m_MeleeDelayRoutine = StartRoutine(MeleeDelay());
+}
+
+eng::Routine PlayerMover::CollisionDelay() {
+    if (!m_CollisionWaitTime) m_CollisionWaitTime = eng::WaitForSeconds{m_MoveTime};
+    co_await *m_CollisionWaitTime;
+    m_Moving = false;
+    m_MeleeCollision = false;
+    m_Collision = false;
+}
+
+eng::Routine PlayerMover::MeleeDelay() {
+    if (!m_MeleeWaitTime) m_MeleeWaitTime = eng::WaitForSeconds{kMeleeDelay};
+    co_await *m_MeleeWaitTime;
+    m_Moving = false;
+    m_MeleeCollision = false;
+    m_Collision = false;
+}
+
+eng::Routine PlayerMover::InteractionDelay() {
+    if (!m_InteractionWaitTime) m_InteractionWaitTime = eng::WaitForSeconds{kInteractionDelay};
+    co_await *m_InteractionWaitTime;
+    m_Moving = false;
+    m_MeleeCollision = false;
+    m_Collision = false;
+}
+
+Vector2 PlayerMover::GetLockOnEnemyDirection(Vector2) {
+    Vector2 result{0, 0};
+    const Vector2 origin = Vector2(GetPosition());
+    const eng::Physics2D& physics = world().service<eng::Physics2D>();
+    for (const Vector2Int direction : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+        // The ray starts inside the player's own box; the first thing it meets is the first
+        // collider that is not the player's.
+        for (const eng::RaycastHit2D& hit :
+             physics.RaycastAll(origin, Vector2(direction), kLockOnDistance, m_MovementCollisionMask)) {
+            if (hit.collider->CompareTag("Player") || &hit.collider->gameObject() == &gameObject()) continue;
+            if (hit.collider->CompareTag("Character")) result = Vector2(direction);
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace qm

@@ -1,0 +1,73 @@
+#include "scenes/MainScene.hpp"
+
+#include "characters/PlayerTemplates.hpp"
+#include "engine/physics/TilemapCollider2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Tilemap.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "fx/CameraFollower.hpp"
+#include "fx/PaletteSwapper.hpp"
+#include "input/HardwareInputHandler.hpp"
+#include "maze/MazeGenerator.hpp"
+#include "run/GameMaster.hpp"
+#include "run/LevelLibrary.hpp"
+
+namespace qm {
+
+namespace {
+
+// Drawing order of the world: floor, then decorations and the road on it, then walls; the
+// characters and items sort above these (their orders start at 1).
+constexpr int kFloorOrder = -30;
+constexpr int kDecorationOrder = -20;
+constexpr int kWallOrder = -10;
+
+eng::Tilemap& MakeTilemap(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, int t_Order) {
+    eng::Tilemap& map = t_World.CreateObject(t_Name, &t_Parent).AddComponent<eng::Tilemap>();
+    map.setSortingOrder(t_Order);
+    return map;
+}
+
+}  // namespace
+
+void BuildMainScene(eng::World& t_World) {
+    RegisterPlayerTemplates(t_World);
+
+    // Kept across scene loads: a second copy arriving with a later load removes itself.
+    t_World.CreateObject("Level Library").AddComponent<LevelLibrary>();
+
+    eng::GameObject& cameraObject = t_World.CreateObject("Main Camera");
+    eng::Camera& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.setPixelPerfect(true);
+    camera.setBackground(0);
+    CameraFollower& follower = cameraObject.AddComponent<CameraFollower>();
+
+    eng::GameObject& mazeObject = t_World.CreateObject("Maze Generator");
+    MazeGenerator& maze = mazeObject.AddComponent<MazeGenerator>();
+    maze.m_LevelFloor = &MakeTilemap(t_World, mazeObject, "Level Floor", kFloorOrder);
+    maze.m_LevelDecorations = &MakeTilemap(t_World, mazeObject, "Level Decorations", kDecorationOrder);
+    eng::Tilemap& walls = MakeTilemap(t_World, mazeObject, "Level Colliders", kWallOrder);
+    maze.m_LevelColliders = &walls;
+    // Every painted wall, fence and tunnel is a physics cell tagged "Level": steps bump into
+    // it, shots and sight lines stop at it.
+    walls.gameObject().setLayer(Layers::Level);
+    eng::TilemapCollider2D& cells = walls.gameObject().AddComponent<eng::TilemapCollider2D>();
+    cells.tag = "Level";
+    walls.onCellChanged = [&cells](Vector2Int t_Cell, bool t_Filled) { cells.SetCell(t_Cell, t_Filled); };
+    walls.onCleared = [&cells]() { cells.ClearAll(); };
+
+    t_World.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
+    HardwareInputHandler& keyboard = t_World.CreateObject("Hardware Controls").AddComponent<HardwareInputHandler>();
+
+    GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
+    master.m_HardwareControls = &keyboard;
+    master.m_CameraFollower = &follower;
+}
+
+void RegisterMainScene(eng::World& t_World) {
+    t_World.RegisterScene(kMainSceneMobile, BuildMainScene);
+    t_World.RegisterScene(kMainScenePC, BuildMainScene);
+}
+
+}  // namespace qm

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "InputFixture.hpp"
+#include "engine/platform/Device.hpp"
+#include "input/CharacterController2D.hpp"
+
+using namespace qm;
+using qm::test::InputWorld;
+
+// The façade drops what the turn rules do not allow, whoever asks.
+TEST(CharacterController2D, RefusesMovesThePlayerMayNotMake) {
+    const struct {
+        const char* name;
+        std::function<void(InputWorld&)> arrange;
+        Vector2Int direction;
+        bool moves;
+    } cases[] = {
+        {"a player who can act steps", [](InputWorld&) {}, {1, 0}, true},
+        {"a zero direction is no step", [](InputWorld&) {}, {0, 0}, false},
+        {"no action points left", [](InputWorld& w) { w.player->m_CurrentActionPoints = 0; }, {1, 0}, false},
+        {"dead", [](InputWorld& w) { w.player->m_Dead = true; }, {1, 0}, false},
+        {"a level loading", [](InputWorld& w) { w.master->m_LoadInProgress = true; }, {1, 0}, false},
+        {"the game paused", [](InputWorld& w) { w.master->m_GameTimeScale = 0.0f; }, {1, 0}, false},
+        {"aiming", [](InputWorld& w) { w.controller->RequestAim({}); }, {1, 0}, false},
+    };
+    for (const auto& c : cases) {
+        InputWorld w;
+        c.arrange(w);
+        w.controller->RequestMove2D(c.direction);
+        EXPECT_EQ(w.Tile() != InputWorld::kStart, c.moves) << c.name;
+    }
+}
+
+TEST(CharacterController2D, AimAndFireNeedAPlayerWhoCanActAndAimNeedsOneStandingStill) {
+    {
+        InputWorld w;
+        w.controller->RequestMove2D({1, 0});
+        ASSERT_TRUE(w.player->IsMoving());
+        w.controller->RequestAim({});
+        EXPECT_FALSE(w.controller->IsAiming()) << "between two tiles";
+        w.Settle();
+        w.controller->RequestAim({0, -1});
+        EXPECT_TRUE(w.controller->IsAiming());
+        EXPECT_EQ(w.Facing(), Vector2::down());
+    }
+    {
+        InputWorld w;
+        w.controller->RequestAim({});
+        w.player->m_CurrentActionPoints = 0;
+        w.master->m_RoundInProgress = true;  // the enemies' turn: no recovery hands the turn back
+        w.controller->RequestFire();
+        EXPECT_EQ(w.gun->GetCurrentAmmo(), 4) << "not the player's turn";
+        w.player->StartTurn();
+        w.controller->RequestFire();
+        EXPECT_EQ(w.gun->GetCurrentAmmo(), 3);
+    }
+}
+
+TEST(CharacterController2D, FindsItsPlayerAndSkipControlWhenItWakes) {
+    InputWorld w;
+    EXPECT_EQ(w.controller->m_Character, w.player);
+    EXPECT_EQ(w.player->GetCharacterController(), w.controller);
+    ASSERT_NE(w.skipper, nullptr);
+    EXPECT_EQ(w.skipper->m_TargetPlayer, w.player);
+}
+
+TEST(CharacterController2D, InputPathIsFixedWhenAControllerWakes) {
+    // The flag starts out true; a desktop where nobody asked for the on-screen controls ends up
+    // on the keyboard path, and asking for them keeps the touch path even there.
+    for (const bool asked : {false, true}) {
+        eng::World world;
+        CharacterController2D::SetTouchInputMode(asked);
+        CharacterController2D::m_TouchInputMode = true;
+        world.CreateObject("Player").AddComponent<CharacterController2D>();
+        EXPECT_EQ(CharacterController2D::m_TouchInputMode, asked);
+    }
+    CharacterController2D::SetTouchInputMode(false);
+}
+
+TEST(CharacterController2D, HandlersForgetAPlayerThatGoes) {
+    InputWorld w;
+    w.world.Destroy(w.player->gameObject());
+    w.Step();
+    EXPECT_EQ(w.keys->m_CharacterController, nullptr);
+    w.Hold(eng::Key::Right);
+    w.Step();  // nothing to reach, nothing breaks
+}

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RunFixture.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/render/PaletteLibrary.hpp"
+#include "engine/render/Renderer.hpp"
+#include "fx/PaletteSwapper.hpp"
+#include "run/LevelData.hpp"
+
+using namespace qm;
+using qm::test::RunScene;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::string Family(const LevelData* t_Level) {
+    switch (t_Level ? t_Level->m_EnvironmentType : EnvironmentType::UNKNOWN) {
+        case EnvironmentType::FOREST:
+        case EnvironmentType::TUNDRA:
+        case EnvironmentType::TEMPLE: return "Imp";
+        case EnvironmentType::SWAMP:
+        case EnvironmentType::SEWERS:
+        case EnvironmentType::HOSPITAL: return "Bloater";
+        case EnvironmentType::DESERT:
+        case EnvironmentType::GRAVEYARD:
+        case EnvironmentType::VILLAGE: return "Skelly";
+        default: return "?";
+    }
+}
+
+bool Contains(const Calls& t_Calls, const std::string& t_Call) {
+    for (const std::string& c : t_Calls)
+        if (c == t_Call) return true;
+    return false;
+}
+
+// The calls a week start makes while the day is sized, between the item boxes and the effect size.
+Calls WeekStart(const LevelData& t_Level, int t_Week) {
+    Calls calls{"Sound.SetAmbientTrack(" + t_Level.m_LevelAmbience + ")", "Enemies.ClearEnemyPools",
+                "Enemies.SetEnemies(" + t_Level.m_LevelName + ")",
+                "Environment.RequestEnvironmentEffects(" + std::string(ToString(t_Level.m_EnvironmentType)) + ")"};
+    if (t_Week <= 3) {
+        calls.push_back("Items.ResetWeeklyItemBoxChance");
+        calls.push_back("Items.SetUpgradesToSpawn(1)");
+    }
+    return calls;
+}
+
+}  // namespace
+
+TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
+    struct Day {
+        int columns, rows, enemies, boxes, week;
+    };
+    // Days 1 to 28 of a run with the class's initial values.
+    const Day kDays[28] = {
+        {9, 9, 0, 0, 1},    {10, 9, 1, 1, 1},   {10, 10, 1, 1, 1},  {11, 10, 2, 1, 1},  {11, 11, 2, 1, 1},
+        {12, 11, 2, 1, 1},  {12, 12, 2, 1, 1},  {13, 12, 2, 2, 2},  {13, 13, 3, 2, 2},  {14, 13, 3, 2, 2},
+        {14, 14, 3, 2, 2},  {15, 14, 4, 2, 2},  {15, 15, 4, 2, 2},  {16, 15, 4, 2, 2},  {16, 16, 3, 3, 3},
+        {17, 16, 4, 3, 3},  {17, 17, 4, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 6, 3, 3},
+        {17, 17, 6, 3, 3},  {17, 17, 4, 4, 4},  {17, 17, 5, 4, 4},  {17, 17, 6, 4, 4},  {17, 17, 7, 4, 4},
+        {17, 17, 8, 4, 4},  {17, 17, 9, 4, 4},  {17, 17, 10, 4, 4}};
+    const int kDaysPerAddEnemy[4] = {4, 3, 2, 1};
+
+    master->SortLevelOrderRandom();
+    master->m_Day = 0;
+    for (int day = 1; day <= 28; ++day) {
+        seams.Take();
+        master->CalculateDay();
+        master->SetLevelAttributes();
+        // The first level start sizes day 1 once before its delayed start and once inside it.
+        if (day == 1) master->SetLevelAttributes();
+        const Calls calls = seams.Take();
+        const Day& want = kDays[day - 1];
+        SCOPED_TRACE("day " + std::to_string(day));
+        EXPECT_EQ(master->m_Day, day);
+        EXPECT_EQ(master->m_LevelColumns, want.columns);
+        EXPECT_EQ(master->m_LevelRows, want.rows);
+        EXPECT_EQ(master->m_EnemyCount, want.enemies);
+        EXPECT_EQ(master->GetEnemyCount(), want.enemies);
+        EXPECT_EQ(master->GetItemBoxPerWeek(), want.boxes);
+        EXPECT_TRUE(Contains(calls, "Items.SetItemBoxesPerWeek(" + std::to_string(want.boxes) + ")"));
+        EXPECT_TRUE(Contains(calls, "Stats.SetDaysSurvived(" + std::to_string(day) + ")"));
+        EXPECT_EQ(calls.back(), "Effect.SetEffectSize(" + std::to_string(want.columns) + ", " + std::to_string(want.rows) + ")");
+        EXPECT_EQ(master->m_Week, want.week);
+        EXPECT_EQ(master->m_NewWeek, day % 7 == 1);
+        EXPECT_EQ(master->m_DayOfTheWeek, (day - 1) % 7 + 1);
+        EXPECT_EQ(master->m_DaysPerAddEnemy, kDaysPerAddEnemy[want.week - 1]);
+        EXPECT_EQ(master->m_CurrentLevelData, master->m_LevelOrder[static_cast<std::size_t>(want.week - 1)]);
+    }
+    EXPECT_EQ(master->m_CurrentLevelData, library->City);
+}
+
+TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
+    master->SortLevelOrderRandom();
+    master->m_Day = 0;
+    for (int day = 1; day <= 28; ++day) {
+        seams.Take();
+        master->CalculateDay();
+        const Calls dayCalls = seams.Take();
+        master->SetLevelAttributes();
+        const Calls sizeCalls = seams.Take();
+        SCOPED_TRACE("day " + std::to_string(day));
+
+        const bool rewarded = day == 8 || day == 15 || day == 22;
+        EXPECT_EQ(Contains(dayCalls, "Achievements.UnlockAchievment(" + std::to_string(day / 7 - 1) + ")"), rewarded);
+        EXPECT_EQ(dayCalls.size(), rewarded ? 2u : 1u);
+
+        const int week = master->m_Week;
+        Calls expected{"Items.SetItemBoxesPerWeek(" + std::to_string(day == 1 ? 0 : week) + ")"};
+        if (day % 7 == 1) {
+            const LevelData& level = *master->m_LevelOrder[static_cast<std::size_t>(week - 1)];
+            const Calls start = WeekStart(level, week);
+            expected.insert(expected.end(), start.begin(), start.end());
+            // The week's weights are always rebuilt from the designer's ones.
+            LevelData fresh = level;
+            fresh.SetDefaultValues();
+            fresh.SetEnemyTicketDistrobution(week);
+            EXPECT_EQ(level.m_EnemyTickets, fresh.m_EnemyTickets);
+        }
+        expected.push_back("Effect.SetEffectSize(" + std::to_string(master->m_LevelColumns) + ", " +
+                           std::to_string(master->m_LevelRows) + ")");
+        EXPECT_EQ(sizeCalls, expected);
+    }
+    seams.Take();
+    master->CalculateDay();
+    EXPECT_EQ(seams.Take(), (Calls{"Stats.SetDaysSurvived(29)", "Achievements.UnlockAchievment(3)"}))
+        << "the day after the last rewards the fourth week";
+}
+
+TEST_F(RunScene, TheLevelOrderIsARotationOfTheThreeFamiliesThenTheCity) {
+    const std::set<std::string> rotations{"Imp Bloater Skelly", "Bloater Skelly Imp", "Skelly Imp Bloater"};
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        eng::Random::Seed(seed);
+        master->SortLevelOrderRandom();
+        ASSERT_EQ(master->m_LevelOrder.size(), 4u);
+        const std::string order = Family(master->m_LevelOrder[0]) + " " + Family(master->m_LevelOrder[1]) + " " +
+                                  Family(master->m_LevelOrder[2]);
+        EXPECT_TRUE(rotations.count(order)) << order << " (seed " << seed << ")";
+        seen.insert(order);
+        EXPECT_EQ(master->m_LevelOrder[3], library->City);
+
+        // Drawn into the cache only: the stored Game file appears with the next save.
+        EXPECT_FALSE(Store().FileExists(GameMaster::kGameFile, eng::Location::File));
+        std::vector<int> expected;
+        for (const LevelData* level : master->m_LevelOrder) expected.push_back(static_cast<int>(level->m_EnvironmentType));
+        ASSERT_TRUE(Store().Commit(GameMaster::kGameFile));
+        EXPECT_EQ(Store().Read<std::vector<int>>(GameMaster::kLevelOrderKey, GameMaster::kGameFile), expected);
+        Store().DeleteFile(GameMaster::kGameFile);
+    }
+    EXPECT_EQ(seen, rotations);
+}
+
+TEST_F(RunScene, AShortLevelOrderIsLoggedAndItsMissingWeeksReadUnknown) {
+    master->m_LevelOrder = {library->Forest, library->Swamp};
+    eng::LogCapture log;
+    const auto order = master->LevelOrderToIntArray();
+    EXPECT_EQ(order, (std::array<int, 4>{3, 7, 0, 0}));
+    EXPECT_TRUE(log.contains("[GameMaster:LevelOrderToIntArray] The level order holds 2 levels instead of 4"));
+}
+
+TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
+    master->StartRoutine(master->StartFirstLevel());
+    EXPECT_EQ(seams.Take(), (Calls{"UI.SetLoadingIcon(true)"}));
+    EXPECT_EQ(master->m_Day, 0);
+    EXPECT_TRUE(master->IsLoading());
+    EXPECT_TRUE(player->Animated("Hide"));
+    ASSERT_EQ(master->m_LevelOrder.size(), 4u);
+    const LevelData& week1 = *master->m_LevelOrder[0];
+    const Calls weekStart = WeekStart(week1, 1);
+
+    Run(0.75f);
+    EXPECT_TRUE(seams.Take().empty()) << "the first wait is 1 s";
+    Run(0.25f);
+    Calls expected{"UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(1)", "Items.SetItemBoxesPerWeek(0)"};
+    expected.insert(expected.end(), weekStart.begin(), weekStart.end());
+    expected.insert(expected.end(), {"Effect.SetEffectSize(9, 9)", "Items.ResetItems", "Enemies.ResetEnemyPools",
+                                     "Aspect.RaiseOrientationChangeEvent", "Upgrades.ResetUpgradesDefault"});
+    EXPECT_EQ(seams.Take(), expected);
+    EXPECT_EQ(master->m_CurrentLevelData, &week1);
+
+    // The delayed start: 1 s, cover and size the day again, the banner; then 3 s.
+    Run(0.75f);
+    EXPECT_TRUE(seams.Take().empty());
+    Run(0.25f);
+    expected = {"Camera.RequestScreenWipeRight(1.50)", "Items.SetItemBoxesPerWeek(0)"};
+    expected.insert(expected.end(), weekStart.begin(), weekStart.end());
+    expected.insert(expected.end(), {"Effect.SetEffectSize(9, 9)", "Environment.StopEffects",
+                                     "UI.RequestLevelStartEffects(1, " + week1.m_LevelName + ")",
+                                     "Music.SetMusicTracks(1)", "Sound.SetAmbientTrack(" + week1.m_LevelAmbience + ")",
+                                     "GameSounds.PitchShift", "GameSounds.PlayClip(none)"});
+    EXPECT_EQ(seams.Take(), expected);
+    EXPECT_EQ(master->m_LevelColumns, 9) << "sizing day 1 twice gives the same maze";
+
+    Run(2.75f);
+    EXPECT_TRUE(seams.Take().empty());
+    EXPECT_TRUE(master->IsLoading());
+    EXPECT_FALSE(master->IsRoundInProgress());
+    Run(0.25f);
+    EXPECT_EQ(seams.Take(),
+              (Calls{"Items.ResetItems", "Enemies.ResetEnemyPools", "Music.RequestMusic(1, 1)", "UI.SetLoadingIcon(false)",
+                     "Effect.Play", "Camera.RequestScreenWipeLeft(1.50)", "UI.SetUserInterfaceGUI(true)",
+                     "UI.SetGameplayGUI(true)", "Stats.StartClock", "Camera.RequestSnapCamera", "UI.SetSavingIcon(true)",
+                     "Items.CacheState", "Enemies.CacheState", "Stats.CacheState", "UI.SetSavingIcon(false)"}));
+
+    // Day 1 is played: a 9 x 9 maze with the player beside the car, the round running.
+    EXPECT_EQ(maze->GetColumns(), 9);
+    EXPECT_EQ(maze->GetRows(), 9);
+    const Vector2Int car = maze->GetCarPosition();
+    const Vector2Int beside = player->GetTilePosition() - car;
+    EXPECT_TRUE(beside == (Vector2Int{1, 0}) || beside == (Vector2Int{-1, 0}));
+    EXPECT_EQ(master->m_PlayerPosition, player->GetTilePosition());
+    EXPECT_EQ(master->m_PlayerPreviousPosition, (Vector2Int{0, 0}));
+    EXPECT_EQ(maze->m_Placements.enemies.size(), 0u) << "day 1 has no enemies";
+    EXPECT_TRUE(maze->m_Placements.itemBoxes.empty()) << "and no item boxes";
+    EXPECT_EQ(player->m_Animations.back(), "Walk (0, -1)") << "the player's animation is refreshed";
+    EXPECT_FALSE(master->IsLoading());
+    EXPECT_TRUE(master->IsRoundInProgress());
+    EXPECT_EQ(master->m_RoundsTaken, 1);
+    EXPECT_TRUE(player->CanTakeAction());
+}
+
+TEST_F(RunScene, TheCarLeadsToTheUpgradeMenuOnlyAtTheStartOfWeeksTwoToFourWithAnUpgradeHeld) {
+    struct Case {
+        int dayLeft;
+        int upgrades;
+        bool menu;
+    };
+    const Case kCases[] = {{7, 1, true}, {14, 2, true}, {21, 1, true}, {7, 0, false}, {2, 1, false}, {8, 1, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("leaving day " + std::to_string(c.dayLeft) + " with " + std::to_string(c.upgrades) + " upgrades");
+        master->SortLevelOrderRandom();
+        AdvanceCalendarTo(c.dayLeft);
+        seams.m_AvailableUpgrades = c.upgrades;
+        master->m_RoundInProgress = true;
+        seams.Take();
+        master->RequestNextLevel();
+        const Calls leaving = seams.Take();
+        EXPECT_EQ(Calls(leaving.begin(), leaving.begin() + 5),
+                  (Calls{"UI.SetLoadingIcon(true)", "Camera.RequestFollowCar", "Stats.StopClock",
+                         "UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(" + std::to_string(c.dayLeft + 1) + ")"}));
+        EXPECT_EQ(master->m_Day, c.dayLeft + 1);
+        EXPECT_TRUE(master->IsLoading());
+        EXPECT_FALSE(master->IsRoundInProgress());
+        Run(2.0f);
+        const Calls later = seams.Take();
+        EXPECT_EQ(Contains(later, "UI.ShowUpgradeMenu"), c.menu);
+        EXPECT_EQ(Contains(later, "UI.RequestLevelStartEffects(" + std::to_string(c.dayLeft + 1) + ", " +
+                                      master->m_CurrentLevelData->m_LevelName + ")"),
+                  !c.menu);
+        Run(4.0f);
+        EXPECT_EQ(master->IsLoading(), c.menu) << "the menu holds the next level until it closes";
+        world.Frame(kFrame);
+        master->StopAllRoutines();
+        master->m_LoadInProgress = false;
+    }
+}
+
+TEST_F(RunScene, TheUpgradeMenuSavesCoversTheScreenAndWaitsForItsClose) {
+    master->SortLevelOrderRandom();
+    AdvanceCalendarTo(7);
+    seams.m_AvailableUpgrades = 1;
+    master->RequestNextLevel();
+    Calls calls = seams.Take();
+    const Calls atOnce(calls.end() - 6, calls.end());
+    EXPECT_EQ(atOnce, (Calls{"Stats.StopClock", "UI.SetSavingIcon(true)", "Items.CacheState", "Enemies.CacheState",
+                             "Stats.CacheState", "UI.SetSavingIcon(false)"}));
+    Run(1.0f);
+    EXPECT_EQ(seams.Take(), (Calls{"Camera.RequestScreenWipeRight(1.50)", "Environment.StopEffects",
+                                   "Music.RequestSaveTheme", "Sound.ResetAmbience"}));
+    Run(1.0f);
+    EXPECT_EQ(seams.Take(), (Calls{"UI.SetLoadingIcon(false)", "UI.ShowUpgradeMenu"}));
+    Run(10.0f);
+    EXPECT_TRUE(seams.Take().empty());
+
+    // The menu closes (twice, as a double tap would): one delayed start, one level.
+    master->RequestStartLevel();
+    master->RequestStartLevel();
+    Run(1.0f);
+    calls = seams.Take();
+    EXPECT_EQ(calls.front(), "Camera.RequestScreenWipeRight(1.50)");
+    EXPECT_TRUE(Contains(calls, "UI.RequestLevelStartEffects(8, " + master->m_LevelOrder[1]->m_LevelName + ")"));
+    EXPECT_TRUE(Contains(calls, "Music.SetMusicTracks(2)"));
+    Run(3.0f);
+    calls = seams.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Music.RequestMusic(8, 2)"), 1);
+    EXPECT_FALSE(master->IsLoading());
+    EXPECT_TRUE(master->IsRoundInProgress());
+    EXPECT_EQ(master->m_Day, 8);
+}
+
+TEST_F(RunScene, AResumedLevelGoesToTheUpgradeMenuWithoutSavingAndTheNextLevelClearsTheMark) {
+    master->SortLevelOrderRandom();
+    AdvanceCalendarTo(14);
+    seams.m_AvailableUpgrades = 1;
+    master->m_LoadedLevel = true;
+    master->RequestNextLevel();
+    EXPECT_FALSE(seams.Called("UI.SetSavingIcon(true)"));
+    Run(2.0f);
+    master->RequestStartLevel();
+    Run(1.0f);
+    EXPECT_TRUE(master->m_LoadedLevel) << "still the resumed level until the new one starts";
+    Run(3.0f);
+    EXPECT_FALSE(master->m_LoadedLevel);
+}
+
+TEST_F(RunScene, StartingALevelOutsideATransitionIsIgnored) {
+    StartNewRun();
+    ASSERT_TRUE(master->IsRoundInProgress());
+    seams.Take();
+    master->RequestStartLevel();
+    Run(6.0f);
+    EXPECT_TRUE(seams.Take().empty());
+    EXPECT_EQ(master->m_Day, 1);
+    EXPECT_EQ(master->m_RoundsTaken, 1);
+}
+
+TEST_F(RunScene, FinishingDayTwentyEightEndsTheRunInsteadOfStartingDayTwentyNine) {
+    master->SortLevelOrderRandom();
+    AdvanceCalendarTo(28);
+    EXPECT_EQ(master->m_EnemyCount, 10);
+    seams.Take();
+    master->RequestNextLevel();
+    EXPECT_TRUE(seams.Called("Achievements.UnlockAchievment(3)"));
+    EXPECT_EQ(master->m_GameOverRequests, 1);
+    EXPECT_EQ(master->m_DayOfGameOverRequest, 29);
+    Run(6.0f);
+    const Calls later = seams.Take();
+    EXPECT_FALSE(Contains(later, "UI.RequestLevelStartEffects(29, " + library->City->m_LevelName + ")"));
+    EXPECT_EQ(maze->GetColumns(), 0) << "no maze is built for day 29";
+}
+
+TEST_F(RunScene, AClassWithoutATemplateCreatesNoPlayer) {
+    struct Case {
+        PlayerClass type;
+        std::string log;
+    };
+    const Case kCases[] = {
+        {PlayerClass::NONE, "[GameMaster:InitializePlayer] No player class 0; no player is created."},
+        {PlayerClass::HUNTER, "[GameMaster:InitializePlayer] No player template named \"Hunter\" for the class HUNTER"},
+    };
+    for (const Case& c : kCases) {
+        eng::LogCapture log;
+        master->InitializePlayer(c.type, false);
+        EXPECT_TRUE(log.contains(c.log)) << c.log;
+        EXPECT_EQ(master->m_Player, player);
+    }
+}
+
+TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpgradeMenu) {
+    eng::PaletteLibrary& palettes = world.service<eng::PaletteLibrary>();
+    ASSERT_EQ(palettes.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
+    library->ResolvePalettes(palettes);
+    world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
+    const eng::Renderer& renderer = world.service<eng::Renderer>();
+
+    StartNewRun();
+    ASSERT_NE(master->m_LevelOrder[0]->m_LevelPalette, nullptr);
+    EXPECT_EQ(renderer.palette().name(), master->m_LevelOrder[0]->m_LevelPalette->name());
+
+    master->StopAllRoutines();
+    master->m_Day = 7;
+    seams.m_AvailableUpgrades = 1;
+    master->RequestNextLevel();
+    Run(2.0f);
+    EXPECT_EQ(renderer.palette().name(), eng::PaletteLibrary::kDefaultName);
+    master->RequestStartLevel();
+    Run(4.0f);
+    EXPECT_EQ(renderer.palette().name(), master->m_LevelOrder[1]->m_LevelPalette->name());
+}
+
+TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
+    eng::World world;
+    PaletteSwapper& swapper = world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
+    eng::Palette night = eng::Palette::TwoTone(eng::Color::black(), eng::Color{40, 60, 200, 255});
+    night.setName("night");
+    swapper.SetPalette(&night);
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "night");
+    EXPECT_EQ(world.service<eng::Renderer>().palette().GetPixel(128), (eng::Color{40, 60, 200, 255}));
+
+    eng::LogCapture log;
+    swapper.SetPalette(nullptr);
+    EXPECT_TRUE(log.contains("[PaletteSwapper:SetPalette] No palette given; the screen keeps its colours."));
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "night");
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RunFixture.hpp"
+#include "engine/base/Log.hpp"
+
+using namespace qm;
+using qm::test::RunScene;
+
+namespace {
+
+using Files = std::vector<std::string>;
+
+const Files kRunFiles{GameMaster::kGameFile,   GameMaster::kMazeFile, GameMaster::kItemsFile,
+                      GameMaster::kActorsFile, GameMaster::kPlayerFile, GameMaster::kRunFile,
+                      GameMaster::kUpgradesFile};
+
+Files StoredRunFiles(const eng::SaveStore& t_Store) {
+    Files stored;
+    for (const std::string& file : kRunFiles)
+        if (t_Store.FileExists(file, eng::Location::File)) stored.push_back(file);
+    return stored;
+}
+
+Files CachedRunFiles(const eng::SaveStore& t_Store) {
+    Files cached;
+    for (const std::string& file : kRunFiles)
+        if (t_Store.FileExists(file, eng::Location::Cache)) cached.push_back(file);
+    return cached;
+}
+
+}  // namespace
+
+TEST_F(RunScene, TheFirstLevelStartSavesEveryRunFileThatIsOwned) {
+    eng::LogCapture log;
+    StartNewRun();
+    EXPECT_TRUE(log.contains("[GameMaster:SaveState()] (Day 1) Saving Game State Cache to Local Storage."));
+    // No enemy lives on day 1, so nothing is in the Actors file.
+    EXPECT_EQ(StoredRunFiles(Store()), (Files{"Game", "Maze", "Items", "Player", "Run", "Upgrades"}));
+    EXPECT_TRUE(master->VerifySaveFile());
+
+    const eng::SaveStore& store = Store();
+    EXPECT_EQ(store.Read<int>("Day", "Game"), 1);
+    EXPECT_EQ(store.Read<int>("Week", "Game"), 1);
+    EXPECT_EQ(store.Read<int>("Enemy_Count", "Game"), 0);
+    EXPECT_EQ(store.Read<int>("Days_Per_Add_Enemy", "Game"), 4);
+    EXPECT_FALSE(store.Read<bool>("Game_Over", "Game"));
+    EXPECT_FALSE(store.Read<bool>("Shown_Continue", "Game"));
+    EXPECT_FALSE(store.Read<bool>("Accepted_Continue", "Game"));
+    const auto order = master->LevelOrderToIntArray();
+    EXPECT_EQ(store.Read<std::vector<int>>("Level_Order", "Game"), std::vector<int>(order.begin(), order.end()));
+    EXPECT_EQ(store.Read<int>("Level_Rows", "Maze"), 9);
+    EXPECT_EQ(store.Read<int>("Level_Columns", "Maze"), 9);
+    const auto grid = store.Read<eng::IntGrid>("Maze", "Maze");
+    ASSERT_EQ(grid.size(), 9u);
+    EXPECT_EQ(grid.front().size(), 9u);
+    EXPECT_EQ(store.Read<Vector3>("Survivor_Position", "Player"), ToWorld(player->GetTilePosition()));
+    EXPECT_FALSE(store.KeyExists("Current_Ammo", "Player")) << "the weapon caches its ammunition only once a Player file is stored";
+}
+
+TEST_F(RunScene, ASaveLeavesNoStaleRunFileButKeepsTheUpgrades) {
+    // An earlier run left files behind that nothing caches any more.
+    Store().Write("Zombie [0]_Health", 2, GameMaster::kActorsFile, eng::Location::File);
+    Store().Write("Ammo_Upgrade", 1, GameMaster::kUpgradesFile, eng::Location::File);
+    master->SaveState();
+    EXPECT_EQ(StoredRunFiles(Store()), (Files{"Game", "Maze", "Items", "Player", "Run", "Upgrades"}));
+    EXPECT_EQ(Store().Read<int>("Ammo_Upgrade", GameMaster::kUpgradesFile), 1) << "the menu keeps its own file";
+}
+
+TEST_F(RunScene, SavingBeforeTheUpgradeMenuKeepsTheGameFileAndTodaysAmmunition) {
+    StartNewRun();
+    ASSERT_TRUE(Store().FileExists(GameMaster::kPlayerFile, eng::Location::File));
+    // The next morning's save finds the stored Player file and caches the weapon's count.
+    player->m_CurrentAmmo = 6;
+    master->SaveState();
+    player->m_CurrentAmmo = 2;
+    master->m_Day = 7;
+    master->m_Week = 1;
+    player->m_CurrentHealthPoints = 3;
+
+    eng::LogCapture log;
+    master->SaveDynamic();
+    EXPECT_TRUE(log.contains("[GameMaster:SaveState()] (Day 7) Saving Dynamic Game State Cache to Local Storage."));
+    EXPECT_EQ(Store().Read<int>("Day", "Game"), 1) << "the Game file stays as it was at the start of the day";
+    EXPECT_EQ(Store().Read<int>("Survivor_Health", "Player"), 3);
+    ASSERT_TRUE(Store().KeyExists("Current_Ammo", "Player"));
+    EXPECT_EQ(Store().Read<int>("Current_Ammo", "Player"), 2) << "the ammunition of now, not of the morning";
+    EXPECT_EQ(StoredRunFiles(Store()), (Files{"Game", "Maze", "Items", "Player", "Run", "Upgrades"}));
+}
+
+TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheLastSavePointUsable) {
+    StartNewRun();
+    const auto yesterday = Store().Read<eng::IntGrid>("Maze", "Maze");
+
+    // Day 2 is saved while the disk refuses the Maze file (its temporary file cannot be made).
+    master->CalculateDay();
+    master->SetLevelAttributes();
+    maze->RequestGenerateMaze(master->m_LevelColumns, master->m_LevelRows, master->m_CurrentLevelData);
+    const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".tmp";
+    std::filesystem::create_directory(blocker);
+    eng::LogCapture log;
+    master->SaveState();
+    std::filesystem::remove(blocker);
+
+    EXPECT_TRUE(log.contains("[GameMaster:SaveState()] The Maze file could not be saved; the copy of the last save point is kept."));
+    EXPECT_TRUE(master->VerifySaveFile());
+    EXPECT_EQ(Store().Read<int>("Day", "Game"), 2);
+    ASSERT_TRUE(Store().KeyExists("Level_Rows", "Maze")) << "the Maze file of day 1 is still there to resume";
+    EXPECT_EQ(Store().Read<int>("Level_Rows", "Maze"), 9);
+    EXPECT_EQ(Store().Read<eng::IntGrid>("Maze", "Maze"), yesterday);
+    EXPECT_EQ(StoredRunFiles(Store()), (Files{"Game", "Maze", "Items", "Player", "Run", "Upgrades"}));
+
+    // The next save that can write heals the set.
+    master->SaveState();
+    EXPECT_EQ(Store().Read<int>("Level_Columns", "Maze"), 10);
+}
+
+TEST_F(RunScene, EachDeleteRemovesExactlyItsFiles) {
+    struct Case {
+        std::string name;
+        std::function<void(GameMaster&)> remove;
+        Files stored;
+        Files cached;
+    };
+    const Files all = kRunFiles;
+    const Case kCases[] = {
+        {"DeleteState", [](GameMaster& m) { m.DeleteState(); }, {"Upgrades"}, all},
+        {"DeleteCache", [](GameMaster& m) { m.DeleteCache(); }, all, {"Upgrades"}},
+        {"DeleteDynamic", [](GameMaster& m) { m.DeleteDynamic(); }, {"Game", "Upgrades"}, all},
+        {"DeleteAll", [](GameMaster& m) { m.DeleteAll(); }, {}, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : all) {
+            Store().Write("Key", 1, file, eng::Location::Cache);
+            Store().Write("Key", 1, file, eng::Location::File);
+        }
+        Store().Write("SURVIVOR_Unlocked", true, "Save", eng::Location::File);
+        c.remove(*master);
+        EXPECT_EQ(StoredRunFiles(Store()), c.stored);
+        EXPECT_EQ(CachedRunFiles(Store()), c.cached);
+        EXPECT_TRUE(Store().KeyExists("SURVIVOR_Unlocked", "Save")) << "the profile outlives every run";
+    }
+}
+
+TEST_F(RunScene, OnlyAStoredGameFileWithADayIsAUsableSave) {
+    EXPECT_FALSE(master->VerifySaveFile());
+    Store().Write("Week", 1, GameMaster::kGameFile, eng::Location::File);
+    EXPECT_FALSE(master->VerifySaveFile());
+    Store().Write("Day", 3, GameMaster::kGameFile, eng::Location::File);
+    EXPECT_TRUE(master->VerifySaveFile());
+
+    // Damaged behind the store's back; a store opened afterwards finds it so.
+    qmtest::WriteText(Store().PathOf(GameMaster::kGameFile), "{\"format\": 1, \"values\": {\"Day\"");
+    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    eng::LogCapture log;
+    EXPECT_FALSE(master->VerifySaveFile());
+    EXPECT_FALSE(log.lines().empty()) << "a damaged file is logged, not crashed on";
+}
+
+TEST(GameMasterBrokenSave, IsDiscardedAndTheSceneReloadedIntoANewRun) {
+    qmtest::TempFolder folder;
+    eng::World world;
+    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    int builds = 0;
+    world.RegisterScene("Main Scene [PC]", [&builds](eng::World& t_World) {
+        ++builds;
+        t_World.CreateObject("Game Master").AddComponent<GameMaster>();
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Main Scene [PC]"));
+    eng::SaveStore& store = world.service<eng::Storage>().save();
+    for (const std::string& file : kRunFiles) {
+        store.Write("Key", 1, file, eng::Location::Cache);
+        store.Write("Key", 1, file, eng::Location::File);
+    }
+    store.Write("SURVIVOR_Unlocked", true, "Save", eng::Location::File);
+
+    eng::LogCapture log;
+    ASSERT_NE(GameMaster::m_Instance, nullptr);
+    GameMaster::m_Instance->HandleBrokenSave();
+    EXPECT_TRUE(log.contains("Failed to load game. Corrupted files. Reloading Game"));
+    EXPECT_TRUE(StoredRunFiles(store).empty());
+    EXPECT_TRUE(CachedRunFiles(store).empty());
+    EXPECT_TRUE(store.KeyExists("SURVIVOR_Unlocked", "Save"));
+    world.Frame(0.25f);
+    EXPECT_EQ(builds, 2);
+    EXPECT_NE(GameMaster::m_Instance, nullptr);
+}
+
+TEST_F(RunScene, QuittingStoresOnlyThePlayTime) {
+    StartNewRun();
+    seams.Take();
+    player->m_CurrentHealthPoints = 1;
+    player->CacheState();
+    world.SendApplicationQuit();
+    EXPECT_EQ(seams.Take(), (std::vector<std::string>{"Stats.SavePlaytime"}));
+    EXPECT_EQ(Store().Read<int>("Survivor_Health", "Player"), 4) << "the day's progress waits for the next save point";
+}

@@ -1,0 +1,111 @@
+#pragma once
+// A game scene for the run controller's tests: save folders of its own, the level library with
+// the game's ten levels, a maze generator, the run controller with every coordinator replaced by
+// one recorder, and a player that waits for input and caches into the Player file the way the
+// player character does (position, health, and the weapon's ammunition only while a stored
+// Player file exists).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../characters/CharacterProbe.hpp"
+#include "../engine/store/TempFolder.hpp"
+#include "RunSeamsProbe.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/store/Storage.hpp"
+#include "maze/MazeGenerator.hpp"
+#include "run/GameMaster.hpp"
+#include "run/LevelLibrary.hpp"
+
+namespace qm::test {
+
+class RunPlayer : public ProbeCharacter {
+public:
+    int m_CurrentAmmo = 6;
+
+    void CacheState() override {
+        eng::SaveStore& store = world().service<eng::Storage>().save();
+        const std::string prefix = gameObject().name();
+        store.Write(prefix + "_Position", ToWorld(m_CurrentPosition), GameMaster::kPlayerFile, eng::Location::Cache);
+        store.Write(prefix + "_Health", m_CurrentHealthPoints, GameMaster::kPlayerFile, eng::Location::Cache);
+        if (store.FileExists(GameMaster::kPlayerFile, eng::Location::File))
+            store.Write("Current_Ammo", m_CurrentAmmo, GameMaster::kPlayerFile, eng::Location::Cache);
+    }
+};
+
+// The run controller of a tested run is told the end of the run was asked for, and by whom.
+class RecordingGameMaster : public GameMaster {
+public:
+    int m_GameOverRequests = 0;
+    int m_DayOfGameOverRequest = 0;
+    void RequestGameOver() override {
+        ++m_GameOverRequests;
+        m_DayOfGameOverRequest = m_Day;
+    }
+};
+
+class RunScene : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 0.25f;
+
+    void SetUp() override {
+        eng::Random::Seed(11);
+        world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+        library = &world.CreateObject("Level Library").AddComponent<LevelLibrary>();
+        maze = &world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
+        master = &world.CreateObject("Game Master").AddComponent<RecordingGameMaster>();
+        seams.Install(*master);
+        player = &MakePlayer();
+        master->m_Player = player;
+        // The class templates are not part of these scenes: the run keeps the player above.
+        master->m_SurvivorPrefab = "(no template in this scene)";
+    }
+
+    RunPlayer& MakePlayer() {
+        eng::World::ConstructionScope scope(world);
+        eng::GameObject& object = world.CreateObject("Survivor");
+        ProbeMover& mover = object.AddComponent<ProbeMover>();
+        RunPlayer& character = object.AddComponent<RunPlayer>();
+        character.m_BodyMover = &mover;
+        character.m_ActionPoints = 1;
+        character.m_PlayerQuery = true;
+        return character;
+    }
+
+    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+
+    void Run(float t_Seconds) {
+        const int frames = static_cast<int>(t_Seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) world.Frame(kFrame);
+    }
+
+    // Starts a new run and plays its sequences until day 1 is under way.
+    void StartNewRun() {
+        master->StartRoutine(master->StartFirstLevel());
+        Run(6.0f);
+    }
+
+    // Counts the days up to t_Day as a run does (day 1 sized twice), without any sequence.
+    void AdvanceCalendarTo(int t_Day) {
+        master->m_Day = 0;
+        master->CalculateDay();
+        master->SetLevelAttributes();
+        master->SetLevelAttributes();
+        while (master->m_Day < t_Day) {
+            master->CalculateDay();
+            master->SetLevelAttributes();
+        }
+    }
+
+    qmtest::TempFolder folder;
+    eng::World world;
+    RecordingSeams seams{world};
+    LevelLibrary* library = nullptr;
+    MazeGenerator* maze = nullptr;
+    RecordingGameMaster* master = nullptr;
+    RunPlayer* player = nullptr;
+};
+
+}  // namespace qm::test
