@@ -169,7 +169,12 @@ PlayerData PlayerData::Defaults(PlayerClass t_Class) {
     data.m_HealthPoints = 4;
     data.m_ActionPoints = 1;
     data.m_KnifeDamage = 1;
-    data.m_WeaponName = "Pistol";
+    // The class's usual gun, so its saved keys and HUD still match.
+    switch (data.m_PlayerClass) {
+        case PlayerClass::ASSAULT: data.m_WeaponName = "Shotgun"; break;
+        case PlayerClass::HUNTER: data.m_WeaponName = "Rifle"; break;
+        default: data.m_WeaponName = "Revolver"; break;
+    }
     return data;
 }
 

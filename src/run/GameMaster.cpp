@@ -31,6 +31,11 @@ void GameMaster::Awake() {
     if (m_PaletteSwapper == nullptr) m_PaletteSwapper = world().FindObjectOfType<PaletteSwapper>();
 }
 
+void GameMaster::Start() {
+    if (m_Instance != this || !m_OpenRunOnStart) return;
+    StartRoutine(StartFirstLevel());
+}
+
 void GameMaster::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 void GameMaster::StartRound() {

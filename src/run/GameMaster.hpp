@@ -137,6 +137,10 @@ public:
     RunSeams m_Seams;
 
     void Awake() override;
+    // With m_OpenRunOnStart (the game scene sets it) the first frame opens the day: a new run.
+    // (Resuming a stored run joins here once it exists.) Tests drive the sequences themselves.
+    bool m_OpenRunOnStart = false;
+    void Start() override;
     void OnDestroy() override;
 
     // ---- Turn loop ----------------------------------------------------------------------------

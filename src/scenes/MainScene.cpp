@@ -63,6 +63,7 @@ void BuildMainScene(eng::World& t_World) {
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
     master.m_CameraFollower = &follower;
+    master.m_OpenRunOnStart = true;
 }
 
 void RegisterMainScene(eng::World& t_World) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PlayerFixture.hpp"
+#include "engine/render/SpriteMask.hpp"
 
 using namespace qm;
 using namespace qm::test;
@@ -283,4 +284,26 @@ TEST_F(PlayerCharacterTest, LoadingADeadPlayerEndsTheRunUnlessAMedkitIsLeft) {
         EXPECT_EQ(seams.Has("GameOver"), medkits == 0);
         EXPECT_FALSE(player->IsHeartBeatAudible()) << "no heartbeat for a player lying dead";
     }
+}
+
+TEST_F(PlayerCharacterTest, TheFieldOfViewFollowsTheFlashlightAcrossRuns) {
+    Build(kRoom, {2, 2});
+    eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
+    const eng::Sprite* small = sprites.Add(eng::Sprite{"masks/fov_small", 1, 1, {0}, {255}});
+    const eng::Sprite* large = sprites.Add(eng::Sprite{"masks/fov_large", 1, 1, {0}, {255}});
+    pristineData.m_FieldOfView = "masks/fov_small";
+    pristineData.m_FlashlightFieldOfView = "masks/fov_large";
+    eng::SpriteMask& mask = world.CreateObject("Field Of View", &player->gameObject()).AddComponent<eng::SpriteMask>();
+    player->m_SpriteMask = &mask;
+
+    // The last run in this process ended with the flashlight; the live data still says so.
+    liveData.m_FlashlightFieldOfView = "masks/fov_large";
+    liveData.SetFlashlight(true);
+    player->SetFieldOfView(large);
+    player->SetDefaults();
+    EXPECT_EQ(mask.sprite(), small);
+
+    pristineData.m_Flashlight = true;
+    player->SetDefaults();
+    EXPECT_EQ(mask.sprite(), large) << "a class that starts with the light sees far from the start";
 }
