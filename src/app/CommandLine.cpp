@@ -104,6 +104,14 @@ const std::vector<OptionEntry>& Table() {
          }},
         {"--wav", "FILE", "headless: mix the sound into a WAV file", Text(&Options::wav)},
         {"--autoplay", "", "a built-in player plays the game (not yet available)", Flag(&Options::autoplay)},
+        {"--class", "NAME", "play a new run as SURVIVOR, ASSAULT or HUNTER",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "SURVIVOR" && v != "ASSAULT" && v != "HUNTER") return "expected SURVIVOR, ASSAULT or HUNTER";
+             o.playerClass = std::string(v);
+             return {};
+         }},
+        {"--start-day", "D", "begin a new run on day D (1 to 28; for looking at later weeks)",
+         Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
     };
     return table;

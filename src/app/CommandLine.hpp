@@ -26,6 +26,8 @@ struct Options {
     std::optional<int> fps;
     std::string wav;
     bool autoplay = false;
+    std::string playerClass;  // empty: the run's own choice
+    int startDay = 1;
     bool quiet = false;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/store/DataPaths.hpp"
 #include "engine/store/Storage.hpp"
+#include "run/RunOptions.hpp"
 
 namespace qm {
 
@@ -114,6 +115,9 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     world.service<eng::Storage>().Open(paths);
     world.service<eng::ContentFolder>().setRoot(eng::ContentFolder::Locate("/proc/self/exe"));
     LoadContent(world);
+    RunOptions& run = world.service<RunOptions>();
+    run.m_StartDay = o.startDay;
+    if (const auto chosen = ParsePlayerClass(o.playerClass)) run.m_PlayerClass = *chosen;
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);

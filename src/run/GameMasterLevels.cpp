@@ -21,6 +21,7 @@
 #include "input/TouchInputHandler.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
+#include "run/RunOptions.hpp"
 #include "run/LevelAttributes.hpp"
 #include "run/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
@@ -56,6 +57,12 @@ eng::Routine GameMaster::StartFirstLevel() {
     if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetUserInterfaceGUI(false);
     CalculateDay();
     SetLevelAttributes();
+    // A later start day lives through the days before it as the run would: each of them counted
+    // and sized, the last one counted only (its level start sizes it).
+    for (const int startDay = world().service<RunOptions>().m_StartDay; m_Day < startDay;) {
+        if (m_Day > 1) SetLevelAttributes();
+        CalculateDay();
+    }
     if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->ResetItems();
     if (m_Seams.m_EnemyMaster) m_Seams.m_EnemyMaster->ResetEnemyPools();
     // Camera and interface lay out again for the screen the run starts on.
@@ -65,6 +72,7 @@ eng::Routine GameMaster::StartFirstLevel() {
 }
 
 PlayerClass GameMaster::ChosenPlayerClass() const {
+    if (const PlayerClass asked = world().service<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE) return asked;
     if (m_Seams.m_StatTracker) return m_Seams.m_StatTracker->GetPlayerClass();
     // Without the statistics the character select's choice is read where it stored it.
     try {

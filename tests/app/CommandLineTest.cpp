@@ -45,6 +45,9 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
         {{"--wav", "out.wav"}, "--wav needs --headless"},
         {{"--headless", "--screenshot-every", "5"}, "--screenshot-every needs --screenshot"},
         {{"--bogus", "--help"}, "unknown option '--bogus'"},
+        {{"--class", "survivor"}, "bad value 'survivor' for --class"},
+        {{"--start-day", "29"}, "bad value '29' for --start-day"},
+        {{"--start-day", "0"}, "bad value '0' for --start-day"},
     };
     for (const auto& c : cases) {
         const CommandLine r = Parse(c.args);
@@ -90,6 +93,8 @@ TEST(CommandLine, GoodCommandLinesFillTheOptions) {
     EXPECT_FALSE(plain.options.fps.has_value());
     EXPECT_EQ(plain.options.seed, std::nullopt);
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(Parse({"--class", "HUNTER", "--start-day", "9"}).options.playerClass, "HUNTER");
+    EXPECT_EQ(Parse({"--start-day", "28"}).options.startDay, 28);
     EXPECT_EQ(Parse({"--frames", "1", "--frames", "7"}).options.frames, 7) << "the last one counts";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/render/Renderer.hpp"
 #include "fx/PaletteSwapper.hpp"
+#include "run/RunOptions.hpp"
 #include "run/LevelData.hpp"
 
 using namespace qm;
@@ -388,4 +389,27 @@ TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
     swapper.SetPalette(nullptr);
     EXPECT_TRUE(log.contains("[PaletteSwapper:SetPalette] No palette given; the screen keeps its colours."));
     EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "night");
+}
+
+// A run begun on a later day (the developer's --start-day) is sized as if it had lived through
+// the days before: the same maze, enemy count and week as the calendar gives that day.
+TEST_F(RunScene, ALaterStartDayMatchesTheCalendar) {
+    for (const int day : {2, 8, 9, 22, 28}) {
+        world.service<RunOptions>().m_StartDay = day;
+        master->m_LevelRows = master->m_LevelColumns = 9;
+        master->m_EnemyCount = 1;
+        master->m_DaysPerAddEnemy = 4;
+        StartNewRun();
+        const int columns = master->m_LevelColumns, rows = master->m_LevelRows, enemies = master->m_EnemyCount;
+        const int week = master->m_Week;
+        EXPECT_EQ(master->m_Day, day);
+        master->m_LevelRows = master->m_LevelColumns = 9;
+        master->m_EnemyCount = 1;
+        master->m_DaysPerAddEnemy = 4;
+        AdvanceCalendarTo(day);
+        EXPECT_EQ(columns, master->m_LevelColumns) << "day " << day;
+        EXPECT_EQ(rows, master->m_LevelRows) << "day " << day;
+        EXPECT_EQ(enemies, master->m_EnemyCount) << "day " << day;
+        EXPECT_EQ(week, master->m_Week) << "day " << day;
+    }
 }

@@ -1,0 +1,18 @@
+#pragma once
+// How the program was asked to open a run, from its command line: the class to play when no
+// class was chosen on the title screen, and a day to begin a new run on (a developer's way to
+// look at later weeks without playing through them). Set before the first scene opens; the run
+// controller reads it when a new run starts.
+
+#include "core/GameTypes.hpp"
+#include "engine/scene/World.hpp"
+
+namespace qm {
+
+class RunOptions : public eng::Service {
+public:
+    PlayerClass m_PlayerClass = PlayerClass::NONE;  // NONE: the run's own choice
+    int m_StartDay = 1;                              // 1 to 28
+};
+
+}  // namespace qm
