@@ -88,6 +88,10 @@ protected:
                 for (const nlohmann::json& name : level[field])
                     if (name.is_string()) names.push_back(name.get<std::string>());
             }
+            // Floors are optional in a level (the environment's own floor is the default).
+            if (level.contains("FloorTiles") && level["FloorTiles"].is_array())
+                for (const nlohmann::json& name : level["FloorTiles"])
+                    if (name.is_string()) names.push_back(name.get<std::string>());
         }
         return names;
     }
