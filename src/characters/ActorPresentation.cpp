@@ -1,10 +1,13 @@
 // The presentation hooks of actors and characters, kept in one place: the damage number, the
 // sounds, the animator front and the particle effects. Each one forwards to its facility; until a
-// facility exists in the game, the hook does nothing and the rules carry on without it.
+// facility exists in the game, the hook does nothing and the rules carry on without it. An actor
+// without an animator front (a test double, a template built without drawing) draws nothing.
 
 #include "characters/Actor.hpp"
 #include "characters/AnimatedActor.hpp"
+#include "characters/CharacterAnimator.hpp"
 #include "characters/Character.hpp"
+#include "characters/PlayerCharacter.hpp"
 
 namespace qm {
 
@@ -13,13 +16,34 @@ void Actor::PlaySoundPitchShift(const eng::AudioClip*, float) {}
 void Actor::PlaySoundPitchShiftDelayed(const eng::AudioClip*) {}
 void Actor::PlaySoundDelayed(const eng::AudioClip*) {}
 
-void AnimatedActor::AnimatorRequestDeath() {}
-void AnimatedActor::AnimatorRequestHide() {}
-void AnimatedActor::AnimatorPlay(const std::string&) {}
-void AnimatedActor::AnimatorPlayDirected(const std::string&, Vector2) {}
-void AnimatedActor::AnimatorPlayWalk(Vector2) {}
-void AnimatedActor::AnimatorPlayIdle(Vector2) {}
-void AnimatedActor::AnimatorSetAnimationSet(const std::string&) {}
+void AnimatedActor::AnimatorRequestDeath() {
+    if (m_ActorAnimator) m_ActorAnimator->RequestDeathAnimation();
+}
+void AnimatedActor::AnimatorRequestHide() {
+    if (m_ActorAnimator) m_ActorAnimator->RequestHide();
+}
+void AnimatedActor::AnimatorPlay(const std::string& t_AnimName) {
+    if (m_ActorAnimator) m_ActorAnimator->PlayAnimation(t_AnimName);
+}
+void AnimatedActor::AnimatorPlayDirected(const std::string& t_AnimName, Vector2 t_Direction) {
+    if (m_ActorAnimator) m_ActorAnimator->PlayDirectionAnimation(t_AnimName, t_Direction);
+}
+// A plain actor front has no walk or idle of its own; it plays the same states by name.
+void AnimatedActor::AnimatorPlayWalk(Vector2 t_Direction) {
+    if (auto* front = dynamic_cast<CharacterAnimator*>(m_ActorAnimator)) return front->PlayWalkAnimation(t_Direction);
+    if (m_ActorAnimator) m_ActorAnimator->PlayDirectionAnimation(CharacterAnimator::kWalkPrefix, t_Direction);
+}
+void AnimatedActor::AnimatorPlayIdle(Vector2 t_Direction) {
+    if (auto* front = dynamic_cast<CharacterAnimator*>(m_ActorAnimator)) return front->PlayIdleAnimation(t_Direction);
+    if (m_ActorAnimator) m_ActorAnimator->PlayDirectionAnimation(CharacterAnimator::kIdlePrefix, t_Direction);
+}
+void AnimatedActor::AnimatorSetAnimationSet(const std::string& t_AnimationSet) {
+    if (m_ActorAnimator) m_ActorAnimator->SetRuntimeAnimationController(t_AnimationSet);
+}
+
+void PlayerCharacter::AnimatorClearDeath() {
+    if (m_ActorAnimator) m_ActorAnimator->Revive();
+}
 
 void Character::RequestBloodEffect(Vector2, Vector2) {}
 void Character::RequestGoreEffect(Vector2) {}

@@ -247,9 +247,6 @@ void PlayerCharacter::ShakeCamera() const {
     if (m_Seams.camera) m_Seams.camera->RequestShake();
 }
 
-// The animator front has no revival request yet; the front clears its death mark here once it has.
-void PlayerCharacter::AnimatorClearDeath() {}
-
 // The player's sound entity (pitch range, delay) is not part of the game yet; until it is, the
 // clips play plainly on the player's own source.
 void PlayerCharacter::PlaySound(const eng::AudioClip* t_Clip) {

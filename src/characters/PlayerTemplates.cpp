@@ -1,7 +1,10 @@
 #include "characters/PlayerTemplates.hpp"
 
 #include "characters/PlayerData.hpp"
+#include "characters/RangedAnimator.hpp"
 #include "characters/RangedPlayer.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorLibrary.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -9,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteMask.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "input/PlayerControls.hpp"
@@ -71,7 +75,19 @@ void BuildPlayer(eng::World& t_World, eng::GameObject& t_Root, PlayerClass t_Cla
     if (const eng::SpriteLibrary* sprites = t_World.findService<eng::SpriteLibrary>())
         mask.setSprite(sprites->Find(data.GetFieldOfViewSprite()));
 
+    // The body's picture: the class's animation set on the animator, driven through the front.
+    eng::SpriteRenderer& sprite = t_Root.AddComponent<eng::SpriteRenderer>();
+    const eng::AnimatorLibrary* animations = t_World.findService<eng::AnimatorLibrary>();
+    eng::Animator& animator =
+        t_Root.AddComponent<eng::Animator>(animations ? animations->Find(data.GetAnimationSet()) : nullptr);
+    animator.setSpriteRenderer(&sprite);
+    RangedAnimator& front = t_Root.AddComponent<RangedAnimator>();
+    front.m_ActorAnimator = &animator;
+    front.m_SpriteRenderer = &sprite;
+    sprite.setSortingOrder(front.m_LivingSortOrder);
+
     RangedPlayer& player = t_Root.AddComponent<RangedPlayer>();
+    player.m_ActorAnimator = &front;
     player.m_CharacterData = &data;
     player.m_BodyMover = &mover;
     player.m_WeaponController = &gun;

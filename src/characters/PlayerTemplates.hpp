@@ -3,8 +3,9 @@
 // to create the player of the chosen class. A copy is one object named after its template (the
 // name prefixes the player's save keys, so it never changes) carrying the ranged player with the
 // live data of its class, the player's mover, the gun with the class's live weapon, the body and
-// its collider, the player's sound and heartbeat sources, the field of view and the input's
-// controls.
+// its collider, the player's sound and heartbeat sources, the field of view, the input's
+// controls, and its picture: a sprite, the animator of the class's animation set and the
+// animator front the player's requests go through.
 //
 // The physics layers below are the ones the player's queries are set up with; walls, enemies and
 // item boxes must sit on them for the player to bump, knife, use and shoot them.
