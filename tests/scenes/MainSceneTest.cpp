@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "../engine/platform/TempFolder.hpp"
+#include "app/ContentLoader.hpp"
+#include "characters/Character.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "maze/MazeGenerator.hpp"
+#include "run/GameMaster.hpp"
+#include "scenes/MainScene.hpp"
+
+namespace {
+
+// The game scene as the program opens it: content loaded, stores on a fresh folder.
+struct MainSceneTest : ::testing::Test {
+    eng::World world;
+    TempFolder folder;
+
+    void SetUp() override {
+        eng::Random::Seed(7);
+        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        qm::LoadContent(world);
+        qm::RegisterMainScene(world);
+    }
+    void Frames(int t_Count) {
+        for (int i = 0; i < t_Count; ++i) {
+            world.Frame(1.0f / 60.0f);
+            world.service<eng::Input>().ClearEdges();
+        }
+    }
+    void Tap(eng::Key t_Key) {
+        world.service<eng::Input>().SetKey(t_Key, true);
+        Frames(2);
+        world.service<eng::Input>().SetKey(t_Key, false);
+        Frames(30);
+    }
+};
+
+}  // namespace
+
+// Both names lead into the same game, so every path into it works on every platform.
+TEST_F(MainSceneTest, BothNamesOpenTheGame) {
+    for (const char* name : {qm::kMainScenePC, qm::kMainSceneMobile}) {
+        ASSERT_TRUE(world.LoadSceneNow(name)) << name;
+        EXPECT_NE(qm::GameMaster::m_Instance, nullptr) << name;
+        EXPECT_NE(qm::MazeGenerator::m_Instance, nullptr) << name;
+    }
+}
+
+// A new run opens on day 1 with the player drawn in the maze, and the keyboard walks it.
+TEST_F(MainSceneTest, ANewRunOpensAndThePlayerWalks) {
+    eng::LogCapture log;
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    qm::GameMaster* master = qm::GameMaster::m_Instance;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->m_Day, 1);
+    EXPECT_FALSE(master->IsLoading());
+    ASSERT_NE(master->m_Player, nullptr);
+    const auto* body = master->m_Player->gameObject().GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isActiveAndEnabled());
+    EXPECT_NE(body->sprite(), nullptr);
+    for (const eng::LogLine& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+
+    // Try each direction until one step lands: the tile beside the car is open on at least one side.
+    const qm::Vector2Int start = master->m_PlayerPosition;
+    for (const eng::Key key : {eng::Key::Up, eng::Key::Down, eng::Key::Left, eng::Key::Right}) {
+        Tap(key);
+        if (master->m_PlayerPosition != start) break;
+    }
+    EXPECT_NE(master->m_PlayerPosition, start);
+    EXPECT_EQ(master->m_PlayerPreviousPosition, start);
+}
