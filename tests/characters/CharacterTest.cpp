@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../support/TempFolder.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -27,23 +29,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A fresh folder for the save store, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static int counter = 0;
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("quellmoor-rules-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(m_Path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
+using qmtest::TempFolder;
 
 // A run controller with a save store, a 7 x 5 maze and one character at (2, 2) with 4 health.
 //   y = 4  #######

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../../support/TempFolder.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,29 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        m_Path = fs::temp_directory_path() /
-                 ("quellmoor-anim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Path);
-        fs::create_directories(m_Path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(m_Path, ec);
-    }
-    const fs::path& path() const { return m_Path; }
-    void Write(const std::string& t_Name, const std::string& t_Text) const {
-        fs::create_directories((m_Path / t_Name).parent_path());
-        std::ofstream(m_Path / t_Name) << t_Text;
-    }
-
-private:
-    fs::path m_Path;
-};
+using qmtest::TempFolder;
 
 Sprite MakeSprite(const std::string& t_Name) {
     Sprite s;
