@@ -1,10 +1,9 @@
 #include "run/LevelLibrary.hpp"
 
-#include "engine/platform/ContentFolder.hpp"
-
 #include "core/Utilities.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/platform/ContentFolder.hpp"
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"

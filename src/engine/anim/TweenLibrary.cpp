@@ -7,6 +7,7 @@
 
 #include "engine/anim/JsonSchema.hpp"
 #include "engine/anim/Tween.hpp"
+#include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -88,10 +89,9 @@ int TweenLibrary::LoadFolder(const std::string& t_Folder) {
         Log::Error("[TweenLibrary:LoadFolder] No tween folder at \"" + t_Folder + "\".");
         return 1;
     }
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(t_Folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
+    std::string listing;
+    const std::vector<fs::path> files = ListContentFiles(t_Folder, ".json", listing);
+    if (!listing.empty()) Log::Error("[TweenLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
     int failed = 0;
     for (const fs::path& path : files) {
         JsonSchema schema(path.string());

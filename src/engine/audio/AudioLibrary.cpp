@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClipFile.hpp"
+#include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -17,15 +18,11 @@ int AudioLibrary::LoadFolder(const std::filesystem::path& t_Folder) {
         Log::Error("[AudioLibrary:LoadFolder] No sound folder at " + t_Folder.string());
         return 1;
     }
-    // Sorted, so that the log lines and any replacement of equal names come in the same order
-    // on every machine.
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::recursive_directory_iterator it(t_Folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    if (ec) Log::Error("[AudioLibrary:LoadFolder] Could not list " + t_Folder.string() + ": " + ec.message());
-    std::sort(files.begin(), files.end());
+    std::string listing;
+    const std::vector<std::filesystem::path> files = ListContentFiles(t_Folder, ".json", listing);
+    if (!listing.empty()) Log::Error("[AudioLibrary:LoadFolder] Could not list " + t_Folder.string() + ": " + listing);
 
-    int failed = ec ? 1 : 0;
+    int failed = listing.empty() ? 0 : 1;
     for (const auto& path : files) {
         const std::string name = path.lexically_relative(t_Folder).replace_extension().generic_string();
         AudioClip clip;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/JsonSchema.hpp"
+#include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -106,10 +107,9 @@ int ParticleLibrary::LoadFolder(const std::string& t_Folder) {
         Log::Error("[ParticleLibrary:LoadFolder] No particle folder at \"" + t_Folder + "\".");
         return 1;
     }
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(t_Folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
+    std::string listing;
+    const std::vector<fs::path> files = ListContentFiles(t_Folder, ".json", listing);
+    if (!listing.empty()) Log::Error("[ParticleLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
     int failed = 0;
     for (const fs::path& path : files) {
         JsonSchema schema(path.string());

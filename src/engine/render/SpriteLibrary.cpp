@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/SpriteLoader.hpp"
 
@@ -35,13 +36,9 @@ int SpriteLibrary::LoadFolder(const std::string& t_Folder) {
         Log::Error("[SpriteLibrary:LoadFolder] " + t_Folder + ": not a folder; every sprite will show the placeholder");
         return 1;
     }
-    // Sorted, so that a name given by two files resolves the same way on every machine.
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(t_Folder, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == SpriteLoader::kExtension) files.push_back(it->path());
-    if (ec) Log::Error("[SpriteLibrary:LoadFolder] " + t_Folder + ": " + ec.message() + " while listing sprite files");
-    std::sort(files.begin(), files.end());
+    std::string listing;
+    const std::vector<fs::path> files = ListContentFiles(t_Folder, SpriteLoader::kExtension, listing);
+    if (!listing.empty()) Log::Error("[SpriteLibrary:LoadFolder] " + t_Folder + ": " + listing + " while listing sprite files");
 
     int failed = 0;
     for (const fs::path& file : files) {

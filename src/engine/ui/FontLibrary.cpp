@@ -1,13 +1,13 @@
 #include "engine/ui/FontLibrary.hpp"
 
-#include "engine/platform/ContentFolder.hpp"
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/platform/ContentFolder.hpp"
 
 namespace eng {
 
@@ -21,11 +21,9 @@ int FontLibrary::LoadFolder(const std::string& t_Folder) {
         Log::Error("[FontLibrary:LoadFolder] The font folder \"" + t_Folder + "\" does not exist.");
         return 1;
     }
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(t_Folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".font") files.push_back(it->path());
-    if (ec) Log::Warning("[FontLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + ec.message());
-    std::sort(files.begin(), files.end());
+    std::string listing;
+    const std::vector<fs::path> files = ListContentFiles(t_Folder, ".font", listing);
+    if (!listing.empty()) Log::Warning("[FontLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
     int failures = 0;
     for (const fs::path& file : files) {
         int errors = 0;
