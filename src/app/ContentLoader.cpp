@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/PlayerData.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"
 #include "engine/anim/TweenLibrary.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/FontLibrary.hpp"
+#include "weapons/WeaponLibrary.hpp"
 
 namespace qm {
 
@@ -25,6 +27,10 @@ int LoadContent(eng::World& t_World) {
     failures += t_World.service<eng::TweenLibrary>().LoadFolder(content.Path("tweens"));
     failures += t_World.service<eng::ParticleLibrary>().LoadFolder(content.Path("particles"));
     failures += t_World.service<eng::AudioLibrary>().LoadFolder(content.Path("audio"));
+    // The designer data of the classes and their guns: read now so that a broken file is reported
+    // at start-up rather than when the first run begins.
+    failures += t_World.service<WeaponLibrary>().LoadFolder(content.Path("weapons"));
+    failures += t_World.service<PlayerDataLibrary>().LoadFolder(content.Path("players"));
     const std::string summary = "[Content] Loaded " + std::to_string(t_World.service<eng::SpriteLibrary>().size()) +
                                 " sprites from " + content.root().string();
     if (failures > 0)

@@ -1,6 +1,7 @@
 #pragma once
 // Loads every kind of content into the world's libraries at start-up: sprites, palettes,
-// fonts, animator controllers, tweens, particle effects and sounds. Each loader logs its own
+// fonts, animator controllers, tweens, particle effects, sounds, guns and classes (the levels
+// are read by the level library when the game scene opens). Each loader logs its own
 // faults (file and line or field) and falls back; this only sums up what came in.
 
 namespace eng {
