@@ -109,8 +109,7 @@ Vector2 GridMover::SlidePoint(Vector2 t_DesiredMove, Vector2 t_StartPosition, Ve
     return position;
 }
 
-eng::Routine GridMover::LerpMovePosition(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition) {
-    if (t_DesiredMove.magnitude() == 0.0f) co_return;
+eng::Routine GridMover::Slide(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition) {
     const float threshold = Utilities::PixelSnapper::GetPixelSnapFloat();
     float elapsed = 0.0f;
     Vector2 position = t_StartPosition;
@@ -121,23 +120,19 @@ eng::Routine GridMover::LerpMovePosition(Vector2 t_DesiredMove, Vector2 t_StartP
         co_await eng::EndOfFrame{};
     }
     MoveBody(Vector2(m_CurrentPosition));
+}
+
+eng::Routine GridMover::LerpMovePosition(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition) {
+    if (t_DesiredMove.magnitude() == 0.0f) co_return;
+    co_await Slide(t_DesiredMove, t_StartPosition, t_NextPosition);
     SetDirection(t_DesiredMove);
     m_Moving = false;
 }
 
 eng::Routine GridMover::PushPosition(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition) {
     if (t_DesiredMove.magnitude() == 0.0f) co_return;
-    const float threshold = Utilities::PixelSnapper::GetPixelSnapFloat();
-    float elapsed = 0.0f;
-    Vector2 position = t_StartPosition;
-    while (Vector2::Distance(position, t_NextPosition) > threshold) {
-        position = SlidePoint(t_DesiredMove, t_StartPosition, t_NextPosition, elapsed);
-        elapsed += m_MoveSpeed * world().time().deltaTime();
-        MoveBody(position);
-        co_await eng::EndOfFrame{};
-    }
     // A push neither turns the character nor touches a flag.
-    MoveBody(Vector2(m_CurrentPosition));
+    co_await Slide(t_DesiredMove, t_StartPosition, t_NextPosition);
 }
 
 eng::Routine GridMover::CollisionDelay() {

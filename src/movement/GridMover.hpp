@@ -82,6 +82,9 @@ protected:
 private:
     // One frame of the slide shared by steps and pushes: the point at t_Elapsed (0..1) of the way
     // from start to end, kept exactly on the grid line it travels along.
+    // The slide both motions share: along the grid line, one frame at a time, until the body is
+    // within one pixel of the next tile, then exactly on it.
+    eng::Routine Slide(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition);
     static Vector2 SlidePoint(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition, float t_Elapsed);
 };
 

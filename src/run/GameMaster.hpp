@@ -29,6 +29,7 @@
 #include "core/GameTypes.hpp"
 #include "engine/time/Routine.hpp"
 #include "maze/MazeSeams.hpp"
+#include "run/LevelAttributes.hpp"
 #include "run/RunSeams.hpp"
 
 namespace eng {
@@ -174,6 +175,9 @@ public:
 
     void CalculateDay();
     void SetLevelAttributes();
+    // The calendar fields above as the calendar's value type, and back.
+    LevelAttributes Calendar() const;
+    void SetCalendar(const LevelAttributes& t_Calendar);
     void SortLevelOrderRandom();
     // The environment of each weekly level, week 1 first. A level order shorter than four (no
     // level library in the scene) is logged and its missing weeks read UNKNOWN.

@@ -191,19 +191,39 @@ std::array<int, GameMaster::kLevelOrderLength> GameMaster::LevelOrderToIntArray(
 // ---------------------------------------------------------------------------------------------
 // The calendar
 
+LevelAttributes GameMaster::Calendar() const {
+    LevelAttributes calendar;
+    calendar.m_Day = m_Day;
+    calendar.m_DayOfTheWeek = m_DayOfTheWeek;
+    calendar.m_Week = m_Week;
+    calendar.m_NewWeek = m_NewWeek;
+    calendar.m_LevelRows = m_LevelRows;
+    calendar.m_LevelColumns = m_LevelColumns;
+    calendar.m_EnemyCount = m_EnemyCount;
+    calendar.m_DaysPerAddEnemy = m_DaysPerAddEnemy;
+    return calendar;
+}
+
+void GameMaster::SetCalendar(const LevelAttributes& t_Calendar) {
+    m_Day = t_Calendar.m_Day;
+    m_DayOfTheWeek = t_Calendar.m_DayOfTheWeek;
+    m_Week = t_Calendar.m_Week;
+    m_NewWeek = t_Calendar.m_NewWeek;
+    m_LevelRows = t_Calendar.m_LevelRows;
+    m_LevelColumns = t_Calendar.m_LevelColumns;
+    m_EnemyCount = t_Calendar.m_EnemyCount;
+    m_DaysPerAddEnemy = t_Calendar.m_DaysPerAddEnemy;
+}
+
 void GameMaster::CalculateDay() {
-    ++m_Day;
+    // The numbers are the calendar's (LevelAttributes); the run controller adds the calls into
+    // the statistics and the achievements.
+    LevelAttributes calendar = Calendar();
+    const int weeksSurvived = calendar.CalculateDay();
+    SetCalendar(calendar);
     if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->SetDaysSurvived(m_Day);
-    m_DayOfTheWeek = m_Day % LevelAttributes::kDaysPerWeek;
-    if (m_DayOfTheWeek == 0) m_DayOfTheWeek = LevelAttributes::kDaysPerWeek;
-    if (m_DayOfTheWeek != 1) {
-        m_NewWeek = false;
-        return;
-    }
-    m_Week = m_Day / LevelAttributes::kDaysPerWeek + 1;
-    m_NewWeek = true;
     // The first day of a week rewards surviving the week before.
-    if (m_Day / LevelAttributes::kDaysPerWeek >= 1) UnlockSurvivalistAchievment(m_Day / LevelAttributes::kDaysPerWeek);
+    if (m_NewWeek && weeksSurvived >= 1) UnlockSurvivalistAchievment(weeksSurvived);
 }
 
 void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
@@ -221,22 +241,13 @@ void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
 int GameMaster::GetItemBoxPerWeek() const { return m_Day == 1 ? 0 : m_Week; }
 
 void GameMaster::SetLevelAttributes() {
-    if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->SetItemBoxesPerWeek(GetItemBoxPerWeek());
+    // Maze size, enemy count and pace come from the calendar; none of the calls below reads them
+    // before the effect is sized, so the order of the steps is kept.
+    LevelAttributes calendar = Calendar();
+    calendar.SetLevelAttributes();
+    SetCalendar(calendar);
 
-    if (m_Day >= 2) {
-        // The maze grows one side at a time: columns first, then rows.
-        if (m_LevelRows == m_LevelColumns)
-            ++m_LevelColumns;
-        else
-            ++m_LevelRows;
-        m_LevelColumns = std::clamp(m_LevelColumns, LevelAttributes::kMinimumMazeSide, LevelAttributes::kMaximumMazeSide);
-        m_LevelRows = std::clamp(m_LevelRows, LevelAttributes::kMinimumMazeSide, LevelAttributes::kMaximumMazeSide);
-    }
-
-    if (m_Day == 2) m_EnemyCount = 1;
-    // A pace below one (a scene setting or a damaged save) would divide by zero; the week start
-    // below brings it back into range.
-    if (m_DaysPerAddEnemy >= 1 && m_Day % m_DaysPerAddEnemy == 0) ++m_EnemyCount;
+    if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->SetItemBoxesPerWeek(calendar.m_ItemBoxesPerWeek);
 
     if (m_NewWeek) {
         const int index = m_Week - 1;
@@ -257,19 +268,10 @@ void GameMaster::SetLevelAttributes() {
         if (m_Seams.m_EnvironmentMaster)
             m_Seams.m_EnvironmentMaster->RequestEnvironmentEffects(
                 m_CurrentLevelData ? m_CurrentLevelData->m_EnvironmentType : EnvironmentType::UNKNOWN);
-
-        if (m_Week <= 3) {
-            if (m_Seams.m_ItemMaster) {
-                m_Seams.m_ItemMaster->ResetWeeklyItemBoxChance();
-                m_Seams.m_ItemMaster->SetUpgradesToSpawn(1);
-            }
-            m_EnemyCount = m_Week == 1 ? 0 : m_Week;
-            if (m_Week >= 2) --m_DaysPerAddEnemy;
-        } else {
-            m_EnemyCount = m_Week;
-            --m_DaysPerAddEnemy;
+        if (m_Week <= 3 && m_Seams.m_ItemMaster) {
+            m_Seams.m_ItemMaster->ResetWeeklyItemBoxChance();
+            m_Seams.m_ItemMaster->SetUpgradesToSpawn(1);
         }
-        m_DaysPerAddEnemy = std::clamp(m_DaysPerAddEnemy, 1, LevelAttributes::kDaysPerWeek);
     }
 
     if (m_Seams.m_EnvironmentMaster)
