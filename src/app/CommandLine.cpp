@@ -112,6 +112,7 @@ const std::vector<OptionEntry>& Table() {
          }},
         {"--start-day", "D", "begin a new run on day D (1 to 28; for looking at later weeks)",
          Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
+        {"--touch", "", "show the on-screen controls (play them with the mouse)", Flag(&Options::touch)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
     };
     return table;

@@ -28,6 +28,7 @@ struct Options {
     bool autoplay = false;
     std::string playerClass;  // empty: the run's own choice
     int startDay = 1;
+    bool touch = false;
     bool quiet = false;
 };
 

@@ -117,6 +117,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     LoadContent(world);
     RunOptions& run = world.service<RunOptions>();
     run.m_StartDay = o.startDay;
+    run.m_TouchControls = o.touch;
     if (const auto chosen = ParsePlayerClass(o.playerClass)) run.m_PlayerClass = *chosen;
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.

@@ -1,7 +1,8 @@
 #pragma once
 // How the program was asked to open a run, from its command line: the class to play when no
-// class was chosen on the title screen, and a day to begin a new run on (a developer's way to
-// look at later weeks without playing through them). Set before the first scene opens; the run
+// class was chosen on the title screen, a day to begin a new run on (a developer's way to
+// look at later weeks without playing through them), and whether to show the on-screen controls
+// on a desktop (played with the mouse). Set before the first scene opens; the run
 // controller reads it when a new run starts.
 
 #include "core/GameTypes.hpp"
@@ -13,6 +14,7 @@ class RunOptions : public eng::Service {
 public:
     PlayerClass m_PlayerClass = PlayerClass::NONE;  // NONE: the run's own choice
     int m_StartDay = 1;                              // 1 to 28
+    bool m_TouchControls = false;                    // on-screen controls even without a touch screen
 };
 
 }  // namespace qm

@@ -3,15 +3,21 @@
 #include "characters/PlayerTemplates.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "fx/CameraFollower.hpp"
 #include "fx/PaletteSwapper.hpp"
+#include "input/CharacterController2D.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/TouchControls.hpp"
+#include "input/TouchInputHandler.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "run/LevelLibrary.hpp"
+#include "run/RunOptions.hpp"
 
 namespace qm {
 
@@ -64,6 +70,18 @@ void BuildMainScene(eng::World& t_World) {
     master.m_HardwareControls = &keyboard;
     master.m_CameraFollower = &follower;
     master.m_OpenRunOnStart = true;
+
+    // The on-screen pad and buttons: on a touch screen, or on a desktop when asked for (the mouse
+    // is the pointer). Otherwise the keyboard and the gamepad steer.
+    const bool touch = t_World.service<eng::Device>().touchDevice() || t_World.service<RunOptions>().m_TouchControls;
+    CharacterController2D::SetTouchInputMode(touch);
+    if (touch) {
+        eng::Canvas& canvas = t_World.CreateObject("Touch Canvas").AddComponent<eng::Canvas>();
+        canvas.setSortingOrder(100);
+        TouchControls controls = BuildTouchControls(canvas.gameObject());
+        controls.handler->m_HardwareInput = &keyboard;
+        master.m_TouchControls = controls.handler;
+    }
 }
 
 void RegisterMainScene(eng::World& t_World) {

@@ -95,6 +95,7 @@ TEST(CommandLine, GoodCommandLinesFillTheOptions) {
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
     EXPECT_EQ(Parse({"--class", "HUNTER", "--start-day", "9"}).options.playerClass, "HUNTER");
     EXPECT_EQ(Parse({"--start-day", "28"}).options.startDay, 28);
+    EXPECT_TRUE(Parse({"--touch"}).options.touch);
     EXPECT_EQ(Parse({"--frames", "1", "--frames", "7"}).options.frames, 7) << "the last one counts";
 }
 
