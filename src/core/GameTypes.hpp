@@ -29,6 +29,8 @@ enum class AnimatedPlayerAction : int {
 };
 enum class GameRank : int { NONE = 0, C = 1, B = 2, A = 3, S = 4 };
 enum class FollowMode : int { SNAPPED = 0, SMOOTH = 1 };
+// The muzzle flash of a weapon, by its shape.
+enum class FlashType : int { PISTOL = 0, SHOTGUN = 1, RIFLE = 2, SMG = 3 };
 
 // Walkable tiles: a path or a decoration.
 constexpr bool IsWalkable(TileType t) { return t == TileType::PATH || t == TileType::DECORATION; }

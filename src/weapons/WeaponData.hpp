@@ -28,9 +28,6 @@ namespace qm {
 
 class IPlayerHud;
 
-// The muzzle flash a gun shows.
-enum class FlashType : int { PISTOL = 0, SHOTGUN = 1, RIFLE = 2, SMG = 3 };
-
 class WeaponData : public ISaveable {
 public:
     static constexpr int kMinimumRange = 5;

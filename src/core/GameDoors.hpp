@@ -1,0 +1,38 @@
+#pragma once
+// The one set of doors the game scene hands out. The scene builds the subsystems, fills one
+// GameDoors and gives it to the run controller; the run controller hands it to the player it
+// spawns and to the maze; the enemy and item masters hand it to what they spawn. A door the
+// scene leaves unset is that subsystem's null object, so a holder never tests for null.
+
+#include "audio/ISoundMaster.hpp"
+#include "core/Door.hpp"
+#include "device/IAspectRatioWatcher.hpp"
+#include "enemies/IEnemyMaster.hpp"
+#include "fx/ICameraEffects.hpp"
+#include "fx/IEnvironmentMaster.hpp"
+#include "fx/IParticleEffectMaster.hpp"
+#include "items/IItemMaster.hpp"
+#include "run/IGameMaster.hpp"
+#include "services/IAchievementMaster.hpp"
+#include "stats/IStatTracker.hpp"
+#include "ui/IUIMaster.hpp"
+#include "upgrades/IUpgradeMenu.hpp"
+
+namespace qm {
+
+struct GameDoors {
+    Door<IGameMaster> m_GameMaster;
+    Door<IUIMaster> m_UIMaster;
+    Door<IItemMaster> m_ItemMaster;
+    Door<IEnemyMaster> m_EnemyMaster;
+    Door<ICameraEffects> m_CameraEffects;
+    Door<IParticleEffectMaster> m_ParticleEffects;
+    Door<IEnvironmentMaster> m_EnvironmentMaster;
+    Door<ISoundMaster> m_SoundMaster;
+    Door<IStatTracker> m_StatTracker;
+    Door<IAchievementMaster> m_AchievementMaster;
+    Door<IUpgradeMenu> m_UpgradeMenu;
+    Door<IAspectRatioWatcher> m_AspectRatioWatcher;
+};
+
+}  // namespace qm

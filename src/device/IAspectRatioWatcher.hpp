@@ -1,0 +1,26 @@
+#pragma once
+// The screen-shape watcher's door (AspectRatioWatcher): the run controller raises the
+// orientation-change event at every level start so that every listener lays itself out for the
+// current window. The null object has no listeners.
+
+namespace qm {
+
+class IAspectRatioWatcher {
+public:
+    virtual ~IAspectRatioWatcher() = default;
+    static IAspectRatioWatcher& Null();
+
+    virtual void RaiseOrientationChangeEvent() = 0;
+};
+
+class NullAspectRatioWatcher final : public IAspectRatioWatcher {
+public:
+    void RaiseOrientationChangeEvent() override {}
+};
+
+inline IAspectRatioWatcher& IAspectRatioWatcher::Null() {
+    static NullAspectRatioWatcher s_Null;
+    return s_Null;
+}
+
+}  // namespace qm

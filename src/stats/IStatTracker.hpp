@@ -1,0 +1,70 @@
+#pragma once
+// The statistics' door (StatTracker): what happens in a run is counted here, and a finished run
+// is turned into a rank. The run controller reports days and runs the play-time clock; the
+// player, its mover and its gun report shots, knife kills, heals, damage and a give-up; enemies
+// report deaths, road kills and who last hurt the player; the item master reports a spent
+// upgrade. The null object counts nothing and names no class.
+
+#include <string>
+
+#include "core/GameTypes.hpp"
+
+namespace qm {
+
+class IStatTracker {
+public:
+    virtual ~IStatTracker() = default;
+    static IStatTracker& Null();
+
+    // m_PlayerClass: the class chosen for this run; NONE when nobody chose.
+    virtual PlayerClass GetPlayerClass() const = 0;
+    virtual void SetDaysSurvived(int t_Days) = 0;
+    virtual void StartClock() = 0;
+    virtual void StopClock() = 0;
+
+    virtual void ShotFired() = 0;
+    virtual void KnifeKill() = 0;
+    virtual void HealthUsed() = 0;
+    virtual void DamageTaken(int t_DamageAmount) = 0;
+    virtual void Suicide() = 0;
+    virtual void EnemyDefeated() = 0;
+    virtual void RoadKill() = 0;
+    virtual void SetKilledByEnemy(const std::string& t_KilledByEnemyName) = 0;
+    virtual void UpgradePurchased() = 0;
+    virtual void UsedContinue() = 0;
+    virtual GameRank GetRank() = 0;
+
+    virtual void CacheState() = 0;
+    virtual void LoadState() = 0;
+    // Stores the play time straight into the Run file (when the application quits).
+    virtual void SavePlaytime() = 0;
+};
+
+class NullStatTracker final : public IStatTracker {
+public:
+    PlayerClass GetPlayerClass() const override { return PlayerClass::NONE; }
+    void SetDaysSurvived(int) override {}
+    void StartClock() override {}
+    void StopClock() override {}
+    void ShotFired() override {}
+    void KnifeKill() override {}
+    void HealthUsed() override {}
+    void DamageTaken(int) override {}
+    void Suicide() override {}
+    void EnemyDefeated() override {}
+    void RoadKill() override {}
+    void SetKilledByEnemy(const std::string&) override {}
+    void UpgradePurchased() override {}
+    void UsedContinue() override {}
+    GameRank GetRank() override { return GameRank::NONE; }
+    void CacheState() override {}
+    void LoadState() override {}
+    void SavePlaytime() override {}
+};
+
+inline IStatTracker& IStatTracker::Null() {
+    static NullStatTracker s_Null;
+    return s_Null;
+}
+
+}  // namespace qm
