@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/DebugObject.hpp"
+#include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
 
@@ -28,6 +29,9 @@ public:
     static constexpr const char* kActorsFile = "Actors";
 
     std::string m_ActorName;
+    // The subsystems this actor calls: handed over by whoever spawns it (the run controller for
+    // the player, the enemy master for enemies); each door is its null object until then.
+    GameDoors m_Doors;
     int m_HealthPoints = 4;
     // Damage may take it below zero; there is no floor.
     int m_CurrentHealthPoints = 4;
@@ -57,6 +61,10 @@ public:
 
     // The save keys of this actor: its object's name + "_Position" / "_Health".
     std::string PositionKey() const;
+
+    // Hands the actor (and, in derived classes, its parts) the doors it calls.
+    virtual void SetDoors(const GameDoors& t_Doors) { m_Doors = t_Doors; }
+    const GameDoors& Doors() const { return m_Doors; }
     std::string HealthKey() const;
 
 protected:

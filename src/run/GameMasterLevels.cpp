@@ -227,12 +227,12 @@ void GameMaster::CalculateDay() {
 }
 
 void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
-    AchievmentType achievement{};
+    SeamAchievmentType achievement{};
     switch (t_WeekNumber) {
-        case 1: achievement = AchievmentType::SURVIVALIST_I; break;
-        case 2: achievement = AchievmentType::SURVIVALIST_II; break;
-        case 3: achievement = AchievmentType::SURVIVALIST_III; break;
-        case 4: achievement = AchievmentType::SURVIVALIST_IV; break;
+        case 1: achievement = SeamAchievmentType::SURVIVALIST_I; break;
+        case 2: achievement = SeamAchievmentType::SURVIVALIST_II; break;
+        case 3: achievement = SeamAchievmentType::SURVIVALIST_III; break;
+        case 4: achievement = SeamAchievmentType::SURVIVALIST_IV; break;
         default: return;
     }
     if (m_Seams.m_AchievementMaster) m_Seams.m_AchievementMaster->UnlockAchievment(achievement);
@@ -311,7 +311,7 @@ eng::Routine GameMaster::ShowUpgradeMenu() {
     if (!m_LoadedLevel) SaveDynamic();
     co_await m_WaitOneSeconds;
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
+    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeRight(SeamICameraEffects::kScreenWipeTime);
     if (m_Seams.m_EnvironmentMaster) m_Seams.m_EnvironmentMaster->StopEffects();
     if (m_Seams.m_SoundMaster) {
         if (m_Seams.m_MusicMaster) m_Seams.m_MusicMaster->RequestSaveTheme();
@@ -334,7 +334,7 @@ void GameMaster::RequestStartLevel() {
 eng::Routine GameMaster::StartLevelWithDelay() {
     co_await m_WaitOneSeconds;
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
+    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeRight(SeamICameraEffects::kScreenWipeTime);
     SetLevelAttributes();
     if (m_Seams.m_EnvironmentMaster) m_Seams.m_EnvironmentMaster->StopEffects();
 
@@ -388,7 +388,7 @@ void GameMaster::StartLevel() {
         if (IEnvironmentEffect* effect = m_Seams.m_EnvironmentMaster->GetCurrentEffect()) effect->Play();
     if (m_NewWeek && m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeLeft(ICameraEffects::kScreenWipeTime);
+    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeLeft(SeamICameraEffects::kScreenWipeTime);
     if (m_Seams.m_UIMaster) {
         m_Seams.m_UIMaster->SetUserInterfaceGUI(true);
         m_Seams.m_UIMaster->SetGameplayGUI(true);

@@ -24,16 +24,16 @@ namespace qm {
 class LevelData;
 
 // The achievements the outside game service knows, by their numbers there.
-enum class AchievmentType : int {
+enum class SeamAchievmentType : int {
     SURVIVALIST_I = 0, SURVIVALIST_II = 1, SURVIVALIST_III = 2, SURVIVALIST_IV = 3, YOURE_PRETTY_GOOD = 4,
     SPEEDRUNNER = 5, SURVIVOR = 6, ASSAULT = 7, HUNTER = 8, TLDR = 9, I_GIVE_UP = 10, ZED_THEFT_AUTO = 11,
     CQC_MASTER = 12, LITERALLY_CRYING_RIGHT_NOW = 13, NINE_LIVES = 14, I_EAT_NAILS_FOR_BREAKFAST = 15
 };
 
 // The HUD coordinator (UIMaster).
-class IUIMaster {
+class SeamIUIMaster {
 public:
-    virtual ~IUIMaster() = default;
+    virtual ~SeamIUIMaster() = default;
     virtual void SetLoadingIcon(bool t_Loading) = 0;
     virtual void SetSavingIcon(bool t_Saving) = 0;
     virtual void SetUserInterfaceGUI(bool t_Active) = 0;
@@ -45,9 +45,9 @@ public:
 };
 
 // The item master: item boxes and upgrades of the day, the item pools, and its save entries.
-class IItemMaster {
+class SeamIItemMaster {
 public:
-    virtual ~IItemMaster() = default;
+    virtual ~SeamIItemMaster() = default;
     virtual void SetItemBoxesPerWeek(int t_ItemBoxPerWeek) = 0;
     virtual void ResetItems() = 0;
     virtual void ResetWeeklyItemBoxChance() = 0;
@@ -58,9 +58,9 @@ public:
 };
 
 // The enemy master: the week's enemy pools and their save entries.
-class IEnemyMaster {
+class SeamIEnemyMaster {
 public:
-    virtual ~IEnemyMaster() = default;
+    virtual ~SeamIEnemyMaster() = default;
     virtual void ResetEnemyPools() = 0;
     virtual void ClearEnemyPools() = 0;
     virtual void SetEnemies(LevelData* t_LevelData) = 0;
@@ -68,10 +68,10 @@ public:
 };
 
 // The camera effects: screen wipes, the car shot at a day's end, the snap onto the player.
-class ICameraEffects {
+class SeamICameraEffects {
 public:
     static constexpr float kScreenWipeTime = 1.5f;
-    virtual ~ICameraEffects() = default;
+    virtual ~SeamICameraEffects() = default;
     virtual void RequestScreenWipeRight(float t_Time) = 0;
     virtual void RequestScreenWipeLeft(float t_Time) = 0;
     virtual void RequestFollowCar() = 0;
@@ -86,9 +86,9 @@ public:
 };
 
 // The sound master's ambience. Clips are named as in the level data.
-class ISoundMaster {
+class SeamISoundMaster {
 public:
-    virtual ~ISoundMaster() = default;
+    virtual ~SeamISoundMaster() = default;
     virtual void SetAmbientTrack(const std::string& t_AmbientClip) = 0;
     virtual void ResetAmbience() = 0;
 };
@@ -111,9 +111,9 @@ public:
 };
 
 // The environment master: which weather effect is current.
-class IEnvironmentMaster {
+class SeamIEnvironmentMaster {
 public:
-    virtual ~IEnvironmentMaster() = default;
+    virtual ~SeamIEnvironmentMaster() = default;
     virtual void RequestEnvironmentEffects(EnvironmentType t_DesiredEffect) = 0;
     virtual void StopEffects() = 0;
     // m_CurrentEffect; null when the environment has no weather.
@@ -121,9 +121,9 @@ public:
 };
 
 // The statistics of the run.
-class IStatTracker {
+class SeamIStatTracker {
 public:
-    virtual ~IStatTracker() = default;
+    virtual ~SeamIStatTracker() = default;
     // m_PlayerClass: the class chosen for this run.
     virtual PlayerClass GetPlayerClass() const = 0;
     virtual void SetDaysSurvived(int t_Days) = 0;
@@ -135,23 +135,23 @@ public:
 };
 
 // The front of the outside game service.
-class IAchievementMaster {
+class SeamIAchievementMaster {
 public:
-    virtual ~IAchievementMaster() = default;
-    virtual void UnlockAchievment(AchievmentType t_Achievement) = 0;
+    virtual ~SeamIAchievementMaster() = default;
+    virtual void UnlockAchievment(SeamAchievmentType t_Achievement) = 0;
 };
 
 // The between-weeks upgrade menu (GUIUpgradeMenuV2).
-class IUpgradeMenu {
+class SeamIUpgradeMenu {
 public:
-    virtual ~IUpgradeMenu() = default;
+    virtual ~SeamIUpgradeMenu() = default;
     virtual void ResetUpgradesDefault() = 0;
 };
 
 // The screen-shape watcher: its orientation-change event, raised so every listener lays out.
-class IAspectRatioWatcher {
+class SeamIAspectRatioWatcher {
 public:
-    virtual ~IAspectRatioWatcher() = default;
+    virtual ~SeamIAspectRatioWatcher() = default;
     virtual void RaiseOrientationChangeEvent() = 0;
 };
 
@@ -165,17 +165,17 @@ public:
 
 // The coordinators the run controller calls, each null while it is not in the scene.
 struct RunSeams {
-    IUIMaster* m_UIMaster = nullptr;
-    IItemMaster* m_ItemMaster = nullptr;
-    IEnemyMaster* m_EnemyMaster = nullptr;
-    ICameraEffects* m_CameraEffects = nullptr;
-    ISoundMaster* m_SoundMaster = nullptr;
+    SeamIUIMaster* m_UIMaster = nullptr;
+    SeamIItemMaster* m_ItemMaster = nullptr;
+    SeamIEnemyMaster* m_EnemyMaster = nullptr;
+    SeamICameraEffects* m_CameraEffects = nullptr;
+    SeamISoundMaster* m_SoundMaster = nullptr;
     IMusicMaster* m_MusicMaster = nullptr;
-    IEnvironmentMaster* m_EnvironmentMaster = nullptr;
-    IStatTracker* m_StatTracker = nullptr;
-    IAchievementMaster* m_AchievementMaster = nullptr;
-    IUpgradeMenu* m_UpgradeMenu = nullptr;
-    IAspectRatioWatcher* m_AspectRatioWatcher = nullptr;
+    SeamIEnvironmentMaster* m_EnvironmentMaster = nullptr;
+    SeamIStatTracker* m_StatTracker = nullptr;
+    SeamIAchievementMaster* m_AchievementMaster = nullptr;
+    SeamIUpgradeMenu* m_UpgradeMenu = nullptr;
+    SeamIAspectRatioWatcher* m_AspectRatioWatcher = nullptr;
 };
 
 }  // namespace qm

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
 
 namespace eng {

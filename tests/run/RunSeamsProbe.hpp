@@ -16,16 +16,16 @@
 
 namespace qm::test {
 
-class RecordingSeams final : public IUIMaster,
-                             public ICameraEffects,
+class RecordingSeams final : public SeamIUIMaster,
+                             public SeamICameraEffects,
                              public ICameraFollower,
-                             public ISoundMaster,
+                             public SeamISoundMaster,
                              public IMusicMaster,
                              public IEnvironmentEffect,
-                             public IEnvironmentMaster,
-                             public IAchievementMaster,
-                             public IUpgradeMenu,
-                             public IAspectRatioWatcher,
+                             public SeamIEnvironmentMaster,
+                             public SeamIAchievementMaster,
+                             public SeamIUpgradeMenu,
+                             public SeamIAspectRatioWatcher,
                              public ISoundEntity {
 public:
     explicit RecordingSeams(eng::World& t_World) : m_World(t_World) {}
@@ -94,7 +94,7 @@ public:
         return m_HasWeather ? const_cast<RecordingSeams*>(this) : nullptr;
     }
 
-    void UnlockAchievment(AchievmentType t_Achievement) override {
+    void UnlockAchievment(SeamAchievmentType t_Achievement) override {
         Note("Achievements.UnlockAchievment", static_cast<int>(t_Achievement));
     }
     // As the upgrade menu resets its upgrades: the defaults go to the cached and stored file.
@@ -112,7 +112,7 @@ public:
     }
 
     // The masters that also cache with the dynamic state, each under its own name.
-    struct Items final : IItemMaster {
+    struct Items final : SeamIItemMaster {
         RecordingSeams& r;
         explicit Items(RecordingSeams& t_R) : r(t_R) {}
         void SetItemBoxesPerWeek(int t_Boxes) override {
@@ -128,7 +128,7 @@ public:
             r.Cache(GameMaster::kItemsFile, "Available_Upgrades", r.m_AvailableUpgrades);
         }
     };
-    struct Enemies final : IEnemyMaster {
+    struct Enemies final : SeamIEnemyMaster {
         RecordingSeams& r;
         explicit Enemies(RecordingSeams& t_R) : r(t_R) {}
         void ResetEnemyPools() override { r.m_Calls.push_back("Enemies.ResetEnemyPools"); }
@@ -139,7 +139,7 @@ public:
         // No enemy lives on day 1 in these tests, so nothing goes into the Actors file.
         void CacheState() override { r.m_Calls.push_back("Enemies.CacheState"); }
     };
-    struct Stats final : IStatTracker {
+    struct Stats final : SeamIStatTracker {
         RecordingSeams& r;
         int m_DaysSurvived = 0;
         explicit Stats(RecordingSeams& t_R) : r(t_R) {}
