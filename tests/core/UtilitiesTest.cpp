@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 #include <vector>
 
 #include "core/Utilities.hpp"
@@ -33,6 +34,20 @@ TEST(Randomizer, EveryEntryLeavesItsPlace) {
     std::vector<int> two{1, 2};
     Randomizer::SortRandomList(&two);
     EXPECT_EQ(two, (std::vector<int>{2, 1}));
+}
+
+// The last entry is swapped first and never again, so it ends up holding the entry drawn for it:
+// over many shuffles that is every earlier entry, from the first to the one just before it.
+TEST(Randomizer, TheLastEntryTakesEveryEarlierEntry) {
+    eng::Random::Seed(11);
+    std::set<int> last;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> v(5);
+        std::iota(v.begin(), v.end(), 0);
+        Randomizer::SortRandomList(&v);
+        last.insert(v.back());
+    }
+    EXPECT_EQ(last, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST(Randomizer, ShortLengthsAndEmptyLists) {
