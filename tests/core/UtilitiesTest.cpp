@@ -20,7 +20,7 @@ TEST(PixelSnapper, SnapsToThePixelGrid) {
         {{3.0f, 3.0f, 3.0f}, static_cast<PixelSnapper::SnapType>(7), {0.0f, 0.0f, 0.0f}},
     };
     for (const Case& c : cases) EXPECT_EQ(PixelSnapper::PixelSnappedPosition(c.in, c.type), c.out) << c.in;
-    EXPECT_FLOAT_EQ(PixelSnapper::GetPixelSnapFloat(), 0.0625f);
+    static_assert(PixelSnapper::GetPixelsPerUnit() == 16.0f && PixelSnapper::GetPixelSnapFloat() == 0.0625f);
 }
 
 TEST(Randomizer, EveryEntryLeavesItsPlace) {
