@@ -346,19 +346,43 @@ TEST_F(RunScene, StartingALevelOutsideATransitionIsIgnored) {
     EXPECT_EQ(master->m_RoundsTaken, 1);
 }
 
-TEST_F(RunScene, FinishingDayTwentyEightEndsTheRunInsteadOfStartingDayTwentyNine) {
-    master->SortLevelOrderRandom();
-    AdvanceCalendarTo(28);
-    EXPECT_EQ(master->m_EnemyCount, 10);
-    seams.Take();
-    master->RequestNextLevel();
-    EXPECT_TRUE(seams.Called("Achievements.UnlockAchievment(3)"));
-    EXPECT_EQ(master->m_GameOverRequests, 1);
-    EXPECT_EQ(master->m_DayOfGameOverRequest, 29);
-    Run(6.0f);
-    const Calls later = seams.Take();
-    EXPECT_FALSE(Contains(later, "UI.RequestLevelStartEffects(29, " + library->City->m_LevelName + ")"));
-    EXPECT_EQ(maze->GetColumns(), 0) << "no maze is built for day 29";
+// The run is won once day 28 is survived: leaving day 27 still plays day 28 in full, and only
+// leaving day 28 ends the run instead of starting day 29.
+TEST_F(RunScene, TheRunEndsAfterDayTwentyEightIsSurvivedNotOnArrivingAtIt) {
+    struct Case {
+        int dayLeft;
+        bool runEnds;
+    };
+    const Case kCases[] = {{27, false}, {28, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("leaving day " + std::to_string(c.dayLeft));
+        master->SortLevelOrderRandom();
+        AdvanceCalendarTo(c.dayLeft);
+        const int gameOversBefore = master->m_GameOverRequests;
+        seams.m_AvailableUpgrades = 0;
+        const MazeGrid* lastMaze = maze->m_StaticMaze.get();
+        seams.Take();
+        master->RequestNextLevel();
+        const int nextDay = c.dayLeft + 1;
+        EXPECT_EQ(master->m_Day, nextDay);
+        EXPECT_EQ(seams.Called("Achievements.UnlockAchievment(3)"), c.runEnds) << "the last week's reward";
+        EXPECT_EQ(master->m_GameOverRequests - gameOversBefore, c.runEnds ? 1 : 0);
+        if (c.runEnds) {
+            EXPECT_EQ(master->m_DayOfGameOverRequest, 29);
+        }
+        Run(6.0f);
+        const Calls later = seams.Take();
+        EXPECT_EQ(Contains(later, "UI.RequestLevelStartEffects(" + std::to_string(nextDay) + ", " +
+                                      library->City->m_LevelName + ")"),
+                  !c.runEnds);
+        EXPECT_EQ(maze->m_StaticMaze.get() != lastMaze, !c.runEnds) << "a maze is built for day 28, none for day 29";
+        if (!c.runEnds) {
+            EXPECT_EQ(master->m_EnemyCount, 10);
+            EXPECT_TRUE(master->IsRoundInProgress()) << "day 28 is played";
+        }
+        master->StopAllRoutines();
+        master->m_LoadInProgress = false;
+    }
 }
 
 TEST_F(RunScene, AClassWithoutATemplateCreatesNoPlayer) {
