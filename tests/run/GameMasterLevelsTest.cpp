@@ -11,6 +11,7 @@
 #include "fx/PaletteSwapper.hpp"
 #include "run/RunOptions.hpp"
 #include "run/LevelData.hpp"
+#include "../support/RunCalendar.hpp"
 #include "../support/StreamDraws.hpp"
 
 using namespace qm;
@@ -56,17 +57,6 @@ Calls WeekStart(const LevelData& t_Level, int t_Week) {
 }  // namespace
 
 TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
-    struct Day {
-        int columns, rows, enemies, boxes, week;
-    };
-    // Days 1 to 28 of a run with the class's initial values.
-    const Day kDays[28] = {
-        {9, 9, 0, 0, 1},    {10, 9, 1, 1, 1},   {10, 10, 1, 1, 1},  {11, 10, 2, 1, 1},  {11, 11, 2, 1, 1},
-        {12, 11, 2, 1, 1},  {12, 12, 2, 1, 1},  {13, 12, 2, 2, 2},  {13, 13, 3, 2, 2},  {14, 13, 3, 2, 2},
-        {14, 14, 3, 2, 2},  {15, 14, 4, 2, 2},  {15, 15, 4, 2, 2},  {16, 15, 4, 2, 2},  {16, 16, 3, 3, 3},
-        {17, 16, 4, 3, 3},  {17, 17, 4, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 6, 3, 3},
-        {17, 17, 6, 3, 3},  {17, 17, 4, 4, 4},  {17, 17, 5, 4, 4},  {17, 17, 6, 4, 4},  {17, 17, 7, 4, 4},
-        {17, 17, 8, 4, 4},  {17, 17, 9, 4, 4},  {17, 17, 10, 4, 4}};
     const int kDaysPerAddEnemy[4] = {4, 3, 2, 1};
 
     master->SortLevelOrderRandom();
@@ -78,7 +68,7 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         // The first level start sizes day 1 once before its delayed start and once inside it.
         if (day == 1) master->SetLevelAttributes();
         const Calls calls = seams.Take();
-        const Day& want = kDays[day - 1];
+        const qmtest::CalendarDay& want = qmtest::CalendarOf(day);
         SCOPED_TRACE("day " + std::to_string(day));
         EXPECT_EQ(master->m_Day, day);
         EXPECT_EQ(master->m_LevelColumns, want.columns);
