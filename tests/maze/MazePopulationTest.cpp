@@ -357,10 +357,9 @@ TEST(MazePopulation, PaintingDrawsEachTileFromTheLevelsSprites) {
     const eng::Sprite* road = sprite("tiles/road");
     const eng::Sprite* left = sprite("tiles/tunnel_left");
     const eng::Sprite* right = sprite("tiles/tunnel_right");
-    eng::Tilemap& colliders = scene.world.CreateObject("Level Colliders").AddComponent<eng::Tilemap>();
-    eng::Tilemap& decorations = scene.world.CreateObject("Level Decorations").AddComponent<eng::Tilemap>();
-    scene.maze->m_LevelColliders = &colliders;
-    scene.maze->m_LevelDecorations = &decorations;
+    scene.AddTileMaps();
+    eng::Tilemap& colliders = *scene.colliders;
+    eng::Tilemap& decorations = *scene.decorations;
     // A tile left from a previous maze is cleared by the next generation.
     colliders.SetTile({30, 30}, inner);
     decorations.SetTile({31, 31}, road);
@@ -423,10 +422,7 @@ TEST(MazePopulation, MoreSpritesInALevelChangeNothingTheRulesDecide) {
             scene.level.m_InnerWallTiles.push_back("tiles/extra_wall");
             scene.level.m_DecorationTiles.push_back(scene.level.m_DecorationTiles.front());
         }
-        eng::Tilemap& colliders = scene.world.CreateObject("Level Colliders").AddComponent<eng::Tilemap>();
-        eng::Tilemap& decorations = scene.world.CreateObject("Level Decorations").AddComponent<eng::Tilemap>();
-        scene.maze->m_LevelColliders = &colliders;
-        scene.maze->m_LevelDecorations = &decorations;
+        scene.AddTileMaps();
         scene.maze->m_ItemBoxPerWeek = 2;
         scene.maze->m_EnemyCount = 3;
         Outcome out;
