@@ -11,25 +11,24 @@
 
 namespace qm::Utilities {
 
+// The pixel grid is fixed for the whole game (every sprite is drawn at 16 pixels a tile), so its
+// values are constants rather than settings anyone could change under a running level.
 class PixelSnapper {
 public:
     enum class SnapType : int { ROUND = 0, FLOOR = 1, CEILING = 2 };
 
-    static float GetPixelsPerUnit() { return m_PixelsPerUnit; }
-    static void SetPixelsPerUnit(float t_Value) { m_PixelsPerUnit = t_Value; }
+    static constexpr float m_PixelsPerUnit = 16.0f;
     // One pixel in world units: the arrival threshold of every step and push.
-    static float GetPixelSnapFloat() { return m_PixelSnapFloat; }
-    static void SetPixelSnapFloat(float t_Value) { m_PixelSnapFloat = t_Value; }
+    static constexpr float m_PixelSnapFloat = 1.0f / m_PixelsPerUnit;
+
+    static constexpr float GetPixelsPerUnit() { return m_PixelsPerUnit; }
+    static constexpr float GetPixelSnapFloat() { return m_PixelSnapFloat; }
 
     static eng::Vector3 PixelSnappedPosition(eng::Vector3 t_Position) {
         return PixelSnappedPosition(t_Position, SnapType::ROUND);
     }
     // x and y land on the pixel grid; z becomes 0. An unknown snap type gives (0, 0, 0).
     static eng::Vector3 PixelSnappedPosition(eng::Vector3 t_Position, SnapType t_SnapType);
-
-private:
-    static inline float m_PixelsPerUnit = 16.0f;
-    static inline float m_PixelSnapFloat = 0.0625f;
 };
 
 class Randomizer {

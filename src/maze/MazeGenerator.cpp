@@ -151,10 +151,10 @@ void MazeGenerator::InitializeAdjacentTiles() {
 void MazeGenerator::TraverseMaze() {
     MazeGrid& grid = *m_StaticMaze;
     m_VisitedTiles.clear();
-    // The start never lies in the last two interior columns or rows (the upper bound is
-    // excluded), so the tile right of the car is always inside the border.
-    const int startX = Rules().Range(1, grid.columns() - 3);
-    const int startY = Rules().Range(1, grid.rows() - 3);
+    // The start lies in [1, columns - 3] x [1, rows - 3], never in the last interior column or
+    // row, so the tile right of the car is always inside the border.
+    const int startX = Rules().Range(1, grid.columns() - 2);
+    const int startY = Rules().Range(1, grid.rows() - 2);
     MazeTile* current = &grid(startX, startY);
     m_VisitedTiles.push_back(current);
     m_DeadEndTiles.push_back(current);

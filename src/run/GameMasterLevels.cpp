@@ -167,8 +167,8 @@ void GameMaster::SortLevelOrderRandom() {
         m_LevelOrder.push_back(library->GetRandomLevel("Bloater"));
         m_LevelOrder.push_back(library->GetRandomLevel("Skelly"));
         // Each shuffle is a cyclic permutation of the three, so weeks 1 to 3 always follow one of
-        // the rotations of Imp, Bloater, Skelly. k from 2 to 5, the upper bound excluded.
-        const int shuffles = eng::Random::Rules().Range(2, 5);
+        // the rotations of Imp, Bloater, Skelly. From 2 to 5 shuffles, both ends included.
+        const int shuffles = eng::Random::Rules().Range(2, 6);
         for (int i = 0; i < shuffles; ++i) Utilities::Randomizer::SortRandomList(&m_LevelOrder);
         // The final week is always the city.
         m_LevelOrder.push_back(library->GetFinalLevel());

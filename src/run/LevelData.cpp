@@ -36,10 +36,12 @@ std::string TitleCase(std::string_view t_Text) {
     return out;
 }
 
+// A sprite pick is a look, so it draws from the cosmetic stream: a sprite added to a level file
+// never changes a seed's maze, enemy decisions or drops.
 const std::string* RandomEntry(const std::vector<std::string>& t_List) {
     if (t_List.empty()) return nullptr;
     if (t_List.size() == 1) return &t_List.front();
-    return &t_List[static_cast<std::size_t>(eng::Random::Rules().Range(0, static_cast<int>(t_List.size())))];
+    return &t_List[static_cast<std::size_t>(eng::Random::Cosmetic().Range(0, static_cast<int>(t_List.size())))];
 }
 
 // The special enemy of an environment's family; the city meets the bloaters.

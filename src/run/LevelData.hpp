@@ -76,7 +76,8 @@ public:
     const std::string* GetFenceTile() const;
     // A floor tile drawn from the cosmetic random stream, so that the look never moves a run.
     const std::string* GetRandomFloorTile() const;
-    // Null for an empty list, the only entry for one, otherwise a uniformly random entry.
+    // Null for an empty list, the only entry for one, otherwise a uniformly random entry drawn
+    // from the cosmetic random stream.
     const std::string* GetRandomWallTile() const;
     const std::string* GetRandomDecorationTile() const;
 

@@ -83,17 +83,17 @@ LevelData* LevelLibrary::GetRandomLevel(const std::string& t_EnemyType) {
         eng::Log::Error("[LevelLibrary:GetRandomLevel] No levels loaded for the family " + t_EnemyType + ".");
         return nullptr;
     }
-    // "k from 0 to 3" with the upper bound excluded, as every integer draw of the game.
-    const int shuffles = eng::Random::Rules().Range(0, 3);
+    // From 0 to 3 shuffles, both ends included.
+    const int shuffles = eng::Random::Rules().Range(0, 4);
     for (int i = 0; i < shuffles; ++i) Utilities::Randomizer::SortRandomList(levels);
     return (*levels)[static_cast<std::size_t>(eng::Random::Rules().Range(0, static_cast<int>(levels->size())))];
 }
 
 std::vector<LevelData*> LevelLibrary::DrawLevelOrder() {
     std::vector<LevelData*> order{GetRandomLevel("Imp"), GetRandomLevel("Bloater"), GetRandomLevel("Skelly")};
-    // k from 2 to 5 (upper bound excluded) cyclic shuffles: weeks 1 to 3 always follow one of the
+    // From 2 to 5 cyclic shuffles, both ends included: weeks 1 to 3 always follow one of the
     // three rotations of Imp, Bloater, Skelly.
-    const int shuffles = eng::Random::Rules().Range(2, 5);
+    const int shuffles = eng::Random::Rules().Range(2, 6);
     for (int i = 0; i < shuffles; ++i) Utilities::Randomizer::SortRandomList(&order);
     order.push_back(GetFinalLevel());
     return order;

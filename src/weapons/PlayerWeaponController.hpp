@@ -32,7 +32,8 @@ public:
     // A new run: the weapon back to its pristine stats, magazine full.
     virtual void SetDefaults();
 
-    // Only while a stored Player file exists: "Current_Ammo", then the weapon's own keys.
+    // Only while the Player file exists, stored or cached (the player caches its own keys
+    // first): "Current_Ammo", then the weapon's own keys.
     void CacheState() override;
     void LoadState() override;
     void DeleteState() override {}

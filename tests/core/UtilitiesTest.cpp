@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 #include <vector>
 
 #include "core/Utilities.hpp"
@@ -19,7 +20,7 @@ TEST(PixelSnapper, SnapsToThePixelGrid) {
         {{3.0f, 3.0f, 3.0f}, static_cast<PixelSnapper::SnapType>(7), {0.0f, 0.0f, 0.0f}},
     };
     for (const Case& c : cases) EXPECT_EQ(PixelSnapper::PixelSnappedPosition(c.in, c.type), c.out) << c.in;
-    EXPECT_FLOAT_EQ(PixelSnapper::GetPixelSnapFloat(), 0.0625f);
+    static_assert(PixelSnapper::GetPixelsPerUnit() == 16.0f && PixelSnapper::GetPixelSnapFloat() == 0.0625f);
 }
 
 TEST(Randomizer, EveryEntryLeavesItsPlace) {
@@ -33,6 +34,20 @@ TEST(Randomizer, EveryEntryLeavesItsPlace) {
     std::vector<int> two{1, 2};
     Randomizer::SortRandomList(&two);
     EXPECT_EQ(two, (std::vector<int>{2, 1}));
+}
+
+// The last entry is swapped first and never again, so it ends up holding the entry drawn for it:
+// over many shuffles that is every earlier entry, from the first to the one just before it.
+TEST(Randomizer, TheLastEntryTakesEveryEarlierEntry) {
+    eng::Random::Seed(11);
+    std::set<int> last;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> v(5);
+        std::iota(v.begin(), v.end(), 0);
+        Randomizer::SortRandomList(&v);
+        last.insert(v.back());
+    }
+    EXPECT_EQ(last, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST(Randomizer, ShortLengthsAndEmptyLists) {

@@ -134,21 +134,19 @@ TEST(MazeGeneration, TheCarveAloneMakesATreeOfCorridorsWithoutCornerContacts) {
     }
 }
 
-TEST(MazeGeneration, StartTileLiesAwayFromTheLastTwoInteriorColumnsAndRows) {
+TEST(MazeGeneration, StartTileReachesEveryInteriorTileButTheLastColumnAndRow) {
+    // A 9 x 8 maze: x from 1 to 6 and y from 1 to 5, both ends included; the last interior
+    // column (7) and row (6) are never the start.
     std::set<int> xs, ys;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         MazeScene scene;
         scene.Carve(9, 8, seed);
         const Vector2Int start = scene.maze->m_DeadEndTiles.front()->Index;
-        ASSERT_GE(start.x, 1);
-        ASSERT_GE(start.y, 1);
-        ASSERT_LE(start.x, 9 - 4) << "the upper bound columns - 3 is excluded";
-        ASSERT_LE(start.y, 8 - 4);
         xs.insert(start.x);
         ys.insert(start.y);
     }
-    EXPECT_EQ(xs, (std::set<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(ys, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(xs, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(ys, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(MazeGeneration, WallBreakingStopsRightAtTheLevelsWallRatio) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "core/RestPosition.hpp"
 #include "engine/base/Log.hpp"
@@ -356,10 +357,9 @@ TEST(MazePopulation, PaintingDrawsEachTileFromTheLevelsSprites) {
     const eng::Sprite* road = sprite("tiles/road");
     const eng::Sprite* left = sprite("tiles/tunnel_left");
     const eng::Sprite* right = sprite("tiles/tunnel_right");
-    eng::Tilemap& colliders = scene.world.CreateObject("Level Colliders").AddComponent<eng::Tilemap>();
-    eng::Tilemap& decorations = scene.world.CreateObject("Level Decorations").AddComponent<eng::Tilemap>();
-    scene.maze->m_LevelColliders = &colliders;
-    scene.maze->m_LevelDecorations = &decorations;
+    scene.AddTileMaps();
+    eng::Tilemap& colliders = *scene.colliders;
+    eng::Tilemap& decorations = *scene.decorations;
     // A tile left from a previous maze is cleared by the next generation.
     colliders.SetTile({30, 30}, inner);
     decorations.SetTile({31, 31}, road);
@@ -405,4 +405,45 @@ TEST(MazePopulation, PaintingDrawsEachTileFromTheLevelsSprites) {
                 return;
             }
     ADD_FAILURE() << "the maze should have an inner wall";
+}
+
+// Sprite picks are looks: a level with more wall and decoration sprites gives the same two days
+// of mazes and placements for a seed, and leaves the rules' stream where it was.
+TEST(MazePopulation, MoreSpritesInALevelChangeNothingTheRulesDecide) {
+    struct Outcome {
+        std::vector<std::vector<std::string>> mazes;
+        std::vector<std::string> placements;
+        std::uint32_t nextRule = 0;
+    };
+    auto play = [](bool t_MoreSprites) {
+        MazeScene scene;
+        if (t_MoreSprites) {
+            scene.level.m_InnerWallTiles.push_back(scene.level.m_InnerWallTiles.front());
+            scene.level.m_InnerWallTiles.push_back("tiles/extra_wall");
+            scene.level.m_DecorationTiles.push_back(scene.level.m_DecorationTiles.front());
+        }
+        scene.AddTileMaps();
+        scene.maze->m_ItemBoxPerWeek = 2;
+        scene.maze->m_EnemyCount = 3;
+        Outcome out;
+        eng::Random::Seed(23);
+        for (const int columns : {13, 14}) {
+            scene.maze->RequestGenerateMaze(columns, 13, &scene.level);
+            out.mazes.push_back(scene.Text());
+            const MazePlacements& p = scene.maze->m_Placements;
+            std::ostringstream text;
+            text << "car " << p.car << " gas " << p.gas << " player " << p.player << " boxes";
+            for (const Vector2Int box : p.itemBoxes) text << ' ' << box;
+            text << " enemies";
+            for (const MazeEnemyPlacement& enemy : p.enemies) text << ' ' << enemy.position << ToString(enemy.type);
+            out.placements.push_back(text.str());
+        }
+        out.nextRule = eng::Random::Rules().NextU32();
+        return out;
+    };
+    const Outcome plain = play(false);
+    const Outcome more = play(true);
+    EXPECT_EQ(more.mazes, plain.mazes);
+    EXPECT_EQ(more.placements, plain.placements);
+    EXPECT_EQ(more.nextRule, plain.nextRule);
 }

@@ -1,9 +1,6 @@
 #pragma once
 // Shared pieces of the maze tests: a scene with a maze generator and a level, mazes drawn as
-// text, and the checks every finished maze must pass.
-//
-// Text mazes have the top row first: '#' outer wall on the border and inner wall inside,
-// 'f' fence, '.' path, 'd' decoration, 'i' item, 'c' character, '?' not yet decided.
+// text (the legend is in support/TextMaze.hpp), and the checks every finished maze must pass.
 
 #include <gtest/gtest.h>
 
@@ -11,40 +8,18 @@
 #include <vector>
 
 #include "engine/base/Random.hpp"
+#include "engine/render/Tilemap.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/LevelData.hpp"
+#include "../support/TextMaze.hpp"
 
 namespace qm::test {
 
 inline bool IsFloor(TileType t_Type) {
     return t_Type == TileType::PATH || t_Type == TileType::DECORATION || t_Type == TileType::ITEM ||
            t_Type == TileType::CHARACTER;
-}
-
-inline TileType SymbolTile(char t_Symbol, bool t_Border) {
-    switch (t_Symbol) {
-        case '.': return TileType::PATH;
-        case 'd': return TileType::DECORATION;
-        case 'f': return TileType::FENCE;
-        case 'i': return TileType::ITEM;
-        case 'c': return TileType::CHARACTER;
-        case '?': return TileType::UNKNOWN;
-        default: return t_Border ? TileType::WALL_OUTER : TileType::WALL_INNER;
-    }
-}
-
-inline char TileSymbol(TileType t_Type) {
-    switch (t_Type) {
-        case TileType::PATH: return '.';
-        case TileType::DECORATION: return 'd';
-        case TileType::FENCE: return 'f';
-        case TileType::ITEM: return 'i';
-        case TileType::CHARACTER: return 'c';
-        case TileType::UNKNOWN: return '?';
-        default: return '#';
-    }
 }
 
 class MazeScene {
@@ -57,39 +32,29 @@ public:
 
     // Replaces the grid with a drawn one (static and dynamic name the same grid).
     void Draw(const std::vector<std::string>& t_Rows) {
-        const int rows = static_cast<int>(t_Rows.size());
-        const int columns = static_cast<int>(t_Rows.front().size());
-        auto grid = std::make_shared<MazeGrid>(columns, rows);
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < columns; ++x) {
-                const bool border = x == 0 || y == 0 || x == columns - 1 || y == rows - 1;
-                (*grid)(x, y).Value = SymbolTile(t_Rows[static_cast<std::size_t>(rows - 1 - y)][static_cast<std::size_t>(x)], border);
-            }
-        grid->InitializeAdjacentTiles();
+        auto grid = DrawGrid(t_Rows);
         maze->m_StaticMaze = grid;
         maze->m_DynamicMaze = grid;
-        maze->m_MazeColumnLength = columns;
-        maze->m_MazeRowHeight = rows;
+        maze->m_MazeColumnLength = grid->columns();
+        maze->m_MazeRowHeight = grid->rows();
         maze->m_LevelData = &level;
     }
 
     // The grid as text, top row first (the dynamic maze once generation has made it).
     std::vector<std::string> Text() const {
-        std::vector<std::string> out;
-        const MazeGrid& grid = maze->m_DynamicMaze ? *maze->m_DynamicMaze : *maze->m_StaticMaze;
-        for (int y = grid.rows() - 1; y >= 0; --y) {
-            std::string row;
-            for (int x = 0; x < grid.columns(); ++x) row += TileSymbol(grid(x, y).Value);
-            out.push_back(row);
-        }
-        return out;
+        return GridText(maze->m_DynamicMaze ? *maze->m_DynamicMaze : *maze->m_StaticMaze);
+    }
+
+    // The level's two painted tile maps, handed to the maze.
+    void AddTileMaps() {
+        colliders = &world.CreateObject("Level Colliders").AddComponent<eng::Tilemap>();
+        decorations = &world.CreateObject("Level Decorations").AddComponent<eng::Tilemap>();
+        maze->m_LevelColliders = colliders;
+        maze->m_LevelDecorations = decorations;
     }
 
     MazeTile& Tile(int t_X, int t_Y) const { return (*maze->m_StaticMaze)(t_X, t_Y); }
-    TileType At(Vector2Int t_Tile) const {
-        const MazeTile* tile = maze->GetMazeTile(t_Tile);
-        return tile ? tile->Value : TileType::UNKNOWN;
-    }
+    TileType At(Vector2Int t_Tile) const { return TileAt(*maze, t_Tile); }
 
     void Generate(int t_Columns, int t_Rows, std::uint64_t t_Seed) {
         eng::Random::Seed(t_Seed);
@@ -112,6 +77,8 @@ public:
     eng::World world;
     LevelData level;
     MazeGenerator* maze = nullptr;
+    eng::Tilemap* colliders = nullptr;
+    eng::Tilemap* decorations = nullptr;
 };
 
 // The layout rules of every finished maze: no undecided tile, the ring intact, and no two floor

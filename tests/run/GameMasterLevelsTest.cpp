@@ -11,6 +11,8 @@
 #include "fx/PaletteSwapper.hpp"
 #include "run/RunOptions.hpp"
 #include "run/LevelData.hpp"
+#include "../support/RunCalendar.hpp"
+#include "../support/StreamDraws.hpp"
 
 using namespace qm;
 using qm::test::RunScene;
@@ -55,17 +57,6 @@ Calls WeekStart(const LevelData& t_Level, int t_Week) {
 }  // namespace
 
 TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
-    struct Day {
-        int columns, rows, enemies, boxes, week;
-    };
-    // Days 1 to 28 of a run with the class's initial values.
-    const Day kDays[28] = {
-        {9, 9, 0, 0, 1},    {10, 9, 1, 1, 1},   {10, 10, 1, 1, 1},  {11, 10, 2, 1, 1},  {11, 11, 2, 1, 1},
-        {12, 11, 2, 1, 1},  {12, 12, 2, 1, 1},  {13, 12, 2, 2, 2},  {13, 13, 3, 2, 2},  {14, 13, 3, 2, 2},
-        {14, 14, 3, 2, 2},  {15, 14, 4, 2, 2},  {15, 15, 4, 2, 2},  {16, 15, 4, 2, 2},  {16, 16, 3, 3, 3},
-        {17, 16, 4, 3, 3},  {17, 17, 4, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 6, 3, 3},
-        {17, 17, 6, 3, 3},  {17, 17, 4, 4, 4},  {17, 17, 5, 4, 4},  {17, 17, 6, 4, 4},  {17, 17, 7, 4, 4},
-        {17, 17, 8, 4, 4},  {17, 17, 9, 4, 4},  {17, 17, 10, 4, 4}};
     const int kDaysPerAddEnemy[4] = {4, 3, 2, 1};
 
     master->SortLevelOrderRandom();
@@ -77,7 +68,7 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         // The first level start sizes day 1 once before its delayed start and once inside it.
         if (day == 1) master->SetLevelAttributes();
         const Calls calls = seams.Take();
-        const Day& want = kDays[day - 1];
+        const qmtest::CalendarDay& want = qmtest::CalendarOf(day);
         SCOPED_TRACE("day " + std::to_string(day));
         EXPECT_EQ(master->m_Day, day);
         EXPECT_EQ(master->m_LevelColumns, want.columns);
@@ -95,6 +86,29 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         EXPECT_EQ(master->m_CurrentLevelData, master->m_LevelOrder[static_cast<std::size_t>(want.week - 1)]);
     }
     EXPECT_EQ(master->m_CurrentLevelData, library->City);
+}
+
+// After the three family picks come the draw of k and k shuffles of the three (two draws each);
+// k runs from 2 to 5, both ends included. The picks are replayed from the same seed and lists to
+// find where the order's own draws begin.
+TEST_F(RunScene, TheLevelOrderIsShuffledFromTwoToFiveTimes) {
+    std::set<int> shuffles;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const auto imps = library->m_ImpLevels, bloaters = library->m_BloaterLevels, skellies = library->m_SkellyLevels;
+        eng::Random::Seed(seed);
+        master->SortLevelOrderRandom();
+        const eng::RandomStream after = eng::Random::Rules();
+
+        library->m_ImpLevels = imps;
+        library->m_BloaterLevels = bloaters;
+        library->m_SkellyLevels = skellies;
+        eng::Random::Seed(seed);
+        for (const char* family : {"Imp", "Bloater", "Skelly"}) library->GetRandomLevel(family);
+        const int draws = qmtest::DrawsBetween(eng::Random::Rules(), after);
+        ASSERT_EQ(draws % 2, 1) << "seed " << seed;
+        shuffles.insert((draws - 1) / 2);
+    }
+    EXPECT_EQ(shuffles, (std::set<int>{2, 3, 4, 5}));
 }
 
 TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
@@ -322,19 +336,43 @@ TEST_F(RunScene, StartingALevelOutsideATransitionIsIgnored) {
     EXPECT_EQ(master->m_RoundsTaken, 1);
 }
 
-TEST_F(RunScene, FinishingDayTwentyEightEndsTheRunInsteadOfStartingDayTwentyNine) {
-    master->SortLevelOrderRandom();
-    AdvanceCalendarTo(28);
-    EXPECT_EQ(master->m_EnemyCount, 10);
-    seams.Take();
-    master->RequestNextLevel();
-    EXPECT_TRUE(seams.Called("Achievements.UnlockAchievment(3)"));
-    EXPECT_EQ(master->m_GameOverRequests, 1);
-    EXPECT_EQ(master->m_DayOfGameOverRequest, 29);
-    Run(6.0f);
-    const Calls later = seams.Take();
-    EXPECT_FALSE(Contains(later, "UI.RequestLevelStartEffects(29, " + library->City->m_LevelName + ")"));
-    EXPECT_EQ(maze->GetColumns(), 0) << "no maze is built for day 29";
+// The run is won once day 28 is survived: leaving day 27 still plays day 28 in full, and only
+// leaving day 28 ends the run instead of starting day 29.
+TEST_F(RunScene, TheRunEndsAfterDayTwentyEightIsSurvivedNotOnArrivingAtIt) {
+    struct Case {
+        int dayLeft;
+        bool runEnds;
+    };
+    const Case kCases[] = {{27, false}, {28, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("leaving day " + std::to_string(c.dayLeft));
+        master->SortLevelOrderRandom();
+        AdvanceCalendarTo(c.dayLeft);
+        const int gameOversBefore = master->m_GameOverRequests;
+        seams.m_AvailableUpgrades = 0;
+        const MazeGrid* lastMaze = maze->m_StaticMaze.get();
+        seams.Take();
+        master->RequestNextLevel();
+        const int nextDay = c.dayLeft + 1;
+        EXPECT_EQ(master->m_Day, nextDay);
+        EXPECT_EQ(seams.Called("Achievements.UnlockAchievment(3)"), c.runEnds) << "the last week's reward";
+        EXPECT_EQ(master->m_GameOverRequests - gameOversBefore, c.runEnds ? 1 : 0);
+        if (c.runEnds) {
+            EXPECT_EQ(master->m_DayOfGameOverRequest, 29);
+        }
+        Run(6.0f);
+        const Calls later = seams.Take();
+        EXPECT_EQ(Contains(later, "UI.RequestLevelStartEffects(" + std::to_string(nextDay) + ", " +
+                                      library->City->m_LevelName + ")"),
+                  !c.runEnds);
+        EXPECT_EQ(maze->m_StaticMaze.get() != lastMaze, !c.runEnds) << "a maze is built for day 28, none for day 29";
+        if (!c.runEnds) {
+            EXPECT_EQ(master->m_EnemyCount, 10);
+            EXPECT_TRUE(master->IsRoundInProgress()) << "day 28 is played";
+        }
+        master->StopAllRoutines();
+        master->m_LoadInProgress = false;
+    }
 }
 
 TEST_F(RunScene, AClassWithoutATemplateCreatesNoPlayer) {

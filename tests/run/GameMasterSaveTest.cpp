@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "RunFixture.hpp"
+#include "characters/PlayerTemplates.hpp"
+#include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
+#include "weapons/PlayerWeaponController.hpp"
+#include "weapons/WeaponData.hpp"
 
 using namespace qm;
 using qm::test::RunScene;
@@ -59,7 +63,27 @@ TEST_F(RunScene, TheFirstLevelStartSavesEveryRunFileThatIsOwned) {
     ASSERT_EQ(grid.size(), 9u);
     EXPECT_EQ(grid.front().size(), 9u);
     EXPECT_EQ(store.Read<Vector3>("Survivor_Position", "Player"), ToWorld(player->GetTilePosition()));
-    EXPECT_FALSE(store.KeyExists("Current_Ammo", "Player")) << "the weapon caches its ammunition only once a Player file is stored";
+}
+
+TEST_F(RunScene, TheFirstLevelStartKeepsTheGunsFullMagazine) {
+    RegisterPlayerTemplates(world);
+    master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+    seams.m_PlayerClass = PlayerClass::SURVIVOR;
+    StartNewRun();
+    auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
+    ASSERT_NE(survivor, nullptr);
+    const PlayerWeaponController* gun = survivor->GetWeaponController();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->GetEquippedWeaponData(), nullptr);
+
+    // The player's own keys are cached first, so the gun finds the Player file and keeps its
+    // rounds and its live weapon with them on the very first save.
+    const int full = gun->GetEquippedWeaponData()->GetMaxAmmo();
+    ASSERT_GT(full, 0);
+    EXPECT_EQ(gun->GetCurrentAmmo(), full);
+    ASSERT_TRUE(Store().KeyExists("Current_Ammo", "Player"));
+    EXPECT_EQ(Store().Read<int>("Current_Ammo", "Player"), full);
+    EXPECT_EQ(Store().Read<int>(gun->GetEquippedWeaponData()->GetName() + "_MaxAmmo", "Player"), full);
 }
 
 TEST_F(RunScene, ASaveLeavesNoStaleRunFileButKeepsTheUpgrades) {
@@ -72,24 +96,36 @@ TEST_F(RunScene, ASaveLeavesNoStaleRunFileButKeepsTheUpgrades) {
 }
 
 TEST_F(RunScene, SavingBeforeTheUpgradeMenuKeepsTheGameFileAndTodaysAmmunition) {
+    RegisterPlayerTemplates(world);
+    master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+    seams.m_PlayerClass = PlayerClass::SURVIVOR;
     StartNewRun();
-    ASSERT_TRUE(Store().FileExists(GameMaster::kPlayerFile, eng::Location::File));
-    // The next morning's save finds the stored Player file and caches the weapon's count.
-    player->m_CurrentAmmo = 6;
-    master->SaveState();
-    player->m_CurrentAmmo = 2;
+    auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
+    ASSERT_NE(survivor, nullptr);
+    PlayerWeaponController* gun = survivor->GetWeaponController();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->GetEquippedWeaponData(), nullptr);
+    const int full = gun->GetEquippedWeaponData()->GetMaxAmmo();
+    ASSERT_GE(full, 2);
+    ASSERT_EQ(Store().Read<int>("Current_Ammo", "Player"), full) << "the morning's save";
+
+    // The day's last rounds are spent, then the car leaves for the upgrade menu.
+    gun->m_CurrentAmmo = 1;
     master->m_Day = 7;
     master->m_Week = 1;
-    player->m_CurrentHealthPoints = 3;
-
+    survivor->m_CurrentHealthPoints = 3;
     eng::LogCapture log;
     master->SaveDynamic();
     EXPECT_TRUE(log.contains("[GameMaster:SaveState()] (Day 7) Saving Dynamic Game State Cache to Local Storage."));
     EXPECT_EQ(Store().Read<int>("Day", "Game"), 1) << "the Game file stays as it was at the start of the day";
     EXPECT_EQ(Store().Read<int>("Survivor_Health", "Player"), 3);
-    ASSERT_TRUE(Store().KeyExists("Current_Ammo", "Player"));
-    EXPECT_EQ(Store().Read<int>("Current_Ammo", "Player"), 2) << "the ammunition of now, not of the morning";
+    EXPECT_EQ(Store().Read<int>("Current_Ammo", "Player"), 1) << "the ammunition of now, not of the morning";
     EXPECT_EQ(StoredRunFiles(Store()), (Files{"Game", "Maze", "Items", "Player", "Run", "Upgrades"}));
+
+    // The gun reads back the count it saved.
+    gun->m_CurrentAmmo = full;
+    gun->LoadState();
+    EXPECT_EQ(gun->GetCurrentAmmo(), 1);
 }
 
 TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheLastSavePointUsable) {

@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "../support/RunCalendar.hpp"
 #include "run/LevelAttributes.hpp"
 
 using namespace qm;
 
 TEST(LevelAttributes, TheRunGrowsDayByDayAsDesigned) {
-    struct Day {
-        int columns, rows, enemies, boxes, week;
-    };
-    // Days 1 to 28 of a run with the class's initial values.
-    const Day kDays[28] = {
-        {9, 9, 0, 0, 1},    {10, 9, 1, 1, 1},   {10, 10, 1, 1, 1},  {11, 10, 2, 1, 1},  {11, 11, 2, 1, 1},
-        {12, 11, 2, 1, 1},  {12, 12, 2, 1, 1},  {13, 12, 2, 2, 2},  {13, 13, 3, 2, 2},  {14, 13, 3, 2, 2},
-        {14, 14, 3, 2, 2},  {15, 14, 4, 2, 2},  {15, 15, 4, 2, 2},  {16, 15, 4, 2, 2},  {16, 16, 3, 3, 3},
-        {17, 16, 4, 3, 3},  {17, 17, 4, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 5, 3, 3},  {17, 17, 6, 3, 3},
-        {17, 17, 6, 3, 3},  {17, 17, 4, 4, 4},  {17, 17, 5, 4, 4},  {17, 17, 6, 4, 4},  {17, 17, 7, 4, 4},
-        {17, 17, 8, 4, 4},  {17, 17, 9, 4, 4},  {17, 17, 10, 4, 4}};
     // Step by step as the run controller goes, and by the day alone: both must agree.
     LevelAttributes run = LevelAttributes::NewRun();
     for (int day = 1; day <= 28; ++day) {
         run.CalculateDay();
         run.SetLevelAttributes();
         if (day == 1) run.SetLevelAttributes();
-        const Day& want = kDays[day - 1];
+        const qmtest::CalendarDay& want = qmtest::CalendarOf(day);
         for (const LevelAttributes& a : {run, LevelAttributes::ForDay(day)}) {
             EXPECT_EQ(a.m_Day, day);
             EXPECT_EQ(a.m_LevelColumns, want.columns) << "day " << day;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "run/LevelLibrary.hpp"
+#include "../support/StreamDraws.hpp"
 
 using namespace qm;
 
@@ -63,6 +64,44 @@ TEST_F(LevelLibraryTest, RandomLevelsComeFromTheNamedFamilyAndAllOfItAppears) {
     eng::LogCapture capture;
     EXPECT_EQ(library->GetRandomLevel("Dragon"), nullptr);
     EXPECT_TRUE(capture.contains(eng::LogLevel::Error, "Unknown Enemy requested: Dragon"));
+}
+
+// A pick from a family of three shuffles it k times (two draws each) between the draw of k and the
+// draw of the index; k runs from 0 to 3, both ends included.
+TEST_F(LevelLibraryTest, ARandomLevelShufflesItsFamilyFromNoneToThreeTimes) {
+    std::set<int> shuffles;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        eng::Random::Seed(seed);
+        const eng::RandomStream before = eng::Random::Rules();
+        library->GetRandomLevel("Imp");
+        const int draws = qmtest::DrawsBetween(before, eng::Random::Rules());
+        ASSERT_EQ(draws % 2, 0) << "seed " << seed;
+        shuffles.insert((draws - 2) / 2);
+    }
+    EXPECT_EQ(shuffles, (std::set<int>{0, 1, 2, 3}));
+}
+
+// After the three family picks come the draw of k and k shuffles of the three (two draws each);
+// k runs from 2 to 5, both ends included. The picks are replayed from the same seed and lists to
+// find where the order's own draws begin.
+TEST_F(LevelLibraryTest, TheLevelOrderIsShuffledFromTwoToFiveTimes) {
+    std::set<int> shuffles;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const auto imps = library->m_ImpLevels, bloaters = library->m_BloaterLevels, skellies = library->m_SkellyLevels;
+        eng::Random::Seed(seed);
+        library->DrawLevelOrder();
+        const eng::RandomStream after = eng::Random::Rules();
+
+        library->m_ImpLevels = imps;
+        library->m_BloaterLevels = bloaters;
+        library->m_SkellyLevels = skellies;
+        eng::Random::Seed(seed);
+        for (const char* family : {"Imp", "Bloater", "Skelly"}) library->GetRandomLevel(family);
+        const int draws = qmtest::DrawsBetween(eng::Random::Rules(), after);
+        ASSERT_EQ(draws % 2, 1) << "seed " << seed;
+        shuffles.insert((draws - 1) / 2);
+    }
+    EXPECT_EQ(shuffles, (std::set<int>{2, 3, 4, 5}));
 }
 
 TEST_F(LevelLibraryTest, TheLevelOrderIsARotationOfTheFamiliesThenTheCity) {

@@ -1,9 +1,9 @@
 #pragma once
 // A game scene for the run controller's tests: save folders of its own, the level library with
 // the game's ten levels, a maze generator, the run controller with every coordinator replaced by
-// one recorder, and a player that waits for input and caches into the Player file the way the
-// player character does (position, health, and the weapon's ammunition only while a stored
-// Player file exists).
+// one recorder, and a player that waits for input and caches its position and health into the
+// Player file the way the player character does. It carries no gun: tests of the ammunition use
+// the game's own class templates.
 
 #include <gtest/gtest.h>
 
@@ -23,15 +23,11 @@ namespace qm::test {
 
 class RunPlayer : public ProbeCharacter {
 public:
-    int m_CurrentAmmo = 6;
-
     void CacheState() override {
         eng::SaveStore& store = world().service<eng::Storage>().save();
         const std::string prefix = gameObject().name();
         store.Write(prefix + "_Position", ToWorld(m_CurrentPosition), GameMaster::kPlayerFile, eng::Location::Cache);
         store.Write(prefix + "_Health", m_CurrentHealthPoints, GameMaster::kPlayerFile, eng::Location::Cache);
-        if (store.FileExists(GameMaster::kPlayerFile, eng::Location::File))
-            store.Write("Current_Ammo", m_CurrentAmmo, GameMaster::kPlayerFile, eng::Location::Cache);
     }
 };
 
