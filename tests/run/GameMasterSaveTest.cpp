@@ -193,10 +193,10 @@ TEST(GameMasterBrokenSave, IsDiscardedAndTheSceneReloadedIntoANewRun) {
 
 TEST_F(RunScene, QuittingStoresOnlyThePlayTime) {
     StartNewRun();
-    seams.Take();
+    doors.Take();
     player->m_CurrentHealthPoints = 1;
     player->CacheState();
     world.SendApplicationQuit();
-    EXPECT_EQ(seams.Take(), (std::vector<std::string>{"Stats.SavePlaytime"}));
+    EXPECT_EQ(doors.Take(), (std::vector<std::string>{"Stats.SavePlaytime"}));
     EXPECT_EQ(Store().Read<int>("Survivor_Health", "Player"), 4) << "the day's progress waits for the next save point";
 }
