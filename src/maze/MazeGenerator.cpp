@@ -9,7 +9,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazePainting.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace qm {
 

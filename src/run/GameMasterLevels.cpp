@@ -24,7 +24,7 @@
 #include "run/GameMaster.hpp"
 #include "run/RunOptions.hpp"
 #include "run/LevelAttributes.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
 
 namespace qm {

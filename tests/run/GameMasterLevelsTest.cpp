@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "run/RunOptions.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 using namespace qm;
 using qm::test::RunScene;

@@ -13,7 +13,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/GameMaster.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace qm::test {
 
