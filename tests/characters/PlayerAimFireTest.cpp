@@ -91,6 +91,8 @@ TEST(PlayerAimFire, AimLocksOntoTheLastEnemyInAClearLineWithinFourTiles) {
         const char* what;
         std::vector<Vector2Int> enemies;
         Vector2 expected;
+        // The facing before the aim; every locking case expects a different one.
+        Vector2 facing{0, -1};
     };
     // From (2, 2): up is clear to (2, 4), the wall at (2, 5) hides (2, 6).
     const std::vector<Case> cases{
@@ -99,13 +101,14 @@ TEST(PlayerAimFire, AimLocksOntoTheLastEnemyInAClearLineWithinFourTiles) {
         {"five tiles away is not", {{7, 2}}, {0, -1}},
         {"behind a wall is not", {{2, 6}}, {0, -1}},
         {"behind another enemy still locks on", {{2, 3}, {2, 4}}, {0, 1}},
-        {"down", {{2, 1}}, {0, -1}},
+        {"down", {{2, 1}}, {0, -1}, {1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AimArena a;
         a.Build(kRoom, {2, 2});
         for (const Vector2Int tile : c.enemies) a.Rival(tile);
+        a.mover->SetDirection(c.facing);
         a.StartRound();
         a.player->RequestAim({0, 0});
         EXPECT_EQ(a.mover->GetDirection(), c.expected);

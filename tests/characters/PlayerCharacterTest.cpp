@@ -128,6 +128,57 @@ TEST_F(PlayerCharacterTest, SkipHandsTheTurnOverAtOnceAndShowsAMiss) {
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::CHARACTER);
 }
 
+TEST_F(PlayerCharacterTest, SkipAfterStepsLeavesTheTilesBehindAloneAndReportsTheLastStep) {
+    Build(kRoom, {2, 2}, 3);
+    StartRound();
+    player->Move({1, 0});
+    Settle();
+    player->Move({1, 0});
+    Settle();
+    player->SkipTurn();
+
+    EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
+    EXPECT_EQ(TileAt(*maze, {3, 2}), TileType::PATH) << "the tile the last step left stays free";
+    EXPECT_EQ(TileAt(*maze, {4, 2}), TileType::CHARACTER);
+    EXPECT_EQ(master->m_PlayerPosition, (Vector2Int{4, 2}));
+    EXPECT_EQ(master->m_PlayerPreviousPosition, (Vector2Int{3, 2})) << "the tile the last step came from";
+}
+
+TEST_F(PlayerCharacterTest, RecoveryStepGivesAPlayerWithoutPointsItsTurnBackOutsideARound) {
+    Build(kRoom, {2, 2}, 2);
+    Rival({6, 2});
+    // Stalled: no round running, the player out of points, the enemy in no turn order.
+    ASSERT_FALSE(master->IsRoundInProgress());
+    ASSERT_EQ(player->m_CurrentActionPoints, 0);
+    EXPECT_TRUE(player->HasActionPoints()) << "asked outside a round, the run hands the turn back";
+    EXPECT_EQ(player->m_CurrentActionPoints, 2);
+    EXPECT_EQ(master->m_TurnOrder, (std::vector<Character*>{master->m_LevelCharacters.front()}))
+        << "the enemy acts after it";
+
+    player->m_CurrentActionPoints = 0;
+    master->m_RoundInProgress = true;
+    EXPECT_FALSE(player->HasActionPoints()) << "inside a round the player waits for its turn";
+}
+
+TEST_F(PlayerCharacterTest, LoadingAPlayerAtItsLastPointKeepsItAliveWithTheHeartBeating) {
+    Build(kRoom, {2, 2});
+    Store().Write<Vector3>("Hunter_Position", {3, 3, 0}, PlayerData::kPlayerFile);
+    Store().Write<int>("Hunter_Health", 1, PlayerData::kPlayerFile);
+    Store().Write<int>("Health_Points", 4, PlayerData::kPlayerFile);
+    Store().Write<bool>("Has_Flashlight", false, PlayerData::kPlayerFile);
+    Store().Write<int>("Knife_Damage", 1, PlayerData::kPlayerFile);
+    Store().Write<int>("Medkits", 1, PlayerData::kPlayerFile);
+    doors.calls.clear();
+    player->LoadState();
+
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_EQ(player->GetHealthPoints(), 1);
+    EXPECT_TRUE(player->IsHeartBeatAudible());
+    EXPECT_EQ(liveData.GetMedkits(), 1) << "the medkit is not spent on a living player";
+    EXPECT_EQ(Store().Read<int>("Medkits", PlayerData::kPlayerFile), 1);
+    EXPECT_FALSE(doors.Has("GameOver"));
+}
+
 TEST_F(PlayerCharacterTest, MedkitTurnsALethalHitIntoAFullHealAndIsStoredAtOnce) {
     Build(kRoom, {2, 2});
     liveData.m_Medkits = 1;

@@ -393,6 +393,17 @@ TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
 
 // A run begun on a later day (the developer's --start-day) is sized as if it had lived through
 // the days before: the same maze, enemy count and week as the calendar gives that day.
+TEST_F(RunScene, SkippedStartDaysAreNotCountedNorRewarded) {
+    // Day 9 lies past a whole week: surviving it would unlock the first survival achievement.
+    world.service<RunOptions>().m_StartDay = 9;
+    StartNewRun();
+    ASSERT_EQ(master->m_Day, 9);
+    std::vector<std::string> counted;
+    for (const std::string& call : doors.Take())
+        if (call.rfind("Stats.SetDaysSurvived", 0) == 0 || call.rfind("Achievements.", 0) == 0) counted.push_back(call);
+    EXPECT_EQ(counted, (std::vector<std::string>{"Stats.SetDaysSurvived(1)"})) << "only the run's first day is counted";
+}
+
 TEST_F(RunScene, ALaterStartDayMatchesTheCalendar) {
     for (const int day : {2, 8, 9, 22, 28}) {
         world.service<RunOptions>().m_StartDay = day;

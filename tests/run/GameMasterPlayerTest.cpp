@@ -114,3 +114,26 @@ TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
     EXPECT_EQ(Store().Read<Vector3>("Survivor_Position", GameMaster::kPlayerFile), ToWorld(survivor->GetTilePosition()));
     EXPECT_EQ(Store().ReadEnum<PlayerClass>("Player_Class", GameMaster::kPlayerFile), PlayerClass::SURVIVOR);
 }
+
+TEST_F(RunScene, AnUnknownStoredClassPlaysTheDefaultClassAndSaysWhichValueItWas) {
+    RegisterPlayerTemplates(world);
+    master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+    doors.m_PlayerClass = PlayerClass::NONE;
+    Store().Write<int>(GameMaster::kPlayerClassKey, 7, GameMaster::kPlayerFile, eng::Location::File);
+    eng::LogCapture log;
+    StartNewRun();
+
+    EXPECT_TRUE(log.contains("[GameMaster:StartFirstLevel] The stored \"Player_Class\" value 7 names no player class; "
+                             "the default class SURVIVOR plays."));
+    auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
+    ASSERT_NE(survivor, nullptr) << "the day is played with a player";
+    EXPECT_EQ(survivor->GetClassType(), PlayerClass::SURVIVOR);
+}
+
+TEST_F(RunScene, DestroyingThePlayersObjectClearsTheRunsPlayer) {
+    ASSERT_EQ(master->GetPlayer(), player);
+    world.Destroy(player->gameObject());
+    world.Frame(kFrame);
+    EXPECT_EQ(master->GetPlayer(), nullptr);
+    EXPECT_EQ(master->m_Player, nullptr);
+}
