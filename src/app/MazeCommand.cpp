@@ -14,7 +14,7 @@
 #include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/LevelAttributes.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
 
 namespace qm {

@@ -44,7 +44,7 @@ public:
     virtual void MuteAllTracks() = 0;
 };
 
-class NullSoundMaster final : public ISoundMaster {
+class NullSoundMaster : public ISoundMaster {
 public:
     void PlaySound(const eng::AudioClip*, SoundPlay) override {}
     void PlayRandomSound(const std::vector<const eng::AudioClip*>&, SoundPlay) override {}

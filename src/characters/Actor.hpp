@@ -5,7 +5,8 @@
 // unique and stable: pooled enemies carry their pool's numbered names).
 //
 // Presentation the actor asks for (the damage number, its sounds) goes through the protected
-// hooks below, so that the rules run, and are tested, without any effect or sound in the scene.
+// hooks below, which call the particle and sound doors; with those doors left as their null
+// objects the rules run, and are tested, without any effect or sound in the scene.
 
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
+#include "core/SaveFiles.hpp"
 
 namespace eng {
 class AudioClip;
@@ -26,7 +28,7 @@ class SoundEntity;
 class Actor : public DebugObject, public ISaveable {
 public:
     // The save file of the actors' entries.
-    static constexpr const char* kActorsFile = "Actors";
+    static constexpr const char* kActorsFile = SaveFiles::kActors;
 
     std::string m_ActorName;
     // The subsystems this actor calls: handed over by whoever spawns it (the run controller for
@@ -75,8 +77,8 @@ protected:
     // Whether the maze in play holds t_Type on the tile; false without a maze or off the grid.
     static bool MazeTileIs(Vector2Int t_Tile, TileType t_Type);
 
-    // Presentation hooks. They do nothing until the effects and the sound entities exist; a
-    // derived class or a test may observe them.
+    // Presentation hooks: the damage number goes to the particle door, the clips to the sound
+    // door (pitch-shifted, delayed, at a volume). A derived class or a test may observe them.
     virtual void ShowDamageText(int t_Damage, DamageType t_Type, Vector3 t_Position);
     virtual void PlaySoundPitchShift(const eng::AudioClip* t_Clip, float t_VolumeScale);
     virtual void PlaySoundPitchShiftDelayed(const eng::AudioClip* t_Clip);

@@ -7,7 +7,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
-#include "run/GameMaster.hpp"
 
 namespace qm {
 
@@ -38,10 +37,8 @@ void ActorAnimator::ConnectEvents() {
 }
 
 void ActorAnimator::Update() {
-    // Without a run controller (a menu, a test scene) the state machine keeps its own value.
-    const GameMaster* master = GameMaster::m_Instance;
-    if (m_ActorAnimator == nullptr || master == nullptr) return;
-    m_ActorAnimator->SetFloat(eng::AnimatorController::kTimeScale, master->m_GameTimeScale);
+    if (m_ActorAnimator == nullptr) return;
+    m_ActorAnimator->SetFloat(eng::AnimatorController::kTimeScale, m_GameMaster->GetGameTimeScale());
 }
 
 void ActorAnimator::PlayAnimation(const std::string& t_AnimationName) {

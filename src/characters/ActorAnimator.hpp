@@ -14,7 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Door.hpp"
 #include "engine/base/Vector.hpp"
+#include "run/IGameMaster.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {
@@ -37,6 +39,9 @@ public:
     eng::Animator* m_ActorAnimator = nullptr;
     // The sprite the animator draws on; found on the object when left unset.
     eng::SpriteRenderer* m_SpriteRenderer = nullptr;
+    // The run whose time scale the state machine follows (its actor hands it over); without a
+    // run the time scale is 1.
+    Door<IGameMaster> m_GameMaster;
     Vector2 m_CurrentDirection{0.0f, 0.0f};
     bool m_Dead = false;
     int m_LivingSortOrder = 3;

@@ -18,6 +18,8 @@ public:
 
     void Die() override;
     virtual void Hide();
+    // The animator front follows the run's time scale through the run controller's door.
+    void SetDoors(const GameDoors& t_Doors) override;
 
 protected:
     virtual void AnimatorRequestDeath();

@@ -7,7 +7,6 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "movement/GridMover.hpp"
-#include "run/GameMaster.hpp"
 
 namespace qm {
 
@@ -32,7 +31,7 @@ void Character::Awake() {
 }
 
 void Character::OnDestroy() {
-    if (GameMaster* master = GameMaster::m_Instance) master->ForgetCharacter(this);
+    m_Doors.m_GameMaster->ForgetCharacter(this);
 }
 
 void Character::RequestStartTurn() { StartTurn(); }
@@ -51,13 +50,13 @@ void Character::EndTurn() {
         StartRoutine(AttackTurnDelay());
         return;
     }
-    if (GameMaster* master = GameMaster::m_Instance) master->EndTurn(this);
+    m_Doors.m_GameMaster->EndTurn(this);
 }
 
 eng::Routine Character::AttackTurnDelay() {
     if (!m_AttackTurnWaitSeconds) m_AttackTurnWaitSeconds = eng::WaitForSeconds{m_AttackDelay};
     co_await *m_AttackTurnWaitSeconds;
-    if (GameMaster* master = GameMaster::m_Instance) master->EndTurn(this);
+    m_Doors.m_GameMaster->EndTurn(this);
 }
 
 void Character::SetCharacterData(CharacterData* t_CharacterData) {
@@ -93,8 +92,7 @@ void Character::SkipTurn() {
 }
 
 bool Character::CanTakeAction() {
-    const GameMaster* master = GameMaster::m_Instance;
-    if (master && master->m_LoadInProgress) return false;
+    if (m_Doors.m_GameMaster->IsLoading()) return false;
     return HasActionPoints() && !m_Dead;
 }
 

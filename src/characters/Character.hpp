@@ -3,22 +3,22 @@
 // character decides; its mover (GridMover) carries out the motion and reports back through its
 // flags and its tile. This class holds the turn contract with the run controller: action points
 // granted at the start of a turn, spent by actions, and the hand-over of the turn when they run
-// out, at once or after the attack pause when the character attacked during the turn. A
-// character is also the maze's door for placing the player (IMazePlayer).
+// out, at once or after the attack pause when the character attacked during the turn, all
+// through the run controller's door (Doors().m_GameMaster).
 
 #include <optional>
 #include <string>
 
 #include "characters/AnimatedActor.hpp"
 #include "characters/CharacterData.hpp"
+#include "core/IGridTarget.hpp"
 #include "engine/time/Routine.hpp"
-#include "maze/MazeSeams.hpp"
 
 namespace qm {
 
 class GridMover;
 
-class Character : public AnimatedActor, public IMazePlayer {
+class Character : public AnimatedActor, public IGridTarget {
 public:
     // The designer data in use (the player's is a live copy that upgrades change).
     CharacterData* m_CharacterData = nullptr;
@@ -44,11 +44,11 @@ public:
     virtual void UseActionPoint();
     virtual bool HasActionPoints();
     virtual void Move(Vector2Int t_Direction);
-    virtual void Push(Vector2Int t_PushDirection);
+    void Push(Vector2Int t_PushDirection) override;
     virtual eng::Routine BufferIdleAnimation();
     virtual void SkipTurn();
     // Placement without motion (spawning, loading, the player beside the car at a level start).
-    void MoveDirect(Vector2Int t_Position) override;
+    virtual void MoveDirect(Vector2Int t_Position);
     virtual void RefreshAnimation();
     virtual eng::Routine AttackTurnDelay();
 
@@ -59,6 +59,7 @@ public:
     bool CanTakeAction();
     bool IsMoving() const;
     Vector2Int GetTilePosition() const override { return m_CurrentPosition; }
+    bool IsDead() const override { return Actor::IsDead(); }
     Vector2Int GetPreviousTilePosition() const { return m_PreviousPosition; }
     void RequestAnimation(const std::string& t_AnimName);
     void RequestDirectedAnimation(const std::string& t_AnimName, Vector2 t_Direction);
@@ -68,7 +69,7 @@ public:
     void Knockback(Vector2Int t_KnockbackDirection);
 
 protected:
-    // Effects the character asks for; nothing until the particle effects exist.
+    // Effects the character asks for, through the particle door.
     virtual void RequestBloodEffect(Vector2 t_Position, Vector2 t_Direction);
     virtual void RequestGoreEffect(Vector2 t_Position);
     // The step clip is played at this volume.

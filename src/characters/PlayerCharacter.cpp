@@ -9,9 +9,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
-#include "input/CharacterController2D.hpp"
 #include "movement/PlayerMover.hpp"
-#include "run/GameMaster.hpp"
 
 namespace qm {
 
@@ -21,37 +19,41 @@ PlayerData* PlayerCharacter::GetPlayerData() const { return dynamic_cast<PlayerD
 
 PlayerMover* PlayerCharacter::GetPlayerMover() const { return dynamic_cast<PlayerMover*>(m_BodyMover); }
 
+int PlayerCharacter::GetKnifeDamage() const {
+    const PlayerData* data = GetPlayerData();
+    return data ? data->GetKnifeDamage() : 1;
+}
+
 PlayerClass PlayerCharacter::GetClassType() const {
     const PlayerData* data = GetPlayerData();
     return data ? data->GetPlayerClass() : PlayerClass::NONE;
 }
 
 void PlayerCharacter::Awake() {
-    if (m_CharacterController2D == nullptr) m_CharacterController2D = GetComponent<CharacterController2D>();
     Character::Awake();
-    SetSeams(m_Seams);
+    SetDoors(m_Doors);
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
 }
 
-void PlayerCharacter::SetSeams(const PlayerSeams& t_Seams) {
-    m_Seams = t_Seams;
-    if (PlayerMover* mover = GetPlayerMover()) mover->m_Seams = t_Seams;
-    if (PlayerData* data = GetPlayerData()) data->Bind(&Store(), m_Seams.hud);
+void PlayerCharacter::SetDoors(const GameDoors& t_Doors) {
+    Character::SetDoors(t_Doors);
+    if (PlayerMover* mover = GetPlayerMover()) mover->m_Doors = t_Doors;
+    if (PlayerData* data = GetPlayerData()) data->Bind(&Store(), m_Doors.m_UIMaster);
 }
 
 void PlayerCharacter::SetCharacterData(CharacterData* t_CharacterData) {
     Character::SetCharacterData(t_CharacterData);
-    if (PlayerData* data = GetPlayerData()) data->Bind(&Store(), m_Seams.hud);
+    if (PlayerData* data = GetPlayerData()) data->Bind(&Store(), m_Doors.m_UIMaster);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Turns and steps
 
 bool PlayerCharacter::HasActionPoints() {
-    GameMaster* master = GameMaster::m_Instance;
     // The recovery step of the run controller: a player left without points outside a round
     // gets its turn back instead of waiting for a round that never comes.
-    if (m_CurrentActionPoints <= 0 && master != nullptr && !master->IsRoundInProgress()) master->DumbCheck();
+    IGameMaster& run = *m_Doors.m_GameMaster;
+    if (m_CurrentActionPoints <= 0 && !run.IsRoundInProgress()) run.DumbCheck();
     return Character::HasActionPoints();
 }
 
@@ -98,13 +100,13 @@ void PlayerCharacter::SkipTurn() {
         return;
     }
     // An inactive object runs no routine; the turn must still pass.
-    if (GameMaster* master = GameMaster::m_Instance) master->EndTurn(this);
+    m_Doors.m_GameMaster->EndTurn(this);
     ShowDamageText(-1, DamageType::MISS, ToWorld(m_CurrentPosition));
 }
 
 eng::Routine PlayerCharacter::SkipTurnRoutine() {
     // Never an attack pause after a skip: the turn passes at once.
-    if (GameMaster* master = GameMaster::m_Instance) master->EndTurn(this);
+    m_Doors.m_GameMaster->EndTurn(this);
     ShowDamageText(-1, DamageType::MISS, ToWorld(m_CurrentPosition));
     co_return;
 }
@@ -115,10 +117,7 @@ void PlayerCharacter::Push(Vector2Int t_PushDirection) {
 }
 
 void PlayerCharacter::ReportPositionToRun() const {
-    GameMaster* master = GameMaster::m_Instance;
-    if (master == nullptr) return;
-    master->m_PlayerPreviousPosition = m_PreviousPosition;
-    master->m_PlayerPosition = m_CurrentPosition;
+    m_Doors.m_GameMaster->SetPlayerPositions(m_CurrentPosition, m_PreviousPosition);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -131,7 +130,7 @@ void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
     ShakeCamera();
     ShowHealth();
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
-    if (m_Seams.stats) m_Seams.stats->DamageTaken(t_Damage);
+    m_Doors.m_StatTracker->DamageTaken(t_Damage);
 }
 
 void PlayerCharacter::Die() {
@@ -150,7 +149,7 @@ void PlayerCharacter::Die() {
     if (m_CharacterData) PlaySoundDelayed(m_CharacterData->GetDeathClip());
     RequestGoreEffect(Vector2(m_CurrentPosition));
     SetHeartBeatMuted(true);
-    if (m_Seams.run) m_Seams.run->RequestGameOver();
+    m_Doors.m_GameMaster->RequestGameOver();
 }
 
 bool PlayerCharacter::AddHealth(int t_HealAmount) {
@@ -159,7 +158,7 @@ bool PlayerCharacter::AddHealth(int t_HealAmount) {
     ShowHealth();
     // Off the last point, the heart calms down.
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
-    if (m_Seams.stats) m_Seams.stats->HealthUsed();
+    m_Doors.m_StatTracker->HealthUsed();
     return true;
 }
 
@@ -171,7 +170,7 @@ bool PlayerCharacter::Heal() {
     if (const PlayerData* data = GetPlayerData()) PlaySound(data->GetHealClip());
     SetHeartBeatMuted(true);
     m_Dead = false;
-    if (m_Seams.stats) m_Seams.stats->HealthUsed();
+    m_Doors.m_StatTracker->HealthUsed();
     return true;
 }
 
@@ -192,7 +191,7 @@ void PlayerCharacter::Revive() {
 
 void PlayerCharacter::RequestSuicide() {
     if (m_Dead) return;
-    if (m_Seams.stats) m_Seams.stats->Suicide();
+    m_Doors.m_StatTracker->Suicide();
     TakeDamage(m_CurrentHealthPoints, DamageType::MELEE);
 }
 
@@ -205,9 +204,8 @@ bool PlayerCharacter::IsHeartBeatAudible() const {
 }
 
 void PlayerCharacter::ShowHealth() const {
-    if (m_Seams.hud == nullptr) return;
     const int maximum = m_CharacterData ? m_CharacterData->GetHealthPoints() : m_HealthPoints;
-    m_Seams.hud->SetHealth(m_CurrentHealthPoints, maximum);
+    m_Doors.m_UIMaster->SetHealth(m_CurrentHealthPoints, maximum);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,17 +232,17 @@ void PlayerCharacter::RefreshFieldOfView() {
 }
 
 void PlayerCharacter::RequestDeathEffects() {
-    if (m_DeathEffectsShown || m_Seams.deathView == nullptr) return;
+    if (m_DeathEffectsShown) return;
     m_DeathEffectsShown = true;
-    m_Seams.deathView->RequestDeathEffects();
+    m_Doors.m_EnvironmentMaster->RequestDeathEffects();
 }
 
 void PlayerCharacter::ShowCutIn(AnimatedPlayerAction t_Action, PlayerClass t_Class) const {
-    if (m_Seams.camera) m_Seams.camera->RequestPlayCutscene(t_Action, t_Class);
+    m_Doors.m_CameraEffects->RequestPlayCutscene(t_Action, t_Class);
 }
 
 void PlayerCharacter::ShakeCamera() const {
-    if (m_Seams.camera) m_Seams.camera->RequestShake();
+    m_Doors.m_CameraEffects->RequestShake();
 }
 
 // The player's sound entity (pitch range, delay) is not part of the game yet; until it is, the
@@ -264,7 +262,7 @@ void PlayerCharacter::PlaySoundDelayed(const eng::AudioClip* t_Clip) { PlaySound
 void PlayerCharacter::SetDefaults() {
     PlayerData* data = GetPlayerData();
     if (data == nullptr) return;
-    data->Bind(&Store(), m_Seams.hud);
+    data->Bind(&Store(), m_Doors.m_UIMaster);
     data->SetToDefaults();
     SetCharacterData(data);
     // The live data may still carry the last run's flashlight; the view follows the reset.
@@ -279,7 +277,7 @@ void PlayerCharacter::CacheState() {
     store.Write<Vector3>(PositionKey(), ToWorld(m_CurrentPosition), PlayerData::kPlayerFile, eng::Location::Cache);
     store.Write<int>(HealthKey(), m_CurrentHealthPoints, PlayerData::kPlayerFile, eng::Location::Cache);
     if (PlayerData* data = GetPlayerData()) {
-        data->Bind(&store, m_Seams.hud);
+        data->Bind(&store, m_Doors.m_UIMaster);
         data->CacheState();
     }
 }
@@ -291,7 +289,7 @@ void PlayerCharacter::LoadState() {
     const Vector3 position = store.Read<Vector3>(PositionKey(), PlayerData::kPlayerFile);
     MoveDirect(ToTile(position));
     if (PlayerData* data = GetPlayerData()) {
-        data->Bind(&store, m_Seams.hud);
+        data->Bind(&store, m_Doors.m_UIMaster);
         data->LoadState();
         SetCharacterData(data);
         RefreshFieldOfView();

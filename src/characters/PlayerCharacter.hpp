@@ -7,11 +7,12 @@
 //
 // Its data is the live PlayerData of its class (see PlayerData.hpp). It keeps its tile and its
 // health in the Player save file under its object's name, which comes from the class template.
-// Everything it shows or counts outside itself (HUD, cut-ins, shake, statistics, game over)
-// goes through m_Seams; a door left unset is skipped.
+// Everything it shows or counts outside itself (HUD, cut-ins, shake, statistics, its turns and
+// game over) goes through the doors the run controller hands it when it spawns it (SetDoors),
+// which it passes on to its mover and its data.
 
 #include "characters/Character.hpp"
-#include "characters/PlayerSeams.hpp"
+#include "core/IPlayerTraits.hpp"
 
 namespace eng {
 class AudioSource;
@@ -26,7 +27,7 @@ class CharacterController2D;
 class PlayerData;
 class PlayerMover;
 
-class PlayerCharacter : public Character {
+class PlayerCharacter : public Character, public IPlayerTraits {
 public:
     // The input façade on the player object.
     CharacterController2D* m_CharacterController2D = nullptr;
@@ -40,7 +41,6 @@ public:
     // Plays the player's own clips (steps, hurt, death, heal, skip) until the sound entities
     // carry them; none: silent.
     eng::AudioSource* m_VoiceSource = nullptr;
-    PlayerSeams m_Seams;
 
     void Awake() override;
 
@@ -74,15 +74,17 @@ public:
     // The field of view that fits the data's flashlight, when the sprite library holds it.
     void RefreshFieldOfView();
     CharacterController2D* GetCharacterController() const { return m_CharacterController2D; }
-    PlayerClass GetClassType() const;
+    PlayerClass GetClassType() const override;
+    // The live data's knife damage; 1 without data.
+    int GetKnifeDamage() const override;
     // Switches the view to the death mask, once per run.
     void RequestDeathEffects();
 
     PlayerData* GetPlayerData() const;
     PlayerMover* GetPlayerMover() const;
     bool IsHeartBeatAudible() const;
-    // The seams of the player, its mover (and, for the ranged player, its gun).
-    virtual void SetSeams(const PlayerSeams& t_Seams);
+    // The doors of the player, its mover and its data (and, for the ranged player, its gun).
+    void SetDoors(const GameDoors& t_Doors) override;
 
     // The save store the player's entries go to (the world's).
     eng::SaveStore& Store() const;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/PlayerSeams.hpp"
 #include "engine/anim/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/Log.hpp"
@@ -53,7 +52,7 @@ bool ReadClipList(eng::JsonSchema& t_Schema, const json& t_Object, const std::st
 
 }  // namespace
 
-void PlayerData::Bind(eng::SaveStore* t_Store, IPlayerHud* t_Hud) {
+void PlayerData::Bind(eng::SaveStore* t_Store, Door<IUIMaster> t_Hud) {
     m_Store = t_Store;
     m_Hud = t_Hud;
 }
@@ -64,7 +63,7 @@ void PlayerData::SetFlashlight(bool t_Flashlight) {
 
 void PlayerData::AddMedkit() {
     ++m_Medkits;
-    if (m_Hud) m_Hud->SetItemStatus("Medkit", true);
+    m_Hud->SetItemStatus("Medkit", true);
 }
 
 void PlayerData::UseMedkit() {
@@ -72,7 +71,7 @@ void PlayerData::UseMedkit() {
     --m_Medkits;
     // Straight to storage, ahead of the next save point: quitting now cannot bring it back.
     if (m_Store) m_Store->Write<int>(kMedkitsKey, m_Medkits, kPlayerFile, eng::Location::File);
-    if (m_Hud) m_Hud->SetItemStatus("Medkit", HasMedkit());
+    m_Hud->SetItemStatus("Medkit", HasMedkit());
 }
 
 const std::string& PlayerData::GetFieldOfViewSprite() const {
@@ -100,7 +99,7 @@ void PlayerData::SetToDefaults() {
     m_WeaponName = pristine->m_WeaponName;
     m_FieldOfView = pristine->m_FieldOfView;
     m_FlashlightFieldOfView = pristine->m_FlashlightFieldOfView;
-    if (m_Flashlight && m_Hud) {
+    if (m_Flashlight) {
         // A class that starts with the light is never offered it.
         m_Hud->SetItemStatus("Flashlight", true);
         m_Hud->RemoveUpgrade("Flashlight");
@@ -130,11 +129,10 @@ void PlayerData::LoadState() {
         eng::Log::Warning("[PlayerData:LoadState] The saved maximum health " + std::to_string(health) +
                           " is not a health; keeping " + std::to_string(m_HealthPoints) + ".");
     }
-    if (m_Hud)
-        for (int point = pristine->m_HealthPoints; point < m_HealthPoints; ++point) m_Hud->SetItemStatus("Health", true);
+    for (int point = pristine->m_HealthPoints; point < m_HealthPoints; ++point) m_Hud->SetItemStatus("Health", true);
 
     m_Flashlight = m_Store->Read<bool>(kFlashlightKey, kPlayerFile);
-    if (m_Flashlight && m_Hud) m_Hud->SetItemStatus("Flashlight", true);
+    if (m_Flashlight) m_Hud->SetItemStatus("Flashlight", true);
 
     const int knife = m_Store->Read<int>(kKnifeDamageKey, kPlayerFile);
     if (knife >= 0) {
@@ -143,11 +141,11 @@ void PlayerData::LoadState() {
         eng::Log::Warning("[PlayerData:LoadState] The saved knife damage " + std::to_string(knife) +
                           " is negative; keeping " + std::to_string(m_KnifeDamage) + ".");
     }
-    if (m_KnifeDamage > pristine->m_KnifeDamage && m_Hud) m_Hud->SetItemStatus("Melee", true);
+    if (m_KnifeDamage > pristine->m_KnifeDamage) m_Hud->SetItemStatus("Melee", true);
 
     const int medkits = m_Store->Read<int>(kMedkitsKey, kPlayerFile);
     m_Medkits = medkits >= 0 ? medkits : 0;
-    if (m_Medkits > 0 && m_Hud) m_Hud->SetItemStatus("Medkit", true);
+    if (m_Medkits > 0) m_Hud->SetItemStatus("Medkit", true);
 }
 
 void PlayerData::DeleteState() {
@@ -274,7 +272,7 @@ int PlayerDataLibrary::LoadFolder(const std::string& t_Folder) {
         *m_Pristine[slot] = loaded;
         PlayerData& live = *m_Live[slot];
         eng::SaveStore* store = live.m_Store;
-        IPlayerHud* hud = live.m_Hud;
+        const Door<IUIMaster> hud = live.m_Hud;
         live = loaded;
         live.m_DefaultPlayerData = m_Pristine[slot].get();
         live.Bind(store, hud);

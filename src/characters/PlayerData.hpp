@@ -17,9 +17,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "characters/CharacterData.hpp"
+#include "core/Door.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
+#include "core/SaveFiles.hpp"
 #include "engine/scene/World.hpp"
+#include "ui/IUIMaster.hpp"
 
 namespace eng {
 class AudioLibrary;
@@ -28,12 +31,11 @@ class SaveStore;
 
 namespace qm {
 
-class IPlayerHud;
 
 class PlayerData : public CharacterData, public ISaveable {
 public:
     // The save file of the player and its keys.
-    static constexpr const char* kPlayerFile = "Player";
+    static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
     static constexpr const char* kPlayerClassKey = "Player_Class";
     static constexpr const char* kHealthPointsKey = "Health_Points";
     static constexpr const char* kFlashlightKey = "Has_Flashlight";
@@ -58,9 +60,9 @@ public:
 
     // Where the live asset saves and what it lights (null: nothing).
     eng::SaveStore* m_Store = nullptr;
-    IPlayerHud* m_Hud = nullptr;
+    Door<IUIMaster> m_Hud;
 
-    void Bind(eng::SaveStore* t_Store, IPlayerHud* t_Hud);
+    void Bind(eng::SaveStore* t_Store, Door<IUIMaster> t_Hud);
 
     PlayerClass GetPlayerClass() const { return m_PlayerClass; }
     const PlayerData* GetDefaultData() const { return m_DefaultPlayerData; }

@@ -11,16 +11,16 @@
 namespace qm {
 
 void RangedPlayer::Awake() {
-    // Found before the player's own wake-up hands the seams on to it.
+    // Found before the player's own wake-up hands the doors on to it.
     if (m_WeaponController == nullptr) m_WeaponController = GetComponent<PlayerWeaponController>();
     PlayerCharacter::Awake();
 }
 
-void RangedPlayer::SetSeams(const PlayerSeams& t_Seams) {
-    PlayerCharacter::SetSeams(t_Seams);
+void RangedPlayer::SetDoors(const GameDoors& t_Doors) {
+    PlayerCharacter::SetDoors(t_Doors);
     if (m_WeaponController == nullptr) return;
-    m_WeaponController->m_Seams = t_Seams;
-    if (WeaponData* weapon = m_WeaponController->GetEquippedWeaponData()) weapon->Bind(&Store(), t_Seams.hud);
+    m_WeaponController->m_Doors = t_Doors;
+    if (WeaponData* weapon = m_WeaponController->GetEquippedWeaponData()) weapon->Bind(&Store(), t_Doors.m_UIMaster);
 }
 
 eng::Routine RangedPlayer::BufferIdleAnimation() {
@@ -38,7 +38,7 @@ eng::Routine RangedPlayer::BufferIdleAnimation() {
 
 void RangedPlayer::RequestAim(Vector2 t_Direction) {
     if (m_BodyMover == nullptr) return;
-    if (m_Seams.hud && m_Seams.hud->CarMenuVisible()) return;
+    if (m_Doors.m_UIMaster->CarMenuVisible()) return;
     if (!m_Aiming) {
         PlayerMover* mover = GetPlayerMover();
         const Vector2 lockOn = mover ? mover->GetLockOnEnemyDirection(t_Direction) : Vector2{};
@@ -69,7 +69,7 @@ void RangedPlayer::RequestFire() {
     m_AttackedThisTurn = true;
     RequestDirectedAnimation("Fire_", facing);
     m_CurrentPosition = m_BodyMover->GetPosition();
-    if (m_Seams.stats) m_Seams.stats->ShotFired();
+    m_Doors.m_StatTracker->ShotFired();
     if (m_FireDelayRoutine) StopRoutine(m_FireDelayRoutine);
     m_FireDelayRoutine = StartRoutine(DisableFireWithDelay());
     // A shot ends the turn, whatever points were left.
@@ -94,7 +94,7 @@ void RangedPlayer::CancelAim() {
 void RangedPlayer::RequestSuicide() {
     if (m_Dead) return;
     const bool loaded = m_WeaponController && m_WeaponController->HasAmmo();
-    if (m_Seams.stats) m_Seams.stats->Suicide();
+    m_Doors.m_StatTracker->Suicide();
     DamageType type = DamageType::MELEE;
     if (loaded) {
         // Fires only when aim mode is on.

@@ -31,7 +31,7 @@ public:
     void CacheState() override;
     void LoadState() override;
     void SetDefaults() override;
-    void SetSeams(const PlayerSeams& t_Seams) override;
+    void SetDoors(const GameDoors& t_Doors) override;
 
     // A zero direction keeps the facing.
     void RequestAim(Vector2 t_Direction);

@@ -1,7 +1,9 @@
 #pragma once
 // A held door onto a subsystem: a pointer that is never null. A holder that was given nothing
 // reaches the door's null object, which accepts every call and does nothing, so no call site
-// tests whether a subsystem is in the scene. Each door header defines `static T& Null()`.
+// tests whether a subsystem is in the scene. Each door header defines `static T& Null()`. The
+// null objects are open to derivation: a stand-in or a test recorder overrides only the calls it
+// answers and inherits "do nothing" for the rest.
 
 namespace qm {
 
@@ -14,7 +16,8 @@ public:
 
     T* operator->() const { return m_Target; }
     T& operator*() const { return *m_Target; }
-    // True while the holder was given nothing; only tests and debug lines ask.
+    // True while the holder was given nothing; only wiring (keeping a stand-in in place of a null
+    // door), tests and debug lines ask, never a call site.
     bool IsNull() const { return m_Target == &T::Null(); }
 
 private:

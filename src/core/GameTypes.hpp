@@ -38,6 +38,10 @@ constexpr bool IsWalkable(TileType t) { return t == TileType::PATH || t == TileT
 std::string_view ToString(TileType t);
 std::string_view ToString(DamageType t);
 std::string_view ToString(PlayerClass t);
+// A class a run can be played as (SURVIVOR, ASSAULT, HUNTER).
+constexpr bool IsPlayableClass(PlayerClass t) {
+    return t == PlayerClass::SURVIVOR || t == PlayerClass::ASSAULT || t == PlayerClass::HUNTER;
+}
 std::string_view ToString(EnemyType t);
 std::string_view ToString(ItemType t);
 std::string_view ToString(EnvironmentType t);

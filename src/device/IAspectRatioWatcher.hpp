@@ -13,7 +13,7 @@ public:
     virtual void RaiseOrientationChangeEvent() = 0;
 };
 
-class NullAspectRatioWatcher final : public IAspectRatioWatcher {
+class NullAspectRatioWatcher : public IAspectRatioWatcher {
 public:
     void RaiseOrientationChangeEvent() override {}
 };

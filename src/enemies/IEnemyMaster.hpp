@@ -28,7 +28,7 @@ public:
     virtual void LoadState() = 0;
 };
 
-class NullEnemyMaster final : public IEnemyMaster {
+class NullEnemyMaster : public IEnemyMaster {
 public:
     void SetEnemies(LevelData*) override {}
     void ResetEnemyPools() override {}

@@ -37,7 +37,7 @@ void CameraFollower::Follow() {
 
 void CameraFollower::SetPlayerTransform(eng::Transform* t_PlayerTransform) {
     m_PlayerTransform = t_PlayerTransform;
-    if (m_TargetTransform == nullptr) m_TargetTransform = t_PlayerTransform;
+    m_TargetTransform = t_PlayerTransform;
 }
 
 void CameraFollower::SnapToPlayer() {

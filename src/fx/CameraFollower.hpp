@@ -7,7 +7,6 @@
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
 #include "engine/scene/Component.hpp"
-#include "run/RunSeams.hpp"
 
 namespace eng {
 class Transform;
@@ -17,7 +16,7 @@ namespace qm {
 
 enum class OrientationMode : int { UNKNOWN = 0, PORTRAIT = 1, LANDSCAPE = 2, SQUARE = 3 };
 
-class CameraFollower : public eng::Component, public ISaveable, public ICameraFollower {
+class CameraFollower : public eng::Component, public ISaveable {
 public:
     static constexpr const char* kFollowModeKey = "Follow_Mode";
 
@@ -41,7 +40,9 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-    void SetPlayerTransform(eng::Transform* t_PlayerTransform) override;
+    // The player to follow; the camera follows it from now on, even if it followed another
+    // (a player that went, or the car).
+    void SetPlayerTransform(eng::Transform* t_PlayerTransform);
     void SnapToPlayer();
     void FollowCar();
     void SetFollowMode(FollowMode t_Mode) { m_CameraMode = t_Mode; }

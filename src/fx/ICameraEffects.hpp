@@ -35,7 +35,7 @@ public:
     virtual void RequestPlayCutscene(AnimatedPlayerAction t_Action, PlayerClass t_PlayerClass) = 0;
 };
 
-class NullCameraEffects final : public ICameraEffects {
+class NullCameraEffects : public ICameraEffects {
 public:
     void SetPlayerTransform(eng::Transform*) override {}
     void RequestSnapCamera() override {}

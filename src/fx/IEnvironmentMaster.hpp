@@ -22,7 +22,7 @@ public:
     virtual void RequestDeathEffects() = 0;
 };
 
-class NullEnvironmentMaster final : public IEnvironmentMaster {
+class NullEnvironmentMaster : public IEnvironmentMaster {
 public:
     void RequestEnvironmentEffects(EnvironmentType) override {}
     void ResizeEffects(int, int) override {}

@@ -24,7 +24,7 @@ public:
     virtual void RequestTextDamage(Vector3 t_WorldPosition, int t_DamageAmount, DamageType t_Type) = 0;
 };
 
-class NullParticleEffectMaster final : public IParticleEffectMaster {
+class NullParticleEffectMaster : public IParticleEffectMaster {
 public:
     void RequestMuzzleFlash(FlashType, Vector2, Vector2) override {}
     void RequestShellEject(Vector2) override {}

@@ -5,24 +5,21 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/InputMode.hpp"
 #include "input/SkipTurnController.hpp"
 #include "input/TouchInputHandler.hpp"
-#include "run/GameMaster.hpp"
 
 namespace qm {
 
-void CharacterController2D::SetTouchInputMode(bool t_TouchInput) {
-    m_PreferTouchInput = t_TouchInput;
-    m_TouchInputMode = t_TouchInput;
+bool CharacterController2D::GamePaused() const {
+    return m_Character && m_Character->Doors().m_GameMaster->GetGameTimeScale() <= 0.0f;
 }
 
-bool CharacterController2D::GamePaused() {
-    const GameMaster* master = GameMaster::m_Instance;
-    return master && master->m_GameTimeScale <= 0.0f;
+bool CharacterController2D::TouchInputMode() const {
+    return world().service<InputMode>().TouchActive(world().service<eng::Device>());
 }
 
 void CharacterController2D::Awake() {
-    m_TouchInputMode = world().service<eng::Device>().touchDevice() || m_PreferTouchInput;
     if (!m_Character) m_Character = GetComponent<RangedPlayer>();
     if (!m_Skipper) m_Skipper = gameObject().GetComponentInChildren<SkipTurnController>(true);
     if (m_Skipper && !m_Skipper->m_TargetPlayer) m_Skipper->m_TargetPlayer = m_Character;

@@ -5,8 +5,8 @@
 // (no action points, dead, a level loading, aiming when a step is asked for, between two tiles
 // when an aim is asked for) is dropped here, silently.
 //
-// It also holds the process-wide choice of input path, m_TouchInputMode, which the HUD reads to
-// show or hide the on-screen controls.
+// The turn rules it reads from the run go through the player's door onto the run controller
+// (loading, the game's time scale); which input path acts is the world's InputMode.
 
 #include "core/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
@@ -18,15 +18,6 @@ class SkipTurnController;
 
 class CharacterController2D : public eng::Component {
 public:
-    // Which input path acts, for the whole process: the on-screen controls (true) or the
-    // keyboard and gamepad (false). Fixed when a controller first wakes: the touch path on a
-    // touch device, or wherever the on-screen controls were asked for with SetTouchInputMode.
-    static inline bool m_TouchInputMode = true;
-    // The on-screen controls were asked for (a setting, a test): they act even on a desktop,
-    // with the mouse as the finger.
-    static inline bool m_PreferTouchInput = false;
-    static void SetTouchInputMode(bool t_TouchInput);
-
     // The controlled player; found on this object when the scene left it unset.
     RangedPlayer* m_Character = nullptr;
     // The player's hold-to-skip control; found on this object or below it when left unset.
@@ -48,7 +39,10 @@ public:
 
     // The game is paused (the options menu is open): no request reaches the player, so nothing
     // can happen behind the menu.
-    static bool GamePaused();
+    bool GamePaused() const;
+    // Which input path acts in this world: the on-screen controls (true) or the keyboard and
+    // gamepad (false); see InputMode.
+    bool TouchInputMode() const;
 
 private:
     // The turn rules every request passes: a player that can take an action, the game running.

@@ -74,7 +74,7 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
 }
 
 void HardwareInputHandler::Process() {
-    if (!m_CharacterController || CharacterController2D::m_TouchInputMode) return;
+    if (!m_CharacterController || m_CharacterController->TouchInputMode()) return;
     CharacterController2D& controller = *m_CharacterController;
 
     if (m_OptionsKeyUp) {
@@ -107,7 +107,7 @@ void HardwareInputHandler::Update() {
 void HardwareInputHandler::OnApplicationFocus(bool t_Focused) {
     if (t_Focused) return;
     m_IgnoreReleases = true;
-    if (!m_CharacterController || CharacterController2D::m_TouchInputMode) return;
+    if (!m_CharacterController || m_CharacterController->TouchInputMode()) return;
     m_CharacterController->CancelAim();
     m_CharacterController->SkipTurnReleased();
 }

@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/scene/World.hpp"
-#include "run/GameMaster.hpp"
 
 namespace qm {
 
@@ -28,8 +27,8 @@ void SkipTurnController::SetSkipAnimator(eng::Animator* t_Animator) {
 }
 
 float SkipTurnController::GameTimeScale() const {
-    const GameMaster* master = GameMaster::m_Instance;
-    return master ? master->m_GameTimeScale : 1.0f;
+    // The run controller, through the door the player was given; 1 without a run.
+    return m_TargetPlayer ? m_TargetPlayer->Doors().m_GameMaster->GetGameTimeScale() : 1.0f;
 }
 
 bool SkipTurnController::PlayerCanSkip() const {

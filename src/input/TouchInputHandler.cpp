@@ -55,7 +55,7 @@ void TouchInputHandler::Gather(const eng::Input& t_Input) {
 }
 
 void TouchInputHandler::Process(float t_DeltaTime) {
-    if (!m_CharacterController || !CharacterController2D::m_TouchInputMode) return;
+    if (!m_CharacterController || !m_CharacterController->TouchInputMode()) return;
     CharacterController2D& controller = *m_CharacterController;
     const bool moving = m_MoveInput != Vector2Int{};
 
@@ -100,7 +100,7 @@ void TouchInputHandler::Update() {
 void TouchInputHandler::OnApplicationFocus(bool t_Focused) {
     if (t_Focused || !m_CharacterController) return;
     ReleaseAllInputs();
-    if (CharacterController2D::m_TouchInputMode) m_CharacterController->CancelAim();
+    if (m_CharacterController->TouchInputMode()) m_CharacterController->CancelAim();
 }
 
 void TouchInputHandler::OnDisable() {

@@ -26,7 +26,7 @@ public:
     virtual void LoadState() = 0;
 };
 
-class NullItemMaster final : public IItemMaster {
+class NullItemMaster : public IItemMaster {
 public:
     void RequestSpawn(ItemType, Vector2) override {}
     void SetItemBoxesPerWeek(int) override {}

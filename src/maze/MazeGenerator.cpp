@@ -9,7 +9,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazePainting.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace qm {
 
@@ -55,6 +55,27 @@ void MazeGrid::InitializeAdjacentTiles() {
 
 // ---------------------------------------------------------------------------------------------
 // Life
+
+MazeGenerator::MazeGenerator() {
+    m_Doors.m_GameMaster = m_StandIn;
+    m_Doors.m_EnemyMaster = m_StandIn;
+}
+
+void MazeGenerator::SetDoors(const GameDoors& t_Doors) {
+    m_Doors = t_Doors;
+    // Wiring, not a call: a scene without a run controller or an enemy master keeps the maze's
+    // own answers and draws.
+    if (t_Doors.m_GameMaster.IsNull()) m_Doors.m_GameMaster = m_StandIn;
+    if (t_Doors.m_EnemyMaster.IsNull()) m_Doors.m_EnemyMaster = m_StandIn;
+}
+
+void MazeGenerator::StandIn::RequestRandomSpawn(Vector2 t_Position) {
+    const Vector2Int tile = ToTile(t_Position);
+    const EnemyType type = m_Maze.m_LevelData ? m_Maze.m_LevelData->GetRandomEnemy() : EnemyType::UNKNOWN;
+    m_Maze.UpdateMazePosition(TileType::CHARACTER, kRestTile, tile);
+    if (!m_Maze.m_Placements.enemies.empty() && m_Maze.m_Placements.enemies.back().position == tile)
+        m_Maze.m_Placements.enemies.back().type = type;
+}
 
 void MazeGenerator::Awake() { eng::ClaimInstance(m_Instance, *this); }
 
@@ -271,7 +292,7 @@ void MazeGenerator::CleanAvailableTiles() {
 }
 
 void MazeGenerator::RequestItem(ItemType t_Type, Vector2Int t_Position) {
-    if (m_ItemSpawner != nullptr) m_ItemSpawner->RequestSpawn(t_Type, Vector2(t_Position));
+    m_Doors.m_ItemMaster->RequestSpawn(t_Type, Vector2(t_Position));
 }
 
 void MazeGenerator::SpawnKeyItems() {
@@ -320,15 +341,14 @@ void MazeGenerator::SpawnPlayer() {
     const bool leftChance = Rules().Range(0, 2) == 0;
     const Vector2Int position = leftChance && IsPathway(left) ? left : right;
 
-    // The player still stands where the previous maze (or its template) put it; that tile
-    // means nothing in this maze and must not be freed here.
+    // The tile is the player's from now on, whoever places the player; the player still stands
+    // where the previous maze (or its template) put it, and that tile means nothing in this
+    // maze and must not be freed here.
     m_ProtectNewMaze = true;
-    if (m_Player != nullptr)
-        m_Player->MoveDirect(position);
-    else
-        UpdateMazePosition(TileType::CHARACTER, kRestTile, position);
+    UpdateMazePosition(TileType::CHARACTER, kRestTile, position);
+    m_Doors.m_GameMaster->PlacePlayer(position);
     m_ProtectNewMaze = false;
-    m_Placements.player = m_Player != nullptr ? m_Player->GetTilePosition() : position;
+    m_Placements.player = position;
 }
 
 void MazeGenerator::SpawnItemBoxes() {
@@ -361,7 +381,7 @@ void MazeGenerator::SpawnEnemies() {
     if (enemies <= 0) return;
     std::vector<MazeTile*> candidates = m_DeadEndTiles;
     candidates.insert(candidates.end(), m_CriticalPathTiles.begin(), m_CriticalPathTiles.end());
-    const Vector2Int player = m_Player != nullptr ? m_Player->GetTilePosition() : m_Placements.player;
+    const Vector2Int player = m_Placements.player;
 
     m_ProtectNewMaze = true;
     for (int attempt = 0; attempt < enemies; ++attempt) {
@@ -371,16 +391,9 @@ void MazeGenerator::SpawnEnemies() {
             RemoveAt(candidates, index);
             if (GetPathNeighbors(tile->Index).empty() || TileDistance(tile->Index, player) <= kMinimumEnemyDistance)
                 continue;
-            if (m_EnemySpawner != nullptr) {
-                m_EnemySpawner->RequestRandomSpawn(Vector2(tile->Index));
-                m_Placements.enemies.push_back({tile->Index, EnemyType::UNKNOWN});
-            } else {
-                // As the enemy master would: draw the kind from the week's tickets and let the
-                // enemy mark its tile as it spawns.
-                const EnemyType type = m_LevelData ? m_LevelData->GetRandomEnemy() : EnemyType::UNKNOWN;
-                UpdateMazePosition(TileType::CHARACTER, kRestTile, tile->Index);
-                m_Placements.enemies.push_back({tile->Index, type});
-            }
+            // Recorded first: the stand-in writes the kind it drew into this entry.
+            m_Placements.enemies.push_back({tile->Index, EnemyType::UNKNOWN});
+            m_Doors.m_EnemyMaster->RequestRandomSpawn(Vector2(tile->Index));
             break;
         }
     }
@@ -388,11 +401,11 @@ void MazeGenerator::SpawnEnemies() {
 }
 
 int MazeGenerator::EnemyCountForLevel() const {
-    return m_RunState != nullptr ? m_RunState->GetEnemyCount() : m_EnemyCount;
+    return m_Doors.m_GameMaster->GetEnemyCount();
 }
 
 int MazeGenerator::ItemBoxesForLevel() const {
-    return m_RunState != nullptr ? m_RunState->GetItemBoxPerWeek() : m_ItemBoxPerWeek;
+    return m_Doors.m_GameMaster->GetItemBoxPerWeek();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -507,10 +520,8 @@ bool MazeGenerator::BreakWall(Vector2Int t_TileIndex) {
 
 void MazeGenerator::RequestDynamicBreakTile(Vector2Int t_TileIndex) {
     if (!BreakWall(t_TileIndex)) return;
-    if (m_Effects != nullptr)
-        m_Effects->RequestWallBreakEffect(Vector2(t_TileIndex));
-    else
-        m_RequestedWallBreakEffects.push_back(t_TileIndex);
+    m_RequestedWallBreakEffects.push_back(t_TileIndex);
+    m_Doors.m_ParticleEffects->RequestWallBreakEffect(Vector2(t_TileIndex));
 }
 
 }  // namespace qm

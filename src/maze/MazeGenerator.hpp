@@ -9,15 +9,25 @@
 //
 // One generator lives in the game scene, reached through m_Instance. Randomness comes only from
 // the rules' stream, so a seed gives the same maze.
+//
+// Population places things through the doors the scene hands over when it is built (SetDoors):
+// the item master spawns the car, the gas can and the boxes, the enemy master one enemy per
+// spawn tile, the run controller places the player and says how many enemies and boxes the day
+// has; a broken save found by LoadState goes to the run controller. Without a run controller or
+// an enemy master (tests, the `maze` command, a scene that has none yet) the maze's own stand-in
+// answers: the counts below, and an enemy kind drawn from the level's tickets whose tile is
+// marked as a spawned enemy would mark it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DebugObject.hpp"
+#include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
-#include "maze/MazeSeams.hpp"
+#include "core/SaveFiles.hpp"
+#include "maze/MazePlacements.hpp"
 #include "maze/MazeTile.hpp"
 
 namespace eng {
@@ -65,11 +75,11 @@ public:
     static inline MazeGenerator* m_Instance = nullptr;
 
     // Save file and keys of the maze.
-    static constexpr const char* kMazeFile = "Maze";
+    static constexpr const char* kMazeFile = SaveFiles::kMaze;
     static constexpr const char* kMazeKey = "Maze";
     static constexpr const char* kColumnsKey = "Level_Columns";
     static constexpr const char* kRowsKey = "Level_Rows";
-    static constexpr const char* kItemsFile = "Items";
+    static constexpr const char* kItemsFile = SaveFiles::kItems;
     static constexpr const char* kCarPositionKey = "CarItem_Position";
     // Enemies never start this close to the player (Euclidean, in tiles; exactly 3 is too close).
     static constexpr float kMinimumEnemyDistance = 3.0f;
@@ -108,18 +118,22 @@ public:
     // The run's save store (the Maze file, and the car position in the Items file).
     eng::SaveStore& Store() const;
 
-    // Doors to the subsystems population calls (see MazeSeams.hpp); null means "record only".
-    IMazeItemSpawner* m_ItemSpawner = nullptr;
-    IMazeEnemySpawner* m_EnemySpawner = nullptr;
-    IMazePlayer* m_Player = nullptr;
-    IMazeRunState* m_RunState = nullptr;
-    IMazeEffects* m_Effects = nullptr;
-    // Used when no run state is set (tests, the debug command).
+    MazeGenerator();
+    MazeGenerator(const MazeGenerator&) = delete;
+    MazeGenerator& operator=(const MazeGenerator&) = delete;
+
+    // The doors population and the save call (see above). m_GameMaster and m_EnemyMaster are the
+    // maze's stand-in until a real one is handed over.
+    GameDoors m_Doors;
+    // Takes the scene's doors; a run controller or enemy door left as its null object keeps the
+    // stand-in in its place.
+    void SetDoors(const GameDoors& t_Doors);
+    // The stand-in run's counts (tests, the debug command).
     int m_EnemyCount = 0;
     int m_ItemBoxPerWeek = 1;
     // What the last population asked for.
     MazePlacements m_Placements;
-    // Wall-break effects requested while no effects door was set.
+    // Every wall-break effect requested, in order (also sent through the particle door).
     std::vector<Vector2Int> m_RequestedWallBreakEffects;
 
     void Awake() override;
@@ -200,6 +214,21 @@ private:
     // leaves then belongs to the previous maze or to a resting place, never to this maze, and
     // must not be freed here.
     bool m_ProtectNewMaze = false;
+
+    // The run controller and enemy master of a maze without a run.
+    class StandIn final : public NullGameMaster, public NullEnemyMaster {
+    public:
+        explicit StandIn(MazeGenerator& t_Maze) : m_Maze(t_Maze) {}
+        int GetEnemyCount() const override { return m_Maze.m_EnemyCount; }
+        int GetItemBoxPerWeek() const override { return m_Maze.m_ItemBoxPerWeek; }
+        LevelData* GetCurrentLevelData() const override { return m_Maze.m_LevelData; }
+        // Draws the kind from the week's tickets and marks the tile, as a spawned enemy would.
+        void RequestRandomSpawn(Vector2 t_Position) override;
+
+    private:
+        MazeGenerator& m_Maze;
+    };
+    StandIn m_StandIn{*this};
 };
 
 }  // namespace qm

@@ -5,7 +5,7 @@
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace qm {
 
@@ -60,13 +60,14 @@ void MazeGenerator::LoadState() {
 
     auto broken = [this](const std::string& t_Reason) {
         eng::Log::Error("[MazeGenerator:LoadState] " + t_Reason);
-        if (m_RunState != nullptr) m_RunState->HandleBrokenSave();
+        m_Doors.m_GameMaster->HandleBrokenSave();
     };
 
     try {
         const int columns = Store().Read<int>(kColumnsKey, kMazeFile);
         const int rows = Store().Read<int>(kRowsKey, kMazeFile);
-        if (m_RunState != nullptr) m_LevelData = m_RunState->GetCurrentLevelData();
+        // The run's week decides the sprites; the stand-in keeps the level the maze has.
+        m_LevelData = m_Doors.m_GameMaster->GetCurrentLevelData();
         if (!Store().KeyExists(kMazeKey, kMazeFile)) return;
 
         const auto values = Store().Read<eng::IntGrid>(kMazeKey, kMazeFile);

@@ -137,8 +137,9 @@ eng::Routine GridMover::PushPosition(Vector2 t_DesiredMove, Vector2 t_StartPosit
 
 eng::Routine GridMover::CollisionDelay() {
     co_await eng::WaitForSeconds{m_MoveTime};
-    // The collision flag stays set until the next accepted step.
+    // The pause is over: the character may try again (its Move refuses while the flag is set).
     m_Moving = false;
+    m_Collision = false;
 }
 
 std::string GridMover::PunchId(Vector2 t_Direction) {

@@ -1,11 +1,11 @@
 #include "movement/PlayerMover.hpp"
 
-#include "characters/Character.hpp"
-#include "characters/PlayerCharacter.hpp"
-#include "characters/PlayerData.hpp"
+#include "core/IGridTarget.hpp"
+#include "core/IPlayerTraits.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "items/IUsableItem.hpp"
 #include "maze/MazeGenerator.hpp"
 
 namespace qm {
@@ -17,9 +17,8 @@ const Vector2 kProbe{PlayerMover::kProbeSize, PlayerMover::kProbeSize};
 }  // namespace
 
 int PlayerMover::KnifeDamage() const {
-    const PlayerCharacter* player = GetComponent<PlayerCharacter>();
-    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
-    return data ? data->GetKnifeDamage() : 1;
+    const IPlayerTraits* player = GetComponent<IPlayerTraits>();
+    return player ? player->GetKnifeDamage() : 1;
 }
 
 void PlayerMover::UseItemOf(const eng::Collider2D& t_Collider) {
@@ -63,21 +62,19 @@ void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
 }
 
 void PlayerMover::KnifeAttack(eng::Collider2D& t_Target, Vector2Int t_Direction) {
-    Character* enemy = t_Target.gameObject().GetComponentInParent<Character>();
+    IGridTarget* enemy = t_Target.gameObject().GetComponentInParent<IGridTarget>();
     if (enemy != nullptr) {
         enemy->TakeDamage(KnifeDamage(), DamageType::MELEE);
         if (enemy->IsDead()) {
             enemy->Push(t_Direction);
-            if (m_Seams.stats) m_Seams.stats->KnifeKill();
+            m_Doors.m_StatTracker->KnifeKill();
         }
-        if (m_Seams.particles) m_Seams.particles->RequestSlashEffect(Vector2(enemy->GetTilePosition()));
+        m_Doors.m_ParticleEffects->RequestSlashEffect(Vector2(enemy->GetTilePosition()));
     }
     m_Collision = false;
     m_MeleeCollision = true;
-    if (m_Seams.camera) {
-        m_Seams.camera->RequestPlayCutscene(AnimatedPlayerAction::KNIFE, PlayerClass::NONE);
-        m_Seams.camera->RequestShake();
-    }
+    m_Doors.m_CameraEffects->RequestPlayCutscene(AnimatedPlayerAction::KNIFE, PlayerClass::NONE);
+    m_Doors.m_CameraEffects->RequestShake();
     m_MeleeDelayRoutine = StartRoutine(MeleeDelay());
 }
 

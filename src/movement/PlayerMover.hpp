@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "characters/PlayerSeams.hpp"
+#include "core/GameDoors.hpp"
 #include "engine/time/Routine.hpp"
 #include "movement/GridMover.hpp"
 
@@ -40,8 +40,9 @@ public:
     eng::RoutineHandle m_MeleeDelayRoutine;
     // The layers searched for pick-ups on the target tile (the first layer only).
     int m_DefaultLayerMask = 1;
-    // The knife cut-in, the shake, the slash effect and the knife-kill count.
-    PlayerSeams m_Seams;
+    // The knife cut-in, the shake, the slash effect and the knife-kill count (the player hands
+    // its doors over).
+    GameDoors m_Doors;
 
     void RequestMove(Vector2Int t_DesiredMove) override;
     eng::Routine CollisionDelay() override;
@@ -54,7 +55,7 @@ public:
     Vector2 GetLockOnEnemyDirection(Vector2 t_Direction = {});
 
 protected:
-    // The damage of the knife: the player data's, 1 without a player on this object.
+    // The damage of the knife: the player's (IPlayerTraits on this object), 1 without one.
     int KnifeDamage() const;
     void KnifeAttack(eng::Collider2D& t_Target, Vector2Int t_Direction);
     static void UseItemOf(const eng::Collider2D& t_Collider);

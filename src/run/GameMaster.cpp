@@ -117,6 +117,21 @@ void GameMaster::ForgetCharacter(Character* t_Character) {
     if (m_Player == t_Character) m_Player = nullptr;
 }
 
+GameDoors GameMaster::DoorsForActors() {
+    GameDoors doors = m_Doors;
+    doors.m_GameMaster = *this;
+    return doors;
+}
+
+void GameMaster::SetPlayerPositions(Vector2Int t_Current, Vector2Int t_Previous) {
+    m_PlayerPosition = t_Current;
+    m_PlayerPreviousPosition = t_Previous;
+}
+
+void GameMaster::PlacePlayer(Vector2Int t_Tile) {
+    if (m_Player) m_Player->MoveDirect(t_Tile);
+}
+
 void GameMaster::OnApplicationPause(bool t_Paused) {
     // Nothing is saved here: a later resume restores the last save point.
     // The upgrade menu is open only inside a level transition, so the load flag covers it too.
@@ -124,9 +139,7 @@ void GameMaster::OnApplicationPause(bool t_Paused) {
     eng::Log::Info("[GameMaster:OnApplicationPause(True)] Device paused the application during gameplay.");
 }
 
-void GameMaster::OnApplicationQuit() {
-    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->SavePlaytime();
-}
+void GameMaster::OnApplicationQuit() { m_Doors.m_StatTracker->SavePlaytime(); }
 
 void GameMaster::OnApplicationFocus(bool t_Focused) {
     if (!t_Focused && m_HasFocus) {

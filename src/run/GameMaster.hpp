@@ -1,5 +1,7 @@
 #pragma once
-// The run controller: one lives in the game scene, reached through m_Instance.
+// The run controller: one lives in the game scene. The subsystems below it reach it through
+// its door (IGameMaster), which the scene hands to the maze and the run controller hands to the
+// player it spawns; m_Instance remains for the scene and the application events only.
 //
 // The turn loop: in every round the player acts first, then every living non-player character
 // of the level once, the one that entered last first. A turn lasts until the character has spent
@@ -11,7 +13,8 @@
 // week plays one level of the level order drawn when the run starts (three enemy families in a
 // random rotation, then the city). Every day grows the maze and the enemy count; the timed
 // sequences leave one level and build the next, calling into the coordinators around a level
-// through the doors of RunSeams.hpp (a missing coordinator is skipped).
+// through the doors the scene handed over (m_Doors; a coordinator not in the scene is its null
+// object).
 //
 // The save points (GameMasterSave.cpp): the run controller's own keys in the Game and Maze files,
 // the dynamic state of the level cached by its owners, and the commits that turn the cached
@@ -24,15 +27,16 @@
 #include <string>
 #include <vector>
 
-#include "characters/PlayerSeams.hpp"
 #include "core/DebugObject.hpp"
+#include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
+#include "core/SaveFiles.hpp"
 #include "engine/time/Routine.hpp"
-#include "maze/MazeSeams.hpp"
+#include "run/IGameMaster.hpp"
 #include "run/LevelAttributes.hpp"
-#include "run/RunSeams.hpp"
 
 namespace eng {
+struct AudioClip;
 class Palette;
 struct Template;
 }  // namespace eng
@@ -46,18 +50,18 @@ class PaletteSwapper;
 class PlayerCharacter;
 class TouchInputHandler;
 
-class GameMaster : public DebugObject, public IMazeRunState, public IPlayerRunControl {
+class GameMaster : public DebugObject, public IGameMaster {
 public:
     static inline GameMaster* m_Instance = nullptr;
 
     // The save files of a run and the run controller's keys in them.
-    static constexpr const char* kGameFile = "Game";
-    static constexpr const char* kMazeFile = "Maze";
-    static constexpr const char* kItemsFile = "Items";
-    static constexpr const char* kActorsFile = "Actors";
-    static constexpr const char* kPlayerFile = "Player";
-    static constexpr const char* kRunFile = "Run";
-    static constexpr const char* kUpgradesFile = "Upgrades";
+    static constexpr const char* kGameFile = SaveFiles::kGame;
+    static constexpr const char* kMazeFile = SaveFiles::kMaze;
+    static constexpr const char* kItemsFile = SaveFiles::kItems;
+    static constexpr const char* kActorsFile = SaveFiles::kActors;
+    static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
+    static constexpr const char* kRunFile = SaveFiles::kRun;
+    static constexpr const char* kUpgradesFile = SaveFiles::kUpgrades;
     static constexpr const char* kGameOverKey = "Game_Over";
     static constexpr const char* kDayKey = "Day";
     static constexpr const char* kWeekKey = "Week";
@@ -116,7 +120,7 @@ public:
     const eng::Palette* m_DefaultPalette = nullptr;
     // Found in the scene when unset.
     PaletteSwapper* m_PaletteSwapper = nullptr;
-    ISoundEntity* m_GameSounds = nullptr;
+    // Played (pitch-shifted, through the sound door) when a new week's level is announced.
     const eng::AudioClip* m_WeekStartClip = nullptr;
     // The player template of each class, by template name in the world.
     std::string m_SurvivorPrefab = "Survivor";
@@ -127,15 +131,20 @@ public:
     // The on-screen controls may be absent; they steer the player only on a touch device.
     TouchInputHandler* m_TouchControls = nullptr;
     HardwareInputHandler* m_HardwareControls = nullptr;
-    ICameraFollower* m_CameraFollower = nullptr;
     // The current level was resumed from a save and no new level has started since.
     bool m_LoadedLevel = false;
     // The continue of this run: offered, and taken.
     bool m_ShownContinue = false;
     bool m_AcceptedContinue = false;
 
-    // The coordinators around a level; each null while it is not in the scene.
-    RunSeams m_Seams;
+    // The subsystems around a level, handed over by the scene (SetDoors); each one that is not
+    // in the scene is its null object. m_GameMaster is never read here: the player is given
+    // this controller in its place.
+    GameDoors m_Doors;
+    void SetDoors(const GameDoors& t_Doors) { m_Doors = t_Doors; }
+    // The doors a spawned player (or any actor this run owns) is given: the scene's, with this
+    // controller as the run.
+    GameDoors DoorsForActors();
 
     void Awake() override;
     // With m_OpenRunOnStart (the game scene sets it) the first frame opens the day: a new run.
@@ -148,15 +157,28 @@ public:
 
     void StartRound();
     void CreateTurnOrder();
-    void EndTurn(Character* t_Character);
+    void EndTurn(Character* t_Character) override;
     void StartTurn(Character* t_Character);
-    void AddCharacter(Character* t_NewCharacter);
-    bool IsRoundInProgress() const { return m_RoundInProgress; }
-    bool IsLoading() const { return m_LoadInProgress; }
-    void DumbCheck();
+    void AddCharacter(Character* t_NewCharacter) override;
+    bool IsRoundInProgress() const override { return m_RoundInProgress; }
+    bool IsLoading() const override { return m_LoadInProgress; }
+    bool IsGameOver() const override { return m_GameOver; }
+    float GetGameTimeScale() const override { return m_GameTimeScale; }
+    void DumbCheck() override;
 
     // A character that goes (its object destroyed) leaves every list; the player slot is cleared.
-    void ForgetCharacter(Character* t_Character);
+    void ForgetCharacter(Character* t_Character) override;
+
+    // ---- The player (its door) ------------------------------------------------------------------
+
+    Character* GetPlayer() const override { return m_Player; }
+    Vector2Int GetPlayerPosition() const override { return m_PlayerPosition; }
+    Vector2Int GetPlayerPreviousPosition() const override { return m_PlayerPreviousPosition; }
+    void SetPlayerPositions(Vector2Int t_Current, Vector2Int t_Previous) override;
+    // The run's player, if any, is placed on the tile without motion.
+    void PlacePlayer(Vector2Int t_Tile) override;
+    int GetDay() const override { return m_Day; }
+    int GetWeek() const override { return m_Week; }
 
     // ---- Calendar and level flow ---------------------------------------------------------------
 
@@ -166,14 +188,17 @@ public:
     eng::Routine StartLevelWithDelay();
     eng::Routine ShowUpgradeMenu();
     // The car has been accepted: leave the level for the next day, the upgrade menu, or the win.
-    void RequestNextLevel();
+    void RequestNextLevel() override;
     // The upgrade menu closed: start the next level, but only while a level transition is on
     // and no level start is already under way.
     void RequestStartLevel();
     // Builds and starts the day's level.
     void StartLevel();
 
+    // The next day: the calendar advances, and the statistics and the achievements are told.
     void CalculateDay();
+    // The calendar alone advances (a skipped day); returns the weeks survived, as LevelAttributes.
+    int AdvanceCalendar();
     void SetLevelAttributes();
     // The calendar fields above as the calendar's value type, and back.
     LevelAttributes Calendar() const;

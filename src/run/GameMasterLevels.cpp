@@ -17,13 +17,14 @@
 #include "engine/store/Storage.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
+#include "input/InputMode.hpp"
 #include "input/HardwareInputHandler.hpp"
 #include "input/TouchInputHandler.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "run/RunOptions.hpp"
 #include "run/LevelAttributes.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
 
 namespace qm {
@@ -41,12 +42,13 @@ const std::string& LevelName(const LevelData* t_Level) {
 // A new run
 
 eng::Routine GameMaster::StartFirstLevel() {
-    m_Instance = this;
+    // A run is opened by the controller that holds the slot; a second one in the scene is gone.
+    if (!eng::ClaimInstance(m_Instance, *this)) co_return;
     m_ShownContinue = false;
     m_AcceptedContinue = false;
     m_Day = 0;
     m_LoadInProgress = true;
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetLoadingIcon(true);
+    m_Doors.m_UIMaster->SetLoadingIcon(true);
 
     InitializePlayer(ChosenPlayerClass(), false);
     if (m_Player) m_Player->Hide();
@@ -54,30 +56,37 @@ eng::Routine GameMaster::StartFirstLevel() {
 
     co_await m_WaitOneSeconds;
 
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetUserInterfaceGUI(false);
+    m_Doors.m_UIMaster->SetUserInterfaceGUI(false);
     CalculateDay();
     SetLevelAttributes();
-    // A later start day lives through the days before it as the run would: each of them counted
-    // and sized, the last one counted only (its level start sizes it).
+    // A later start day lives through the days before it as the calendar would: each of them
+    // counted and sized, the last one counted only (its level start sizes it). The days are
+    // skipped, not survived: neither the statistics nor the achievements hear of them.
     for (const int startDay = world().service<RunOptions>().m_StartDay; m_Day < startDay;) {
         if (m_Day > 1) SetLevelAttributes();
-        CalculateDay();
+        AdvanceCalendar();
     }
-    if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->ResetItems();
-    if (m_Seams.m_EnemyMaster) m_Seams.m_EnemyMaster->ResetEnemyPools();
+    m_Doors.m_ItemMaster->ResetItems();
+    m_Doors.m_EnemyMaster->ResetEnemyPools();
     // Camera and interface lay out again for the screen the run starts on.
-    if (m_Seams.m_AspectRatioWatcher) m_Seams.m_AspectRatioWatcher->RaiseOrientationChangeEvent();
-    if (m_Seams.m_UpgradeMenu) m_Seams.m_UpgradeMenu->ResetUpgradesDefault();
+    m_Doors.m_AspectRatioWatcher->RaiseOrientationChangeEvent();
+    m_Doors.m_UpgradeMenu->ResetUpgradesDefault();
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
 }
 
 PlayerClass GameMaster::ChosenPlayerClass() const {
     if (const PlayerClass asked = world().service<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE) return asked;
-    if (m_Seams.m_StatTracker) return m_Seams.m_StatTracker->GetPlayerClass();
-    // Without the statistics the character select's choice is read where it stored it.
+    if (const PlayerClass chosen = m_Doors.m_StatTracker->GetPlayerClass(); chosen != PlayerClass::NONE) return chosen;
+    // Without the statistics' choice the character select's choice is read where it stored it.
     try {
-        return world().service<eng::Storage>().save().ReadEnum<PlayerClass>(kPlayerClassKey, m_DefaultClass,
-                                                                            kPlayerFile);
+        const PlayerClass stored = world().service<eng::Storage>().save().ReadEnum<PlayerClass>(
+            kPlayerClassKey, m_DefaultClass, kPlayerFile);
+        if (IsPlayableClass(stored)) return stored;
+        // A day without a player cannot be played: the default class stands in.
+        eng::Log::Error("[GameMaster:StartFirstLevel] The stored \"" + std::string(kPlayerClassKey) + "\" value " +
+                        std::to_string(static_cast<int>(stored)) + " names no player class; the default class " +
+                        std::string(ToString(m_DefaultClass)) + " plays.");
+        return m_DefaultClass;
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The chosen class cannot be read (") +
                           error.what() + "); the default class plays.");
@@ -127,31 +136,25 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
     // A run has one player; one made earlier in this scene goes.
     if (m_Player != nullptr) {
         Character* previous = m_Player;
-        if (MazeGenerator* maze = MazeGenerator::m_Instance; maze && maze->m_Player == previous) maze->m_Player = nullptr;
         ForgetCharacter(previous);
         world().Destroy(previous->gameObject());
     }
     m_Player = player;
-    // The player's death comes back here, unless the template wired it elsewhere.
-    if (player->m_Seams.run == nullptr) {
-        PlayerSeams seams = player->m_Seams;
-        seams.run = this;
-        player->SetSeams(seams);
-    }
+    // The player reaches the run (its turns, its death) and every other subsystem through these.
+    player->SetDoors(DoorsForActors());
     player->SetDefaults();
     player->Hide();
 
     CharacterController2D* controller = player->m_CharacterController2D;
     // The on-screen controls steer on a touch device, or wherever they were asked for.
-    const bool touch = world().service<eng::Device>().touchDevice() || CharacterController2D::m_PreferTouchInput;
+    const bool touch = world().service<InputMode>().TouchActive(world().service<eng::Device>());
     if (m_TouchControls && touch) {
         m_TouchControls->SetCharacterController(controller);
         m_TouchControls->SetSkipTurnController(controller ? controller->GetSkipTurnController() : nullptr);
     }
     if (m_HardwareControls) m_HardwareControls->SetCharacterController(controller);
-    if (m_CameraFollower) m_CameraFollower->SetPlayerTransform(&player->transform());
-    if (m_Seams.m_UIMaster && player->GetPlayerData())
-        m_Seams.m_UIMaster->SetCharacterPortrait(player->GetPlayerData()->GetPortraitAnimations());
+    m_Doors.m_CameraEffects->SetPlayerTransform(&player->transform());
+    if (const PlayerData* data = player->GetPlayerData()) m_Doors.m_UIMaster->SetCharacterPortrait(data->GetPortraitAnimations());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,27 +218,32 @@ void GameMaster::SetCalendar(const LevelAttributes& t_Calendar) {
     m_DaysPerAddEnemy = t_Calendar.m_DaysPerAddEnemy;
 }
 
-void GameMaster::CalculateDay() {
-    // The numbers are the calendar's (LevelAttributes); the run controller adds the calls into
-    // the statistics and the achievements.
+int GameMaster::AdvanceCalendar() {
     LevelAttributes calendar = Calendar();
     const int weeksSurvived = calendar.CalculateDay();
     SetCalendar(calendar);
-    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->SetDaysSurvived(m_Day);
+    return weeksSurvived;
+}
+
+void GameMaster::CalculateDay() {
+    // The numbers are the calendar's (LevelAttributes); the run controller adds the calls into
+    // the statistics and the achievements.
+    const int weeksSurvived = AdvanceCalendar();
+    m_Doors.m_StatTracker->SetDaysSurvived(m_Day);
     // The first day of a week rewards surviving the week before.
     if (m_NewWeek && weeksSurvived >= 1) UnlockSurvivalistAchievment(weeksSurvived);
 }
 
 void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
-    SeamAchievmentType achievement{};
+    AchievmentType achievement{};
     switch (t_WeekNumber) {
-        case 1: achievement = SeamAchievmentType::SURVIVALIST_I; break;
-        case 2: achievement = SeamAchievmentType::SURVIVALIST_II; break;
-        case 3: achievement = SeamAchievmentType::SURVIVALIST_III; break;
-        case 4: achievement = SeamAchievmentType::SURVIVALIST_IV; break;
+        case 1: achievement = AchievmentType::SURVIVALIST_I; break;
+        case 2: achievement = AchievmentType::SURVIVALIST_II; break;
+        case 3: achievement = AchievmentType::SURVIVALIST_III; break;
+        case 4: achievement = AchievmentType::SURVIVALIST_IV; break;
         default: return;
     }
-    if (m_Seams.m_AchievementMaster) m_Seams.m_AchievementMaster->UnlockAchievment(achievement);
+    m_Doors.m_AchievementMaster->UnlockAchievment(achievement);
 }
 
 int GameMaster::GetItemBoxPerWeek() const { return m_Day == 1 ? 0 : m_Week; }
@@ -247,7 +255,7 @@ void GameMaster::SetLevelAttributes() {
     calendar.SetLevelAttributes();
     SetCalendar(calendar);
 
-    if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->SetItemBoxesPerWeek(calendar.m_ItemBoxesPerWeek);
+    m_Doors.m_ItemMaster->SetItemBoxesPerWeek(calendar.m_ItemBoxesPerWeek);
 
     if (m_NewWeek) {
         const int index = m_Week - 1;
@@ -257,26 +265,20 @@ void GameMaster::SetLevelAttributes() {
             eng::Log::Error("[GameMaster:SetLevelAttributes] The level order has no level for week " +
                             std::to_string(m_Week) + "; the week keeps the level it has.");
 
-        if (m_Seams.m_SoundMaster && m_CurrentLevelData)
-            m_Seams.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
+        if (m_CurrentLevelData) m_Doors.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
         if (m_CurrentLevelData) m_CurrentLevelData->SetEnemyTicketDistrobution(m_Week);
         // Rebuilt even when the new week uses the same templates.
-        if (m_Seams.m_EnemyMaster) {
-            m_Seams.m_EnemyMaster->ClearEnemyPools();
-            m_Seams.m_EnemyMaster->SetEnemies(m_CurrentLevelData);
-        }
-        if (m_Seams.m_EnvironmentMaster)
-            m_Seams.m_EnvironmentMaster->RequestEnvironmentEffects(
-                m_CurrentLevelData ? m_CurrentLevelData->m_EnvironmentType : EnvironmentType::UNKNOWN);
-        if (m_Week <= 3 && m_Seams.m_ItemMaster) {
-            m_Seams.m_ItemMaster->ResetWeeklyItemBoxChance();
-            m_Seams.m_ItemMaster->SetUpgradesToSpawn(1);
+        m_Doors.m_EnemyMaster->ClearEnemyPools();
+        m_Doors.m_EnemyMaster->SetEnemies(m_CurrentLevelData);
+        m_Doors.m_EnvironmentMaster->RequestEnvironmentEffects(
+            m_CurrentLevelData ? m_CurrentLevelData->m_EnvironmentType : EnvironmentType::UNKNOWN);
+        if (m_Week <= 3) {
+            m_Doors.m_ItemMaster->ResetWeeklyItemBoxChance();
+            m_Doors.m_ItemMaster->SetUpgradesToSpawn(1);
         }
     }
 
-    if (m_Seams.m_EnvironmentMaster)
-        if (IEnvironmentEffect* effect = m_Seams.m_EnvironmentMaster->GetCurrentEffect())
-            effect->SetEffectSize(m_LevelColumns, m_LevelRows);
+    m_Doors.m_EnvironmentMaster->ResizeEffects(m_LevelColumns, m_LevelRows);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,13 +286,13 @@ void GameMaster::SetLevelAttributes() {
 
 void GameMaster::RequestNextLevel() {
     m_LoadInProgress = true;
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetLoadingIcon(true);
+    m_Doors.m_UIMaster->SetLoadingIcon(true);
     m_RoundInProgress = false;
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestFollowCar();
-    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->StopClock();
+    m_Doors.m_CameraEffects->RequestFollowCar();
+    m_Doors.m_StatTracker->StopClock();
     if (m_Player) m_Player->Hide();
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetUserInterfaceGUI(false);
+    m_Doors.m_UIMaster->SetUserInterfaceGUI(false);
 
     CalculateDay();
     if (m_Day > kLastDay) {
@@ -298,7 +300,7 @@ void GameMaster::RequestNextLevel() {
         RequestGameOver();
         return;
     }
-    const bool holdsUpgrade = m_Seams.m_ItemMaster && m_Seams.m_ItemMaster->GetAvailableUpgrades() > 0;
+    const bool holdsUpgrade = m_Doors.m_ItemMaster->GetAvailableUpgrades() > 0;
     if (m_Day > 1 && m_NewWeek && holdsUpgrade)
         StartRoutine(ShowUpgradeMenu());
     else
@@ -306,23 +308,21 @@ void GameMaster::RequestNextLevel() {
 }
 
 eng::Routine GameMaster::ShowUpgradeMenu() {
-    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->StopClock();
+    m_Doors.m_StatTracker->StopClock();
     // A level resumed from a save has nothing new to keep: its save point is the stored one.
     if (!m_LoadedLevel) SaveDynamic();
     co_await m_WaitOneSeconds;
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeRight(SeamICameraEffects::kScreenWipeTime);
-    if (m_Seams.m_EnvironmentMaster) m_Seams.m_EnvironmentMaster->StopEffects();
-    if (m_Seams.m_SoundMaster) {
-        if (m_Seams.m_MusicMaster) m_Seams.m_MusicMaster->RequestSaveTheme();
-        m_Seams.m_SoundMaster->ResetAmbience();
-    }
+    m_Doors.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
+    m_Doors.m_EnvironmentMaster->StopEffects();
+    m_Doors.m_SoundMaster->RequestSaveTheme();
+    m_Doors.m_SoundMaster->ResetAmbience();
     co_await m_WaitOneSeconds;
 
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetLoadingIcon(false);
+    m_Doors.m_UIMaster->SetLoadingIcon(false);
     ApplyPalette(DefaultPalette());
     // The menu's close calls RequestStartLevel.
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->ShowUpgradeMenu();
+    m_Doors.m_UIMaster->ShowUpgradeMenu();
 }
 
 void GameMaster::RequestStartLevel() {
@@ -334,22 +334,17 @@ void GameMaster::RequestStartLevel() {
 eng::Routine GameMaster::StartLevelWithDelay() {
     co_await m_WaitOneSeconds;
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeRight(SeamICameraEffects::kScreenWipeTime);
+    m_Doors.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
     SetLevelAttributes();
-    if (m_Seams.m_EnvironmentMaster) m_Seams.m_EnvironmentMaster->StopEffects();
+    m_Doors.m_EnvironmentMaster->StopEffects();
 
-    if (m_Seams.m_UIMaster)
-        m_Seams.m_UIMaster->RequestLevelStartEffects(
-            m_Day, LevelName(m_CurrentLevelData),
-            m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::black());
+    m_Doors.m_UIMaster->RequestLevelStartEffects(
+        m_Day, LevelName(m_CurrentLevelData),
+        m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::black());
     if (m_NewWeek) {
-        if (m_Seams.m_MusicMaster) m_Seams.m_MusicMaster->SetMusicTracks(m_Week);
-        if (m_Seams.m_SoundMaster && m_CurrentLevelData)
-            m_Seams.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
-        if (m_GameSounds) {
-            m_GameSounds->PitchShift();
-            m_GameSounds->PlayClip(m_WeekStartClip);
-        }
+        m_Doors.m_SoundMaster->SetMusicTracks(m_Week);
+        if (m_CurrentLevelData) m_Doors.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
+        m_Doors.m_SoundMaster->PlaySound(m_WeekStartClip, SoundPlay{.m_PitchShift = true});
     }
     co_await m_WaitTwoSeconds;
 
@@ -363,16 +358,14 @@ void GameMaster::ClearLevelCharacters() {
 }
 
 void GameMaster::StartLevel() {
-    if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->ResetItems();
-    if (m_Seams.m_EnemyMaster) m_Seams.m_EnemyMaster->ResetEnemyPools();
+    m_Doors.m_ItemMaster->ResetItems();
+    m_Doors.m_EnemyMaster->ResetEnemyPools();
     ClearLevelCharacters();
-    if (m_Seams.m_SoundMaster && m_Seams.m_MusicMaster) m_Seams.m_MusicMaster->RequestMusic(m_Day, m_Week);
+    m_Doors.m_SoundMaster->RequestMusic(m_Day, m_Week);
 
     if (MazeGenerator* maze = MazeGenerator::m_Instance) {
-        // The maze asks the run controller for the day's counts and places the run's player,
-        // unless the scene wired it to others.
-        if (maze->m_RunState == nullptr) maze->m_RunState = this;
-        if (maze->m_Player == nullptr) maze->m_Player = m_Player;
+        // The maze asks this controller (its door, wired by the scene) for the day's counts and
+        // to place the player.
         maze->RequestGenerateMaze(m_LevelColumns, m_LevelRows, m_CurrentLevelData);
     } else {
         eng::Log::Error("[GameMaster:StartLevel] No maze generator in the scene; the level has no maze.");
@@ -381,23 +374,20 @@ void GameMaster::StartLevel() {
     m_PlayerPosition = m_Player ? m_Player->GetTilePosition() : Vector2Int{0, 0};
     m_PlayerPreviousPosition = Vector2Int{0, 0};
     m_LoadInProgress = false;
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetLoadingIcon(false);
+    m_Doors.m_UIMaster->SetLoadingIcon(false);
 
     if (m_Player) m_Player->RefreshAnimation();
-    if (m_Seams.m_EnvironmentMaster)
-        if (IEnvironmentEffect* effect = m_Seams.m_EnvironmentMaster->GetCurrentEffect()) effect->Play();
+    m_Doors.m_EnvironmentMaster->PlayEffects();
     if (m_NewWeek && m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
 
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestScreenWipeLeft(SeamICameraEffects::kScreenWipeTime);
-    if (m_Seams.m_UIMaster) {
-        m_Seams.m_UIMaster->SetUserInterfaceGUI(true);
-        m_Seams.m_UIMaster->SetGameplayGUI(true);
-    }
+    m_Doors.m_CameraEffects->RequestScreenWipeLeft(ICameraEffects::kScreenWipeTime);
+    m_Doors.m_UIMaster->SetUserInterfaceGUI(true);
+    m_Doors.m_UIMaster->SetGameplayGUI(true);
 
     for (Character* character : m_LevelCharacters) character->RefreshAnimation();
 
-    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->StartClock();
-    if (m_Seams.m_CameraEffects) m_Seams.m_CameraEffects->RequestSnapCamera();
+    m_Doors.m_StatTracker->StartClock();
+    m_Doors.m_CameraEffects->RequestSnapCamera();
 
     SaveState();
     StartRound();

@@ -55,9 +55,9 @@ void GameMaster::CacheState() {
 void GameMaster::CacheDynamicState() {
     // The player caches its data and, for the ranged player, its weapon with it.
     if (m_Player) m_Player->CacheState();
-    if (m_Seams.m_ItemMaster) m_Seams.m_ItemMaster->CacheState();
-    if (m_Seams.m_EnemyMaster) m_Seams.m_EnemyMaster->CacheState();
-    if (m_Seams.m_StatTracker) m_Seams.m_StatTracker->CacheState();
+    m_Doors.m_ItemMaster->CacheState();
+    m_Doors.m_EnemyMaster->CacheState();
+    m_Doors.m_StatTracker->CacheState();
     if (MazeGenerator* maze = MazeGenerator::m_Instance) maze->CacheState();
 }
 
@@ -74,7 +74,7 @@ void GameMaster::CommitCachedFiles(const std::vector<std::string>& t_Files, cons
 }
 
 void GameMaster::SaveState() {
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetSavingIcon(true);
+    m_Doors.m_UIMaster->SetSavingIcon(true);
     eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Day) +
                    ") Saving Game State Cache to Local Storage.");
     CacheState();
@@ -82,11 +82,11 @@ void GameMaster::SaveState() {
     // The stored run files without a cached copy go last (see the top of this file); the
     // upgrades are not one of them.
     CommitCachedFiles(kSaveStateCommits, kStateFiles);
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetSavingIcon(false);
+    m_Doors.m_UIMaster->SetSavingIcon(false);
 }
 
 void GameMaster::SaveDynamic() {
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetSavingIcon(true);
+    m_Doors.m_UIMaster->SetSavingIcon(true);
     eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Day) +
                    ") Saving Dynamic Game State Cache to Local Storage.");
     // Cached while the stored Player file still exists: the weapon caches its current
@@ -94,7 +94,7 @@ void GameMaster::SaveDynamic() {
     // the morning. The Game and Upgrades files stay as they are.
     CacheDynamicState();
     CommitCachedFiles(kSaveDynamicCommits, kDynamicFiles);
-    if (m_Seams.m_UIMaster) m_Seams.m_UIMaster->SetSavingIcon(false);
+    m_Doors.m_UIMaster->SetSavingIcon(false);
 }
 
 void GameMaster::DeleteState() {

@@ -59,7 +59,7 @@ public:
     virtual void HandleBrokenSave() = 0;
 };
 
-class NullGameMaster final : public IGameMaster {
+class NullGameMaster : public IGameMaster {
 public:
     void AddCharacter(Character*) override {}
     void EndTurn(Character*) override {}

@@ -10,7 +10,7 @@
 
 #include "core/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace eng {
 class PaletteLibrary;

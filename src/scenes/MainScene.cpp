@@ -1,6 +1,6 @@
 #include "scenes/MainScene.hpp"
 
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/platform/Device.hpp"
@@ -9,9 +9,11 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "fx/CameraFollower.hpp"
+#include "fx/FollowerCameraEffects.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/InputMode.hpp"
 #include "input/TouchControls.hpp"
 #include "input/TouchInputHandler.hpp"
 #include "maze/MazeGenerator.hpp"
@@ -48,6 +50,8 @@ void BuildMainScene(eng::World& t_World) {
     camera.setPixelPerfect(true);
     camera.setBackground(0);
     CameraFollower& follower = cameraObject.AddComponent<CameraFollower>();
+    FollowerCameraEffects& cameraEffects = cameraObject.AddComponent<FollowerCameraEffects>();
+    cameraEffects.m_Follower = &follower;
 
     eng::GameObject& mazeObject = t_World.CreateObject("Maze Generator");
     MazeGenerator& maze = mazeObject.AddComponent<MazeGenerator>();
@@ -68,13 +72,20 @@ void BuildMainScene(eng::World& t_World) {
 
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
-    master.m_CameraFollower = &follower;
     master.m_OpenRunOnStart = true;
+
+    // The one set of doors of this scene: the run controller hands it (with itself as the run)
+    // to the player it spawns; the maze gets it now, so that a load before any level start
+    // already reports to the run. Subsystems not built yet stay their null objects.
+    GameDoors doors;
+    doors.m_CameraEffects = cameraEffects;
+    master.SetDoors(doors);
+    maze.SetDoors(master.DoorsForActors());
 
     // The on-screen pad and buttons: on a touch screen, or on a desktop when asked for (the mouse
     // is the pointer). Otherwise the keyboard and the gamepad steer.
     const bool touch = t_World.service<eng::Device>().touchDevice() || t_World.service<RunOptions>().m_TouchControls;
-    CharacterController2D::SetTouchInputMode(touch);
+    t_World.service<InputMode>().m_PreferTouch = t_World.service<RunOptions>().m_TouchControls;
     if (touch) {
         eng::Canvas& canvas = t_World.CreateObject("Touch Canvas").AddComponent<eng::Canvas>();
         canvas.setSortingOrder(100);

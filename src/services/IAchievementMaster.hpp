@@ -20,7 +20,7 @@ public:
     virtual void UnlockAchievment(AchievmentType t_Achievement) = 0;
 };
 
-class NullAchievementMaster final : public IAchievementMaster {
+class NullAchievementMaster : public IAchievementMaster {
 public:
     void UnlockAchievment(AchievmentType) override {}
 };

@@ -40,7 +40,7 @@ public:
     virtual void SavePlaytime() = 0;
 };
 
-class NullStatTracker final : public IStatTracker {
+class NullStatTracker : public IStatTracker {
 public:
     PlayerClass GetPlayerClass() const override { return PlayerClass::NONE; }
     void SetDaysSurvived(int) override {}

@@ -58,7 +58,7 @@ public:
     virtual void SetItemStatus(const std::string& t_ItemName, bool t_Enabled) = 0;
 };
 
-class NullUIMaster final : public IUIMaster {
+class NullUIMaster : public IUIMaster {
 public:
     void SetUserInterfaceGUI(bool) override {}
     void SetGameplayGUI(bool) override {}

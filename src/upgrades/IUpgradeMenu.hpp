@@ -19,7 +19,7 @@ public:
     virtual void LoadState() = 0;
 };
 
-class NullUpgradeMenu final : public IUpgradeMenu {
+class NullUpgradeMenu : public IUpgradeMenu {
 public:
     void ResetUpgradesDefault() override {}
     void RemoveUpgrade(const std::string&) override {}

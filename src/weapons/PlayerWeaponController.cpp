@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/PlayerCharacter.hpp"
-#include "characters/PlayerData.hpp"
+#include "core/IPlayerTraits.hpp"
+#include "core/SaveFiles.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -16,21 +16,21 @@ namespace qm {
 eng::SaveStore& PlayerWeaponController::Store() const { return world().service<eng::Storage>().save(); }
 
 void PlayerWeaponController::Awake() {
-    if (m_EquippedWeapon) m_EquippedWeapon->Bind(&Store(), m_Seams.hud);
+    if (m_EquippedWeapon) m_EquippedWeapon->Bind(&Store(), m_Doors.m_UIMaster);
 }
 
 PlayerClass PlayerWeaponController::ClassOfPlayer() const {
-    const PlayerCharacter* player = GetComponent<PlayerCharacter>();
+    const IPlayerTraits* player = GetComponent<IPlayerTraits>();
     return player ? player->GetClassType() : PlayerClass::NONE;
 }
 
 void PlayerWeaponController::ShowCutIn(AnimatedPlayerAction t_Action) const {
-    if (m_Seams.camera) m_Seams.camera->RequestPlayCutscene(t_Action, ClassOfPlayer());
+    m_Doors.m_CameraEffects->RequestPlayCutscene(t_Action, ClassOfPlayer());
 }
 
 void PlayerWeaponController::FireBullet(Vector2 t_Position, Vector2 t_Direction) {
     WeaponController::FireBullet(t_Position, t_Direction);
-    if (m_Seams.camera) m_Seams.camera->RequestShake();
+    m_Doors.m_CameraEffects->RequestShake();
     ShowCutIn(AnimatedPlayerAction::FIRE);
 }
 
@@ -59,15 +59,15 @@ void PlayerWeaponController::UpgradeMaxAmmo(int t_NewMaxAmmo) {
     if (m_EquippedWeapon == nullptr) return;
     m_EquippedWeapon->SetMaxAmmo(t_NewMaxAmmo);
     RequestSilentReload();
-    if (m_Seams.hud) m_Seams.hud->SetWeaponGUI(*m_EquippedWeapon);
+    m_Doors.m_UIMaster->SetWeaponGUI(*m_EquippedWeapon);
 }
 
 void PlayerWeaponController::SetDefaults() {
     if (m_EquippedWeapon == nullptr) return;
-    m_EquippedWeapon->Bind(&Store(), m_Seams.hud);
+    m_EquippedWeapon->Bind(&Store(), m_Doors.m_UIMaster);
     m_EquippedWeapon->SetToDefaults();
     m_CurrentAmmo = m_EquippedWeapon->GetMaxAmmo();
-    if (m_Seams.hud) m_Seams.hud->SetWeaponGUI(*m_EquippedWeapon);
+    m_Doors.m_UIMaster->SetWeaponGUI(*m_EquippedWeapon);
 }
 
 void PlayerWeaponController::CacheState() {
@@ -75,11 +75,11 @@ void PlayerWeaponController::CacheState() {
     // stored one: the dynamic save deletes the stored file just before it caches, and the rounds
     // spent since the day began would otherwise be restored on resume.
     eng::SaveStore& store = Store();
-    const char* file = PlayerData::kPlayerFile;
+    const char* file = SaveFiles::kPlayer;
     if (!store.FileExists(file, eng::Location::File) && !store.FileExists(file, eng::Location::Cache)) return;
     store.Write<int>(kCurrentAmmoKey, m_CurrentAmmo, file, eng::Location::Cache);
     if (m_EquippedWeapon) {
-        m_EquippedWeapon->Bind(&store, m_Seams.hud);
+        m_EquippedWeapon->Bind(&store, m_Doors.m_UIMaster);
         m_EquippedWeapon->CacheState();
     }
 }
@@ -87,21 +87,21 @@ void PlayerWeaponController::CacheState() {
 void PlayerWeaponController::LoadState() {
     // A damaged file throws eng::SaveError: the resume's broken-save handling.
     eng::SaveStore& store = Store();
-    const char* file = PlayerData::kPlayerFile;
+    const char* file = SaveFiles::kPlayer;
     if (!store.FileExists(file, eng::Location::File) || !store.KeyExists(kCurrentAmmoKey, file)) return;
     const int saved = store.Read<int>(kCurrentAmmoKey, file);
     if (m_EquippedWeapon == nullptr) {
         m_CurrentAmmo = std::max(0, saved);
         return;
     }
-    m_EquippedWeapon->Bind(&store, m_Seams.hud);
+    m_EquippedWeapon->Bind(&store, m_Doors.m_UIMaster);
     m_EquippedWeapon->LoadState();
     const int maximum = m_EquippedWeapon->GetMaxAmmo();
     m_CurrentAmmo = std::clamp(saved, 0, maximum);
     if (m_CurrentAmmo != saved)
         eng::Log::Warning("[PlayerWeaponController:LoadState] The saved " + std::to_string(saved) + " rounds do not fit a magazine of " +
                           std::to_string(maximum) + "; loading " + std::to_string(m_CurrentAmmo) + ".");
-    if (m_Seams.hud) m_Seams.hud->SetWeaponGUI(*m_EquippedWeapon, m_CurrentAmmo);
+    m_Doors.m_UIMaster->SetWeaponGUI(*m_EquippedWeapon, m_CurrentAmmo);
 }
 
 }  // namespace qm

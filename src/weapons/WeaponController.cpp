@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "characters/Character.hpp"
+#include "core/IGridTarget.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Mathf.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -23,8 +23,8 @@ Vector2Int GridStep(Vector2 t_Direction) {
     return Direction::IsFacing(step) ? step : Vector2Int{0, 0};
 }
 
-Character* CharacterOf(const eng::Collider2D& t_Collider) {
-    return t_Collider.gameObject().GetComponentInParent<Character>();
+IGridTarget* CharacterOf(const eng::Collider2D& t_Collider) {
+    return t_Collider.gameObject().GetComponentInParent<IGridTarget>();
 }
 
 }  // namespace
@@ -48,11 +48,9 @@ void WeaponController::FireBullet(Vector2 t_Position, Vector2 t_Direction) {
     PlaySoundPitchShiftDelayed(m_WeaponShellClip);
 
     const Vector2 muzzle = t_Position + t_Direction * 0.5f;
-    if (m_Seams.particles) {
-        m_Seams.particles->RequestMuzzleFlash(weapon.GetMuzzleFlash(), muzzle, t_Direction);
-        const Vector3 own = transform().position();
-        m_Seams.particles->RequestShellEject(Vector2{own.x, own.y});
-    }
+    m_Doors.m_ParticleEffects->RequestMuzzleFlash(weapon.GetMuzzleFlash(), muzzle, t_Direction);
+    const Vector3 own = transform().position();
+    m_Doors.m_ParticleEffects->RequestShellEject(Vector2{own.x, own.y});
 
     const Vector2 end = t_Position + t_Direction * static_cast<float>(weapon.GetRange());
     const std::vector<eng::RaycastHit2D> hits = world().service<eng::Physics2D>().LinecastAll(muzzle, end, m_WeaponMask);
@@ -85,7 +83,7 @@ void WeaponController::DamageCollider(const eng::RaycastHit2D& t_Hit, Vector2 t_
         return;
     }
     if (!t_Hit.CompareTag("Character")) return;
-    Character* target = CharacterOf(*t_Hit.collider);
+    IGridTarget* target = CharacterOf(*t_Hit.collider);
     if (target == nullptr) return;
 
     // The segment starts at the muzzle, so the hit's distance is its distance from the muzzle.
@@ -128,7 +126,7 @@ void WeaponController::SetWeaponData(WeaponData* t_WeaponData) {
 }
 
 void WeaponController::ShowAmmo() {
-    if (m_Seams.hud) m_Seams.hud->SetAmmoGUI(m_CurrentAmmo);
+    m_Doors.m_UIMaster->SetAmmoGUI(m_CurrentAmmo);
 }
 
 // The sound entity of the gun (its pitch range and delay) is not part of the game yet; until it

@@ -6,9 +6,9 @@
 // its distance in the weapon's table, and a wall tile can break.
 //
 // Sounds play on m_WeaponSound when there is one; the muzzle flash and the shell go through the
-// particle door of m_Seams.
+// particle door, the rounds left to the HUD door (m_Doors, handed over by the one who holds it).
 
-#include "characters/PlayerSeams.hpp"
+#include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
@@ -36,7 +36,7 @@ public:
     int m_CurrentAmmo = 0;
     // The physics layers a shot tests.
     int m_WeaponMask = 0;
-    PlayerSeams m_Seams;
+    GameDoors m_Doors;
 
     // t_Position: the shooter's tile; t_Direction: its facing. False (with the dry click) on an
     // empty magazine, false without a weapon; otherwise fires and shows the new count.

@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/PlayerSeams.hpp"
-#include "characters/PlayerData.hpp"
+#include "core/SaveFiles.hpp"
 #include "engine/anim/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/Log.hpp"
@@ -49,7 +48,7 @@ const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& 
 
 }  // namespace
 
-void WeaponData::Bind(eng::SaveStore* t_Store, IPlayerHud* t_Hud) {
+void WeaponData::Bind(eng::SaveStore* t_Store, Door<IUIMaster> t_Hud) {
     m_Store = t_Store;
     m_Hud = t_Hud;
 }
@@ -109,7 +108,7 @@ void WeaponData::SetToDefaults() {
 
 void WeaponData::CacheState() {
     if (!IsLive() || m_Store == nullptr) return;
-    const char* file = PlayerData::kPlayerFile;
+    const char* file = SaveFiles::kPlayer;
     m_Store->Write<int>(m_WeaponName + kMaxAmmoSuffix, m_MaxAmmo, file, eng::Location::Cache);
     m_Store->Write<std::vector<int>>(m_WeaponName + kDamageIndexSuffix, m_DamageIndex, file, eng::Location::Cache);
     m_Store->Write<bool>(m_WeaponName + kDestroyWallsSuffix, m_DestroyWalls, file, eng::Location::Cache);
@@ -120,7 +119,7 @@ void WeaponData::CacheState() {
 void WeaponData::LoadState() {
     // A damaged file throws eng::SaveError: the resume's broken-save handling.
     if (!IsLive() || m_Store == nullptr) return;
-    const char* file = PlayerData::kPlayerFile;
+    const char* file = SaveFiles::kPlayer;
     if (!m_Store->KeyExists(m_WeaponName + kMaxAmmoSuffix, file)) return;
     const WeaponData& pristine = *m_DefaultWeaponData;
 
@@ -141,7 +140,6 @@ void WeaponData::LoadState() {
     m_Pierce = m_Store->Read<bool>(m_WeaponName + kPierceSuffix, false, file);
     m_WarnedDamageIndex = false;
 
-    if (m_Hud == nullptr) return;
     for (int round = pristine.m_MaxAmmo; round < m_MaxAmmo; ++round) m_Hud->SetItemStatus("Ammo", true);
     const auto raised = [&](std::size_t t_Entry) {
         const std::optional<int> live = Entry(m_DamageIndex, t_Entry);

@@ -16,8 +16,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Door.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
+#include "ui/IUIMaster.hpp"
 
 namespace eng {
 class AudioLibrary;
@@ -27,7 +29,6 @@ class SaveStore;
 
 namespace qm {
 
-class IPlayerHud;
 
 class WeaponData : public ISaveable {
 public:
@@ -69,9 +70,9 @@ public:
 
     // Where the live asset saves and what it lights (null: nothing).
     eng::SaveStore* m_Store = nullptr;
-    IPlayerHud* m_Hud = nullptr;
+    Door<IUIMaster> m_Hud;
 
-    void Bind(eng::SaveStore* t_Store, IPlayerHud* t_Hud);
+    void Bind(eng::SaveStore* t_Store, Door<IUIMaster> t_Hud);
     bool IsLive() const { return m_DefaultWeaponData != nullptr && m_DefaultWeaponData != this; }
 
     const std::string& GetName() const { return m_WeaponName; }

@@ -39,7 +39,7 @@ int WeaponLibrary::LoadFolder(const std::string& t_Folder) {
         *entry->pristine = loaded;
         WeaponData& live = *entry->live;
         eng::SaveStore* store = live.m_Store;
-        IPlayerHud* hud = live.m_Hud;
+        const Door<IUIMaster> hud = live.m_Hud;
         live = loaded;
         live.m_DefaultWeaponData = entry->pristine.get();
         live.Bind(store, hud);

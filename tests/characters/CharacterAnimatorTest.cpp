@@ -7,7 +7,7 @@
 #include "../engine/store/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
 #include "characters/PlayerData.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedAnimator.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/anim/Animator.hpp"
@@ -173,6 +173,7 @@ TEST_F(CharacterAnimatorTest, TimeScaleFollowsTheRunControllerEveryFrame) {
     qmtest::TempFolder folder;
     world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
     GameMaster& master = world.CreateObject("Game Master").AddComponent<GameMaster>();
+    front->m_GameMaster = master;
 
     front->PlayWalkAnimation({0, -1});
     master.m_GameTimeScale = 0.0f;

@@ -10,7 +10,7 @@
 #include "characters/Character.hpp"
 #include "engine/scene/World.hpp"
 #include "movement/GridMover.hpp"
-#include "run/GameMaster.hpp"
+#include "run/IGameMaster.hpp"
 
 namespace qm::test {
 
@@ -39,8 +39,8 @@ public:
         if (m_OnTurn) m_OnTurn(*this);
     }
     bool HasActionPoints() override {
-        GameMaster* master = GameMaster::m_Instance;
-        if (m_PlayerQuery && m_CurrentActionPoints <= 0 && master && !master->IsRoundInProgress()) master->DumbCheck();
+        IGameMaster& run = *Doors().m_GameMaster;
+        if (m_PlayerQuery && m_CurrentActionPoints <= 0 && !run.IsRoundInProgress()) run.DumbCheck();
         return Character::HasActionPoints();
     }
 
@@ -81,7 +81,8 @@ protected:
     }
 };
 
-// Builds a character object with a probe mover, wired before anything wakes.
+// Builds a character object with a probe mover, wired before anything wakes. Like an enemy the
+// enemy master spawns, it is handed the scene's run controller, when there is one.
 inline ProbeCharacter& MakeCharacter(eng::World& t_World, const std::string& t_Name, Vector2Int t_Tile = {0, 0},
                                      int t_ActionPoints = 1) {
     eng::World::ConstructionScope scope(t_World);
@@ -92,6 +93,7 @@ inline ProbeCharacter& MakeCharacter(eng::World& t_World, const std::string& t_N
     character.m_BodyMover = &mover;
     character.m_ActionPoints = t_ActionPoints;
     character.m_CurrentPosition = t_Tile;
+    if (IGameMaster* run = t_World.FindObjectOfType<IGameMaster>()) character.m_Doors.m_GameMaster = *run;
     return character;
 }
 

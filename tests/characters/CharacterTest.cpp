@@ -169,10 +169,13 @@ TEST_F(CharacterTest, BlockedStepCostsNothingAndFacesTheWall) {
     zombie->Move({1, 0});
     EXPECT_EQ(zombie->m_CurrentActionPoints, 1) << "refused during the bump pause";
     Run(0.25f);
-    MoverOf(*zombie).m_Collision = false;
-    zombie->m_CurrentActionPoints = 0;
     zombie->Move({1, 0});
-    EXPECT_FALSE(zombie->IsMoving()) << "no points, no step";
+    EXPECT_TRUE(zombie->IsMoving()) << "after the pause the character steps again";
+    EXPECT_EQ(zombie->GetTilePosition(), (Vector2Int{3, 2}));
+    EXPECT_EQ(zombie->m_CurrentActionPoints, 0);
+    Run(0.5f);
+    zombie->Move({1, 0});
+    EXPECT_EQ(zombie->GetTilePosition(), (Vector2Int{3, 2})) << "no points, no step";
 }
 
 TEST_F(CharacterTest, PushMovesTheMarkAndFacesBackTowardsThePush) {

@@ -42,7 +42,7 @@ TEST(PlayerAimFire, AShotEndsTheTurnWhateverPointsWereLeft) {
         AimArena a;
         auto& player = a.player;
         auto& gun = a.gun;
-        auto& seams = a.seams;
+        auto& doors = a.doors;
         auto& turns = a.turns;
         a.Build(kRoom, {2, 2}, points);
         ProbeCharacter& target = a.Rival({5, 2});
@@ -55,8 +55,8 @@ TEST(PlayerAimFire, AShotEndsTheTurnWhateverPointsWereLeft) {
         EXPECT_EQ(target.GetHealthPoints(), 9 - 3) << "two tiles between them: entry 2 of the table";
         EXPECT_EQ(gun->GetCurrentAmmo(), 3);
         EXPECT_TRUE(player->Animated("Fire_ (1, 0)"));
-        EXPECT_EQ(seams.Count("ShotFired"), 1);
-        EXPECT_TRUE(seams.Has("CutIn FIRE HUNTER"));
+        EXPECT_EQ(doors.Count("ShotFired"), 1);
+        EXPECT_TRUE(doors.Has("CutIn FIRE HUNTER"));
         EXPECT_TRUE(turns.empty()) << "a shot is an attack: the hand-over waits";
 
         player->RequestFire();
@@ -75,14 +75,14 @@ TEST_F(PlayerAimFireTest, EmptyMagazineClicksLeavesAimModeAndKeepsTheTurn) {
     StartRound();
     gun->m_CurrentAmmo = 0;
     player->RequestAim({0, 1});
-    EXPECT_TRUE(seams.Has("CutIn EMPTY_SHOW HUNTER"));
+    EXPECT_TRUE(doors.Has("CutIn EMPTY_SHOW HUNTER"));
     player->RequestFire();
 
     EXPECT_FALSE(player->IsAiming());
     EXPECT_EQ(player->m_CurrentActionPoints, 2);
     EXPECT_EQ(gun->GetCurrentAmmo(), 0);
-    EXPECT_FALSE(seams.Has("ShotFired"));
-    EXPECT_TRUE(seams.Has("CutIn EMPTY_HIDE HUNTER"));
+    EXPECT_FALSE(doors.Has("ShotFired"));
+    EXPECT_TRUE(doors.Has("CutIn EMPTY_HIDE HUNTER"));
     EXPECT_TRUE(player->Animated("Idle (0, 1)"));
 }
 
@@ -91,6 +91,8 @@ TEST(PlayerAimFire, AimLocksOntoTheLastEnemyInAClearLineWithinFourTiles) {
         const char* what;
         std::vector<Vector2Int> enemies;
         Vector2 expected;
+        // The facing before the aim; every locking case expects a different one.
+        Vector2 facing{0, -1};
     };
     // From (2, 2): up is clear to (2, 4), the wall at (2, 5) hides (2, 6).
     const std::vector<Case> cases{
@@ -99,31 +101,32 @@ TEST(PlayerAimFire, AimLocksOntoTheLastEnemyInAClearLineWithinFourTiles) {
         {"five tiles away is not", {{7, 2}}, {0, -1}},
         {"behind a wall is not", {{2, 6}}, {0, -1}},
         {"behind another enemy still locks on", {{2, 3}, {2, 4}}, {0, 1}},
-        {"down", {{2, 1}}, {0, -1}},
+        {"down", {{2, 1}}, {0, -1}, {1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AimArena a;
         a.Build(kRoom, {2, 2});
         for (const Vector2Int tile : c.enemies) a.Rival(tile);
+        a.mover->SetDirection(c.facing);
         a.StartRound();
         a.player->RequestAim({0, 0});
         EXPECT_EQ(a.mover->GetDirection(), c.expected);
-        EXPECT_EQ(a.seams.Count("CutIn AIM HUNTER"), 1);
+        EXPECT_EQ(a.doors.Count("CutIn AIM HUNTER"), 1);
         a.player->RequestAim({-1, 0});
         EXPECT_EQ(a.mover->GetDirection(), (Vector2{-1, 0})) << "later aims turn freely";
-        EXPECT_EQ(a.seams.Count("CutIn AIM HUNTER"), 1) << "no new cut-in while aiming";
+        EXPECT_EQ(a.doors.Count("CutIn AIM HUNTER"), 1) << "no new cut-in while aiming";
     }
 }
 
 TEST_F(PlayerAimFireTest, CarPromptStopsAimingAndFiring) {
     Build(kRoom, {2, 2});
     StartRound();
-    seams.carMenu = true;
+    doors.carMenu = true;
     player->RequestAim({1, 0});
     EXPECT_FALSE(player->IsAiming());
 
-    seams.carMenu = false;
+    doors.carMenu = false;
     player->RequestAim({1, 0});
     player->RequestStopAttacking(true);
     player->RequestFire();
@@ -132,7 +135,7 @@ TEST_F(PlayerAimFireTest, CarPromptStopsAimingAndFiring) {
 
     player->CancelAim();
     EXPECT_FALSE(player->IsAiming());
-    EXPECT_TRUE(seams.Has("CutIn EMPTY_HIDE HUNTER"));
+    EXPECT_TRUE(doors.Has("CutIn EMPTY_HIDE HUNTER"));
 }
 
 TEST(PlayerAimFire, SuicideFiresOnlyWhenAimingAndNamesTheWeaponAsTheCause) {
@@ -159,7 +162,7 @@ TEST(PlayerAimFire, SuicideFiresOnlyWhenAimingAndNamesTheWeaponAsTheCause) {
         EXPECT_TRUE(a.player->IsDead());
         EXPECT_EQ(a.player->m_DamageTexts, (std::vector<std::string>{c.damage}));
         EXPECT_EQ(a.gun->GetCurrentAmmo(), c.roundsLeft);
-        EXPECT_TRUE(a.seams.Has("Suicide"));
-        EXPECT_EQ(a.seams.Has("CutIn KNIFE NONE"), c.ammo == 0);
+        EXPECT_TRUE(a.doors.Has("Suicide"));
+        EXPECT_EQ(a.doors.Has("CutIn KNIFE NONE"), c.ammo == 0);
     }
 }

@@ -68,10 +68,10 @@ TEST_F(PlayerCharacterTest, KnifeOnAnEnemyEndsTheTurnAfterTheAttackPauseWithoutM
     EXPECT_EQ(player->GetTilePosition(), (Vector2Int{2, 2}));
     EXPECT_EQ(player->m_CurrentActionPoints, 0) << "a knife attack ends the turn whatever points were left";
     EXPECT_TRUE(player->Animated("Melee_ (1, 0)"));
-    EXPECT_TRUE(seams.Has("CutIn KNIFE NONE"));
-    EXPECT_TRUE(seams.Has("Shake"));
-    EXPECT_TRUE(seams.Has("Slash"));
-    EXPECT_FALSE(seams.Has("KnifeKill"));
+    EXPECT_TRUE(doors.Has("CutIn KNIFE NONE"));
+    EXPECT_TRUE(doors.Has("Shake"));
+    EXPECT_TRUE(doors.Has("Slash"));
+    EXPECT_FALSE(doors.Has("KnifeKill"));
     EXPECT_TRUE(turns.empty()) << "the hand-over waits for the attack pause";
 
     Seconds(0.4f);
@@ -94,7 +94,7 @@ TEST_F(PlayerCharacterTest, KnifeKillPushesTheBodyAwayAndCountsIt) {
     EXPECT_EQ(zombie.GetTilePosition(), (Vector2Int{4, 2}));
     EXPECT_EQ(TileAt(*maze, {4, 2}), TileType::PATH) << "a dead body does not block";
     EXPECT_EQ(TileAt(*maze, {3, 2}), TileType::PATH);
-    EXPECT_EQ(seams.Count("KnifeKill"), 1);
+    EXPECT_EQ(doors.Count("KnifeKill"), 1);
 }
 
 TEST_F(PlayerCharacterTest, BumpIntoAWallTurnsThePlayerKeepsThePointAndLocksStepsForTheMoveTime) {
@@ -128,6 +128,57 @@ TEST_F(PlayerCharacterTest, SkipHandsTheTurnOverAtOnceAndShowsAMiss) {
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::CHARACTER);
 }
 
+TEST_F(PlayerCharacterTest, SkipAfterStepsLeavesTheTilesBehindAloneAndReportsTheLastStep) {
+    Build(kRoom, {2, 2}, 3);
+    StartRound();
+    player->Move({1, 0});
+    Settle();
+    player->Move({1, 0});
+    Settle();
+    player->SkipTurn();
+
+    EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
+    EXPECT_EQ(TileAt(*maze, {3, 2}), TileType::PATH) << "the tile the last step left stays free";
+    EXPECT_EQ(TileAt(*maze, {4, 2}), TileType::CHARACTER);
+    EXPECT_EQ(master->m_PlayerPosition, (Vector2Int{4, 2}));
+    EXPECT_EQ(master->m_PlayerPreviousPosition, (Vector2Int{3, 2})) << "the tile the last step came from";
+}
+
+TEST_F(PlayerCharacterTest, RecoveryStepGivesAPlayerWithoutPointsItsTurnBackOutsideARound) {
+    Build(kRoom, {2, 2}, 2);
+    Rival({6, 2});
+    // Stalled: no round running, the player out of points, the enemy in no turn order.
+    ASSERT_FALSE(master->IsRoundInProgress());
+    ASSERT_EQ(player->m_CurrentActionPoints, 0);
+    EXPECT_TRUE(player->HasActionPoints()) << "asked outside a round, the run hands the turn back";
+    EXPECT_EQ(player->m_CurrentActionPoints, 2);
+    EXPECT_EQ(master->m_TurnOrder, (std::vector<Character*>{master->m_LevelCharacters.front()}))
+        << "the enemy acts after it";
+
+    player->m_CurrentActionPoints = 0;
+    master->m_RoundInProgress = true;
+    EXPECT_FALSE(player->HasActionPoints()) << "inside a round the player waits for its turn";
+}
+
+TEST_F(PlayerCharacterTest, LoadingAPlayerAtItsLastPointKeepsItAliveWithTheHeartBeating) {
+    Build(kRoom, {2, 2});
+    Store().Write<Vector3>("Hunter_Position", {3, 3, 0}, PlayerData::kPlayerFile);
+    Store().Write<int>("Hunter_Health", 1, PlayerData::kPlayerFile);
+    Store().Write<int>("Health_Points", 4, PlayerData::kPlayerFile);
+    Store().Write<bool>("Has_Flashlight", false, PlayerData::kPlayerFile);
+    Store().Write<int>("Knife_Damage", 1, PlayerData::kPlayerFile);
+    Store().Write<int>("Medkits", 1, PlayerData::kPlayerFile);
+    doors.calls.clear();
+    player->LoadState();
+
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_EQ(player->GetHealthPoints(), 1);
+    EXPECT_TRUE(player->IsHeartBeatAudible());
+    EXPECT_EQ(liveData.GetMedkits(), 1) << "the medkit is not spent on a living player";
+    EXPECT_EQ(Store().Read<int>("Medkits", PlayerData::kPlayerFile), 1);
+    EXPECT_FALSE(doors.Has("GameOver"));
+}
+
 TEST_F(PlayerCharacterTest, MedkitTurnsALethalHitIntoAFullHealAndIsStoredAtOnce) {
     Build(kRoom, {2, 2});
     liveData.m_Medkits = 1;
@@ -136,9 +187,9 @@ TEST_F(PlayerCharacterTest, MedkitTurnsALethalHitIntoAFullHealAndIsStoredAtOnce)
     EXPECT_FALSE(player->IsDead());
     EXPECT_EQ(player->GetHealthPoints(), 4);
     EXPECT_EQ(liveData.GetMedkits(), 0);
-    EXPECT_FALSE(seams.Has("GameOver"));
-    EXPECT_TRUE(seams.Has("CutIn HEAL NONE"));
-    EXPECT_TRUE(seams.Has("Status Medkit off"));
+    EXPECT_FALSE(doors.Has("GameOver"));
+    EXPECT_TRUE(doors.Has("CutIn HEAL NONE"));
+    EXPECT_TRUE(doors.Has("Status Medkit off"));
     // Straight into the stored file, ahead of any save point.
     EXPECT_EQ(Store().Read<int>(PlayerData::kMedkitsKey, PlayerData::kPlayerFile), 0);
     EXPECT_FALSE(Store().FileExists(PlayerData::kPlayerFile, eng::Location::Cache));
@@ -150,21 +201,21 @@ TEST_F(PlayerCharacterTest, DeathWithoutMedkitEndsTheRunAndReviveBringsThePlayer
     player->TakeDamage(9, DamageType::MELEE);
 
     EXPECT_TRUE(player->IsDead());
-    EXPECT_EQ(seams.Count("GameOver"), 1);
+    EXPECT_EQ(doors.Count("GameOver"), 1);
     EXPECT_TRUE(player->Animated("Death"));
     EXPECT_FALSE(body->enabled());
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
 
     player->TakeDamage(1, DamageType::MELEE);
-    EXPECT_EQ(seams.Count("DamageTaken 9"), 1);
-    EXPECT_FALSE(seams.Has("DamageTaken 1")) << "a dead player takes nothing more";
+    EXPECT_EQ(doors.Count("DamageTaken 9"), 1);
+    EXPECT_FALSE(doors.Has("DamageTaken 1")) << "a dead player takes nothing more";
 
     player->Revive();
     EXPECT_FALSE(player->IsDead());
     EXPECT_EQ(player->GetHealthPoints(), 4);
     EXPECT_TRUE(body->enabled());
     EXPECT_FALSE(player->IsHeartBeatAudible());
-    EXPECT_EQ(seams.calls.back(), "Health 4/4");
+    EXPECT_EQ(doors.calls.back(), "Health 4/4");
 }
 
 TEST_F(PlayerCharacterTest, HeartBeatsExactlyAtTheLastHealthPoint) {
@@ -187,7 +238,7 @@ TEST_F(PlayerCharacterTest, HeartBeatsExactlyAtTheLastHealthPoint) {
     }
     EXPECT_FALSE(player->Heal()) << "no heal at full health";
     EXPECT_FALSE(player->AddHealth(1));
-    EXPECT_EQ(seams.Count("HealthUsed"), 2);
+    EXPECT_EQ(doors.Count("HealthUsed"), 2);
 }
 
 TEST_F(PlayerCharacterTest, NewRunResetsTheLiveDataFromThePristineData) {
@@ -210,9 +261,9 @@ TEST_F(PlayerCharacterTest, NewRunResetsTheLiveDataFromThePristineData) {
 
     pristineData.m_Flashlight = true;
     player->SetDefaults();
-    EXPECT_TRUE(seams.Has("Status Flashlight on"));
-    EXPECT_TRUE(seams.Has("RemoveUpgrade Flashlight"));
-    EXPECT_TRUE(seams.Has("RemoveAvailable Flashlight"));
+    EXPECT_TRUE(doors.Has("Status Flashlight on"));
+    EXPECT_TRUE(doors.Has("RemoveUpgrade Flashlight"));
+    EXPECT_TRUE(doors.Has("RemoveAvailable Flashlight"));
 }
 
 TEST_F(PlayerCharacterTest, SaveKeysRoundTripThroughThePlayerFile) {
@@ -247,7 +298,7 @@ TEST_F(PlayerCharacterTest, SaveKeysRoundTripThroughThePlayerFile) {
 
     // A new run wipes the live state; loading the save brings it all back.
     player->SetDefaults();
-    seams.calls.clear();
+    doors.calls.clear();
     player->LoadState();
     EXPECT_EQ(player->GetTilePosition(), (Vector2Int{5, 3}));
     EXPECT_EQ(player->GetHealthPoints(), 3);
@@ -258,12 +309,12 @@ TEST_F(PlayerCharacterTest, SaveKeysRoundTripThroughThePlayerFile) {
     EXPECT_EQ(gun->GetCurrentAmmo(), 2);
     EXPECT_EQ(liveWeapon.GetMaxAmmo(), 6);
     EXPECT_TRUE(liveWeapon.HasPierce());
-    EXPECT_EQ(seams.Count("Status Health on"), 2) << "one per point above the class's maximum";
-    EXPECT_EQ(seams.Count("Status Ammo on"), 2);
-    EXPECT_TRUE(seams.Has("Status Melee on"));
-    EXPECT_TRUE(seams.Has("Status Sawed Off on"));
-    EXPECT_TRUE(seams.Has("Status Pierce on"));
-    EXPECT_TRUE(seams.Has("Weapon TestGun 2"));
+    EXPECT_EQ(doors.Count("Status Health on"), 2) << "one per point above the class's maximum";
+    EXPECT_EQ(doors.Count("Status Ammo on"), 2);
+    EXPECT_TRUE(doors.Has("Status Melee on"));
+    EXPECT_TRUE(doors.Has("Status Sawed Off on"));
+    EXPECT_TRUE(doors.Has("Status Pierce on"));
+    EXPECT_TRUE(doors.Has("Weapon TestGun 2"));
     EXPECT_FALSE(player->IsDead());
 }
 
@@ -277,11 +328,11 @@ TEST_F(PlayerCharacterTest, LoadingADeadPlayerEndsTheRunUnlessAMedkitIsLeft) {
         Store().Write<bool>("Has_Flashlight", false, PlayerData::kPlayerFile);
         Store().Write<int>("Knife_Damage", 1, PlayerData::kPlayerFile);
         Store().Write<int>("Medkits", medkits, PlayerData::kPlayerFile);
-        seams.calls.clear();
+        doors.calls.clear();
         player->Revive();
         player->LoadState();
         EXPECT_EQ(player->IsDead(), medkits == 0);
-        EXPECT_EQ(seams.Has("GameOver"), medkits == 0);
+        EXPECT_EQ(doors.Has("GameOver"), medkits == 0);
         EXPECT_FALSE(player->IsHeartBeatAudible()) << "no heartbeat for a player lying dead";
     }
 }

@@ -2,7 +2,7 @@
 // A small arena for the player's tests: a text-drawn maze whose walls are also physics walls
 // (breaking one clears its collider), the run controller for the turn loop, save folders of the
 // test's own, a ranged player with its mover and gun on the game's layers, enemies that record
-// what happens to them, items that count their uses, and one recorder behind every seam.
+// what happens to them, items that count their uses, and one recorder behind every door.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@
 #include "../movement/MazeFixture.hpp"
 #include "CharacterProbe.hpp"
 #include "characters/PlayerData.hpp"
-#include "characters/PlayerSeams.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -27,6 +26,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "items/IUsableItem.hpp"
 #include "movement/PlayerMover.hpp"
 #include "run/GameMaster.hpp"
 #include "weapons/PlayerWeaponController.hpp"
@@ -34,18 +34,29 @@
 
 namespace qm::test {
 
-// Writes every seam call down, in order, as short words ("Shake", "CutIn KNIFE NONE").
-class SeamRecorder : public IPlayerHud,
-                     public IPlayerCameraEffects,
-                     public IPlayerStats,
-                     public IPlayerParticles,
-                     public IPlayerRunControl,
-                     public IDeathView {
+// Writes every door call down, in order, as short words ("Shake", "CutIn KNIFE NONE"). It
+// stands behind the HUD, camera, statistics, particle and environment doors; the run's game over
+// reaches it through the arena's run controller.
+class DoorRecorder : public NullUIMaster,
+                     public NullCameraEffects,
+                     public NullStatTracker,
+                     public NullParticleEffectMaster,
+                     public NullEnvironmentMaster {
 public:
     std::vector<std::string> calls;
     bool carMenu = false;
 
-    PlayerSeams Seams() { return {this, this, this, this, this, this}; }
+    // The recorded doors, with t_Run as the run controller.
+    GameDoors Doors(IGameMaster& t_Run) {
+        GameDoors doors;
+        doors.m_GameMaster = t_Run;
+        doors.m_UIMaster = *this;
+        doors.m_CameraEffects = *this;
+        doors.m_StatTracker = *this;
+        doors.m_ParticleEffects = *this;
+        doors.m_EnvironmentMaster = *this;
+        return doors;
+    }
     int Count(const std::string& t_Call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == t_Call ? 1 : 0;
@@ -76,8 +87,16 @@ public:
     void RequestMuzzleFlash(FlashType, Vector2, Vector2) override { calls.push_back("MuzzleFlash"); }
     void RequestShellEject(Vector2) override { calls.push_back("ShellEject"); }
     void RequestSlashEffect(Vector2) override { calls.push_back("Slash"); }
-    void RequestGameOver() override { calls.push_back("GameOver"); }
     void RequestDeathEffects() override { calls.push_back("DeathEffects"); }
+};
+
+// The arena's run controller: the real turn loop, with the end of the run written down.
+class ArenaMaster : public GameMaster {
+public:
+    DoorRecorder* m_Recorder = nullptr;
+    void RequestGameOver() override {
+        if (m_Recorder) m_Recorder->calls.push_back("GameOver");
+    }
 };
 
 // The player with its presentation written down.
@@ -123,7 +142,8 @@ public:
     // t_Rows: the maze, top row first ('#' walls, '.' floor); the player starts on t_Start.
     void Build(const std::vector<std::string>& t_Rows, Vector2Int t_Start, int t_ActionPoints = 1) {
         world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
-        master = &world.CreateObject("Game Master").AddComponent<GameMaster>();
+        master = &world.CreateObject("Game Master").AddComponent<ArenaMaster>();
+        master->m_Recorder = &doors;
         maze = &MakeMaze(world, t_Rows);
         BuildWalls();
 
@@ -161,7 +181,7 @@ public:
             player->m_BodyMover = mover;
             player->m_WeaponController = gun;
             player->m_HeartBeatSource = heart;
-            player->m_Seams = seams.Seams();
+            player->m_Doors = doors.Doors(*master);
         }
         gun->SetWeaponData(&liveWeapon);
         player->MoveDirect(t_Start);
@@ -202,6 +222,7 @@ public:
         enemy.m_CurrentHealthPoints = t_Health;
         enemy.m_CurrentPosition = t_Tile;
         enemy.m_ActionPoints = 1;
+        enemy.m_Doors.m_GameMaster = *master;
         maze->UpdateMazePosition(TileType::CHARACTER, {0, 0}, t_Tile);
         return enemy;
     }
@@ -231,13 +252,13 @@ public:
 
     // Declared before the world, so that everything the world's objects point at outlives them.
     qmtest::TempFolder folder;
-    SeamRecorder seams;
+    DoorRecorder doors;
     PlayerData pristineData;
     PlayerData liveData;
     WeaponData pristineWeapon;
     WeaponData liveWeapon;
     eng::World world;
-    GameMaster* master = nullptr;
+    ArenaMaster* master = nullptr;
     MazeGenerator* maze = nullptr;
     eng::Tilemap* tiles = nullptr;
     eng::TilemapCollider2D* walls = nullptr;

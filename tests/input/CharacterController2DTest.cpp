@@ -7,6 +7,7 @@
 #include "InputFixture.hpp"
 #include "engine/platform/Device.hpp"
 #include "input/CharacterController2D.hpp"
+#include "input/InputMode.hpp"
 
 using namespace qm;
 using qm::test::InputWorld;
@@ -68,17 +69,16 @@ TEST(CharacterController2D, FindsItsPlayerAndSkipControlWhenItWakes) {
     EXPECT_EQ(w.skipper->m_TargetPlayer, w.player);
 }
 
-TEST(CharacterController2D, InputPathIsFixedWhenAControllerWakes) {
-    // The flag starts out true; a desktop where nobody asked for the on-screen controls ends up
-    // on the keyboard path, and asking for them keeps the touch path even there.
-    for (const bool asked : {false, true}) {
-        eng::World world;
-        CharacterController2D::SetTouchInputMode(asked);
-        CharacterController2D::m_TouchInputMode = true;
-        world.CreateObject("Player").AddComponent<CharacterController2D>();
-        EXPECT_EQ(CharacterController2D::m_TouchInputMode, asked);
-    }
-    CharacterController2D::SetTouchInputMode(false);
+TEST(CharacterController2D, InputPathIsTheChoiceOfItsOwnWorld) {
+    // A desktop where nobody asked for the on-screen controls is on the keyboard path; asking for
+    // them takes the touch path even there, and only in the world that asked.
+    eng::World asking;
+    eng::World other;
+    asking.service<InputMode>().m_PreferTouch = true;
+    const CharacterController2D& touch = asking.CreateObject("Player").AddComponent<CharacterController2D>();
+    const CharacterController2D& keys = other.CreateObject("Player").AddComponent<CharacterController2D>();
+    EXPECT_TRUE(touch.TouchInputMode());
+    EXPECT_FALSE(keys.TouchInputMode()) << "a second world keeps its own input path";
 }
 
 TEST(CharacterController2D, HandlersForgetAPlayerThatGoes) {

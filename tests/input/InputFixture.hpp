@@ -22,6 +22,7 @@
 #include "engine/scene/World.hpp"
 #include "input/CharacterController2D.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/InputMode.hpp"
 #include "input/PlayerControls.hpp"
 #include "input/SkipTurnController.hpp"
 #include "movement/PlayerMover.hpp"
@@ -48,7 +49,7 @@ struct InputWorld {
     // t_TouchMode: which input path acts. t_WithArt: load the game's sprites (the skip
     // indicator's frames among them).
     explicit InputWorld(bool t_TouchMode = false, bool t_WithArt = true) {
-        CharacterController2D::SetTouchInputMode(t_TouchMode);
+        world.service<InputMode>().m_PreferTouch = t_TouchMode;
         if (t_WithArt) world.service<eng::SpriteLibrary>().LoadFolder(std::string(QM_SOURCE_ASSETS) + "/sprites");
         master = &world.CreateObject("Game Master").AddComponent<GameMaster>();
         MakeMaze(world, {"#######", "#.....#", "#.....#", "#.....#", "#######"});
@@ -69,6 +70,7 @@ struct InputWorld {
             player->m_BodyMover = mover;
             player->m_WeaponController = gun;
             player->m_CurrentPosition = kStart;
+            player->m_Doors.m_GameMaster = *master;
             controller = &AttachPlayerControls(body);
             keys = &world.CreateObject("Keyboard").AddComponent<HardwareInputHandler>();
         }
@@ -80,7 +82,6 @@ struct InputWorld {
         master->StartRound();
         Step();
     }
-    ~InputWorld() { CharacterController2D::SetTouchInputMode(false); }
     InputWorld(const InputWorld&) = delete;
     InputWorld& operator=(const InputWorld&) = delete;
 

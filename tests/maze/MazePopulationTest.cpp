@@ -16,13 +16,13 @@ using qm::test::MazeScene;
 
 namespace {
 
-// Seams that only write down what the maze asked for.
-struct ItemJournal : IMazeItemSpawner {
+// Doors that only write down what the maze asked for.
+struct ItemJournal : NullItemMaster {
     std::vector<std::pair<ItemType, Vector2>> requests;
     void RequestSpawn(ItemType t_Type, Vector2 t_Location) override { requests.emplace_back(t_Type, t_Location); }
 };
 
-struct EnemyJournal : IMazeEnemySpawner {
+struct EnemyJournal : NullEnemyMaster {
     MazeGenerator* maze = nullptr;
     std::vector<Vector2> requests;
     // Like a pooled enemy: it comes from its resting place and marks its tile.
@@ -32,17 +32,20 @@ struct EnemyJournal : IMazeEnemySpawner {
     }
 };
 
-// A player whose direct move works as the character's does: the tile under its previous
-// position is handed to the maze as the tile it leaves.
-struct DirectMovePlayer : IMazePlayer {
+// A run controller whose player's direct move works as the character's does: the tile under its
+// previous position is handed to the maze as the tile it leaves.
+struct DirectMoveRun : NullGameMaster {
     MazeGenerator* maze = nullptr;
     Vector2Int tile{0, 0};
-    void MoveDirect(Vector2Int t_Position) override {
+    int enemies = 0;
+    int boxes = 1;
+    void PlacePlayer(Vector2Int t_Position) override {
         const Vector2Int previous = tile;
         tile = t_Position;
         maze->UpdateMazePosition(TileType::CHARACTER, previous, t_Position);
     }
-    Vector2Int GetTilePosition() const override { return tile; }
+    int GetEnemyCount() const override { return enemies; }
+    int GetItemBoxPerWeek() const override { return boxes; }
 };
 
 float Distance(Vector2Int a, Vector2Int b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
@@ -122,7 +125,7 @@ TEST(MazePopulation, TheCarStandsOnTheCarvesStartAndTheGasOnTheFarthestDeadEnd) 
             if (Distance(deadEnds[i]->Index, start) > Distance(farthest, start)) farthest = deadEnds[i]->Index;
 
         ItemJournal items;
-        steps.maze->m_ItemSpawner = &items;
+        steps.maze->m_Doors.m_ItemMaster = items;
         steps.maze->SpawnKeyItems();
         EXPECT_EQ(steps.maze->m_CarPosition, start) << "seed " << seed;
         EXPECT_EQ(steps.maze->m_Placements.gas, farthest) << "seed " << seed;
@@ -262,7 +265,7 @@ TEST(MazePopulation, EnemiesGoThroughTheEnemyMasterWhenOneIsSet) {
         MazeScene scene;
         EnemyJournal enemies;
         enemies.maze = scene.maze;
-        scene.maze->m_EnemySpawner = &enemies;
+        scene.maze->m_Doors.m_EnemyMaster = enemies;
         scene.maze->m_EnemyCount = 6;
         scene.Generate(17, 17, seed);
         ASSERT_EQ(enemies.requests.size(), 6u) << "a 17 x 17 maze has room for six";
@@ -314,11 +317,13 @@ TEST(MazePopulation, PlacingThePlayerAndEnemiesNeverTouchesTheNewMazeThroughOldT
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             MazeScene scene;
-            DirectMovePlayer player;
+            DirectMoveRun player;
             player.maze = scene.maze;
             player.tile = {x, y};
-            scene.maze->m_Player = &player;
-            scene.maze->m_EnemyCount = 3;
+            player.enemies = 3;
+            GameDoors doors;
+            doors.m_GameMaster = player;
+            scene.maze->SetDoors(doors);
             scene.Generate(10, 10, 42);
             ASSERT_EQ(scene.Text(), expected) << "previous tile " << Vector2Int{x, y};
             EXPECT_EQ(player.tile, reference.maze->m_Placements.player);

@@ -22,12 +22,12 @@ const std::vector<std::string> kRoom{"######",
                                      "#ic..#",
                                      "######"};
 
-struct EffectJournal : IMazeEffects {
+struct EffectJournal : NullParticleEffectMaster {
     std::vector<Vector2> requests;
     void RequestWallBreakEffect(Vector2 t_Position) override { requests.push_back(t_Position); }
 };
 
-struct RunStateProbe : IMazeRunState {
+struct RunStateProbe : NullGameMaster {
     LevelData* level = nullptr;
     int brokenSaves = 0;
     int GetEnemyCount() const override { return 0; }
@@ -112,7 +112,7 @@ TEST(MazeMarking, OnlyInnerWallsAndFencesBreak) {
     for (const Case& c : cases) {
         MazeScene scene;
         EffectJournal effects;
-        scene.maze->m_Effects = &effects;
+        scene.maze->m_Doors.m_ParticleEffects = effects;
         scene.Draw(kRoom);
         const TileType before = scene.At(c.tile);
         scene.maze->RequestDynamicBreakTile(c.tile);
@@ -152,7 +152,9 @@ protected:
 
     void PrepareLoader() {
         probe.level = &loaded.level;
-        loaded.maze->m_RunState = &probe;
+        GameDoors doors;
+        doors.m_GameMaster = probe;
+        loaded.maze->SetDoors(doors);
     }
 
     qmtest::TempFolder folder;

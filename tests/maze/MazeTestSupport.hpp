@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 #include "../support/TextMaze.hpp"
 
 namespace qm::test {

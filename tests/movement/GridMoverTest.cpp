@@ -121,8 +121,12 @@ TEST_F(GridMoverTest, BumpTurnsPunchesAndPausesForTheMoveTime) {
     EXPECT_EQ(BodyAt(), (Vector3{1, 3, 0}));
     EXPECT_EQ(TileAt(*maze, {2, 3}), TileType::WALL_INNER);
 
-    for (int frame = 0; frame < 15; ++frame) world.Frame(kFrame);
-    EXPECT_TRUE(mover->HasCollision()) << "the base pause leaves the flag for the next accepted step";
+    // The pause lasts the move time: not over a frame before it, over once it has passed.
+    const int pauseFrames = static_cast<int>(std::ceil(mover->GetMoveTime() / kFrame));
+    for (int frame = 0; frame < pauseFrames - 1; ++frame) world.Frame(kFrame);
+    EXPECT_TRUE(mover->HasCollision()) << "still pausing after the bump";
+    for (int frame = 0; frame < 2; ++frame) world.Frame(kFrame);
+    EXPECT_FALSE(mover->HasCollision()) << "the pause ends with the flag clear";
     mover->RequestMove({0, -1});
     EXPECT_TRUE(mover->IsMoving());
     EXPECT_FALSE(mover->HasCollision());

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "run/RunOptions.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 #include "../support/RunCalendar.hpp"
 #include "../support/StreamDraws.hpp"
 
@@ -62,12 +62,12 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
     master->SortLevelOrderRandom();
     master->m_Day = 0;
     for (int day = 1; day <= 28; ++day) {
-        seams.Take();
+        doors.Take();
         master->CalculateDay();
         master->SetLevelAttributes();
         // The first level start sizes day 1 once before its delayed start and once inside it.
         if (day == 1) master->SetLevelAttributes();
-        const Calls calls = seams.Take();
+        const Calls calls = doors.Take();
         const qmtest::CalendarDay& want = qmtest::CalendarOf(day);
         SCOPED_TRACE("day " + std::to_string(day));
         EXPECT_EQ(master->m_Day, day);
@@ -115,11 +115,11 @@ TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
     master->SortLevelOrderRandom();
     master->m_Day = 0;
     for (int day = 1; day <= 28; ++day) {
-        seams.Take();
+        doors.Take();
         master->CalculateDay();
-        const Calls dayCalls = seams.Take();
+        const Calls dayCalls = doors.Take();
         master->SetLevelAttributes();
-        const Calls sizeCalls = seams.Take();
+        const Calls sizeCalls = doors.Take();
         SCOPED_TRACE("day " + std::to_string(day));
 
         const bool rewarded = day == 8 || day == 15 || day == 22;
@@ -142,9 +142,9 @@ TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
                            std::to_string(master->m_LevelRows) + ")");
         EXPECT_EQ(sizeCalls, expected);
     }
-    seams.Take();
+    doors.Take();
     master->CalculateDay();
-    EXPECT_EQ(seams.Take(), (Calls{"Stats.SetDaysSurvived(29)", "Achievements.UnlockAchievment(3)"}))
+    EXPECT_EQ(doors.Take(), (Calls{"Stats.SetDaysSurvived(29)", "Achievements.UnlockAchievment(3)"}))
         << "the day after the last rewards the fourth week";
 }
 
@@ -182,7 +182,7 @@ TEST_F(RunScene, AShortLevelOrderIsLoggedAndItsMissingWeeksReadUnknown) {
 
 TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
     master->StartRoutine(master->StartFirstLevel());
-    EXPECT_EQ(seams.Take(), (Calls{"UI.SetLoadingIcon(true)"}));
+    EXPECT_EQ(doors.Take(), (Calls{"UI.SetLoadingIcon(true)"}));
     EXPECT_EQ(master->m_Day, 0);
     EXPECT_TRUE(master->IsLoading());
     EXPECT_TRUE(player->Animated("Hide"));
@@ -191,18 +191,18 @@ TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
     const Calls weekStart = WeekStart(week1, 1);
 
     Run(0.75f);
-    EXPECT_TRUE(seams.Take().empty()) << "the first wait is 1 s";
+    EXPECT_TRUE(doors.Take().empty()) << "the first wait is 1 s";
     Run(0.25f);
     Calls expected{"UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(1)", "Items.SetItemBoxesPerWeek(0)"};
     expected.insert(expected.end(), weekStart.begin(), weekStart.end());
     expected.insert(expected.end(), {"Effect.SetEffectSize(9, 9)", "Items.ResetItems", "Enemies.ResetEnemyPools",
                                      "Aspect.RaiseOrientationChangeEvent", "Upgrades.ResetUpgradesDefault"});
-    EXPECT_EQ(seams.Take(), expected);
+    EXPECT_EQ(doors.Take(), expected);
     EXPECT_EQ(master->m_CurrentLevelData, &week1);
 
     // The delayed start: 1 s, cover and size the day again, the banner; then 3 s.
     Run(0.75f);
-    EXPECT_TRUE(seams.Take().empty());
+    EXPECT_TRUE(doors.Take().empty());
     Run(0.25f);
     expected = {"Camera.RequestScreenWipeRight(1.50)", "Items.SetItemBoxesPerWeek(0)"};
     expected.insert(expected.end(), weekStart.begin(), weekStart.end());
@@ -210,15 +210,15 @@ TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
                                      "UI.RequestLevelStartEffects(1, " + week1.m_LevelName + ")",
                                      "Music.SetMusicTracks(1)", "Sound.SetAmbientTrack(" + week1.m_LevelAmbience + ")",
                                      "GameSounds.PitchShift", "GameSounds.PlayClip(none)"});
-    EXPECT_EQ(seams.Take(), expected);
+    EXPECT_EQ(doors.Take(), expected);
     EXPECT_EQ(master->m_LevelColumns, 9) << "sizing day 1 twice gives the same maze";
 
     Run(2.75f);
-    EXPECT_TRUE(seams.Take().empty());
+    EXPECT_TRUE(doors.Take().empty());
     EXPECT_TRUE(master->IsLoading());
     EXPECT_FALSE(master->IsRoundInProgress());
     Run(0.25f);
-    EXPECT_EQ(seams.Take(),
+    EXPECT_EQ(doors.Take(),
               (Calls{"Items.ResetItems", "Enemies.ResetEnemyPools", "Music.RequestMusic(1, 1)", "UI.SetLoadingIcon(false)",
                      "Effect.Play", "Camera.RequestScreenWipeLeft(1.50)", "UI.SetUserInterfaceGUI(true)",
                      "UI.SetGameplayGUI(true)", "Stats.StartClock", "Camera.RequestSnapCamera", "UI.SetSavingIcon(true)",
@@ -252,11 +252,11 @@ TEST_F(RunScene, TheCarLeadsToTheUpgradeMenuOnlyAtTheStartOfWeeksTwoToFourWithAn
         SCOPED_TRACE("leaving day " + std::to_string(c.dayLeft) + " with " + std::to_string(c.upgrades) + " upgrades");
         master->SortLevelOrderRandom();
         AdvanceCalendarTo(c.dayLeft);
-        seams.m_AvailableUpgrades = c.upgrades;
+        doors.m_AvailableUpgrades = c.upgrades;
         master->m_RoundInProgress = true;
-        seams.Take();
+        doors.Take();
         master->RequestNextLevel();
-        const Calls leaving = seams.Take();
+        const Calls leaving = doors.Take();
         EXPECT_EQ(Calls(leaving.begin(), leaving.begin() + 5),
                   (Calls{"UI.SetLoadingIcon(true)", "Camera.RequestFollowCar", "Stats.StopClock",
                          "UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(" + std::to_string(c.dayLeft + 1) + ")"}));
@@ -264,7 +264,7 @@ TEST_F(RunScene, TheCarLeadsToTheUpgradeMenuOnlyAtTheStartOfWeeksTwoToFourWithAn
         EXPECT_TRUE(master->IsLoading());
         EXPECT_FALSE(master->IsRoundInProgress());
         Run(2.0f);
-        const Calls later = seams.Take();
+        const Calls later = doors.Take();
         EXPECT_EQ(Contains(later, "UI.ShowUpgradeMenu"), c.menu);
         EXPECT_EQ(Contains(later, "UI.RequestLevelStartEffects(" + std::to_string(c.dayLeft + 1) + ", " +
                                       master->m_CurrentLevelData->m_LevelName + ")"),
@@ -280,30 +280,30 @@ TEST_F(RunScene, TheCarLeadsToTheUpgradeMenuOnlyAtTheStartOfWeeksTwoToFourWithAn
 TEST_F(RunScene, TheUpgradeMenuSavesCoversTheScreenAndWaitsForItsClose) {
     master->SortLevelOrderRandom();
     AdvanceCalendarTo(7);
-    seams.m_AvailableUpgrades = 1;
+    doors.m_AvailableUpgrades = 1;
     master->RequestNextLevel();
-    Calls calls = seams.Take();
+    Calls calls = doors.Take();
     const Calls atOnce(calls.end() - 6, calls.end());
     EXPECT_EQ(atOnce, (Calls{"Stats.StopClock", "UI.SetSavingIcon(true)", "Items.CacheState", "Enemies.CacheState",
                              "Stats.CacheState", "UI.SetSavingIcon(false)"}));
     Run(1.0f);
-    EXPECT_EQ(seams.Take(), (Calls{"Camera.RequestScreenWipeRight(1.50)", "Environment.StopEffects",
+    EXPECT_EQ(doors.Take(), (Calls{"Camera.RequestScreenWipeRight(1.50)", "Environment.StopEffects",
                                    "Music.RequestSaveTheme", "Sound.ResetAmbience"}));
     Run(1.0f);
-    EXPECT_EQ(seams.Take(), (Calls{"UI.SetLoadingIcon(false)", "UI.ShowUpgradeMenu"}));
+    EXPECT_EQ(doors.Take(), (Calls{"UI.SetLoadingIcon(false)", "UI.ShowUpgradeMenu"}));
     Run(10.0f);
-    EXPECT_TRUE(seams.Take().empty());
+    EXPECT_TRUE(doors.Take().empty());
 
     // The menu closes (twice, as a double tap would): one delayed start, one level.
     master->RequestStartLevel();
     master->RequestStartLevel();
     Run(1.0f);
-    calls = seams.Take();
+    calls = doors.Take();
     EXPECT_EQ(calls.front(), "Camera.RequestScreenWipeRight(1.50)");
     EXPECT_TRUE(Contains(calls, "UI.RequestLevelStartEffects(8, " + master->m_LevelOrder[1]->m_LevelName + ")"));
     EXPECT_TRUE(Contains(calls, "Music.SetMusicTracks(2)"));
     Run(3.0f);
-    calls = seams.Take();
+    calls = doors.Take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Music.RequestMusic(8, 2)"), 1);
     EXPECT_FALSE(master->IsLoading());
     EXPECT_TRUE(master->IsRoundInProgress());
@@ -313,10 +313,10 @@ TEST_F(RunScene, TheUpgradeMenuSavesCoversTheScreenAndWaitsForItsClose) {
 TEST_F(RunScene, AResumedLevelGoesToTheUpgradeMenuWithoutSavingAndTheNextLevelClearsTheMark) {
     master->SortLevelOrderRandom();
     AdvanceCalendarTo(14);
-    seams.m_AvailableUpgrades = 1;
+    doors.m_AvailableUpgrades = 1;
     master->m_LoadedLevel = true;
     master->RequestNextLevel();
-    EXPECT_FALSE(seams.Called("UI.SetSavingIcon(true)"));
+    EXPECT_FALSE(doors.Called("UI.SetSavingIcon(true)"));
     Run(2.0f);
     master->RequestStartLevel();
     Run(1.0f);
@@ -328,10 +328,10 @@ TEST_F(RunScene, AResumedLevelGoesToTheUpgradeMenuWithoutSavingAndTheNextLevelCl
 TEST_F(RunScene, StartingALevelOutsideATransitionIsIgnored) {
     StartNewRun();
     ASSERT_TRUE(master->IsRoundInProgress());
-    seams.Take();
+    doors.Take();
     master->RequestStartLevel();
     Run(6.0f);
-    EXPECT_TRUE(seams.Take().empty());
+    EXPECT_TRUE(doors.Take().empty());
     EXPECT_EQ(master->m_Day, 1);
     EXPECT_EQ(master->m_RoundsTaken, 1);
 }
@@ -349,19 +349,19 @@ TEST_F(RunScene, TheRunEndsAfterDayTwentyEightIsSurvivedNotOnArrivingAtIt) {
         master->SortLevelOrderRandom();
         AdvanceCalendarTo(c.dayLeft);
         const int gameOversBefore = master->m_GameOverRequests;
-        seams.m_AvailableUpgrades = 0;
+        doors.m_AvailableUpgrades = 0;
         const MazeGrid* lastMaze = maze->m_StaticMaze.get();
-        seams.Take();
+        doors.Take();
         master->RequestNextLevel();
         const int nextDay = c.dayLeft + 1;
         EXPECT_EQ(master->m_Day, nextDay);
-        EXPECT_EQ(seams.Called("Achievements.UnlockAchievment(3)"), c.runEnds) << "the last week's reward";
+        EXPECT_EQ(doors.Called("Achievements.UnlockAchievment(3)"), c.runEnds) << "the last week's reward";
         EXPECT_EQ(master->m_GameOverRequests - gameOversBefore, c.runEnds ? 1 : 0);
         if (c.runEnds) {
             EXPECT_EQ(master->m_DayOfGameOverRequest, 29);
         }
         Run(6.0f);
-        const Calls later = seams.Take();
+        const Calls later = doors.Take();
         EXPECT_EQ(Contains(later, "UI.RequestLevelStartEffects(" + std::to_string(nextDay) + ", " +
                                       library->City->m_LevelName + ")"),
                   !c.runEnds);
@@ -405,7 +405,7 @@ TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpg
 
     master->StopAllRoutines();
     master->m_Day = 7;
-    seams.m_AvailableUpgrades = 1;
+    doors.m_AvailableUpgrades = 1;
     master->RequestNextLevel();
     Run(2.0f);
     EXPECT_EQ(renderer.palette().name(), eng::PaletteLibrary::kDefaultName);
@@ -431,6 +431,17 @@ TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
 
 // A run begun on a later day (the developer's --start-day) is sized as if it had lived through
 // the days before: the same maze, enemy count and week as the calendar gives that day.
+TEST_F(RunScene, SkippedStartDaysAreNotCountedNorRewarded) {
+    // Day 9 lies past a whole week: surviving it would unlock the first survival achievement.
+    world.service<RunOptions>().m_StartDay = 9;
+    StartNewRun();
+    ASSERT_EQ(master->m_Day, 9);
+    std::vector<std::string> counted;
+    for (const std::string& call : doors.Take())
+        if (call.rfind("Stats.SetDaysSurvived", 0) == 0 || call.rfind("Achievements.", 0) == 0) counted.push_back(call);
+    EXPECT_EQ(counted, (std::vector<std::string>{"Stats.SetDaysSurvived(1)"})) << "only the run's first day is counted";
+}
+
 TEST_F(RunScene, ALaterStartDayMatchesTheCalendar) {
     for (const int day : {2, 8, 9, 22, 28}) {
         world.service<RunOptions>().m_StartDay = day;

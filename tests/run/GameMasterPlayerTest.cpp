@@ -4,11 +4,12 @@
 
 #include "RunFixture.hpp"
 #include "characters/PlayerData.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
 #include "input/CharacterController2D.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/InputMode.hpp"
 #include "input/SkipTurnController.hpp"
 #include "input/TouchInputHandler.hpp"
 
@@ -44,7 +45,6 @@ protected:
         master->m_HardwareControls = keyboard;
         master->m_TouchControls = touch;
     }
-    void TearDown() override { CharacterController2D::m_PreferTouchInput = false; }
 
     PlayerData pristine;
     PlayerData live;
@@ -55,7 +55,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayerSpawn, TheClassTemplateIsCopiedResetAndWired) {
-    seams.Take();
+    doors.Take();
     master->InitializePlayer(PlayerClass::SURVIVOR, false);
     world.Frame(kFrame);
 
@@ -66,16 +66,17 @@ TEST_F(PlayerSpawn, TheClassTemplateIsCopiedResetAndWired) {
     EXPECT_EQ(live.m_HealthPoints, 5) << "the new run starts from the class's pristine data";
     EXPECT_EQ(spawned->GetHealthPoints(), 5);
     EXPECT_EQ(spawned->m_ActionPoints, 2);
-    EXPECT_EQ(spawned->m_Seams.run, master) << "the player's death comes back to the run controller";
+    EXPECT_EQ(&*spawned->Doors().m_GameMaster, master) << "the player's turns and death come back to the run controller";
+    EXPECT_EQ(&*spawned->Doors().m_UIMaster, &doors.m_UI) << "and it reaches the scene's subsystems";
 
     ASSERT_NE(spawned->m_CharacterController2D, nullptr);
     EXPECT_EQ(keyboard->m_CharacterController, spawned->m_CharacterController2D);
     EXPECT_EQ(touch->m_CharacterController, nullptr) << "the on-screen controls steer only where they are used";
-    EXPECT_EQ(seams.Take(), (std::vector<std::string>{"Follower.SetPlayerTransform", "UI.SetCharacterPortrait(portrait/survivor)"}));
+    EXPECT_EQ(doors.Take(), (std::vector<std::string>{"Follower.SetPlayerTransform", "UI.SetCharacterPortrait(portrait/survivor)"}));
 }
 
 TEST_F(PlayerSpawn, OnScreenControlsGetTheControllerAndTheSkipControlWhenTheyAreUsed) {
-    CharacterController2D::m_PreferTouchInput = true;
+    world.service<InputMode>().m_PreferTouch = true;
     master->InitializePlayer(PlayerClass::SURVIVOR, true);
     auto* spawned = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(spawned, nullptr);
@@ -99,7 +100,7 @@ TEST_F(PlayerSpawn, ATemplateWithoutAPlayerCreatesNone) {
 TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
     RegisterPlayerTemplates(world);
     master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
-    seams.m_PlayerClass = PlayerClass::SURVIVOR;
+    doors.m_PlayerClass = PlayerClass::SURVIVOR;
     StartNewRun();
 
     auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
@@ -112,4 +113,27 @@ TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
     EXPECT_TRUE(survivor->HasActionPoints()) << "the player has the first turn";
     EXPECT_EQ(Store().Read<Vector3>("Survivor_Position", GameMaster::kPlayerFile), ToWorld(survivor->GetTilePosition()));
     EXPECT_EQ(Store().ReadEnum<PlayerClass>("Player_Class", GameMaster::kPlayerFile), PlayerClass::SURVIVOR);
+}
+
+TEST_F(RunScene, AnUnknownStoredClassPlaysTheDefaultClassAndSaysWhichValueItWas) {
+    RegisterPlayerTemplates(world);
+    master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+    doors.m_PlayerClass = PlayerClass::NONE;
+    Store().Write<int>(GameMaster::kPlayerClassKey, 7, GameMaster::kPlayerFile, eng::Location::File);
+    eng::LogCapture log;
+    StartNewRun();
+
+    EXPECT_TRUE(log.contains("[GameMaster:StartFirstLevel] The stored \"Player_Class\" value 7 names no player class; "
+                             "the default class SURVIVOR plays."));
+    auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
+    ASSERT_NE(survivor, nullptr) << "the day is played with a player";
+    EXPECT_EQ(survivor->GetClassType(), PlayerClass::SURVIVOR);
+}
+
+TEST_F(RunScene, DestroyingThePlayersObjectClearsTheRunsPlayer) {
+    ASSERT_EQ(master->GetPlayer(), player);
+    world.Destroy(player->gameObject());
+    world.Frame(kFrame);
+    EXPECT_EQ(master->GetPlayer(), nullptr);
+    EXPECT_EQ(master->m_Player, nullptr);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RunFixture.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
 #include "weapons/PlayerWeaponController.hpp"
@@ -68,7 +68,7 @@ TEST_F(RunScene, TheFirstLevelStartSavesEveryRunFileThatIsOwned) {
 TEST_F(RunScene, TheFirstLevelStartKeepsTheGunsFullMagazine) {
     RegisterPlayerTemplates(world);
     master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
-    seams.m_PlayerClass = PlayerClass::SURVIVOR;
+    doors.m_PlayerClass = PlayerClass::SURVIVOR;
     StartNewRun();
     auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(survivor, nullptr);
@@ -98,7 +98,7 @@ TEST_F(RunScene, ASaveLeavesNoStaleRunFileButKeepsTheUpgrades) {
 TEST_F(RunScene, SavingBeforeTheUpgradeMenuKeepsTheGameFileAndTodaysAmmunition) {
     RegisterPlayerTemplates(world);
     master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
-    seams.m_PlayerClass = PlayerClass::SURVIVOR;
+    doors.m_PlayerClass = PlayerClass::SURVIVOR;
     StartNewRun();
     auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(survivor, nullptr);
@@ -229,10 +229,10 @@ TEST(GameMasterBrokenSave, IsDiscardedAndTheSceneReloadedIntoANewRun) {
 
 TEST_F(RunScene, QuittingStoresOnlyThePlayTime) {
     StartNewRun();
-    seams.Take();
+    doors.Take();
     player->m_CurrentHealthPoints = 1;
     player->CacheState();
     world.SendApplicationQuit();
-    EXPECT_EQ(seams.Take(), (std::vector<std::string>{"Stats.SavePlaytime"}));
+    EXPECT_EQ(doors.Take(), (std::vector<std::string>{"Stats.SavePlaytime"}));
     EXPECT_EQ(Store().Read<int>("Survivor_Health", "Player"), 4) << "the day's progress waits for the next save point";
 }

@@ -9,7 +9,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Palette.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
 
 using namespace qm;

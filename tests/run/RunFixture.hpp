@@ -12,7 +12,7 @@
 
 #include "../characters/CharacterProbe.hpp"
 #include "../engine/store/TempFolder.hpp"
-#include "RunSeamsProbe.hpp"
+#include "RecordingDoors.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
@@ -52,7 +52,12 @@ protected:
         library = &world.CreateObject("Level Library").AddComponent<LevelLibrary>();
         maze = &world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
         master = &world.CreateObject("Game Master").AddComponent<RecordingGameMaster>();
-        seams.Install(*master);
+        doors.Install(*master);
+        // As the game scene does: the maze reports to the run controller from the start (its
+        // item and enemy doors stay its own, so the maze places what it would place alone).
+        GameDoors mazeDoors;
+        mazeDoors.m_GameMaster = *master;
+        maze->SetDoors(mazeDoors);
         player = &MakePlayer();
         master->m_Player = player;
         // The class templates are not part of these scenes: the run keeps the player above.
@@ -67,6 +72,7 @@ protected:
         character.m_BodyMover = &mover;
         character.m_ActionPoints = 1;
         character.m_PlayerQuery = true;
+        character.m_Doors = master->DoorsForActors();
         return character;
     }
 
@@ -97,7 +103,7 @@ protected:
 
     qmtest::TempFolder folder;
     eng::World world;
-    RecordingSeams seams{world};
+    RecordingDoors doors{world};
     LevelLibrary* library = nullptr;
     MazeGenerator* maze = nullptr;
     RecordingGameMaster* master = nullptr;

@@ -76,3 +76,21 @@ TEST_F(MainSceneTest, ANewRunOpensAndThePlayerWalks) {
     EXPECT_NE(master->m_PlayerPosition, start);
     EXPECT_EQ(master->m_PlayerPreviousPosition, start);
 }
+
+// A resume loads the maze before any level has started: a broken save found then goes to the
+// run controller, which discards the run, instead of being played on.
+TEST_F(MainSceneTest, AMazeLoadBeforeAnyLevelStartHandsABrokenSaveToTheRun) {
+    ASSERT_TRUE(world.LoadSceneNow(qm::kMainScenePC));
+    eng::SaveStore& store = world.service<eng::Storage>().save();
+    store.Write<int>(qm::MazeGenerator::kColumnsKey, 9, qm::MazeGenerator::kMazeFile, eng::Location::File);
+    store.Write<int>(qm::MazeGenerator::kRowsKey, 9, qm::MazeGenerator::kMazeFile, eng::Location::File);
+    store.Write(qm::MazeGenerator::kMazeKey, std::vector<std::vector<int>>{{1, 1}, {1, 1}}, qm::MazeGenerator::kMazeFile,
+                eng::Location::File);
+    store.Write<int>(qm::GameMaster::kDayKey, 3, qm::GameMaster::kGameFile, eng::Location::File);
+
+    eng::LogCapture log;
+    qm::MazeGenerator::m_Instance->LoadState();
+    EXPECT_TRUE(log.contains("Failed to load game. Corrupted files. Reloading Game"));
+    EXPECT_FALSE(store.FileExists(qm::GameMaster::kGameFile, eng::Location::File)) << "the broken run is discarded";
+    EXPECT_FALSE(store.FileExists(qm::MazeGenerator::kMazeFile, eng::Location::File));
+}

@@ -133,25 +133,25 @@ TEST(WeaponData, LoadingRelightsTheUpgradeIconsAndToleratesShortTables) {
     store.Write<std::vector<int>>("TestGun_DamageIndex", {6, 5, 3, 2, 2}, file);
     store.Write<bool>("TestGun_Knockback", true, file);
 
-    a.seams.calls.clear();
+    a.doors.calls.clear();
     a.gun->LoadState();
     EXPECT_EQ(a.gun->GetCurrentAmmo(), 5);
-    EXPECT_EQ(a.seams.Count("Status Ammo on"), 2);
-    EXPECT_TRUE(a.seams.Has("Status Sawed Off on"));
-    EXPECT_TRUE(a.seams.Has("Status Scope on"));
-    EXPECT_TRUE(a.seams.Has("Status Knockback on"));
-    EXPECT_FALSE(a.seams.Has("Status Pierce on")) << "a missing flag reads as off";
+    EXPECT_EQ(a.doors.Count("Status Ammo on"), 2);
+    EXPECT_TRUE(a.doors.Has("Status Sawed Off on"));
+    EXPECT_TRUE(a.doors.Has("Status Scope on"));
+    EXPECT_TRUE(a.doors.Has("Status Knockback on"));
+    EXPECT_FALSE(a.doors.Has("Status Pierce on")) << "a missing flag reads as off";
     EXPECT_TRUE(a.liveWeapon.HasKnockback());
     EXPECT_FALSE(a.liveWeapon.HasPierce());
-    EXPECT_EQ(a.seams.calls.back(), "Weapon TestGun 5");
+    EXPECT_EQ(a.doors.calls.back(), "Weapon TestGun 5");
 
     // A damaged save with a two-entry table and more rounds than the magazine holds.
     store.Write<std::vector<int>>("TestGun_DamageIndex", {6, 5}, file);
     store.Write<int>("Current_Ammo", 40, file);
-    a.seams.calls.clear();
+    a.doors.calls.clear();
     eng::LogCapture log;
     a.gun->LoadState();
-    EXPECT_FALSE(a.seams.Has("Status Scope on"));
+    EXPECT_FALSE(a.doors.Has("Status Scope on"));
     EXPECT_EQ(a.gun->GetCurrentAmmo(), 6);
     EXPECT_EQ(a.liveWeapon.GetDamage(4), 5);
     EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "saved damage table has 2 entries"));

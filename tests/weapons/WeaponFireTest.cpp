@@ -37,7 +37,7 @@ TEST(WeaponFire, DamageFollowsTheTableByDistanceOutToTheRange) {
         EXPECT_TRUE(a.gun->RequestFire({1, 3}, kRight));
         EXPECT_EQ(target.GetHealthPoints(), 9 - damage);
         EXPECT_EQ(a.gun->GetCurrentAmmo(), 3);
-        EXPECT_EQ(a.seams.calls.back(), "Ammo 3");
+        EXPECT_EQ(a.doors.calls.back(), "Ammo 3");
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(WeaponFireTest, AnEmptyGunClicksAndSpendsNothing) {
     EXPECT_EQ(gun->GetCurrentAmmo(), 0);
     EXPECT_EQ(target.GetHealthPoints(), 9);
     EXPECT_TRUE(source.isSounding()) << "the dry click";
-    EXPECT_FALSE(seams.Has("MuzzleFlash"));
+    EXPECT_FALSE(doors.Has("MuzzleFlash"));
 
     gun->SetWeaponData(nullptr);
     EXPECT_FALSE(Fire({1, 3})) << "no weapon, no shot";
@@ -135,7 +135,7 @@ TEST_F(WeaponFireTest, AnEmptyGunClicksAndSpendsNothing) {
 TEST_F(WeaponFireTest, ReloadsFillTheMagazineEachInItsOwnWay) {
     Build(kHall, {1, 3});
     EXPECT_FALSE(player->Reload()) << "refused when full";
-    EXPECT_FALSE(seams.Has("CutIn RELOAD HUNTER"));
+    EXPECT_FALSE(doors.Has("CutIn RELOAD HUNTER"));
 
     gun->m_CurrentAmmo = 1;
     EXPECT_TRUE(player->Reload(2));
@@ -146,12 +146,12 @@ TEST_F(WeaponFireTest, ReloadsFillTheMagazineEachInItsOwnWay) {
     gun->m_CurrentAmmo = 0;
     EXPECT_TRUE(player->Reload());
     EXPECT_EQ(gun->GetCurrentAmmo(), 4);
-    EXPECT_TRUE(seams.Has("CutIn RELOAD HUNTER"));
-    EXPECT_EQ(seams.calls.back(), "Ammo 4");
+    EXPECT_TRUE(doors.Has("CutIn RELOAD HUNTER"));
+    EXPECT_EQ(doors.calls.back(), "Ammo 4");
 
     gun->UpgradeMaxAmmo(liveWeapon.GetMaxAmmo() + 1);
     EXPECT_EQ(gun->GetCurrentAmmo(), 5);
-    EXPECT_EQ(seams.calls.back(), "Weapon TestGun");
+    EXPECT_EQ(doors.calls.back(), "Weapon TestGun");
     pristineWeapon.SetMaxAmmo(9);
     EXPECT_EQ(pristineWeapon.GetMaxAmmo(), 4) << "a pristine gun never changes";
 

@@ -2,7 +2,7 @@
 
 #include "../engine/store/TempFolder.hpp"
 #include "characters/PlayerData.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/physics/Collider2D.hpp"

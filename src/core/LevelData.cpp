@@ -1,4 +1,4 @@
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "characters/PlayerTemplates.hpp"
+#include "scenes/PlayerTemplates.hpp"
 
 #include "characters/PlayerData.hpp"
 #include "characters/RangedAnimator.hpp"

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "../support/TempFolder.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "fx/CameraFollower.hpp"
+#include "fx/FollowerCameraEffects.hpp"
+
+using namespace qm;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A camera with its follower and the camera door on it, and two bodies it can follow, in a
+// world and settings of its own.
+struct FollowerRig {
+    // t_Mode: the stored "Follow_Mode" preference, or none (-1).
+    void Build(int t_Mode) {
+        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        if (t_Mode >= 0) world.service<eng::Storage>().preferences().SetInt(CameraFollower::kFollowModeKey, t_Mode);
+        eng::GameObject& camera = world.CreateObject("Main Camera");
+        follower = &camera.AddComponent<CameraFollower>();
+        effects = &camera.AddComponent<FollowerCameraEffects>();
+        player = &world.CreateObject("Player").transform();
+        player->setPosition({5, 3, 0});
+        car = &world.CreateObject("Car").transform();
+        car->setPosition({1, 7, 0});
+        follower->m_CarTransform = car;
+    }
+    void Frames(int t_Count) {
+        for (int i = 0; i < t_Count; ++i) world.Frame(kFrame);
+    }
+    Vector3 Camera() const { return follower->transform().position(); }
+
+    qmtest::TempFolder folder;
+    eng::World world;
+    CameraFollower* follower = nullptr;
+    FollowerCameraEffects* effects = nullptr;
+    eng::Transform* player = nullptr;
+    eng::Transform* car = nullptr;
+};
+
+class CameraFollowerTest : public ::testing::Test, public FollowerRig {};
+
+}  // namespace
+
+TEST(CameraFollower, TheStoredModeDecidesBetweenLockedAndTrailing) {
+    struct Case {
+        const char* what;
+        int stored;
+        FollowMode mode;
+    };
+    const Case cases[] = {{"snapped", 0, FollowMode::SNAPPED}, {"smooth", 1, FollowMode::SMOOTH}, {"none stored", -1, FollowMode::SMOOTH}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FollowerRig r;
+        r.Build(c.stored);
+        r.effects->SetPlayerTransform(r.player);
+        r.Frames(1);
+        EXPECT_EQ(r.follower->m_CameraMode, c.mode);
+        if (c.mode == FollowMode::SNAPPED) {
+            EXPECT_EQ(r.Camera(), r.player->position()) << "locked to the player from the first frame";
+        } else {
+            EXPECT_NE(r.Camera(), r.player->position()) << "trails behind at first";
+            r.Frames(120);
+            EXPECT_EQ(r.Camera(), r.player->position()) << "and arrives";
+        }
+    }
+}
+
+TEST_F(CameraFollowerTest, ChoosingAModeStoresItForTheNextStart) {
+    Build(-1);
+    Frames(1);
+    follower->RequestSnapMode();
+    EXPECT_EQ(world.service<eng::Storage>().preferences().GetInt(CameraFollower::kFollowModeKey, 1), 0);
+    follower->RequestSmoothMode();
+    EXPECT_EQ(world.service<eng::Storage>().preferences().GetInt(CameraFollower::kFollowModeKey, 0), 1);
+}
+
+TEST_F(CameraFollowerTest, ASnapPutsATrailingCameraOnThePlayerAtOnce) {
+    Build(1);
+    effects->SetPlayerTransform(player);
+    Frames(1);
+    ASSERT_NE(Camera(), player->position());
+    effects->RequestSnapCamera();
+    EXPECT_EQ(Camera(), player->position());
+    Frames(1);
+    EXPECT_EQ(Camera(), player->position()) << "and it stays there";
+}
+
+TEST_F(CameraFollowerTest, TheDaysEndFollowsTheCarAndTheNextSnapComesBack) {
+    Build(0);
+    effects->SetPlayerTransform(player);
+    Frames(1);
+    effects->RequestFollowCar();
+    Frames(1);
+    EXPECT_EQ(Camera(), car->position());
+    effects->RequestSnapCamera();
+    EXPECT_EQ(Camera(), player->position());
+}
+
+TEST_F(CameraFollowerTest, ASecondPlayerTakesOverFromTheFirstEvenWhileTheCarIsFollowed) {
+    Build(0);
+    effects->SetPlayerTransform(player);
+    Frames(1);
+    effects->RequestFollowCar();
+    eng::Transform& second = world.CreateObject("Second Player").transform();
+    second.setPosition({8, 2, 0});
+    world.Destroy(player->gameObject());
+    effects->SetPlayerTransform(&second);
+    Frames(2);
+    EXPECT_EQ(follower->m_TargetTransform, &second) << "never the player that went";
+    EXPECT_EQ(Camera(), second.position());
+}
