@@ -146,9 +146,11 @@ void GUIUpgradeMenuV2::ResetUpgradesDefault() {
 namespace {
 
 // The last entry of the name in a list, declined; taken out of the list once it has no uses left.
+// Both lists hold the same upgrades, so the second removal finds it already declined: it still
+// leaves the list, or a used-up upgrade would be offered.
 void RemoveByName(std::vector<UpgradeData*>& t_List, const std::string& t_Name) {
     const auto it = std::find_if(t_List.rbegin(), t_List.rend(), [&](const UpgradeData* u) { return u->GetUpgradeName() == t_Name; });
-    if (it == t_List.rend() || (*it)->GetUses() <= 0) return;
+    if (it == t_List.rend()) return;
     (*it)->RemoveUpgrade();
     if ((*it)->GetUses() > 0) return;
     t_List.erase(std::next(it).base());

@@ -136,7 +136,7 @@ TEST_F(ItemDay, LootJustOutOfABoxIgnoresTouchUntilItsDelayHasRun) {
     EXPECT_FALSE(loot->m_Spawned);
 }
 
-TEST_F(ItemDay, BoxesHoldTheWeeksUpgradeOnlyLateInWeeksOneToThree) {
+TEST(ItemBoxUpgrade, BoxesHoldTheWeeksUpgradeOnlyLateInWeeksOneToThree) {
     struct Case {
         int day, week, toSpawn;
         bool upgrade;
