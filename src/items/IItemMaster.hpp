@@ -22,6 +22,10 @@ public:
     virtual void SetUpgradesToSpawn(int t_Upgrades) = 0;
     // m_AvailableUpgrades: upgrades the player holds and has not spent.
     virtual int GetAvailableUpgrades() const = 0;
+    // Spends one held upgrade (the upgrade menu's pick); false with none held.
+    virtual bool RequestUseUpgrade() = 0;
+    // m_ItemBoxPerWeek: how many item boxes the maze places in this level.
+    virtual int GetItemBoxPerWeek() const = 0;
     virtual void CacheState() = 0;
     virtual void LoadState() = 0;
 };
@@ -34,6 +38,8 @@ public:
     void ResetWeeklyItemBoxChance() override {}
     void SetUpgradesToSpawn(int) override {}
     int GetAvailableUpgrades() const override { return 0; }
+    bool RequestUseUpgrade() override { return false; }
+    int GetItemBoxPerWeek() const override { return 0; }
     void CacheState() override {}
     void LoadState() override {}
 };

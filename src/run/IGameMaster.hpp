@@ -48,6 +48,8 @@ public:
     virtual void RequestGameOver() = 0;
     // The car prompt was accepted: leave the level.
     virtual void RequestNextLevel() = 0;
+    // The between-weeks upgrade menu closed: the level transition in progress goes on.
+    virtual void RequestStartLevel() = 0;
 
     // ---- What population reads ----
     virtual int GetDay() const = 0;
@@ -76,6 +78,7 @@ public:
     void PlacePlayer(Vector2Int) override {}
     void RequestGameOver() override {}
     void RequestNextLevel() override {}
+    void RequestStartLevel() override {}
     int GetDay() const override { return 1; }
     int GetWeek() const override { return 1; }
     int GetEnemyCount() const override { return 0; }

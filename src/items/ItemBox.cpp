@@ -1,0 +1,111 @@
+#include "items/ItemBox.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "items/ItemMaster.hpp"
+
+namespace qm {
+
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+int DayOfWeek(int t_Day) { return t_Day < 1 ? 1 : (t_Day - 1) % kDaysPerWeek + 1; }
+
+}  // namespace
+
+void ItemBox::Awake() {
+    if (m_ItemAnimator == nullptr) return;
+    m_ItemAnimator->AddEventHandler("SpawnItemEvent", [this] { SpawnItemEvent(); });
+    m_ItemAnimator->AddEventHandler("ChestAnimationFinished", [this] { ChestAnimationFinished(); });
+}
+
+void ItemBox::Reset() {
+    // Loot still riding on the lid goes back to its pool first.
+    if (m_SpawnedItem && m_OriginalParent) m_SpawnedItem->SetParent(m_OriginalParent, true);
+    Item::Reset();
+    m_LootSpawned = false;
+    m_RandomItemType = ItemType::UNKNOWN;
+    m_SpawnedItem = nullptr;
+    m_OriginalParent = nullptr;
+    if (m_ItemTransform) m_ItemTransform->setLocalPosition({0, 0, 0});
+}
+
+float ItemBox::UpgradeChance(bool t_SeventhDayRule) const {
+    if (m_ItemMaster == nullptr || m_ItemMaster->GetUpgradesToSpawn() <= 0) return 0.0f;
+    const int day = m_Doors.m_GameMaster->GetDay();
+    if (t_SeventhDayRule && DayOfWeek(day) == kDaysPerWeek) return 1.0f;
+    const int week = m_Doors.m_GameMaster->GetWeek();
+    if (week <= 0) return 0.0f;
+    return static_cast<float>(m_ItemMaster->GetItemBoxSpawnedThisWeek()) / static_cast<float>(week * kDaysPerWeek);
+}
+
+void ItemBox::Spawn() {
+    Item::Spawn();
+    if (m_ItemMaster) m_ItemMaster->ItemBoxSpawned();
+    m_UpgradeSpawnChance = UpgradeChance(true);
+    m_RandomSpawnChance = eng::Random::Value();
+}
+
+void ItemBox::LoadState() {
+    if (!LoadSpawnedPosition()) return;
+    // Restored, not new: the box is not counted again and has no seventh-day certainty.
+    Item::Spawn();
+    m_UpgradeSpawnChance = UpgradeChance(false);
+    m_RandomSpawnChance = eng::Random::Value();
+    MarkLoadedTile();
+}
+
+ItemType ItemBox::ChooseLoot(bool t_UpgradeAllowed, float t_UpgradeChance, float t_RandomChance, float t_HealthShare,
+                             float t_Draw) {
+    if (t_UpgradeAllowed && t_UpgradeChance >= t_RandomChance) return ItemType::UPGRADE;
+    if (t_HealthShare <= 0.0f) return t_Draw > 0.5f ? ItemType::HEALTH : ItemType::AMMO;
+    return t_Draw < t_HealthShare ? ItemType::AMMO : ItemType::HEALTH;
+}
+
+void ItemBox::UseItem() {
+    --m_CurrentUses;
+    PlayItemSound(m_ItemUsedClip);
+    m_Doors.m_CameraEffects->RequestPlayCutscene(AnimatedPlayerAction::ITEM, PlayerClass::NONE);
+
+    const bool upgradeAllowed = m_ItemMaster && m_ItemMaster->GetUpgradesToSpawn() > 0 &&
+                                m_Doors.m_GameMaster->GetWeek() <= 3 && DayOfWeek(m_Doors.m_GameMaster->GetDay()) >= 4;
+    const float share = m_ItemMaster ? m_ItemMaster->GetItemSpawnRatio() : 0.0f;
+    // The draw is taken only when health or ammunition is chosen, as the rules' stream expects.
+    if (upgradeAllowed && m_UpgradeSpawnChance >= m_RandomSpawnChance) {
+        m_RandomItemType = ItemType::UPGRADE;
+        m_ItemMaster->UpgradeSpawned();
+    } else {
+        m_RandomItemType = ChooseLoot(false, 0.0f, 0.0f, share, eng::Random::Value());
+    }
+
+    PlayState(ItemStates::kOpen);
+    if (m_ItemMaster) m_ItemMaster->ItemBoxOpened();
+    MarkTile(TileType::PATH);
+    // Without an opening animation the loot appears and the box goes at once.
+    if (m_ItemAnimator == nullptr || !m_ItemAnimator->IsCurrentState(ItemStates::kOpen)) {
+        SpawnItemEvent();
+        ChestAnimationFinished();
+    }
+}
+
+void ItemBox::SpawnItemEvent() {
+    if (m_LootSpawned || m_ItemMaster == nullptr || m_RandomItemType == ItemType::UNKNOWN) return;
+    m_LootSpawned = true;
+    eng::Transform& at = m_ItemTransform ? *m_ItemTransform : transform();
+    PooledObject* loot = m_ItemMaster->Spawn(m_RandomItemType, at);
+    if (loot == nullptr) return;
+    m_SpawnedItem = &loot->gameObject();
+    m_OriginalParent = m_SpawnedItem->parent();
+    if (m_ItemTransform) m_SpawnedItem->SetParent(&m_ItemTransform->gameObject(), true);
+}
+
+void ItemBox::ChestAnimationFinished() {
+    if (m_SpawnedItem && m_OriginalParent) m_SpawnedItem->SetParent(m_OriginalParent, true);
+    m_SpawnedItem = nullptr;
+    Hide();
+    Reset();
+}
+
+}  // namespace qm

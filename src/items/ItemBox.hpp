@@ -1,0 +1,44 @@
+#pragma once
+// An item box: a solid item the player opens by walking into it. The box decides its loot as it
+// opens: the week's upgrade pick-up (from the fourth day of weeks 1 to 3, by the chance it drew
+// when it spawned), otherwise health or ammunition, leaning towards whichever boxes have given
+// less of so far. The loot rises out of the box with the opening animation and stays on the
+// box's tile when the box is gone.
+
+#include "items/Item.hpp"
+
+namespace qm {
+
+class ItemBox : public Item {
+public:
+    // The point inside the box where the loot appears; the opening animation lifts it.
+    eng::Transform* m_ItemTransform = nullptr;
+    float m_UpgradeSpawnChance = 0.0f;
+    float m_RandomSpawnChance = 0.0f;
+    bool m_LootSpawned = false;
+    ItemType m_RandomItemType = ItemType::UNKNOWN;
+    eng::GameObject* m_SpawnedItem = nullptr;
+    eng::GameObject* m_OriginalParent = nullptr;
+
+    void Awake() override;
+    void Reset() override;
+    void Spawn() override;
+    void LoadState() override;
+    void UseItem() override;
+
+    // Animation events of the opening: the loot appears, and the box is gone.
+    void SpawnItemEvent();
+    void ChestAnimationFinished();
+
+    // The loot for the box's chances and the item master's counters (r: the draw in [0, 1]).
+    static ItemType ChooseLoot(bool t_UpgradeAllowed, float t_UpgradeChance, float t_RandomChance, float t_HealthShare,
+                               float t_Draw);
+
+protected:
+    void MarkLoadedTile() override { MarkTile(TileType::ITEM); }
+
+private:
+    float UpgradeChance(bool t_SeventhDayRule) const;
+};
+
+}  // namespace qm

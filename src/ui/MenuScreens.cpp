@@ -1,0 +1,184 @@
+#include "ui/MenuScreens.hpp"
+
+#include <string>
+
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UIText.hpp"
+#include "ui/UIMaster.hpp"
+#include "upgrades/GUICarMenu.hpp"
+#include "upgrades/GUIUpgradeButton.hpp"
+#include "upgrades/GUIUpgradeMenuV2.hpp"
+#include "upgrades/UpgradeLibrary.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::GameObject;
+using eng::RectTransform;
+using eng::Vector2;
+
+// Over the HUD's later widgets and the touch controls.
+constexpr int kMenuCanvasOrder = 20;
+constexpr Vector2 kButtonSize{48, 16};
+constexpr Vector2 kOfferSize{96, 72};
+
+namespace Sprites {
+constexpr const char* kButton = "ui/menu/button";
+constexpr const char* kOfferAvailable = "ui/menu/offer_available";
+constexpr const char* kOfferAcquired = "ui/menu/offer_acquired";
+constexpr const char* kOfferLocked = "ui/menu/offer_locked";
+}  // namespace Sprites
+
+const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) { return t_World.service<eng::SpriteLibrary>().Get(t_Name); }
+
+RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
+    RectTransform& rect = t_Object.AddComponent<RectTransform>();
+    rect.setAnchors(t_Anchor, t_Anchor);
+    rect.setPivot({0.5f, 0.5f});
+    rect.setAnchoredPosition(t_Position);
+    rect.setSizeDelta(t_Size);
+    return rect;
+}
+
+void Stretch(GameObject& t_Object, float t_Inset) {
+    RectTransform& rect = t_Object.AddComponent<RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+}
+
+eng::UIText& Label(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
+                   Vector2 t_Size) {
+    GameObject& object = t_Parent.world().CreateObject(t_Name, &t_Parent);
+    Place(object, {0.5f, 0.5f}, t_Position, t_Size);
+    eng::UIText& text = object.AddComponent<eng::UIText>(t_Text);
+    text.setAlignment(eng::TextAlign::Center);
+    text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    return text;
+}
+
+// A framed plate: a light rim around a dark face, so text on it reads over any floor.
+GameObject& Panel(GameObject& t_Parent, const std::string& t_Name) {
+    eng::World& world = t_Parent.world();
+    GameObject& panel = world.CreateObject(t_Name, &t_Parent);
+    panel.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    GameObject& face = world.CreateObject("Face", &panel);
+    Stretch(face, 1.0f);
+    face.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    return panel;
+}
+
+// The marker beside the focused control: what the keyboard and the pad point at.
+void AddFocusMarker(eng::UIButton& t_Button, Vector2 t_Size) {
+    GameObject& marker = t_Button.world().CreateObject("Focus", &t_Button.gameObject());
+    Place(marker, {0.0f, 0.5f}, {-6.0f, 0.0f}, {8.0f, t_Size.y});
+    eng::UIText& arrow = marker.AddComponent<eng::UIText>(">");
+    arrow.setAlignment(eng::TextAlign::Center);
+    arrow.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    marker.SetActive(false);
+    t_Button.setSelectionMarker(&marker);
+}
+
+eng::UIButton& TextButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Anchor,
+                          Vector2 t_Position) {
+    eng::World& world = t_Parent.world();
+    GameObject& object = world.CreateObject(t_Name, &t_Parent);
+    Place(object, t_Anchor, t_Position, kButtonSize);
+    object.AddComponent<eng::UIImage>(Sprite(world, Sprites::kButton));
+    eng::UIButton& button = object.AddComponent<eng::UIButton>();
+    Label(object, "Label", t_Text, {0, 0}, kButtonSize);
+    AddFocusMarker(button, kButtonSize);
+    return button;
+}
+
+GUICarMenu& BuildCarMenu(GameObject& t_Canvas, const GameDoors& t_Doors, PromptItem* t_Car) {
+    GameObject& panel = Panel(t_Canvas, "Car Menu");
+    Place(panel, {0.5f, 0.0f}, {0, 40}, {184, 52});
+    GUICarMenu& menu = panel.AddComponent<GUICarMenu>();
+    menu.m_CarItem = t_Car;
+    menu.SetDoors(t_Doors);
+    Label(panel, "Question", MenuTexts::kCarQuestion, {0, 12}, {176, 12});
+    menu.m_YesButton = &TextButton(panel, "Yes Button", MenuTexts::kYes, {0.5f, 0.5f}, {-36, -10});
+    menu.m_NoButton = &TextButton(panel, "No Button", MenuTexts::kNo, {0.5f, 0.5f}, {36, -10});
+    menu.m_YesButton->onClick.Add([&menu] { menu.AcceptPrompt(); });
+    menu.m_NoButton->onClick.Add([&menu] { menu.CancelPrompt(); });
+    panel.SetActive(false);
+    return menu;
+}
+
+GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Position, GUIUpgradeMenuV2& t_Menu) {
+    eng::World& world = t_Parent.world();
+    GameObject& object = world.CreateObject(t_Name, &t_Parent);
+    Place(object, {0.5f, 0.5f}, t_Position, kOfferSize);
+    eng::UIImage& face = object.AddComponent<eng::UIImage>(Sprite(world, Sprites::kOfferAvailable));
+    eng::UIButton& button = object.AddComponent<eng::UIButton>();
+    AddFocusMarker(button, kOfferSize);
+
+    GameObject& icon = world.CreateObject("Icon", &object);
+    Place(icon, {0.5f, 1.0f}, {0, -14}, {12, 12});
+    eng::UIImage& iconImage = icon.AddComponent<eng::UIImage>();
+    iconImage.setRaycastTarget(false);
+
+    eng::UIText& description = Label(object, "Description", "", {0, -8}, {88, 40});
+    description.setWrap(true);
+
+    GUIUpgradeButton& offer = object.AddComponent<GUIUpgradeButton>();
+    offer.m_UpgradeButton = &button;
+    offer.m_ButtonFace = &face;
+    offer.m_UpgradeIcon = &iconImage;
+    offer.m_UpgradeDescription = &description;
+    offer.m_AvailableSprite = Sprite(world, Sprites::kOfferAvailable);
+    offer.m_AcquiredSprite = Sprite(world, Sprites::kOfferAcquired);
+    offer.m_LockedSprite = Sprite(world, Sprites::kOfferLocked);
+    button.onClick.Add([&offer, &t_Menu] {
+        offer.UseUpgrade();
+        t_Menu.RefreshMenu();
+    });
+    return offer;
+}
+
+GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Doors) {
+    eng::World& world = t_Canvas.world();
+    GameObject& root = world.CreateObject("Upgrade Menu", &t_Canvas);
+    Stretch(root, 0.0f);
+    GUIUpgradeMenuV2& menu = root.AddComponent<GUIUpgradeMenuV2>();
+    menu.SetDoors(t_Doors);
+    menu.SetCatalogue(world.service<UpgradeLibrary>().entries());
+
+    GameObject& screen = Panel(root, "Upgrade Canvas");
+    Stretch(screen, 0.0f);
+    menu.m_UpgradeCanvas = &screen;
+    Label(screen, "Title", MenuTexts::kUpgradeTitle, {0, 60}, {200, 12}).setFontScale(2);
+    menu.m_HeldText = &Label(screen, "Held", "", {0, 44}, {200, 10});
+    menu.m_UpgradeOption_1 = &BuildOffer(screen, "Upgrade Option 1", {-54, 0}, menu);
+    menu.m_UpgradeOption_2 = &BuildOffer(screen, "Upgrade Option 2", {54, 0}, menu);
+    menu.m_ContinueButton = &TextButton(screen, "Continue Button", MenuTexts::kContinue, {0.5f, 0.5f}, {0, -56});
+    menu.m_ContinueButton->onClick.Add([&menu] { menu.CloseMenu(); });
+    screen.SetActive(false);
+    return menu;
+}
+
+}  // namespace
+
+UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, PromptItem* t_Car) {
+    UIMaster* hud = nullptr;
+    {
+        eng::World::ConstructionScope scope(t_World);
+        GameObject& canvasObject = t_World.CreateObject("HUD Canvas");
+        eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
+        canvas.setSortingOrder(kMenuCanvasOrder);
+        hud = &canvasObject.AddComponent<UIMaster>();
+        hud->m_CarMenu = &BuildCarMenu(canvasObject, t_Doors, t_Car);
+        hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
+    }
+    hud->SetDoors(t_Doors);
+    return *hud;
+}
+
+}  // namespace qm

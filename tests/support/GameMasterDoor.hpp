@@ -1,0 +1,48 @@
+#pragma once
+// The run controller's door for tests, until the real run controller stands behind it: reads go
+// to a real GameMaster in the test world, and the two level requests (the car's drive and the
+// upgrade menu's close) are counted instead of running a level transition.
+
+#include "run/GameMaster.hpp"
+#include "run/IGameMaster.hpp"
+
+namespace qmtest {
+
+class GameMasterDoor final : public qm::IGameMaster {
+public:
+    explicit GameMasterDoor(qm::GameMaster& t_Master) : m_Master(t_Master) {}
+
+    int nextLevelRequests = 0;
+    int startLevelRequests = 0;
+
+    void AddCharacter(qm::Character* t_Character) override { m_Master.AddCharacter(t_Character); }
+    void EndTurn(qm::Character* t_Character) override { m_Master.EndTurn(t_Character); }
+    void ForgetCharacter(qm::Character*) override {}
+    void DumbCheck() override { m_Master.DumbCheck(); }
+    bool IsRoundInProgress() const override { return m_Master.IsRoundInProgress(); }
+    bool IsLoading() const override { return m_Master.IsLoading(); }
+    bool IsGameOver() const override { return false; }
+    float GetGameTimeScale() const override { return m_Master.m_GameTimeScale; }
+    qm::Character* GetPlayer() const override { return m_Master.m_Player; }
+    qm::Vector2Int GetPlayerPosition() const override { return m_Master.m_PlayerPosition; }
+    qm::Vector2Int GetPlayerPreviousPosition() const override { return m_Master.m_PlayerPreviousPosition; }
+    void SetPlayerPositions(qm::Vector2Int t_Current, qm::Vector2Int t_Previous) override {
+        m_Master.m_PlayerPosition = t_Current;
+        m_Master.m_PlayerPreviousPosition = t_Previous;
+    }
+    void PlacePlayer(qm::Vector2Int) override {}
+    void RequestGameOver() override {}
+    void RequestNextLevel() override { ++nextLevelRequests; }
+    void RequestStartLevel() override { ++startLevelRequests; }
+    int GetDay() const override { return m_Master.m_Day; }
+    int GetWeek() const override { return m_Master.m_Week; }
+    int GetEnemyCount() const override { return m_Master.GetEnemyCount(); }
+    int GetItemBoxPerWeek() const override { return m_Master.GetItemBoxPerWeek(); }
+    qm::LevelData* GetCurrentLevelData() const override { return m_Master.GetCurrentLevelData(); }
+    void HandleBrokenSave() override {}
+
+private:
+    qm::GameMaster& m_Master;
+};
+
+}  // namespace qmtest

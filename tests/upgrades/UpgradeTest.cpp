@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../items/ItemFixture.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/store/SaveStore.hpp"
+#include "upgrades/UpgradeLibrary.hpp"
+
+namespace qm::test {
+
+namespace {
+
+class UpgradeArena : public ItemArena {
+public:
+    void SetUp() { BuildDay(8, 2); }
+    GUIUpgradeMenuV2& Menu() { return *hud->m_UpgradeMenu; }
+    UpgradeData& Upgrade(const std::string& t_Name) {
+        UpgradeData* upgrade = Menu().FindUpgrade(t_Name);
+        EXPECT_NE(upgrade, nullptr) << t_Name;
+        return *upgrade;
+    }
+    UpgradeContext Context() {
+        UpgradeContext context;
+        context.player = player;
+        context.ui = *hud;
+        context.items = *items;
+        return context;
+    }
+    void Hold(int t_Upgrades) {
+        for (int i = 0; i < t_Upgrades; ++i) items->RequestAddUpgrade();
+    }
+};
+
+class UpgradeDay : public ::testing::Test, public UpgradeArena {
+public:
+    void SetUp() override { UpgradeArena::SetUp(); }
+};
+
+}  // namespace
+
+TEST(UpgradeEffects, EachUpgradeChangesThePlayerOrItsGunAndLightsItsStatus) {
+    struct Case {
+        const char* upgrade;
+        const char* status;
+        std::function<void(UpgradeArena&)> check;
+    };
+    const Case cases[] = {
+        {"Ammo", "Ammo", [](UpgradeArena& d) {
+             EXPECT_EQ(d.liveWeapon.GetMaxAmmo(), 5);
+             EXPECT_EQ(d.gun->GetCurrentAmmo(), 5) << "the bigger magazine is filled";
+         }},
+        {"Flashlight", "Flashlight", [](UpgradeArena& d) { EXPECT_TRUE(d.liveData.GetFlashlight()); }},
+        {"Health", "Health", [](UpgradeArena& d) {
+             EXPECT_EQ(d.liveData.GetHealthPoints(), 5);
+             EXPECT_EQ(d.player->GetHealthPoints(), 5) << "healed to the new maximum";
+             EXPECT_EQ(d.hud->m_Remembered.maxHealth, 5);
+         }},
+        {"Knife", "Melee", [](UpgradeArena& d) { EXPECT_EQ(d.liveData.GetKnifeDamage(), 2); }},
+        {"Knockback", "Knockback", [](UpgradeArena& d) { EXPECT_TRUE(d.liveWeapon.HasKnockback()); }},
+        {"Medkit", "Medkit", [](UpgradeArena& d) { EXPECT_EQ(d.liveData.GetMedkits(), 1); }},
+        {"Pierce", "Pierce", [](UpgradeArena& d) { EXPECT_TRUE(d.liveWeapon.HasPierce()); }},
+        {"SawedOff", "Sawed Off", [](UpgradeArena& d) { EXPECT_EQ(d.liveWeapon.GetDamageIndex(), (std::vector<int>{6, 5, 3, 2, 1})); }},
+        {"Scope", "Scope", [](UpgradeArena& d) { EXPECT_EQ(d.liveWeapon.GetDamageIndex(), (std::vector<int>{5, 4, 4, 3, 2})); }},
+        {"Sledgehammer", "Sledgehammer", [](UpgradeArena& d) { EXPECT_TRUE(d.liveWeapon.HasDestroyWalls()); }},
+    };
+    for (const Case& c : cases) {
+        UpgradeArena day;
+        day.SetUp();
+        day.player->m_CurrentHealthPoints = 2;
+        day.Hold(1);
+        UpgradeData& upgrade = day.Upgrade(c.upgrade);
+        const int uses = upgrade.GetUses();
+        upgrade.UseUpgrade(day.Context());
+        SCOPED_TRACE(c.upgrade);
+        c.check(day);
+        EXPECT_TRUE(day.hud->ItemStatus(c.status));
+        EXPECT_EQ(upgrade.GetUses(), uses - 1);
+        EXPECT_EQ(day.items->GetAvailableUpgrades(), 0) << "one held upgrade spent";
+        EXPECT_EQ(day.stats.upgradesPurchased, 1);
+    }
+}
+
+TEST_F(UpgradeDay, DecliningRemovesANewUpgradeButSparesOneTakenBeforeOnce) {
+    UpgradeData& fresh = Upgrade("Pierce");
+    fresh.RemoveUpgrade();
+    EXPECT_EQ(fresh.GetUses(), -1);
+    fresh.RemoveUpgrade();
+    EXPECT_EQ(fresh.GetUses(), -1) << "gone stays gone";
+
+    Hold(1);
+    UpgradeData& taken = Upgrade("Ammo");  // two uses
+    taken.UseUpgrade(Context());
+    taken.RemoveUpgrade();
+    EXPECT_EQ(taken.GetUses(), 1) << "the first decline only clears the mark";
+    taken.RemoveUpgrade();
+    EXPECT_EQ(taken.GetUses(), -1);
+
+    Menu().ResetUpgradesDefault();
+    EXPECT_FALSE(taken.m_Acquired) << "a new run starts with nothing acquired";
+    EXPECT_EQ(taken.GetUses(), 2);
+    taken.RemoveUpgrade();
+    EXPECT_EQ(taken.GetUses(), -1) << "nothing from the last run spares it";
+}
+
+TEST_F(UpgradeDay, TheMenuNeverOffersTheTwoVisionUpgradesWhileAThirdIsLeft) {
+    Menu().ResetUpgradesDefault();
+    std::erase_if(Menu().m_AvailableUpgrades, [](const UpgradeData* u) {
+        return u->GetUpgradeName() != "Flashlight" && u->GetUpgradeName() != "Scope" && u->GetUpgradeName() != "Knife";
+    });
+    for (int seed = 1; seed <= 30; ++seed) {
+        eng::Random::Seed(static_cast<std::uint64_t>(seed));
+        hud->ShowUpgradeMenu();
+        const UpgradeData* first = Menu().m_UpgradeOption_1->m_UpgradeData;
+        const UpgradeData* second = Menu().m_UpgradeOption_2->m_UpgradeData;
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_FALSE(first->IsVisionUpgrade() && second->IsVisionUpgrade()) << "seed " << seed;
+        Menu().m_MenuActive = false;  // reopen without the close's declines
+    }
+}
+
+TEST_F(UpgradeDay, WithOneUpgradeLeftTheSecondOfferIsBlank) {
+    Menu().ResetUpgradesDefault();
+    Menu().m_AvailableUpgrades.resize(1);
+    Hold(1);
+    hud->ShowUpgradeMenu();
+    EXPECT_NE(Menu().m_UpgradeOption_1->m_UpgradeData, nullptr);
+    EXPECT_EQ(Menu().m_UpgradeOption_2->m_UpgradeData, nullptr);
+    EXPECT_FALSE(Menu().m_UpgradeOption_2->m_UpgradeButton->interactable());
+}
+
+TEST_F(UpgradeDay, PickingWithThePointerSpendsTheHeldUpgradeAndLocksTheOtherOffer) {
+    Menu().ResetUpgradesDefault();
+    Hold(1);
+    hud->ShowUpgradeMenu();
+    ASSERT_TRUE(hud->UpgradeMenuActive());
+    GUIUpgradeButton& first = *Menu().m_UpgradeOption_1;
+    GUIUpgradeButton& second = *Menu().m_UpgradeOption_2;
+    first.m_UpgradeButton->Click();
+    EXPECT_TRUE(first.Acquired());
+    EXPECT_EQ(first.m_ButtonFace->sprite(), first.m_AcquiredSprite);
+    EXPECT_FALSE(second.m_UpgradeButton->interactable()) << "nothing left to pay with";
+    EXPECT_EQ(second.m_ButtonFace->sprite(), second.m_LockedSprite);
+    second.UseUpgrade();
+    EXPECT_FALSE(second.Acquired());
+
+    UpgradeData* declined = second.m_UpgradeData;
+    Menu().m_ContinueButton->Click();
+    EXPECT_FALSE(hud->UpgradeMenuActive());
+    EXPECT_EQ(run->startLevelRequests, 1);
+    EXPECT_EQ(declined->GetUses(), -1);
+    EXPECT_EQ(std::count(Menu().m_AvailableUpgrades.begin(), Menu().m_AvailableUpgrades.end(), declined), 0);
+    EXPECT_TRUE(Store().FileExists(UpgradeData::kUpgradesFile)) << "closing commits the upgrades";
+    Menu().m_ContinueButton->Click();
+    EXPECT_EQ(run->startLevelRequests, 1) << "a closed menu does not close again";
+}
+
+TEST_F(UpgradeDay, TheKeyboardTakesAnOfferAndClosingWithoutAPickDeclinesBoth) {
+    Menu().ResetUpgradesDefault();
+    Hold(2);
+    hud->ShowUpgradeMenu();
+    eng::EventSystem& events = world.service<eng::EventSystem>();
+    EXPECT_EQ(events.selected(), Menu().m_UpgradeOption_1->m_UpgradeButton) << "the first offer has the focus";
+    const auto key = [this](eng::Key t_Key) {
+        eng::Input& input = world.service<eng::Input>();
+        input.SetKey(t_Key, true);
+        Frames(1);
+        input.ClearEdges();
+        input.SetKey(t_Key, false);
+        Frames(1);
+        input.ClearEdges();
+    };
+    key(eng::Key::Right);
+    key(eng::Key::Return);
+    EXPECT_TRUE(Menu().m_UpgradeOption_2->Acquired());
+    EXPECT_EQ(items->GetAvailableUpgrades(), 1);
+
+    UpgradeData* first = Menu().m_UpgradeOption_1->m_UpgradeData;
+    hud->m_UpgradeMenu->CloseMenu();
+    EXPECT_EQ(first->GetUses(), -1) << "the offer not taken is gone";
+    EXPECT_EQ(items->GetAvailableUpgrades(), 1) << "the unspent upgrade is kept";
+}
+
+TEST_F(UpgradeDay, AResumedRunKeepsDeclinedUpgradesOutButWeekOneStartsAfresh) {
+    Menu().ResetUpgradesDefault();
+    Upgrade("Scope").RemoveUpgrade();
+    Menu().SaveState();
+    Menu().LoadState();
+    EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size() - 1);
+
+    master->m_Week = 1;
+    Menu().LoadState();
+    EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size());
+    EXPECT_EQ(Upgrade("Scope").GetUses(), 1);
+}
+
+TEST_F(UpgradeDay, AClassWithAFlashlightNeverSeesTheFlashlightOffered) {
+    Menu().ResetUpgradesDefault();
+    hud->RemoveUpgrade("Flashlight");
+    hud->RemoveAvailableUpgrade("Flashlight");
+    EXPECT_EQ(Menu().FindUpgrade("Flashlight"), nullptr);
+    for (const UpgradeData* upgrade : Menu().m_AvailableUpgrades) EXPECT_NE(upgrade->GetUpgradeName(), "Flashlight");
+    hud->RemoveUpgrade("NoSuchUpgrade");
+}
+
+TEST(UpgradeCatalogue, BrokenEntriesAreNamedAndLeftOut) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "X"})", "kind: missing"},
+        {R"({"kind": "LaserUpgrade", "name": "X"})", "kind: unknown"},
+        {R"({"kind": "FlashlightUpgrade", "name": "Torch"})", "must be named \"Flashlight\""},
+        {R"({"kind": "AmmoUpgrade", "name": "Ammo", "uses": 0})", "uses:"},
+    };
+    for (const Case& c : cases) {
+        UpgradeEntry entry;
+        std::string error;
+        EXPECT_FALSE(UpgradeLibrary::EntryFromJson(nlohmann::json::parse(c.json), entry, error)) << c.json;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    eng::World world;
+    UpgradeLibrary& library = world.service<UpgradeLibrary>();
+    EXPECT_EQ(library.LoadFile(QM_SOURCE_ASSETS "/upgrades/catalogue.json"), 0);
+    EXPECT_EQ(library.entries().size(), 10u);
+    EXPECT_EQ(library.LoadFile("/no/such/catalogue.json"), 1);
+    EXPECT_TRUE(library.entries().empty());
+}
+
+}  // namespace qm::test
