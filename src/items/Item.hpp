@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "characters/PlayerSeams.hpp"
+#include "items/IUsableItem.hpp"
 #include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/PlayerTemplates.hpp"
+#include "core/PhysicsLayers.hpp"
 #include "core/RestPosition.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "core/PhysicsLayers.hpp"
+
 #include "core/GameTypes.hpp"
 
 namespace eng {
@@ -20,14 +22,6 @@ class World;
 }  // namespace eng
 
 namespace qm {
-
-namespace Layers {
-// Pick-ups stay on the default layer 0, which the step test leaves out and the pick-up probe reads.
-constexpr int Level = 8;
-constexpr int Characters = 9;
-constexpr int Player = 10;
-constexpr int Interactables = 11;
-}  // namespace Layers
 
 // What blocks or is attacked by a step, and what the lock-on rays meet.
 int PlayerMovementMask();
