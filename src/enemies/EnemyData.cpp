@@ -122,7 +122,15 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
 
 std::optional<EnemyData> EnemyData::LoadFile(const std::string& t_Path, const eng::AudioLibrary* t_Clips) {
     eng::JsonSchema file(t_Path);
-    const std::optional<json> parsed = file.ReadFile();
+    std::optional<json> parsed;
+    try {
+        parsed = file.ReadFile();
+    } catch (const json::exception& t_Error) {
+        // A number beyond a double (1e400) is not a syntax error to the reader, but the file is
+        // just as unusable.
+        eng::Log::Error("[EnemyData:LoadFile] " + t_Path + ": " + t_Error.what() + "; the template is left out.");
+        return std::nullopt;
+    }
     if (!parsed) {
         eng::Log::Error("[EnemyData:LoadFile] " + file.error() + "; the template is left out.");
         return std::nullopt;
