@@ -5,7 +5,23 @@
 namespace qm {
 
 void ObjectPool::Awake() {
-    if (!m_PooledObjs.empty()) m_Count = static_cast<int>(m_PooledObjs.size());
+    if (m_PooledObjs.empty()) return;
+    m_Count = static_cast<int>(m_PooledObjs.size());
+    if (m_PooledPrefab != nullptr || m_PooledObjs.front() == nullptr) return;
+    m_PooledPrefab = TemplateOf(*m_PooledObjs.front());
+    if (m_PooledPrefab == nullptr)
+        eng::Log::Warning("[ObjectPool] \"" + name() + "\" adopted " + std::to_string(m_Count) +
+                          " members, but no template is named after \"" + m_PooledObjs.front()->name() +
+                          "\"; the pool keeps them and cannot be resized.");
+}
+
+const eng::Template* ObjectPool::TemplateOf(const PooledObject& t_Member) const {
+    const std::string& memberName = t_Member.gameObject().name();
+    if (const eng::Template* exact = world().FindTemplate(memberName)) return exact;
+    // "Zombie [3]" was copied from "Zombie".
+    const std::size_t open = memberName.rfind(" [");
+    if (open == std::string::npos || memberName.back() != ']') return nullptr;
+    return world().FindTemplate(memberName.substr(0, open));
 }
 
 bool ObjectPool::TemplateHasMember(const eng::Template& t_Template) {

@@ -38,7 +38,8 @@ public:
     int m_Count = 0;
     int m_CurrentObjIdx = 0;
 
-    // Adopts scene-made members (a list filled before the pool wakes).
+    // Adopts scene-made members (a list filled before the pool wakes): they are counted, and the
+    // first one's template becomes the pool's, so that a later SetPoolSize makes more of the same.
     void Awake() override;
 
     void SetPooledPrefab(const eng::Template* t_PooledPrefab);
@@ -60,6 +61,8 @@ protected:
 
 private:
     bool TemplateHasMember(const eng::Template& t_Template);
+    // The registered template a member was copied from: its name without the " [n]" suffix.
+    const eng::Template* TemplateOf(const PooledObject& t_Member) const;
 };
 
 }  // namespace qm

@@ -20,6 +20,9 @@ public:
         m_Spawned = true;
         Note("Spawn");
     }
+    void CacheState() override { Note("Cache"); }
+    void LoadState() override { Note("Load"); }
+    void DeleteState() override { Note("Delete"); }
 
 private:
     void Note(const char* t_What) {
@@ -107,4 +110,52 @@ TEST_F(ObjectPoolTest, SpawnIntoParentTakesItsPlaceThenReturnsUnderPool) {
     PooledObject* m = pool->RequestSpawn(spot.transform());
     EXPECT_EQ(m->transform().position(), eng::Vector3(5, -3, 0));
     EXPECT_EQ(m->gameObject().parent(), &pool->gameObject());
+}
+
+TEST_F(ObjectPoolTest, SceneMadeMembersAreAdoptedWithTheFirstOnesTemplate) {
+    world.RegisterTemplate(zombie);
+    ObjectPool* adopted = nullptr;
+    {
+        // The scene builds the pool with its members before anything wakes.
+        eng::World::ConstructionScope scope(world);
+        adopted = &world.CreateObject("Scene Pool").AddComponent<ObjectPool>();
+        for (int i = 0; i < 2; ++i) {
+            eng::GameObject& member = world.Instantiate(*world.FindTemplate("Zombie"), &adopted->gameObject());
+            member.setName("Zombie [" + std::to_string(i) + "]");
+            adopted->m_PooledObjs.push_back(member.GetComponent<PooledObject>());
+        }
+    }
+    EXPECT_EQ(adopted->m_Count, 2);
+    EXPECT_EQ(adopted->m_PooledPrefab, world.FindTemplate("Zombie"));
+
+    // The adopted template lets the pool grow like one it made itself.
+    adopted->SetPoolSize(3);
+    world.Frame(0.016f);
+    ASSERT_EQ(adopted->m_PooledObjs.size(), 3u);
+    EXPECT_EQ(adopted->m_PooledObjs.back()->name(), "Zombie [2]");
+}
+
+TEST_F(ObjectPoolTest, AdoptedMembersWithoutATemplateStayAndTheLogSaysWhy) {
+    eng::LogCapture cap;
+    ObjectPool* adopted = nullptr;
+    {
+        eng::World::ConstructionScope scope(world);
+        adopted = &world.CreateObject("Scene Pool").AddComponent<ObjectPool>();
+        eng::GameObject& member = world.CreateObject("Crate", &adopted->gameObject());
+        adopted->m_PooledObjs.push_back(&member.AddComponent<Probe>());
+    }
+    EXPECT_EQ(adopted->m_Count, 1);
+    EXPECT_EQ(adopted->m_PooledPrefab, nullptr);
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, "cannot be resized"));
+    EXPECT_EQ(adopted->RequestSpawn(eng::Vector3{}, 0.0f)->name(), "Crate");
+}
+
+TEST_F(ObjectPoolTest, SaveCallsPassThroughToEveryMemberInPoolOrder) {
+    pool->CreatePool(&zombie, 2);
+    journal.clear();
+    pool->CacheState();
+    pool->LoadState();
+    pool->DeleteState();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Zombie [0]:Cache", "Zombie [1]:Cache", "Zombie [0]:Load",
+                                                 "Zombie [1]:Load", "Zombie [0]:Delete", "Zombie [1]:Delete"}));
 }

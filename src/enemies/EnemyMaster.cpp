@@ -1,0 +1,194 @@
+#include "enemies/EnemyMaster.hpp"
+
+#include <sstream>
+
+#include "enemies/EnemyCharacter.hpp"
+#include "enemies/EnemyPooler.hpp"
+#include "enemies/PooledEnemy.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/SaveStore.hpp"
+#include "engine/store/Storage.hpp"
+#include "run/LevelData.hpp"
+
+namespace qm {
+
+namespace {
+
+std::string Written(Vector2 t_Position) {
+    std::ostringstream text;
+    text << t_Position;
+    return text.str();
+}
+
+const char* IndexKey(EnemyType t_Type) {
+    switch (t_Type) {
+        case EnemyType::BUG: return EnemyMaster::kBugIndexKey;
+        case EnemyType::ZOMBIE: return EnemyMaster::kZombieIndexKey;
+        default: return EnemyMaster::kSpecialIndexKey;
+    }
+}
+
+}  // namespace
+
+void EnemyMaster::Awake() { eng::ClaimInstance(m_Instance, *this); }
+
+void EnemyMaster::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
+
+void EnemyMaster::SetDoors(const GameDoors& t_Doors) {
+    m_Doors = t_Doors;
+    m_Doors.m_EnemyMaster = *this;
+    HandOutDoors();
+}
+
+std::vector<EnemyPooler*> EnemyMaster::Pools() const { return {m_BugPool, m_ZombiePool, m_SpecialPool}; }
+
+void EnemyMaster::HandOutDoors() {
+    for (EnemyPooler* pool : Pools()) {
+        if (pool == nullptr) continue;
+        for (std::size_t i = 0; i < pool->m_PooledObjs.size(); ++i)
+            if (PooledEnemy* entry = pool->Entry(i); entry && entry->GetEnemyCharacter())
+                entry->GetEnemyCharacter()->SetDoors(m_Doors);
+    }
+}
+
+void EnemyMaster::SetEnemies(LevelData* t_LevelData) {
+    if (t_LevelData == nullptr) {
+        eng::Log::Error("[EnemyMaster:SetEnemies] No level data; the pools keep the templates they have.");
+        return;
+    }
+    m_LevelData = t_LevelData;
+    const auto find = [this](const std::string& t_Name) -> const eng::Template* {
+        const eng::Template* found = world().FindTemplate(t_Name);
+        if (found == nullptr)
+            eng::Log::Error("[EnemyMaster:SetEnemies] The level \"" + m_LevelData->m_LevelName +
+                            "\" names the enemy template \"" + t_Name + "\", which does not exist.");
+        return found;
+    };
+    SetBugPool(find(t_LevelData->m_EnemyBugPrefab));
+    SetZombiePool(find(t_LevelData->m_EnemyZombiePrefab));
+    SetSpecialPool(find(t_LevelData->m_EnemySpecial));
+    SetPoolerSizes(m_EnemyPoolSize);
+}
+
+void EnemyMaster::SetPoolerSizes(int t_PoolSize) {
+    for (EnemyPooler* pool : Pools())
+        if (pool) pool->SetPoolSize(t_PoolSize);
+    HandOutDoors();
+}
+
+void EnemyMaster::SetBugPool(const eng::Template* t_Template) {
+    if (m_BugPool) m_BugPool->SetPooledPrefab(t_Template);
+}
+void EnemyMaster::SetZombiePool(const eng::Template* t_Template) {
+    if (m_ZombiePool) m_ZombiePool->SetPooledPrefab(t_Template);
+}
+void EnemyMaster::SetSpecialPool(const eng::Template* t_Template) {
+    if (m_SpecialPool) m_SpecialPool->SetPooledPrefab(t_Template);
+}
+
+void EnemyMaster::ClearEnemyPools() {
+    for (EnemyPooler* pool : Pools())
+        if (pool) pool->Clear();
+}
+
+void EnemyMaster::ResetEnemyPools() {
+    for (EnemyPooler* pool : Pools())
+        if (pool) pool->ResetPool();
+    world().service<eng::Storage>().save().DeleteFile(kActorsFile, eng::Location::Cache);
+}
+
+EnemyPooler* EnemyMaster::PoolOf(EnemyType t_Type) const {
+    switch (t_Type) {
+        case EnemyType::BUG: return m_BugPool;
+        case EnemyType::ZOMBIE: return m_ZombiePool;
+        case EnemyType::SPECIAL: return m_SpecialPool;
+        default: return nullptr;
+    }
+}
+
+PooledEnemy* EnemyMaster::SpawnEnemy(EnemyType t_Type, Vector2 t_SpawnLocation) {
+    EnemyPooler* pool = PoolOf(t_Type);
+    if (pool == nullptr) {
+        eng::Log::Error("[EnemyMaster:RequestSpawn] Cannot spawn an enemy of type " + std::string(ToString(t_Type)) +
+                        " at " + Written(t_SpawnLocation) + ".");
+        return nullptr;
+    }
+    if (pool->m_PooledObjs.empty()) {
+        eng::Log::Error("[EnemyMaster:RequestSpawn] The " + std::string(ToString(t_Type)) +
+                        " pool has no entries; nothing spawns at " + Written(t_SpawnLocation) + ".");
+        return nullptr;
+    }
+    return dynamic_cast<PooledEnemy*>(pool->RequestSpawn(eng::Vector3{t_SpawnLocation.x, t_SpawnLocation.y, 0.0f}));
+}
+
+void EnemyMaster::RequestSpawn(EnemyType t_Type, Vector2 t_SpawnLocation) { SpawnEnemy(t_Type, t_SpawnLocation); }
+
+void EnemyMaster::RequestSpawn(EnemyType t_Type, eng::Transform& t_SpawnTransform) {
+    EnemyPooler* pool = PoolOf(t_Type);
+    if (pool == nullptr || pool->m_PooledObjs.empty()) {
+        const eng::Vector3 at = t_SpawnTransform.position();
+        eng::Log::Error("[EnemyMaster:RequestSpawn] Cannot spawn an enemy of type " + std::string(ToString(t_Type)) +
+                        " at " + Written(Vector2{at.x, at.y}) + ".");
+        return;
+    }
+    pool->RequestSpawn(t_SpawnTransform);
+}
+
+void EnemyMaster::RequestRandomSpawn(Vector2 t_Position) {
+    if (m_LevelData == nullptr) {
+        eng::Log::Error("[EnemyMaster:RequestRandomSpawn] No week's level data; nothing spawns at " + Written(t_Position) + ".");
+        return;
+    }
+    RequestSpawn(m_LevelData->GetRandomEnemy(), t_Position);
+}
+
+void EnemyMaster::CacheState() {
+    eng::SaveStore& store = world().service<eng::Storage>().save();
+    for (const EnemyType type : {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL}) {
+        EnemyPooler* pool = PoolOf(type);
+        if (pool == nullptr) continue;
+        pool->CacheState();
+        store.Write<int>(IndexKey(type), pool->m_CurrentObjIdx, kActorsFile, eng::Location::Cache);
+    }
+}
+
+void EnemyMaster::LoadState() {
+    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    for (const EnemyType type : {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL}) {
+        EnemyPooler* pool = PoolOf(type);
+        if (pool == nullptr) continue;
+        pool->LoadState();
+        if (!store.FileExists(kActorsFile, eng::Location::File) || !store.KeyExists(IndexKey(type), kActorsFile)) continue;
+        const int index = store.Read<int>(IndexKey(type), kActorsFile);
+        // An index past the pool wraps at the next spawn, as the pool's own rotation does.
+        pool->m_CurrentObjIdx = index >= 0 ? index : 0;
+    }
+}
+
+void EnemyMaster::DeleteState() {
+    eng::SaveStore& store = world().service<eng::Storage>().save();
+    for (const EnemyType type : {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL}) {
+        EnemyPooler* pool = PoolOf(type);
+        if (pool == nullptr) continue;
+        pool->DeleteState();
+        store.DeleteKey(IndexKey(type), kActorsFile, eng::Location::Cache);
+    }
+}
+
+std::vector<SpawnedEnemy> EnemyMaster::SpawnedEnemies() const {
+    std::vector<SpawnedEnemy> out;
+    for (const EnemyPooler* pool : Pools()) {
+        if (pool == nullptr) continue;
+        for (std::size_t i = 0; i < pool->m_PooledObjs.size(); ++i) {
+            const PooledEnemy* entry = pool->Entry(i);
+            if (entry == nullptr || !entry->m_Spawned || entry->GetEnemyCharacter() == nullptr) continue;
+            const EnemyCharacter& enemy = *entry->GetEnemyCharacter();
+            out.push_back({entry->gameObject().name(), enemy.GetTilePosition(), enemy.GetEnemyType(), enemy.IsDead()});
+        }
+    }
+    return out;
+}
+
+}  // namespace qm
