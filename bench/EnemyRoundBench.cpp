@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "characters/Character.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "core/PhysicsLayers.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
@@ -22,45 +22,13 @@
 #include "movement/GridMover.hpp"
 #include "run/GameMaster.hpp"
 #include "run/IGameMaster.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace {
 
 using namespace qm;
 
 
-// The run controller behind its door, as the game scene will wire it.
-class Door final : public IGameMaster {
-public:
-    explicit Door(GameMaster& t_Master) : m(t_Master) {}
-    void AddCharacter(Character* t_Character) override { m.AddCharacter(t_Character); }
-    void EndTurn(Character* t_Character) override { m.EndTurn(t_Character); }
-    void ForgetCharacter(Character* t_Character) override { m.ForgetCharacter(t_Character); }
-    void DumbCheck() override { m.DumbCheck(); }
-    bool IsRoundInProgress() const override { return m.IsRoundInProgress(); }
-    bool IsLoading() const override { return m.IsLoading(); }
-    bool IsGameOver() const override { return m.m_GameOver; }
-    float GetGameTimeScale() const override { return m.m_GameTimeScale; }
-    Character* GetPlayer() const override { return m.m_Player; }
-    Vector2Int GetPlayerPosition() const override { return m.m_PlayerPosition; }
-    Vector2Int GetPlayerPreviousPosition() const override { return m.m_PlayerPreviousPosition; }
-    void SetPlayerPositions(Vector2Int t_Current, Vector2Int t_Previous) override {
-        m.m_PlayerPosition = t_Current;
-        m.m_PlayerPreviousPosition = t_Previous;
-    }
-    void PlacePlayer(Vector2Int) override {}
-    void RequestGameOver() override {}
-    void RequestNextLevel() override {}
-    int GetDay() const override { return 28; }
-    int GetWeek() const override { return 4; }
-    int GetEnemyCount() const override { return 10; }
-    int GetItemBoxPerWeek() const override { return 0; }
-    LevelData* GetCurrentLevelData() const override { return nullptr; }
-    void HandleBrokenSave() override {}
-
-private:
-    GameMaster& m;
-};
 
 // A player that never dies, so every round runs in full.
 class BenchPlayer : public Character {
@@ -111,9 +79,8 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
     master.m_Player = player;
     master.m_PlayerPosition = start;
 
-    Door door(master);
     GameDoors doors;
-    doors.m_GameMaster = door;
+    doors.m_GameMaster = master;
     EnemyMaster& enemies = AddEnemies(world, doors);
     enemies.SetEnemies(&level);
     int placed = 0;

@@ -10,7 +10,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "enemies/EnemyTemplates.hpp"
 
-#include "characters/PlayerTemplates.hpp"
+#include "core/PhysicsLayers.hpp"
 #include "enemies/EnemyAnimator.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyKinds.hpp"

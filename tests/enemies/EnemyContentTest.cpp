@@ -12,7 +12,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/World.hpp"
 #include "run/LevelLibrary.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
 
 using namespace qm;
 

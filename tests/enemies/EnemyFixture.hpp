@@ -17,8 +17,7 @@
 #include "../characters/CharacterProbe.hpp"
 #include "../movement/MazeFixture.hpp"
 #include "../support/TempFolder.hpp"
-#include "GameMasterDoor.hpp"
-#include "characters/PlayerTemplates.hpp"
+#include "core/PhysicsLayers.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyMaster.hpp"
@@ -34,12 +33,13 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/store/Storage.hpp"
-#include "run/LevelData.hpp"
+#include "core/LevelData.hpp"
+#include "run/GameMaster.hpp"
 
 namespace qm::test {
 
 // Every call on the statistics, sound, particle and camera doors, in order, as short words.
-class DoorRecorder : public IStatTracker, public ISoundMaster, public IParticleEffectMaster, public ICameraEffects {
+class EnemyDoorRecorder : public IStatTracker, public ISoundMaster, public IParticleEffectMaster, public ICameraEffects {
 public:
     std::vector<std::string> calls;
     int Count(const std::string& t_Call) const {
@@ -152,11 +152,12 @@ public:
         BuildPlayer(Mark('@'));
         if (marks.count('p')) master->m_PlayerPreviousPosition = Mark('p');
 
-        doors.m_GameMaster = runDoor;
+        doors.m_GameMaster = *master;
         doors.m_StatTracker = recorder;
         doors.m_SoundMaster = recorder;
         doors.m_ParticleEffects = recorder;
         doors.m_CameraEffects = recorder;
+        player->SetDoors(doors);
         enemies = &AddEnemies(world, doors);
         level.m_EnemySpecial = t_Special;
         enemies->SetEnemies(&level);
@@ -223,9 +224,8 @@ public:
     eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
 
     qmtest::TempFolder folder;
-    DoorRecorder recorder;
+    EnemyDoorRecorder recorder;
     GameMaster* master = nullptr;
-    GameMasterDoor runDoor{master};
     GameDoors doors;
     LevelData level;
     std::map<char, std::vector<Vector2Int>> marks;

@@ -1,7 +1,7 @@
 #pragma once
-// The run controller's door for tests, until the real run controller stands behind it: reads go
-// to a real GameMaster in the test world, and the two level requests (the car's drive and the
-// upgrade menu's close) are counted instead of running a level transition.
+// The run controller's door for item tests: reads and the turn loop go to a real GameMaster in
+// the test world, but the two level requests (the car's drive and the upgrade menu's close) are
+// counted instead of running a level transition, so a test can see that each was asked once.
 
 #include "run/GameMaster.hpp"
 #include "run/IGameMaster.hpp"
