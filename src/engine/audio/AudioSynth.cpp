@@ -40,12 +40,24 @@ VoiceCursor::VoiceCursor(const SynthVoice& t_Voice, float t_From, float t_To, do
     m_Held = m_Noise.Range(-1.0f, 1.0f);
 }
 
-double VoiceCursor::Frequency() const {
+double VoiceCursor::Frequency() {
     const SynthVoice& v = *m_Voice;
     double f = m_From + (m_To - m_From) * (static_cast<double>(m_Done) / static_cast<double>(m_Length));
-    if (v.vibratoDepth > 0.0f && v.vibratoRate > 0.0f)
-        f *= std::exp2(v.vibratoDepth * std::sin(2.0 * std::numbers::pi * v.vibratoRate * (static_cast<double>(m_Done) / kRate)) / 12.0);
-    if (!v.arpeggio.empty()) f *= std::exp2(v.arpeggio[(m_Done / m_ArpeggioSamples) % v.arpeggio.size()] / 12.0);
+    // The vibrato is worked out every kVibratoHold samples (well under a millisecond) and the
+    // arpeggio once a step: the pitch bends the same, for a fraction of the maths.
+    if (v.vibratoDepth > 0.0f && v.vibratoRate > 0.0f) {
+        if (m_Done % kVibratoHold == 0)
+            m_Vibrato = std::exp2(v.vibratoDepth * std::sin(2.0 * std::numbers::pi * v.vibratoRate * (static_cast<double>(m_Done) / kRate)) / 12.0);
+        f *= m_Vibrato;
+    }
+    if (!v.arpeggio.empty()) {
+        const std::size_t step = (m_Done / m_ArpeggioSamples) % v.arpeggio.size();
+        if (step != m_ArpeggioAt) {
+            m_ArpeggioAt = step;
+            m_Arpeggio = std::exp2(v.arpeggio[step] / 12.0);
+        }
+        f *= m_Arpeggio;
+    }
     return f;
 }
 

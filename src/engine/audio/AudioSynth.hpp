@@ -83,7 +83,9 @@ public:
     bool done() const { return m_Done >= m_Length; }
 
 private:
-    double Frequency() const;
+    static constexpr std::size_t kVibratoHold = 32;
+
+    double Frequency();
     void Advance(double t_Frequency);
 
     const SynthVoice* m_Voice;
@@ -96,6 +98,9 @@ private:
     float m_Held = 0.0f;
     double m_Phase = 0.0;
     std::size_t m_Done = 0;
+    double m_Vibrato = 1.0;
+    double m_Arpeggio = 1.0;
+    std::size_t m_ArpeggioAt = static_cast<std::size_t>(-1);
 };
 
 class AudioSynth {

@@ -23,7 +23,7 @@ SequenceStream::SequenceStream(SynthSequence t_Sequence) : m_Sequence(std::move(
         }
     }
     std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) { return a.start < b.start; });
-    Seek(0);
+    m_Next = kNotReady;  // the first read finds its notes: nothing is worked out before playback
 }
 
 void SequenceStream::Seek(std::size_t t_Index) {

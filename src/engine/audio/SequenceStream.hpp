@@ -68,6 +68,7 @@ private:
     std::vector<Event> m_Events;  // by start
     std::size_t m_Frames = 0;
 
+    static constexpr std::size_t kNotReady = static_cast<std::size_t>(-1);
     std::size_t m_Next = 0;  // the block the sounding notes are ready for
     std::size_t m_NextEvent = 0;
     std::vector<Sounding> m_Sounding;
