@@ -1,11 +1,15 @@
 #pragma once
 // A sound ready to play: mono float samples in -1..1 at the engine's one sample rate, and the
-// name it is known by ("sfx/step"). Clips are made once, at start-up, by synthesis from small
-// parameter files (see AudioClipFile) and shared by every source that plays them; an empty clip
-// is silence and plays as if it had ended at once.
+// name it is known by ("sfx/step"). Clips are made once, at start-up, from small parameter files
+// (see AudioClipFile) and shared by every source that plays them; an empty clip is silence and
+// plays as if it had ended at once. A sound effect holds its samples; a music or ambience loop
+// holds a stream instead, which renders it block by block as it is played (SequenceStream).
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/SequenceStream.hpp"
 
 namespace eng {
 
@@ -14,10 +18,21 @@ struct AudioClip {
 
     std::string name;
     std::vector<float> samples;
+    std::shared_ptr<SequenceStream> stream = nullptr;  // set for loops rendered as they play; samples stay empty
 
-    bool empty() const { return samples.empty(); }
+    std::size_t frames() const { return stream ? stream->frames() : samples.size(); }
+    bool empty() const { return frames() == 0; }
     // Seconds.
-    float length() const { return static_cast<float>(samples.size()) / static_cast<float>(kSampleRate); }
+    float length() const { return static_cast<float>(frames()) / static_cast<float>(kSampleRate); }
+    // Every sample at once (tools and tests; playback reads a stream block by block).
+    std::vector<float> Rendered() const {
+        if (!stream) return samples;
+        std::vector<float> out;
+        out.reserve(stream->frames());
+        std::size_t length = 0;
+        for (std::size_t b = 0; const float* block = stream->Block(b, length); ++b) out.insert(out.end(), block, block + length);
+        return out;
+    }
 };
 
 }  // namespace eng

@@ -246,7 +246,7 @@ bool AudioClipFile::Parse(std::string_view t_Text, const std::string& t_Source, 
         if (kind == "sound") {
             t_Clip.samples = AudioSynth::Render(ReadSound(fields));
         } else if (kind == "sequence") {
-            t_Clip.samples = AudioSynth::Render(ReadSequence(fields));
+            t_Clip.stream = std::make_shared<SequenceStream>(ReadSequence(fields));
         } else {
             throw FormatError{"field \"kind\" must be \"sound\" or \"sequence\", not \"" + kind + "\""};
         }

@@ -14,6 +14,35 @@ constexpr float kLoudestOneShot = 16.0f;
 float Clamp(float t_Value, float t_Low, float t_High) {
     return std::isnan(t_Value) ? t_Low : std::clamp(t_Value, t_Low, t_High);
 }
+
+// Reads a clip's samples by index: straight from a held clip, block by block from a stream.
+class ClipReader {
+public:
+    explicit ClipReader(const AudioClip& t_Clip) : m_Clip(t_Clip) {
+        if (!t_Clip.stream) {
+            m_Data = t_Clip.samples.data();
+            m_End = t_Clip.samples.size();
+        }
+    }
+    float operator[](std::size_t t_Index) {
+        if (t_Index < m_Begin || t_Index >= m_End) Fetch(t_Index);
+        return m_Data[t_Index - m_Begin];
+    }
+
+private:
+    void Fetch(std::size_t t_Index) {
+        std::size_t length = 0;
+        const std::size_t block = t_Index / SequenceStream::kBlock;
+        m_Data = m_Clip.stream->Block(block, length);
+        m_Begin = block * SequenceStream::kBlock;
+        m_End = m_Begin + length;
+    }
+
+    const AudioClip& m_Clip;
+    const float* m_Data = nullptr;
+    std::size_t m_Begin = 0;
+    std::size_t m_End = 0;
+};
 }  // namespace
 
 AudioSource::~AudioSource() { Detach(); }
@@ -80,9 +109,9 @@ void AudioSource::setTime(float t_Seconds) {
 }
 
 bool AudioSource::MixVoice(Voice& t_Voice, bool t_Loop, float* t_Stereo, int t_Frames, float t_Gain) const {
-    const std::vector<float>& s = t_Voice.clip->samples;
-    const double n = static_cast<double>(s.size());
-    if (s.empty()) return false;
+    const std::size_t frames = t_Voice.clip->frames();
+    const double n = static_cast<double>(frames);
+    if (frames == 0) return false;
     const double step = m_Pitch;
     if (!t_Stereo || t_Gain == 0.0f) {
         // Silent: only the position moves, so muted layers stay in step with audible ones.
@@ -92,6 +121,7 @@ bool AudioSource::MixVoice(Voice& t_Voice, bool t_Loop, float* t_Stereo, int t_F
         t_Voice.position = std::fmod(t_Voice.position, n);
         return true;
     }
+    ClipReader s(*t_Voice.clip);
     for (int i = 0; i < t_Frames; ++i) {
         if (t_Voice.position >= n) {
             if (!t_Loop) return false;
@@ -99,8 +129,9 @@ bool AudioSource::MixVoice(Voice& t_Voice, bool t_Loop, float* t_Stereo, int t_F
         }
         const auto index = static_cast<std::size_t>(t_Voice.position);
         const float fraction = static_cast<float>(t_Voice.position - static_cast<double>(index));
-        const float next = index + 1 < s.size() ? s[index + 1] : (t_Loop ? s[0] : 0.0f);
-        const float v = (s[index] + (next - s[index]) * fraction) * t_Gain;
+        const float here = s[index];
+        const float next = index + 1 < frames ? s[index + 1] : (t_Loop ? s[0] : 0.0f);
+        const float v = (here + (next - here) * fraction) * t_Gain;
         t_Stereo[2 * i] += v;
         t_Stereo[2 * i + 1] += v;
         t_Voice.position += step;

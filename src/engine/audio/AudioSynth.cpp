@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/SequenceStream.hpp"
 #include "engine/base/Random.hpp"
 
 namespace eng {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
 
-std::size_t Samples(double t_Seconds) { return t_Seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::lround(t_Seconds * kRate)); }
 
 float Oscillator(Waveform t_Wave, double t_Phase, float t_Duty, float t_Noise) {
     switch (t_Wave) {
@@ -26,38 +26,67 @@ float Oscillator(Waveform t_Wave, double t_Phase, float t_Duty, float t_Noise) {
     return 0.0f;
 }
 
-// Adds one sound of t_Seconds to t_Out from sample t_Start, sliding from t_From to t_To Hz, its
-// release starting at t_ReleaseAt. With t_Wrap, samples past the end land at the start again.
-void AddSound(std::vector<float>& t_Out, std::size_t t_Start, const SynthVoice& t_Voice, float t_From, float t_To,
-              double t_Seconds, float t_ReleaseAt, bool t_Wrap) {
-    if (t_Out.empty()) return;
-    const std::size_t n = Samples(t_Seconds);
-    const std::size_t arpeggioSamples = std::max<std::size_t>(1, Samples(t_Voice.arpeggioStep));
+}  // namespace
+
+VoiceCursor::VoiceCursor(const SynthVoice& t_Voice, float t_From, float t_To, double t_Seconds, float t_ReleaseAt)
+    : m_Voice(&t_Voice),
+      m_From(t_From),
+      m_To(t_To),
+      m_Length(SynthSamples(t_Seconds)),
+      m_ReleaseAt(t_ReleaseAt),
+      m_ArpeggioSamples(std::max<std::size_t>(1, SynthSamples(t_Voice.arpeggioStep))),
+      m_Noise(t_Voice.seed) {
     // Noise holds one random level per period, so its frequency sets how bright it sounds.
-    RandomStream noise(t_Voice.seed);
-    float held = noise.Range(-1.0f, 1.0f);
-    double phase = 0.0;
+    m_Held = m_Noise.Range(-1.0f, 1.0f);
+}
+
+double VoiceCursor::Frequency() {
+    const SynthVoice& v = *m_Voice;
+    double f = m_From + (m_To - m_From) * (static_cast<double>(m_Done) / static_cast<double>(m_Length));
+    // The vibrato is worked out every kVibratoHold samples (well under a millisecond) and the
+    // arpeggio once a step: the pitch bends the same, for a fraction of the maths.
+    if (v.vibratoDepth > 0.0f && v.vibratoRate > 0.0f) {
+        if (m_Done % kVibratoHold == 0)
+            m_Vibrato = std::exp2(v.vibratoDepth * std::sin(2.0 * std::numbers::pi * v.vibratoRate * (static_cast<double>(m_Done) / kRate)) / 12.0);
+        f *= m_Vibrato;
+    }
+    if (!v.arpeggio.empty()) {
+        const std::size_t step = (m_Done / m_ArpeggioSamples) % v.arpeggio.size();
+        if (step != m_ArpeggioAt) {
+            m_ArpeggioAt = step;
+            m_Arpeggio = std::exp2(v.arpeggio[step] / 12.0);
+        }
+        f *= m_Arpeggio;
+    }
+    return f;
+}
+
+void VoiceCursor::Advance(double t_Frequency) {
+    m_Phase += t_Frequency / kRate;
+    if (m_Phase >= 1.0) {
+        m_Phase -= std::floor(m_Phase);
+        m_Held = m_Noise.Range(-1.0f, 1.0f);
+    }
+    ++m_Done;
+}
+
+void VoiceCursor::Add(float* t_Out, std::size_t t_Count) {
+    const SynthVoice& v = *m_Voice;
+    const std::size_t n = std::min(t_Count, remaining());
     for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        double f = t_From + (t_To - t_From) * (static_cast<double>(i) / static_cast<double>(n));
-        if (t_Voice.vibratoDepth > 0.0f && t_Voice.vibratoRate > 0.0f)
-            f *= std::exp2(t_Voice.vibratoDepth * std::sin(2.0 * std::numbers::pi * t_Voice.vibratoRate * t) / 12.0);
-        if (!t_Voice.arpeggio.empty())
-            f *= std::exp2(t_Voice.arpeggio[(i / arpeggioSamples) % t_Voice.arpeggio.size()] / 12.0);
-        const float level = AudioSynth::Envelope(t_Voice, static_cast<float>(t), t_ReleaseAt) * t_Voice.volume;
-        std::size_t at = t_Start + i;
-        if (at >= t_Out.size()) {
-            if (!t_Wrap) break;
-            at %= t_Out.size();
-        }
-        t_Out[at] += Oscillator(t_Voice.wave, phase, t_Voice.duty, held) * level;
-        phase += f / kRate;
-        if (phase >= 1.0) {
-            phase -= std::floor(phase);
-            held = noise.Range(-1.0f, 1.0f);
-        }
+        const double f = Frequency();
+        const float t = static_cast<float>(static_cast<double>(m_Done) / kRate);
+        t_Out[i] += Oscillator(v.wave, m_Phase, v.duty, m_Held) * AudioSynth::Envelope(v, t, m_ReleaseAt) * v.volume;
+        Advance(f);
     }
 }
+
+void VoiceCursor::Skip(std::size_t t_Count) {
+    const std::size_t n = std::min(t_Count, remaining());
+    for (std::size_t i = 0; i < n; ++i) Advance(Frequency());
+}
+
+namespace {
 
 void ClipAll(std::vector<float>& t_Samples, float t_Gain) {
     for (float& s : t_Samples) s = std::clamp(s * t_Gain, -1.0f, 1.0f);
@@ -77,31 +106,28 @@ float AudioSynth::Envelope(const SynthVoice& t_Voice, float t_Time, float t_Rele
 }
 
 std::vector<float> AudioSynth::Render(const SynthVoice& t_Voice) {
-    const std::size_t voice = Samples(t_Voice.duration);
-    const std::size_t interval = Samples(t_Voice.repeatInterval);
+    const std::size_t voice = SynthSamples(t_Voice.duration);
+    const std::size_t interval = SynthSamples(t_Voice.repeatInterval);
     const int repeats = std::max(1, t_Voice.repeatCount);
     std::vector<float> out(static_cast<std::size_t>(repeats - 1) * interval + voice, 0.0f);
     const float releaseAt = std::max(0.0f, t_Voice.duration - t_Voice.release);
-    for (int r = 0; r < repeats; ++r)
-        AddSound(out, static_cast<std::size_t>(r) * interval, t_Voice, t_Voice.frequency, t_Voice.frequencyEnd,
-                 t_Voice.duration, releaseAt, false);
+    for (int r = 0; r < repeats; ++r) {
+        const std::size_t start = static_cast<std::size_t>(r) * interval;
+        VoiceCursor cursor(t_Voice, t_Voice.frequency, t_Voice.frequencyEnd, t_Voice.duration, releaseAt);
+        cursor.Add(out.data() + start, out.size() - start);
+    }
     ClipAll(out, 1.0f);
     return out;
 }
 
 std::vector<float> AudioSynth::Render(const SynthSequence& t_Sequence) {
-    const double step = t_Sequence.stepSeconds();
-    std::vector<float> out(Samples(step * t_Sequence.steps), 0.0f);
-    for (const SynthTrack& track : t_Sequence.tracks) {
-        const double slide = std::exp2(track.slide / 12.0);
-        for (const SynthNote& note : track.notes) {
-            const double held = step * note.length;
-            AddSound(out, Samples(step * note.step), track.instrument, note.frequency,
-                     static_cast<float>(note.frequency * slide), held + track.instrument.release,
-                     static_cast<float>(held), true);
-        }
+    SequenceStream stream(t_Sequence);
+    std::vector<float> out(stream.frames(), 0.0f);
+    for (std::size_t block = 0; block * SequenceStream::kBlock < out.size(); ++block) {
+        std::size_t length = 0;
+        const float* samples = stream.Block(block, length);
+        std::copy(samples, samples + length, out.begin() + static_cast<std::ptrdiff_t>(block * SequenceStream::kBlock));
     }
-    ClipAll(out, t_Sequence.volume);
     return out;
 }
 

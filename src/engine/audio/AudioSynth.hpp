@@ -5,9 +5,13 @@
 // function of the parameters (noise comes from its own seeded stream), so a clip is the same on
 // every run and every machine with the same maths library.
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/base/Random.hpp"
 
 namespace eng {
 
@@ -56,6 +60,47 @@ struct SynthSequence {
     std::vector<SynthTrack> tracks;
 
     float stepSeconds() const { return 60.0f / (tempo * static_cast<float>(stepsPerBeat)); }
+};
+
+// Samples in t_Seconds at the engine's sample rate (48000 Hz), rounded; none for no time.
+inline std::size_t SynthSamples(double t_Seconds) {
+    return t_Seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::lround(t_Seconds * 48000.0));
+}
+
+// One voice sounding from its first sample on: the oscillator's phase, the noise it holds and
+// how far it has got. Effects are rendered by one cursor from start to end; the sequencer keeps
+// one per sounding note between blocks, so a note carries on exactly where the last block left
+// it, and Skip winds a cursor forward without sound when playback starts in the middle.
+class VoiceCursor {
+public:
+    // t_Seconds of sound sliding from t_From to t_To Hz, its release starting at t_ReleaseAt.
+    VoiceCursor(const SynthVoice& t_Voice, float t_From, float t_To, double t_Seconds, float t_ReleaseAt);
+
+    // Adds the next samples (at most t_Count, fewer when the sound ends) into t_Out.
+    void Add(float* t_Out, std::size_t t_Count);
+    void Skip(std::size_t t_Count);
+    std::size_t remaining() const { return m_Length - m_Done; }
+    bool done() const { return m_Done >= m_Length; }
+
+private:
+    static constexpr std::size_t kVibratoHold = 32;
+
+    double Frequency();
+    void Advance(double t_Frequency);
+
+    const SynthVoice* m_Voice;
+    float m_From;
+    float m_To;
+    std::size_t m_Length;
+    float m_ReleaseAt;
+    std::size_t m_ArpeggioSamples;
+    RandomStream m_Noise;
+    float m_Held = 0.0f;
+    double m_Phase = 0.0;
+    std::size_t m_Done = 0;
+    double m_Vibrato = 1.0;
+    double m_Arpeggio = 1.0;
+    std::size_t m_ArpeggioAt = static_cast<std::size_t>(-1);
 };
 
 class AudioSynth {

@@ -22,6 +22,8 @@ constexpr int kRate = AudioClip::kSampleRate;
 AudioClip Synth(const std::string& t_Json) {
     AudioClip clip;
     EXPECT_TRUE(AudioClipFile::Parse(t_Json, "test.json", "test", clip)) << t_Json;
+    clip.samples = clip.Rendered();  // loops stream; the checks read every sample
+    clip.stream.reset();
     return clip;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlAudio.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.hpp"
@@ -45,8 +46,20 @@ void SdlAudio::Queue(const float* t_Stereo, int t_Frames) {
         m_Silent.Add(t_Frames);
         return;
     }
+    const float* data = t_Stereo;
+    if (SDL_GetQueuedAudioSize(m_Device) == 0) {
+        // The card has played everything: start again from silence, not with a step.
+        m_FadeIn.assign(t_Stereo, t_Stereo + static_cast<std::size_t>(t_Frames) * 2);
+        const int fade = std::min(t_Frames, kFadeInFrames);
+        for (int i = 0; i < fade; ++i) {
+            const float gain = static_cast<float>(i) / static_cast<float>(kFadeInFrames);
+            m_FadeIn[2 * static_cast<std::size_t>(i)] *= gain;
+            m_FadeIn[2 * static_cast<std::size_t>(i) + 1] *= gain;
+        }
+        data = m_FadeIn.data();
+    }
     const auto bytes = static_cast<Uint32>(t_Frames) * 2u * static_cast<Uint32>(sizeof(float));
-    if (SDL_QueueAudio(m_Device, t_Stereo, bytes) != 0) {
+    if (SDL_QueueAudio(m_Device, data, bytes) != 0) {
         Log::Warning(std::string("[SdlAudio] Lost the audio device (SDL: ") + SDL_GetError() + "); the game runs silent.");
         SDL_CloseAudioDevice(m_Device);
         m_Device = 0;
@@ -55,7 +68,8 @@ void SdlAudio::Queue(const float* t_Stereo, int t_Frames) {
 
 int SdlAudio::queuedFrames() const {
     if (m_Device == 0) return m_Silent.queued();
-    return static_cast<int>(SDL_GetQueuedAudioSize(m_Device) / (2u * sizeof(float)));
+    const int queued = static_cast<int>(SDL_GetQueuedAudioSize(m_Device) / (2u * sizeof(float)));
+    return std::max(0, queued - kReserveFrames);
 }
 
 void SdlAudio::PassTime(double t_Seconds) {
