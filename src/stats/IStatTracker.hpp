@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/GameTypes.hpp"
+#include "stats/RunStatistics.hpp"
 
 namespace qm {
 
@@ -18,9 +19,13 @@ public:
 
     // m_PlayerClass: the class chosen for this run; NONE when nobody chose.
     virtual PlayerClass GetPlayerClass() const = 0;
+    // The run controller names the run's class at start-up.
+    virtual void SetPlayerClass(PlayerClass t_PlayerClass) = 0;
     virtual void SetDaysSurvived(int t_Days) = 0;
     virtual void StartClock() = 0;
     virtual void StopClock() = 0;
+    // Whether play time is running (m_ClockActive).
+    virtual bool IsClockActive() const = 0;
 
     virtual void ShotFired() = 0;
     virtual void KnifeKill() = 0;
@@ -33,6 +38,8 @@ public:
     virtual void UpgradePurchased() = 0;
     virtual void UsedContinue() = 0;
     virtual GameRank GetRank() = 0;
+    // Every counter of the run, for the results screen.
+    virtual RunStatistics GetStatistics() const = 0;
 
     virtual void CacheState() = 0;
     virtual void LoadState() = 0;
@@ -43,9 +50,11 @@ public:
 class NullStatTracker : public IStatTracker {
 public:
     PlayerClass GetPlayerClass() const override { return PlayerClass::NONE; }
+    void SetPlayerClass(PlayerClass) override {}
     void SetDaysSurvived(int) override {}
     void StartClock() override {}
     void StopClock() override {}
+    bool IsClockActive() const override { return false; }
     void ShotFired() override {}
     void KnifeKill() override {}
     void HealthUsed() override {}
@@ -57,6 +66,11 @@ public:
     void UpgradePurchased() override {}
     void UsedContinue() override {}
     GameRank GetRank() override { return GameRank::NONE; }
+    RunStatistics GetStatistics() const override {
+        RunStatistics none;
+        none.m_PlayerClass = PlayerClass::NONE;
+        return none;
+    }
     void CacheState() override {}
     void LoadState() override {}
     void SavePlaytime() override {}

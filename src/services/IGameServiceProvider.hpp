@@ -1,0 +1,41 @@
+#pragma once
+// The door onto an outside game service (a platform's achievements and leaderboards). A desktop
+// build has none: the null provider is never connected, shows nothing, and the achievements
+// front then keeps everything in the local profile only. A real service plugs in here: it signs
+// the player in, maps the game's kinds to its own identifiers and posts fire-and-forget.
+
+#include <cstdint>
+
+#include "services/IAchievementMaster.hpp"
+
+namespace qm {
+
+class IGameServiceProvider {
+public:
+    virtual ~IGameServiceProvider() = default;
+    static IGameServiceProvider& Null();
+
+    // Signed in; reports made while not connected are dropped.
+    virtual bool IsConnected() const = 0;
+    virtual void UnlockAchievment(AchievmentType t_Achievement) = 0;
+    virtual void SetLeaderboardScore(LeaderboardType t_Leaderboard, std::int64_t t_Score) = 0;
+    // Open the service's own screens; false when it has none to show.
+    virtual bool ShowAchievmentsGUI() = 0;
+    virtual bool ShowLeaderboardGUI() = 0;
+};
+
+class NullGameServiceProvider final : public IGameServiceProvider {
+public:
+    bool IsConnected() const override { return false; }
+    void UnlockAchievment(AchievmentType) override {}
+    void SetLeaderboardScore(LeaderboardType, std::int64_t) override {}
+    bool ShowAchievmentsGUI() override { return false; }
+    bool ShowLeaderboardGUI() override { return false; }
+};
+
+inline IGameServiceProvider& IGameServiceProvider::Null() {
+    static NullGameServiceProvider s_Null;
+    return s_Null;
+}
+
+}  // namespace qm
