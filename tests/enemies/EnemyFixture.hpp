@@ -39,7 +39,7 @@
 namespace qm::test {
 
 // Every call on the statistics, sound, particle and camera doors, in order, as short words.
-class EnemyDoorRecorder : public IStatTracker, public ISoundMaster, public IParticleEffectMaster, public ICameraEffects {
+class EnemyDoorRecorder : public NullStatTracker, public ISoundMaster, public IParticleEffectMaster, public ICameraEffects {
 public:
     std::vector<std::string> calls;
     int Count(const std::string& t_Call) const {

@@ -20,7 +20,7 @@
 
 namespace qm::test {
 
-class CountingStats final : public IStatTracker {
+class CountingStats final : public NullStatTracker {
 public:
     int upgradesPurchased = 0;
     int roadKills = 0;
