@@ -7,7 +7,7 @@
 
 #include "characters/PlayerSeams.hpp"
 #include "characters/PlayerData.hpp"
-#include "engine/anim/JsonSchema.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
