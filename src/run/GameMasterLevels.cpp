@@ -76,8 +76,14 @@ PlayerClass GameMaster::ChosenPlayerClass() const {
     if (m_Seams.m_StatTracker) return m_Seams.m_StatTracker->GetPlayerClass();
     // Without the statistics the character select's choice is read where it stored it.
     try {
-        return world().service<eng::Storage>().save().ReadEnum<PlayerClass>(kPlayerClassKey, m_DefaultClass,
-                                                                            kPlayerFile);
+        const PlayerClass stored = world().service<eng::Storage>().save().ReadEnum<PlayerClass>(
+            kPlayerClassKey, m_DefaultClass, kPlayerFile);
+        if (stored == PlayerClass::SURVIVOR || stored == PlayerClass::ASSAULT || stored == PlayerClass::HUNTER)
+            return stored;
+        // A damaged or hand-edited file must not start a day with no player at all.
+        eng::Log::Error("[GameMaster:StartFirstLevel] The stored class " + std::to_string(static_cast<int>(stored)) +
+                        " is not a player class; the default class plays.");
+        return m_DefaultClass;
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The chosen class cannot be read (") +
                           error.what() + "); the default class plays.");

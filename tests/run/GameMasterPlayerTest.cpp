@@ -113,3 +113,28 @@ TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
     EXPECT_EQ(Store().Read<Vector3>("Survivor_Position", GameMaster::kPlayerFile), ToWorld(survivor->GetTilePosition()));
     EXPECT_EQ(Store().ReadEnum<PlayerClass>("Player_Class", GameMaster::kPlayerFile), PlayerClass::SURVIVOR);
 }
+
+// Without the statistics the class is read from the Player file; a value there that names no
+// class (a damaged or hand-edited file) plays the default class rather than a day without one.
+TEST_F(RunScene, AStoredClassThatIsNoClassPlaysTheDefaultClass) {
+    struct Case {
+        int stored;
+        PlayerClass plays;
+        bool error;
+    };
+    for (const Case c : {Case{7, PlayerClass::SURVIVOR, true}, Case{0, PlayerClass::SURVIVOR, true},
+                         Case{3, PlayerClass::HUNTER, false}}) {
+        SCOPED_TRACE(c.stored);
+        RegisterPlayerTemplates(world);
+        master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+        master->m_HunterPrefab = PlayerTemplateName(PlayerClass::HUNTER);
+        master->m_Seams.m_StatTracker = nullptr;
+        ASSERT_TRUE(Store().Write("Player_Class", c.stored, GameMaster::kPlayerFile, eng::Location::File));
+        eng::LogCapture log;
+        StartNewRun();
+        auto* spawned = dynamic_cast<RangedPlayer*>(master->m_Player);
+        ASSERT_NE(spawned, nullptr) << "the day has a player";
+        EXPECT_EQ(spawned->GetClassType(), c.plays);
+        EXPECT_EQ(log.contains(eng::LogLevel::Error, "is not a player class"), c.error);
+    }
+}
