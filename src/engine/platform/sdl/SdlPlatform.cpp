@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "engine/base/Image.hpp"
@@ -24,6 +25,24 @@ namespace {
 bool EnvironmentSet(const char* t_Name) {
     const char* v = std::getenv(t_Name);
     return v && *v;
+}
+
+// When no display can be opened, SDL falls back to drivers that draw into memory: the game
+// would then run at full speed in a window nobody can see. They are used only when asked for.
+bool ShowsAWindow(const char* t_Driver) {
+    if (t_Driver == nullptr) return false;
+    const std::string_view name(t_Driver);
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+std::string DisplayNamed() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!EnvironmentSet(variable)) continue;
+        if (!named.empty()) named += ", ";
+        named += std::string(variable) + "=" + std::getenv(variable);
+    }
+    return named;
 }
 
 // The desktop window: one SDL window with a renderer and a streaming texture at the picture's
@@ -108,6 +127,12 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
         return false;
     }
     m_SdlStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!EnvironmentSet("SDL_VIDEODRIVER") && !ShowsAWindow(driver)) {
+        t_Error = "cannot open the display " + DisplayNamed() + " (SDL could only offer its \"" +
+                  std::string(driver ? driver : "none") + "\" driver, which shows nothing)" + hint;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Gamepads are not available (SDL: ") + SDL_GetError() + ").");
 
