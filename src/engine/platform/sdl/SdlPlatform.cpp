@@ -105,12 +105,18 @@ SdlPlatform::~SdlPlatform() {
 }
 
 int SdlPlatform::InitialScale(const WindowOptions& t_Options) const {
-    if (t_Options.scale > 0) return t_Options.scale;
-    // The largest whole scale that leaves room for the desktop's panels and the window frame.
+    // Without a choice, the largest whole scale that leaves room for the desktop's panels and
+    // the window frame; a chosen scale is lowered until the window fits on the screen.
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 2;
-    const int fit = std::min(usable.w * 9 / 10 / t_Options.pictureWidth, usable.h * 9 / 10 / t_Options.pictureHeight);
-    return std::max(1, fit);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+    const int scale = WindowScale(t_Options.scale, t_Options.pictureWidth, t_Options.pictureHeight, usable.w, usable.h);
+    if (t_Options.scale > 0 && scale < t_Options.scale)
+        Log::Warning("[SdlPlatform] A window at scale " + std::to_string(t_Options.scale) + " (" +
+                     std::to_string(t_Options.pictureWidth * t_Options.scale) + "x" +
+                     std::to_string(t_Options.pictureHeight * t_Options.scale) +
+                     ") would not fit the screen's usable area of " + std::to_string(usable.w) + "x" +
+                     std::to_string(usable.h) + "; opening at scale " + std::to_string(scale) + ".");
+    return scale;
 }
 
 bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
