@@ -1,5 +1,5 @@
 // The pure pieces under the platforms: where the picture sits in a window, how a window pixel
-// maps back, the window scale, frame pacing, the stick's dead
+// maps back, the window scale, which frames reach the screen, frame pacing, the stick's dead
 // zone, and which web addresses may be opened.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "engine/input/DeadZone.hpp"
 #include "engine/platform/FramePacer.hpp"
 #include "engine/platform/Letterbox.hpp"
+#include "engine/platform/PresentGate.hpp"
 #include "engine/platform/WebAddress.hpp"
 
 using namespace eng;
@@ -133,4 +134,18 @@ TEST(WindowScale, AChosenScaleIsLoweredUntilTheWindowFitsTheScreen) {
         SCOPED_TRACE(std::to_string(c.requested) + " on " + std::to_string(c.usableW) + "x" + std::to_string(c.usableH));
         EXPECT_EQ(WindowScale(c.requested, 384, 216, c.usableW, c.usableH), c.expected);
     }
+}
+
+TEST(PresentGate, OnlyAChangedPictureOrARedrawIsPresented) {
+    Image picture(4, 3);
+    PresentGate gate;
+    EXPECT_TRUE(gate.ShouldPresent(picture)) << "the first frame is always shown";
+    EXPECT_FALSE(gate.ShouldPresent(picture));
+    picture.set(3, 2, Color{1, 2, 3, 255});  // one pixel, the very last
+    EXPECT_TRUE(gate.ShouldPresent(picture));
+    EXPECT_FALSE(gate.ShouldPresent(picture));
+    gate.RequestRedraw();
+    EXPECT_TRUE(gate.ShouldPresent(picture)) << "an exposed or resized window is drawn again";
+    EXPECT_FALSE(gate.ShouldPresent(picture));
+    EXPECT_TRUE(gate.ShouldPresent(Image(3, 4))) << "same bytes, other shape";
 }

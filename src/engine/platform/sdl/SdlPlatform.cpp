@@ -13,6 +13,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/FramePacer.hpp"
 #include "engine/platform/Letterbox.hpp"
+#include "engine/platform/PresentGate.hpp"
 #include "engine/platform/WebAddress.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
 #include "engine/platform/sdl/SdlGamepads.hpp"
@@ -82,6 +83,7 @@ private:
     int m_TextureWidth = 0;
     int m_TextureHeight = 0;
     Letterbox m_Box;
+    PresentGate m_Gate;
     bool m_SdlStarted = false;
     SdlAudio m_Audio;
     SdlGamepads m_Pads;
@@ -152,11 +154,18 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_Window, t_Options.pictureWidth, t_Options.pictureHeight);
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
+    // Vsync where the driver has it: a present then waits for the screen instead of the
+    // game drawing frames the screen never shows.
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
     if (!m_Renderer) {
         t_Error = std::string("cannot draw into the window (SDL: ") + SDL_GetError() + ")" + hint;
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0)
+        Log::Info(std::string("[SdlPlatform] Drawing with ") + SDL_GetCurrentVideoDriver() + " and the " + info.name +
+                  " renderer" + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the screen" : "") + ".");
     m_Audio.Open(kAudioSampleRate);
     m_LastFrame = Clock::now();
     return true;
@@ -225,6 +234,8 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& t_Key, Input& t_Input) {
 
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppEvent>& t_Events) {
     switch (t_Window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_Gate.RequestRedraw(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (m_Focused) t_Events.push_back({AppEventKind::Focus, false});
             m_Focused = false;
@@ -240,6 +251,7 @@ void SdlPlatform::HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppE
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+            m_Gate.RequestRedraw();
             if (m_Minimised) t_Events.push_back({AppEventKind::Pause, false});
             m_Minimised = false;
             break;
@@ -261,6 +273,7 @@ void SdlPlatform::MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, 
 
 void SdlPlatform::Present(const Image& t_Picture) {
     if (t_Picture.width <= 0 || t_Picture.height <= 0) return;
+    if (!m_Gate.ShouldPresent(t_Picture)) return;
     if (!m_Texture || m_TextureWidth != t_Picture.width || m_TextureHeight != t_Picture.height) {
         if (m_Texture) SDL_DestroyTexture(m_Texture);
         m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t_Picture.width,
