@@ -184,6 +184,8 @@ std::string HelpText() {
         else left += ' ';
         text += left + std::string(s.help) + "\n";
     }
+    text += "\nquellmoor maze --seed S --day D [--json]\n"
+            "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n";
     return text;
 }
 

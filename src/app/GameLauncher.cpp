@@ -80,7 +80,9 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
     const std::string first = o.scene.empty() ? t_Hooks.firstScene : o.scene;
     if (!world.HasScene(first)) {
-        t_Err << "quellmoor: unknown scene '" << first << "'\n";
+        t_Err << "quellmoor: unknown scene '" << first << "'; the scenes are:";
+        for (const std::string& name : world.SceneNames()) t_Err << " '" << name << "'";
+        t_Err << "\n";
         return 2;
     }
     const eng::Renderer& renderer = world.service<eng::Renderer>();

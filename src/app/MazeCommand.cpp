@@ -21,6 +21,11 @@ namespace qm {
 
 namespace {
 
+// "1 enemy", "3 enemies".
+std::string Count(std::size_t t_Count, const char* t_One, const char* t_Many) {
+    return std::to_string(t_Count) + " " + (t_Count == 1 ? t_One : t_Many);
+}
+
 constexpr const char* kUsage =
     "usage: quellmoor maze --seed S --day D [--json]\n"
     "  --seed S   the run's seed (a whole number from 0 to 18446744073709551615)\n"
@@ -130,7 +135,8 @@ void PrintText(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGene
 
     t_Out << "seed " << t_Request.seed << ", day " << t_Request.day << ": " << t_Level.m_LevelName << " ("
           << ToString(t_Level.m_EnvironmentType) << "), " << columns << " x " << rows << ", "
-          << placed.enemies.size() << " enemies, " << placed.itemBoxes.size() << " item boxes\n";
+          << Count(placed.enemies.size(), "enemy", "enemies") << ", "
+          << Count(placed.itemBoxes.size(), "item box", "item boxes") << "\n";
     for (int y = rows - 1; y >= 0; --y) {
         for (int x = 0; x < columns; ++x) {
             const auto mark = marks.find({x, y});

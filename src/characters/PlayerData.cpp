@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/JsonSchema.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/ContentFolder.hpp"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Palette.hpp"
@@ -338,17 +338,12 @@ LevelData LevelData::LoadFile(const std::string& t_Path, EnvironmentType t_Expec
         return Defaults(t_Expected);
     };
 
-    std::ifstream file(t_Path);
-    if (!file) return fallBack("cannot be opened");
-    json parsed;
-    try {
-        parsed = json::parse(file);
-    } catch (const json::parse_error& error) {
-        return fallBack(std::string("not valid JSON (") + error.what() + ")");
-    }
-    LevelData level;
     std::string problem;
-    if (!FromJson(parsed, level, problem)) return fallBack(problem);
+    const std::optional<json> parsed = eng::JsonReader::ReadFile(t_Path, problem);
+    if (!parsed) return fallBack(problem);
+    LevelData level;
+    const bool read = eng::JsonReader::Guard([&] { return FromJson(*parsed, level, problem); }, problem, false);
+    if (!read) return fallBack(problem);
     if (level.m_EnvironmentType != t_Expected)
         return fallBack("field 'EnvironmentType': '" + std::string(ToString(level.m_EnvironmentType)) +
                         "' in the file of " + std::string(ToString(t_Expected)));

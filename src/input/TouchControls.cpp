@@ -40,15 +40,17 @@ RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position,
     return rect;
 }
 
-// A control whose own opaque pixels catch the pointer, and whose face darkens under the pointer
-// or finger: on a touch screen being under the finger is the feedback the player needs.
+// A control whose own opaque pixels catch the pointer, and whose face darkens while it is
+// pressed: on a touch screen being under the finger is the feedback the player needs. A mouse
+// merely resting on a control leaves it as it is: on the one-bit picture the darkened face
+// would vanish into the dark background, and a resting pointer presses nothing.
 UIButton& Control(GameObject& t_Object, const std::string& t_Sprite) {
     const eng::SpriteLibrary& sprites = t_Object.world().service<eng::SpriteLibrary>();
     UIImage& image = t_Object.AddComponent<UIImage>(sprites.Get(t_Sprite));
     image.setAlphaHitTestMinimumThreshold(kHitThreshold);
     UIButton& button = t_Object.AddComponent<UIButton>();
     button.setTransition(eng::Transition::ColorTint);
-    button.colors().highlighted = kPressedTint;
+    button.colors().highlighted = button.colors().normal;
     button.colors().pressed = kPressedTint;
     // The keyboard has its own path; focus moves between menu entries, never onto these.
     button.setNavigationMode(eng::NavigationMode::None);

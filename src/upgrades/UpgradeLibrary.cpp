@@ -1,9 +1,10 @@
 #include "upgrades/UpgradeLibrary.hpp"
 
-#include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/ContentFolder.hpp"
 #include "upgrades/UpgradeData.hpp"
@@ -65,14 +66,15 @@ bool UpgradeLibrary::EntryFromJson(const nlohmann::json& t_Json, UpgradeEntry& t
 int UpgradeLibrary::LoadFile(const std::string& t_Path) {
     m_Loaded = true;
     m_Entries.clear();
-    std::ifstream in(t_Path);
-    if (!in) {
-        eng::Log::Error("[UpgradeLibrary] " + t_Path + ": cannot be read; no upgrades will be offered");
+    std::string readError;
+    const std::optional<nlohmann::json> parsed = eng::JsonReader::ReadFile(t_Path, readError);
+    if (!parsed) {
+        eng::Log::Error("[UpgradeLibrary] " + t_Path + ": " + readError + "; no upgrades will be offered");
         return 1;
     }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json& json = *parsed;
     const auto list = json.is_object() ? json.find("upgrades") : json.end();
-    if (json.is_discarded() || list == json.end() || !list->is_array()) {
+    if (list == json.end() || !list->is_array()) {
         eng::Log::Error("[UpgradeLibrary] " + t_Path + ": upgrades: must be an array of upgrade entries");
         return 1;
     }

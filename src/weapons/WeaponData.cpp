@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SaveFiles.hpp"
-#include "engine/anim/JsonSchema.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"

@@ -116,4 +116,5 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionComesFromTheBuild) {
         const std::size_t eol = help.find('\n', at);
         EXPECT_GT(eol - at, std::string(option).size() + 6) << "each option has a line of its own with a description: " << option;
     }
+    EXPECT_NE(help.find("quellmoor maze --seed S --day D"), std::string::npos) << "the maze command is listed";
 }

@@ -77,7 +77,7 @@ TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
 TEST(GameLauncher, UnknownSceneIsABadCommandLine) {
     Launch launch;
     EXPECT_EQ(launch.Run({"--headless", "--frames", "1", "--scene", "Nowhere"}), 2);
-    EXPECT_EQ(launch.err.str(), "quellmoor: unknown scene 'Nowhere'\n");
+    EXPECT_EQ(launch.err.str(), "quellmoor: unknown scene 'Nowhere'; the scenes are: 'Placeholder'\n");
 }
 
 TEST(GameLauncher, ScriptWithABadLineStillRunsAndNamesTheLine) {

@@ -6,6 +6,7 @@
 #include "InputFixture.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "input/TouchControls.hpp"
 #include "input/TouchInputHandler.hpp"
 
@@ -187,4 +188,35 @@ TEST(TouchInputHandler, OnlyTheRightHandFireButtonStartsActive) {
     for (int i = 0; i < 5; ++i) w.Pointer({192, 192}, true);
     w.Pointer({192, 192}, false);
     EXPECT_EQ(w.gun->GetCurrentAmmo(), 3);
+}
+
+// A mouse resting on a control must leave it visible: the pressed tint turns a control's light
+// face dark, and on the one-bit picture a dark face on the dark ground is gone.
+TEST(TouchControls, AControlUnderARestingPointerStaysAsItIsAndOnlyAPressDarkensIt) {
+    TouchWorld w;
+    const auto tint = [](const eng::UIButton* t_Button) {
+        return t_Button->gameObject().GetComponent<eng::UIImage>()->stateTint();
+    };
+    const struct {
+        const char* what;
+        Vector2 at;
+        const eng::UIButton* control;
+    } cases[] = {
+        {"pad up", kUp, w.controls.pad[0]},
+        {"pad right", kRight, w.controls.pad[3]},
+        {"fire", kFire, w.controls.fireRight},
+        {"skip", kSkip, w.controls.skip},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eng::Color resting = tint(c.control);
+        w.Pointer(c.at, false);
+        w.Pointer(c.at, false);
+        EXPECT_EQ(tint(c.control), resting) << "hovering changed the face";
+        w.Pointer(c.at, true);
+        EXPECT_NE(tint(c.control), resting) << "a press shows";
+        w.Pointer(c.at, false);
+        w.Pointer(kAway, false);
+        EXPECT_EQ(tint(c.control), resting);
+    }
 }

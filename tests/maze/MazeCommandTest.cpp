@@ -99,6 +99,23 @@ TEST(MazeCommand, TextShowsTheGridTopRowFirstWithALegend) {
     EXPECT_NE(text.out.find("legend:"), std::string::npos);
 }
 
+// The header counts with the right word for one and for many.
+TEST(MazeCommand, TheHeaderCountsInTheSingularAndThePlural) {
+    for (const int day : {1, 2, 3, 5, 9, 20}) {
+        SCOPED_TRACE(day);
+        const nlohmann::json maze = RunJson(1, day);
+        const std::size_t enemies = maze["enemies"].size();
+        const std::size_t boxes = maze["itemboxes"].size();
+        const std::string expected = std::to_string(enemies) + (enemies == 1 ? " enemy, " : " enemies, ") +
+                                     std::to_string(boxes) + (boxes == 1 ? " item box\n" : " item boxes\n");
+        const Result text = RunCommand({"--seed", "1", "--day", std::to_string(day)});
+        const std::string header = text.out.substr(0, text.out.find('\n') + 1);
+        EXPECT_NE(header.find(expected), std::string::npos) << header;
+    }
+    const Result one = RunCommand({"--seed", "1", "--day", "2"});
+    EXPECT_NE(one.out.find(", 1 enemy, 1 item box\n"), std::string::npos) << one.out.substr(0, 80);
+}
+
 TEST(MazeCommand, BadArgumentsExplainThemselvesAndReturnTwo) {
     const std::vector<std::vector<std::string>> bad{
         {},

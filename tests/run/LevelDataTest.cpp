@@ -201,7 +201,8 @@ TEST(LevelData, ABrokenFileNamesFileAndFieldAndFallsBack) {
         EXPECT_EQ(level.m_EnemyTotalTickets, 10) << "the defaults are playable";
     }
 
-    for (const std::string& text : {std::string("{\"LevelName\": "), std::string("[1, 2]")}) {
+    for (const std::string& text : {std::string("{\"LevelName\": "), std::string("[1, 2]"),
+                                    std::string("{\"LevelName\": \"Temple\", \"WallRatio\": 1e400}")}) {
         qmtest::WriteText(path, text);
         eng::LogCapture capture;
         EXPECT_EQ(LevelData::LoadFile(path, EnvironmentType::TEMPLE).m_LevelName, "Temple");

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/anim/JsonSchema.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {

@@ -1,13 +1,14 @@
 #include "engine/audio/AudioClipFile.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileReader.hpp"
+#include "engine/base/JsonReader.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -76,7 +77,9 @@ public:
     int Integer(const char* t_Key, int t_Default, int t_Low, int t_High) {
         if (!Has(t_Key)) return t_Default;
         const json& v = m_Object[t_Key];
-        if (!v.is_number_integer() || v.get<std::int64_t>() < t_Low || v.get<std::int64_t>() > t_High)
+        // An unsigned number past the signed range (18446744073709551615) would wrap to -1.
+        const bool huge = v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(t_High);
+        if (!v.is_number_integer() || huge || v.get<std::int64_t>() < t_Low || v.get<std::int64_t>() > t_High)
             throw FormatError{Describe(t_Key) + " must be a whole number from " + Range(t_Low, t_High)};
         return v.get<int>();
     }
@@ -232,13 +235,13 @@ SynthSequence ReadSequence(Fields& t_Fields) {
 bool AudioClipFile::Parse(std::string_view t_Text, const std::string& t_Source, const std::string& t_Name,
                           AudioClip& t_Clip) {
     t_Clip = AudioClip{t_Name, {}};
-    json root;
-    try {
-        root = json::parse(t_Text);
-    } catch (const json::parse_error& e) {
-        Log::Error("[AudioClipFile] " + t_Source + ": not valid JSON (" + e.what() + "); the clip is silent");
+    std::string error;
+    const std::optional<json> parsed = JsonReader::Parse(t_Text, error);
+    if (!parsed) {
+        Log::Error("[AudioClipFile] " + t_Source + ": " + error + "; the clip is silent");
         return false;
     }
+    const json& root = *parsed;
     std::vector<std::string> unknown;
     try {
         Fields fields(root, "", unknown);
@@ -254,6 +257,11 @@ bool AudioClipFile::Parse(std::string_view t_Text, const std::string& t_Source, 
         t_Clip.samples.clear();
         Log::Error("[AudioClipFile] " + t_Source + ": " + e.message + "; the clip is silent");
         return false;
+    } catch (const json::exception& e) {
+        t_Clip.samples.clear();
+        Log::Error("[AudioClipFile] " + t_Source + ": holds a value of the wrong kind (" + e.what() +
+                   "); the clip is silent");
+        return false;
     }
     for (const std::string& field : unknown)
         Log::Warning("[AudioClipFile] " + t_Source + ": unknown field \"" + field + "\" ignored");
@@ -261,15 +269,14 @@ bool AudioClipFile::Parse(std::string_view t_Text, const std::string& t_Source, 
 }
 
 bool AudioClipFile::Load(const std::filesystem::path& t_Path, const std::string& t_Name, AudioClip& t_Clip) {
-    std::ifstream in(t_Path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string error;
+    if (!FileReader::Read(t_Path, text, error)) {
         t_Clip = AudioClip{t_Name, {}};
-        Log::Error("[AudioClipFile] " + t_Path.string() + ": cannot be opened; the clip is silent");
+        Log::Error("[AudioClipFile] " + t_Path.string() + ": " + error + "; the clip is silent");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), t_Path.string(), t_Name, t_Clip);
+    return Parse(text, t_Path.string(), t_Name, t_Clip);
 }
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/anim/JsonSchema.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/fx/ParticleSystem.hpp"

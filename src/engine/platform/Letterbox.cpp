@@ -24,6 +24,15 @@ Letterbox FitPicture(int t_WindowWidth, int t_WindowHeight, int t_PictureWidth, 
     return box;
 }
 
+int WindowScale(int t_Requested, int t_PictureWidth, int t_PictureHeight, int t_UsableWidth, int t_UsableHeight) {
+    const bool known = t_UsableWidth > 0 && t_UsableHeight > 0 && t_PictureWidth > 0 && t_PictureHeight > 0;
+    if (!known) return t_Requested > 0 ? t_Requested : 2;
+    if (t_Requested <= 0)
+        return std::max(1, std::min(t_UsableWidth * 9 / 10 / t_PictureWidth, t_UsableHeight * 9 / 10 / t_PictureHeight));
+    const int fits = std::min(t_UsableWidth / t_PictureWidth, t_UsableHeight / t_PictureHeight);
+    return std::max(1, std::min(t_Requested, fits));
+}
+
 PicturePoint WindowToPicture(const Letterbox& t_Box, int t_PictureWidth, int t_PictureHeight, Vector2 t_Window) {
     PicturePoint p;
     if (t_Box.width <= 0 || t_Box.height <= 0) return p;

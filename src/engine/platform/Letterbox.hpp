@@ -24,4 +24,9 @@ struct PicturePoint {
 };
 PicturePoint WindowToPicture(const Letterbox& t_Box, int t_PictureWidth, int t_PictureHeight, Vector2 t_Window);
 
+// The window scale to open with: t_Requested (0: the largest that leaves a tenth of the usable
+// area free), lowered to the largest whole scale whose window fits the usable area, and never
+// below 1. An unknown usable area (zero) leaves a request alone and makes the automatic choice 2.
+int WindowScale(int t_Requested, int t_PictureWidth, int t_PictureHeight, int t_UsableWidth, int t_UsableHeight);
+
 }  // namespace eng

@@ -1,12 +1,11 @@
 #include "engine/render/PaletteLoader.hpp"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -135,14 +134,13 @@ PaletteLoadResult PaletteLoader::Parse(std::string_view t_Json, const std::strin
 }
 
 PaletteLoadResult PaletteLoader::LoadFile(const std::string& t_Path, const std::string& t_Name) {
-    std::ifstream in(t_Path, std::ios::binary);
-    if (!in) {
-        Log::Warning("[PaletteLoader] " + t_Path + ": cannot be opened; palette \"" + t_Name + "\" uses the grey ramp");
+    std::string text;
+    std::string error;
+    if (!FileReader::Read(t_Path, text, error)) {
+        Log::Warning("[PaletteLoader] " + t_Path + ": " + error + "; palette \"" + t_Name + "\" uses the grey ramp");
         return Fallback(t_Name);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), t_Name, t_Path);
+    return Parse(text, t_Name, t_Path);
 }
 
 }  // namespace eng

@@ -3,10 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -264,14 +263,13 @@ SpriteLoadResult SpriteLoader::Parse(std::string_view t_Text, const std::string&
 }
 
 SpriteLoadResult SpriteLoader::LoadFile(const std::string& t_Path, const std::string& t_Name) {
-    std::ifstream in(t_Path, std::ios::binary);
-    if (!in) {
-        Log::Error("[SpriteLoader] " + t_Path + ": cannot be opened; '" + t_Name + "' will show the placeholder");
+    std::string text;
+    std::string error;
+    if (!FileReader::Read(t_Path, text, error)) {
+        Log::Error("[SpriteLoader] " + t_Path + ": " + error + "; '" + t_Name + "' will show the placeholder");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), t_Name, t_Path);
+    return Parse(text, t_Name, t_Path);
 }
 
 }  // namespace eng

@@ -164,6 +164,14 @@ GameObject* World::Find(const std::string& t_Name) const {
     return nullptr;
 }
 
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_Scenes.size());
+    for (const auto& entry : m_Scenes) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void World::RegisterScene(const std::string& t_Name, SceneBuilder t_Builder) { m_Scenes[t_Name] = std::move(t_Builder); }
 
 void World::LoadScene(const std::string& t_Name) {

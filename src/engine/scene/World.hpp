@@ -115,6 +115,8 @@ public:
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(const std::string& t_Name, SceneBuilder t_Builder);
     bool HasScene(const std::string& t_Name) const { return m_Scenes.count(t_Name) != 0; }
+    // The registered scene names in alphabetical order (for messages that list them).
+    std::vector<std::string> SceneNames() const;
     // Loads at the end of the current frame. An unknown name logs an error and changes nothing.
     void LoadScene(const std::string& t_Name);
     // Loads at once (the first scene, tests).

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/base/FileReader.hpp"
+
 namespace eng {
 
 namespace {
@@ -63,23 +65,10 @@ bool AtomicFile::Write(const std::filesystem::path& t_Path, std::string_view t_C
 }
 
 bool AtomicFile::Read(const std::filesystem::path& t_Path, std::string& t_Contents, std::string& t_Error) {
-    std::FILE* f = std::fopen(t_Path.c_str(), "rb");
-    if (!f) {
-        t_Error = Reason("cannot open", t_Path, errno);
-        return false;
-    }
-    t_Contents.clear();
-    char buffer[16384];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) t_Contents.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    const int e = errno;
-    std::fclose(f);
-    if (failed) {
-        t_Error = Reason("cannot read", t_Path, e);
-        return false;
-    }
-    return true;
+    std::string why;
+    if (FileReader::Read(t_Path, t_Contents, why)) return true;
+    t_Error = t_Path.string() + " " + why;
+    return false;
 }
 
 }  // namespace eng

@@ -17,7 +17,8 @@ public:
     // (naming the step and the system's error) into t_Error; the old file is untouched.
     static bool Write(const std::filesystem::path& t_Path, std::string_view t_Contents, std::string& t_Error);
 
-    // Reads the whole file into t_Contents. Returns false with a reason when it cannot be read.
+    // Reads the whole file into t_Contents through FileReader (regular files of a sane size
+    // only). Returns false with a reason, naming the path, when it cannot be read.
     static bool Read(const std::filesystem::path& t_Path, std::string& t_Contents, std::string& t_Error);
 
     // The temporary file a replacement of t_Path writes first.

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/AtomicFile.hpp"
 
@@ -28,6 +30,31 @@ double Readable(float t_Value) {
         if (std::strtof(text, nullptr) == t_Value) return std::strtod(text, nullptr);
     }
     return static_cast<double>(t_Value);
+}
+
+// A stored value as the store holds it, or nothing when it fits no type: an integer outside int
+// (18446744073709551615 would wrap to -1), a float outside float (1e39 would become infinity),
+// null (a non-finite float from an older build), a boolean, an array or an object. Nothing
+// non-finite gets into the store this way or through SetFloat, so none is ever written back.
+std::optional<std::variant<int, float, std::string>> Decode(const json& t_Value) {
+    if (t_Value.is_number_unsigned()) {
+        const auto v = t_Value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (t_Value.is_number_integer()) {
+        const auto v = t_Value.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (t_Value.is_number_float()) {
+        const double v = t_Value.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return static_cast<float>(v);
+    }
+    if (t_Value.is_string()) return t_Value.get<std::string>();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,13 +78,12 @@ void PreferenceStore::Load() {
                      "); using the default settings");
         return;
     }
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        KeepAside(std::string("is not valid JSON (") + e.what() + ")");
+    std::optional<json> parsed = JsonReader::Parse(text, error);
+    if (!parsed) {
+        KeepAside("is damaged: " + error);
         return;
     }
+    const json& root = *parsed;
     if (!root.is_object() || !root.contains("format") || !root["format"].is_number_integer() ||
         !root.contains("values") || !root["values"].is_object()) {
         KeepAside("is not a settings file");
@@ -68,18 +94,15 @@ void PreferenceStore::Load() {
         return;
     }
     for (const auto& [key, v] : root["values"].items()) {
-        if (v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-            v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-            m_Values[key] = v.get<int>();
-        } else if (v.is_number_float() && std::isfinite(v.get<double>())) {
-            m_Values[key] = v.get<float>();
-        } else if (v.is_string()) {
-            m_Values[key] = v.get<std::string>();
-        } else {
-            m_Values.clear();
-            KeepAside("holds an unusable value under \"" + key + "\"");
-            return;
+        if (std::optional<Value> value = Decode(v)) {
+            m_Values[key] = std::move(*value);
+            continue;
         }
+        // One unusable value costs only its own setting: the key is left out, so the game sees
+        // its default, and the rest of the file stays as it is.
+        Log::Warning("[PreferenceStore] Settings file " + m_Path.string() + ": \"" + key + "\" holds " + v.dump().substr(0, 40) +
+                     ", which is not a whole number, a finite float or a string in range; that setting uses its "
+                     "default");
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonReader.hpp"
+
 namespace eng {
 
 namespace {
@@ -113,13 +115,13 @@ SaveFormat::Result SaveFormat::Decode(std::string_view t_Text, SaveValues& t_Val
         t_Error = "is empty";
         return Result::Damaged;
     }
-    json root;
-    try {
-        root = json::parse(t_Text);
-    } catch (const json::parse_error& e) {
-        t_Error = std::string("is not valid JSON (") + e.what() + ")";
+    std::string why;
+    std::optional<json> parsed = JsonReader::Parse(t_Text, why);
+    if (!parsed) {
+        t_Error = "is damaged: " + why;
         return Result::Damaged;
     }
+    json& root = *parsed;
     if (!root.is_object() || !root.contains("format") || !IsInt(root["format"])) {
         t_Error = "has no format number";
         return Result::Damaged;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -295,15 +295,14 @@ std::optional<BitmapFont> BitmapFont::Parse(std::string_view t_Text, const std::
 }
 
 std::optional<BitmapFont> BitmapFont::LoadFile(const std::string& t_Path, int* t_Errors) {
-    std::ifstream in(t_Path, std::ios::binary);
-    if (!in) {
-        Log::Error("[BitmapFont:LoadFile] Could not open the font file \"" + t_Path + "\".");
+    std::string text;
+    std::string error;
+    if (!FileReader::Read(t_Path, text, error)) {
+        Log::Error("[BitmapFont:LoadFile] The font file \"" + t_Path + "\" " + error + ".");
         if (t_Errors) *t_Errors = 1;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), t_Path, t_Errors);
+    return Parse(text, t_Path, t_Errors);
 }
 
 BitmapFont BitmapFont::Placeholder(int t_Height, int t_Baseline) {

@@ -1,11 +1,13 @@
 // The pure pieces under the platforms: where the picture sits in a window, how a window pixel
-// maps back, frame pacing, the stick's dead zone, and which web addresses may be opened.
+// maps back, the window scale, which frames reach the screen, frame pacing, the stick's dead
+// zone, and which web addresses may be opened.
 
 #include <gtest/gtest.h>
 
 #include "engine/input/DeadZone.hpp"
 #include "engine/platform/FramePacer.hpp"
 #include "engine/platform/Letterbox.hpp"
+#include "engine/platform/PresentGate.hpp"
 #include "engine/platform/WebAddress.hpp"
 
 using namespace eng;
@@ -112,4 +114,38 @@ TEST(WebAddress, OnlyPlainWebPagesMayBeOpened) {
     };
     for (const auto& c : cases) EXPECT_EQ(IsOpenableWebAddress(c.address), c.ok) << c.address;
     EXPECT_EQ(PrintableAddress("a\nb\x7f"), "a?b?");
+}
+
+TEST(WindowScale, AChosenScaleIsLoweredUntilTheWindowFitsTheScreen) {
+    struct Case {
+        int requested, usableW, usableH, expected;
+    };
+    // A 384x216 picture.
+    const Case cases[] = {
+        {16, 1920, 1040, 4},  // 6144x3456 does not fit; 1536x864 does
+        {16, 1920, 1080, 5},  // exactly the usable area
+        {3, 1920, 1080, 3},   // a window that fits is left alone
+        {4, 300, 200, 1},     // a screen smaller than the picture still gets a window
+        {16, 0, 0, 16},       // usable area unknown: the request stands
+        {0, 1920, 1080, 4},   // automatic: a tenth of the screen stays free
+        {0, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.requested) + " on " + std::to_string(c.usableW) + "x" + std::to_string(c.usableH));
+        EXPECT_EQ(WindowScale(c.requested, 384, 216, c.usableW, c.usableH), c.expected);
+    }
+}
+
+TEST(PresentGate, OnlyAChangedPictureOrARedrawIsPresented) {
+    Image picture(4, 3);
+    PresentGate gate;
+    EXPECT_TRUE(gate.ShouldPresent(picture)) << "the first frame is always shown";
+    EXPECT_FALSE(gate.ShouldPresent(picture));
+    picture.set(3, 2, Color{1, 2, 3, 255});  // one pixel, the very last
+    EXPECT_TRUE(gate.ShouldPresent(picture));
+    EXPECT_FALSE(gate.ShouldPresent(picture));
+    gate.RequestRedraw();
+    EXPECT_TRUE(gate.ShouldPresent(picture)) << "an exposed or resized window is drawn again";
+    EXPECT_FALSE(gate.ShouldPresent(picture));
+    EXPECT_TRUE(gate.ShouldPresent(Image(3, 4))) << "same bytes, other shape";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
         "Game_Volume=1",
         R"({"format": 1, "values": {"Game_Volume": 0.5)",
         R"({"Game_Volume": 0.5})",
-        R"({"format": 1, "values": {"Game_Volume": [0.5]}})",
+        R"({"format": 1, "values": {"Game_Volume": 1e400}})",
         R"({"format": 7, "values": {}})",
     };
     for (const std::string& text : fixtures) {
@@ -85,6 +86,61 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
         EXPECT_EQ(PreferenceStore(dir.path()).GetFloat("Game_Volume"), 0.3f);
         EXPECT_EQ(ReadText(dir / "settings.json.bad"), text);  // the player's old file is still there
     }
+}
+
+// A value that fits none of the store's types costs only its own key: it reads as its default,
+// with a warning, and neither the other settings nor the file on disk are given up for it.
+TEST(PreferenceStore, AValueOutOfItsTypesRangeFallsBackAloneAndIsNeverWrittenBackAsNull) {
+    struct Case {
+        const char* value;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"18446744073709551615", "above the range of any integer (would wrap to -1)"},
+        {"-9999999999", "below the range of int"},
+        {"2147483648", "just above the range of int"},
+        {"1e39", "above the range of float (would become infinity)"},
+        {"-3.5e38", "below the range of float"},
+        {"null", "what an older build wrote for infinity"},
+        {"true", "a boolean"},
+        {"[0.5]", "an array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + ": " + c.what);
+        TempFolder dir;
+        const std::string text = std::string(R"({"format": 1, "values": {"Frame_Rate": )") + c.value +
+                                 R"(, "Game_Volume": 0.25, "Name": "ada"}})";
+        WriteText(dir / "settings.json", text);
+        LogCapture cap;
+        PreferenceStore prefs(dir.path());
+        EXPECT_TRUE(cap.contains(LogLevel::Warning, "\"Frame_Rate\""));
+        EXPECT_EQ(prefs.GetInt("Frame_Rate", 120), 120);
+        EXPECT_EQ(prefs.GetFloat("Frame_Rate", 2.0f), 2.0f);
+        EXPECT_EQ(prefs.GetFloat("Game_Volume"), 0.25f);
+        EXPECT_EQ(prefs.GetString("Name"), "ada");
+        EXPECT_EQ(ReadText(dir / "settings.json"), text) << "the file must stay in place";
+        EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.bad"));
+
+        ASSERT_TRUE(prefs.SetString("Name", "bo"));
+        const std::string written = ReadText(dir / "settings.json");
+        EXPECT_EQ(written.find("null"), std::string::npos) << written;
+        EXPECT_EQ(written.find("Frame_Rate"), std::string::npos) << written;
+        PreferenceStore again(dir.path());
+        EXPECT_EQ(again.GetFloat("Game_Volume"), 0.25f);
+        EXPECT_EQ(again.GetString("Name"), "bo");
+    }
+}
+
+TEST(PreferenceStore, TheEdgesOfEachRangeStillRead) {
+    TempFolder dir;
+    WriteText(dir / "settings.json",
+              R"({"format": 1, "values": {"Max": 2147483647, "Min": -2147483648, "Big": 3.4e38}})");
+    LogCapture cap;
+    PreferenceStore prefs(dir.path());
+    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_EQ(prefs.GetInt("Max"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("Min"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Big"), 3.4e38f);
 }
 
 TEST(PreferenceStore, ASecondDamagedFileDoesNotReplaceTheFirst) {

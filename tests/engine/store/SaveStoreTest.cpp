@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "TempFolder.hpp"
@@ -179,6 +184,9 @@ TEST(SaveStore, DamagedFilesFailEveryReadAndAreNotOverwritten) {
         {"short vector", R"({"format": 1, "values": {"P": {"type": "vector3", "value": [1, 2]}}})"},
         {"grid of strings", R"({"format": 1, "values": {"Maze": {"type": "int grid", "value": [["3"]]}}})"},
         {"bare value", R"({"format": 1, "values": {"Day": 3}})"},
+        {"number too large for a double", R"({"format": 1, "values": {"Day": {"type": "float", "value": 1e400}}})"},
+        {"float beyond float", R"({"format": 1, "values": {"Day": {"type": "float", "value": 1e39}}})"},
+        {"not UTF-8", "{\"format\": 1, \"values\": {\"N\": {\"type\": \"string\", \"value\": \"\xff\"}}}"},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.what);
@@ -318,14 +326,87 @@ TEST(SaveStore, FileNamesThatCouldLeaveTheFolderAreRefused) {
 }
 
 TEST(SaveStore, NumbersThatJsonCannotCarryAreRefused) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::pair<const char*, SaveValue>> cases = {
+        {"NaN float", nan},
+        {"infinite float", -inf},
+        {"x not finite", Vector3(inf, 0.0f, 0.0f)},
+        {"y not finite", Vector3(1.0f, nan, 0.0f)},
+        {"z not finite", Vector3(1.0f, 2.0f, inf)},
+        {"z NaN", Vector3(1.0f, 2.0f, nan)},
+    };
+    for (const auto& [what, value] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder dir;
+        SaveStore store(dir.path());
+        LogCapture cap;
+        EXPECT_FALSE(store.Write("P", value, "Run", Location::Cache));
+        EXPECT_FALSE(store.Write("P", value, "Run", Location::File));
+        EXPECT_FALSE(store.FileExists("Run", Location::Cache));
+        EXPECT_FALSE(store.FileExists("Run", Location::File));
+        EXPECT_TRUE(cap.contains(LogLevel::Error, "finite"));
+    }
+}
+
+// A crash between writing the temporary file and renaming it leaves Game.json.tmp behind, half
+// written. Neither a read nor the next save may take anything from it.
+TEST(SaveStore, AStaleTemporaryFileFromACrashDoesNotLeakIntoTheNextSave) {
     TempFolder dir;
-    SaveStore store(dir.path());
-    LogCapture cap;
-    EXPECT_FALSE(store.Write("PlayTime_Seconds", std::nanf(""), "Run", Location::Cache));
-    EXPECT_FALSE(store.Write("P", Vector3(1.0f, INFINITY, 0.0f), "Run", Location::File));
-    EXPECT_FALSE(store.FileExists("Run", Location::Cache));
-    EXPECT_FALSE(store.FileExists("Run", Location::File));
-    EXPECT_TRUE(cap.contains(LogLevel::Error, "finite"));
+    {
+        SaveStore store(dir.path());
+        ASSERT_TRUE(store.Write("Day", 3, "Game", Location::File));
+    }
+    WriteText(dir / "Game.json.tmp", R"({"format": 1, "values": {"Day": {"type": "int", "value": 27}, "Junk": {"ty)"
+                                     "\x01\x02 and then the power went out");
+    EXPECT_EQ(SaveStore(dir.path()).Read<int>("Day", "Game"), 3);
+    {
+        SaveStore store(dir.path());
+        ASSERT_TRUE(store.Write("Week", 1, "Game", Location::File));
+    }
+    SaveStore fresh(dir.path());
+    EXPECT_EQ(fresh.Read<int>("Day", "Game"), 3);
+    EXPECT_EQ(fresh.Read<int>("Week", "Game"), 1);
+    EXPECT_FALSE(fresh.KeyExists("Junk", "Game"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Game.json.tmp"));
+}
+
+// More than one read buffer's worth: a reader that kept only the first or the last chunk fails.
+TEST(SaveStore, AFileLargerThanOneReadBufferRoundTrips) {
+    std::string note;
+    for (int i = 0; note.size() < 20000; ++i) note += std::to_string(i) + (i % 7 == 0 ? "\n" : " ");
+    TempFolder dir;
+    ASSERT_TRUE(SaveStore(dir.path()).Write("Note", note, "Journal", Location::File));
+    ASSERT_GT(std::filesystem::file_size(dir / "Journal.json"), 20000u);
+    EXPECT_EQ(SaveStore(dir.path()).Read<std::string>("Note", "Journal"), note);
+}
+
+// Whatever sits under a save's name that is not a regular file of a sane size is damage:
+// reading it must neither hang (a FIFO) nor grow without end (/dev/zero).
+TEST(SaveStore, SomethingOtherThanARegularFileIsDamagedNotReadForever) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO with no writer", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a file over the size cap",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p, std::ios::binary).close();
+             std::filesystem::resize_file(p, FileReader::kMaxBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        c.make(dir / "Game.json");
+        SaveStore store(dir.path());
+        LogCapture cap;
+        EXPECT_THROW(store.Read<int>("Day", 7, "Game"), SaveError);
+        EXPECT_TRUE(cap.contains(LogLevel::Error, "Game.json"));
+    }
 }
 
 TEST(SaveStore, TheFolderIsCreatedWithItsParents) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "engine/base/Image.hpp"
@@ -12,6 +13,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/FramePacer.hpp"
 #include "engine/platform/Letterbox.hpp"
+#include "engine/platform/PresentGate.hpp"
 #include "engine/platform/WebAddress.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
 #include "engine/platform/sdl/SdlGamepads.hpp"
@@ -24,6 +26,24 @@ namespace {
 bool EnvironmentSet(const char* t_Name) {
     const char* v = std::getenv(t_Name);
     return v && *v;
+}
+
+// When no display can be opened, SDL falls back to drivers that draw into memory: the game
+// would then run at full speed in a window nobody can see. They are used only when asked for.
+bool ShowsAWindow(const char* t_Driver) {
+    if (t_Driver == nullptr) return false;
+    const std::string_view name(t_Driver);
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+std::string DisplayNamed() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!EnvironmentSet(variable)) continue;
+        if (!named.empty()) named += ", ";
+        named += std::string(variable) + "=" + std::getenv(variable);
+    }
+    return named;
 }
 
 // The desktop window: one SDL window with a renderer and a streaming texture at the picture's
@@ -63,6 +83,7 @@ private:
     int m_TextureWidth = 0;
     int m_TextureHeight = 0;
     Letterbox m_Box;
+    PresentGate m_Gate;
     bool m_SdlStarted = false;
     SdlAudio m_Audio;
     SdlGamepads m_Pads;
@@ -86,12 +107,18 @@ SdlPlatform::~SdlPlatform() {
 }
 
 int SdlPlatform::InitialScale(const WindowOptions& t_Options) const {
-    if (t_Options.scale > 0) return t_Options.scale;
-    // The largest whole scale that leaves room for the desktop's panels and the window frame.
+    // Without a choice, the largest whole scale that leaves room for the desktop's panels and
+    // the window frame; a chosen scale is lowered until the window fits on the screen.
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 2;
-    const int fit = std::min(usable.w * 9 / 10 / t_Options.pictureWidth, usable.h * 9 / 10 / t_Options.pictureHeight);
-    return std::max(1, fit);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+    const int scale = WindowScale(t_Options.scale, t_Options.pictureWidth, t_Options.pictureHeight, usable.w, usable.h);
+    if (t_Options.scale > 0 && scale < t_Options.scale)
+        Log::Warning("[SdlPlatform] A window at scale " + std::to_string(t_Options.scale) + " (" +
+                     std::to_string(t_Options.pictureWidth * t_Options.scale) + "x" +
+                     std::to_string(t_Options.pictureHeight * t_Options.scale) +
+                     ") would not fit the screen's usable area of " + std::to_string(usable.w) + "x" +
+                     std::to_string(usable.h) + "; opening at scale " + std::to_string(scale) + ".");
+    return scale;
 }
 
 bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
@@ -108,6 +135,12 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
         return false;
     }
     m_SdlStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!EnvironmentSet("SDL_VIDEODRIVER") && !ShowsAWindow(driver)) {
+        t_Error = "cannot open the display " + DisplayNamed() + " (SDL could only offer its \"" +
+                  std::string(driver ? driver : "none") + "\" driver, which shows nothing)" + hint;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Gamepads are not available (SDL: ") + SDL_GetError() + ").");
 
@@ -121,11 +154,18 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_Window, t_Options.pictureWidth, t_Options.pictureHeight);
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
+    // Vsync where the driver has it: a present then waits for the screen instead of the
+    // game drawing frames the screen never shows.
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
     if (!m_Renderer) {
         t_Error = std::string("cannot draw into the window (SDL: ") + SDL_GetError() + ")" + hint;
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0)
+        Log::Info(std::string("[SdlPlatform] Drawing with ") + SDL_GetCurrentVideoDriver() + " and the " + info.name +
+                  " renderer" + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the screen" : "") + ".");
     m_Audio.Open(kAudioSampleRate);
     m_LastFrame = Clock::now();
     return true;
@@ -194,6 +234,8 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& t_Key, Input& t_Input) {
 
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppEvent>& t_Events) {
     switch (t_Window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_Gate.RequestRedraw(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (m_Focused) t_Events.push_back({AppEventKind::Focus, false});
             m_Focused = false;
@@ -209,6 +251,7 @@ void SdlPlatform::HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppE
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+            m_Gate.RequestRedraw();
             if (m_Minimised) t_Events.push_back({AppEventKind::Pause, false});
             m_Minimised = false;
             break;
@@ -230,6 +273,7 @@ void SdlPlatform::MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, 
 
 void SdlPlatform::Present(const Image& t_Picture) {
     if (t_Picture.width <= 0 || t_Picture.height <= 0) return;
+    if (!m_Gate.ShouldPresent(t_Picture)) return;
     if (!m_Texture || m_TextureWidth != t_Picture.width || m_TextureHeight != t_Picture.height) {
         if (m_Texture) SDL_DestroyTexture(m_Texture);
         m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t_Picture.width,

@@ -1,10 +1,11 @@
-#include "engine/anim/JsonSchema.hpp"
+#include "engine/base/JsonSchema.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 
+#include "engine/base/JsonReader.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -51,28 +52,17 @@ void JsonSchema::Fail(std::string_view t_Field, std::string_view t_What) {
 }
 
 std::optional<JsonSchema::json> JsonSchema::ReadFile() {
-    std::ifstream in(m_File, std::ios::binary);
-    if (!in) {
-        Fail("", "cannot be opened");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseText(text.str());
+    std::string error;
+    auto root = JsonReader::ReadFile(m_File, error);
+    if (!root) Fail("", error);
+    return root;
 }
 
-std::optional<JsonSchema::json> JsonSchema::Parse(std::string_view t_Text) { return ParseText(t_Text); }
-
-std::optional<JsonSchema::json> JsonSchema::ParseText(std::string_view t_Text) {
-    try {
-        return json::parse(t_Text.begin(), t_Text.end());
-    } catch (const json::parse_error& e) {
-        // The byte offset is turned into a line, which is what an author can find.
-        const std::size_t upTo = std::min<std::size_t>(e.byte, t_Text.size());
-        const auto line = 1 + std::count(t_Text.begin(), t_Text.begin() + static_cast<std::ptrdiff_t>(upTo), '\n');
-        Fail("line " + std::to_string(line), "not valid JSON");
-    }
-    return std::nullopt;
+std::optional<JsonSchema::json> JsonSchema::Parse(std::string_view t_Text) {
+    std::string error;
+    auto root = JsonReader::Parse(t_Text, error);
+    if (!root) Fail("", error);
+    return root;
 }
 
 bool JsonSchema::IsObject(const json& t_Value, std::string_view t_Path) {
@@ -117,10 +107,12 @@ int JsonSchema::Integer(const json& t_Object, std::string_view t_Path, std::stri
         Fail(field, "must be a whole number, found " + Describe(*it));
         return fallback;
     }
-    const auto v = it->get<long long>();
-    if (v < t_Min || v > t_Max) {
+    // An unsigned number above the range of long long (18446744073709551615) would wrap.
+    const bool huge = it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(t_Max);
+    const auto v = huge ? static_cast<long long>(t_Max) + 1 : it->get<long long>();
+    if (huge || v < t_Min || v > t_Max) {
         Fail(field, "must lie in " + std::to_string(t_Min) + " ... " + std::to_string(t_Max) + ", found " +
-                        std::to_string(v));
+                        it->dump());
         return fallback;
     }
     return static_cast<int>(v);

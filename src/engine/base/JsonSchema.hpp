@@ -29,7 +29,7 @@ public:
     const std::string& error() const { return m_Error; }
     void Fail(std::string_view t_Field, std::string_view t_What);
 
-    // Reads and parses a whole file; a syntax error is reported with its line.
+    // Reads and parses a whole file through JsonReader; a syntax error is reported with its line.
     std::optional<json> ReadFile();
     // Parses text already in memory (tests, code-made content); errors as for files.
     std::optional<json> Parse(std::string_view t_Text);
@@ -59,8 +59,6 @@ public:
     static std::string Join(std::string_view t_Path, std::string_view t_Key);
 
 private:
-    std::optional<json> ParseText(std::string_view t_Text);
-
     std::string m_File;
     std::string m_Error;
 };
