@@ -25,6 +25,8 @@ public:
     // Spends one held upgrade (the upgrade menu's pick); false with none held.
     virtual bool RequestUseUpgrade() = 0;
     // m_ItemBoxPerWeek: how many item boxes the maze places in this level.
+    // m_ItemBoxPerWeek: the item boxes the maze places in today's level (the run controller sets it
+    // each day); the maze reads it here and nowhere else.
     virtual int GetItemBoxPerWeek() const = 0;
     virtual void CacheState() = 0;
     virtual void LoadState() = 0;

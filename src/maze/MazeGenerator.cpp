@@ -59,6 +59,7 @@ void MazeGrid::InitializeAdjacentTiles() {
 MazeGenerator::MazeGenerator() {
     m_Doors.m_GameMaster = m_StandIn;
     m_Doors.m_EnemyMaster = m_StandIn;
+    m_Doors.m_ItemMaster = m_StandIn;
 }
 
 void MazeGenerator::SetDoors(const GameDoors& t_Doors) {
@@ -67,6 +68,7 @@ void MazeGenerator::SetDoors(const GameDoors& t_Doors) {
     // own answers and draws.
     if (t_Doors.m_GameMaster.IsNull()) m_Doors.m_GameMaster = m_StandIn;
     if (t_Doors.m_EnemyMaster.IsNull()) m_Doors.m_EnemyMaster = m_StandIn;
+    if (t_Doors.m_ItemMaster.IsNull()) m_Doors.m_ItemMaster = m_StandIn;
 }
 
 void MazeGenerator::StandIn::RequestRandomSpawn(Vector2 t_Position) {
@@ -405,7 +407,7 @@ int MazeGenerator::EnemyCountForLevel() const {
 }
 
 int MazeGenerator::ItemBoxesForLevel() const {
-    return m_Doors.m_GameMaster->GetItemBoxPerWeek();
+    return m_Doors.m_ItemMaster->GetItemBoxPerWeek();
 }
 
 // ---------------------------------------------------------------------------------------------

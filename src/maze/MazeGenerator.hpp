@@ -215,8 +215,8 @@ private:
     // must not be freed here.
     bool m_ProtectNewMaze = false;
 
-    // The run controller and enemy master of a maze without a run.
-    class StandIn final : public NullGameMaster, public NullEnemyMaster {
+    // The run controller, enemy master and item master of a maze without a run.
+    class StandIn final : public NullGameMaster, public NullEnemyMaster, public NullItemMaster {
     public:
         explicit StandIn(MazeGenerator& t_Maze) : m_Maze(t_Maze) {}
         int GetEnemyCount() const override { return m_Maze.m_EnemyCount; }

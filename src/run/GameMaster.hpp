@@ -237,8 +237,6 @@ public:
     // ---- What the maze reads while it populates a level ----------------------------------------
 
     int GetEnemyCount() const override { return m_EnemyCount; }
-    // The item boxes of the day: none on day 1, the week's number from day 2 on.
-    int GetItemBoxPerWeek() const override;
     LevelData* GetCurrentLevelData() const override { return m_CurrentLevelData; }
     void HandleBrokenSave() override { BrokenSaveReload(); }
 

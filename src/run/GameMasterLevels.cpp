@@ -246,7 +246,6 @@ void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
     m_Doors.m_AchievementMaster->UnlockAchievment(achievement);
 }
 
-int GameMaster::GetItemBoxPerWeek() const { return m_Day == 1 ? 0 : m_Week; }
 
 void GameMaster::SetLevelAttributes() {
     // Maze size, enemy count and pace come from the calendar; none of the calls below reads them

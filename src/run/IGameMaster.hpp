@@ -55,7 +55,6 @@ public:
     virtual int GetDay() const = 0;
     virtual int GetWeek() const = 0;
     virtual int GetEnemyCount() const = 0;
-    virtual int GetItemBoxPerWeek() const = 0;
     virtual LevelData* GetCurrentLevelData() const = 0;
     // The maze's load found a save it cannot use: the run is discarded and reloaded.
     virtual void HandleBrokenSave() = 0;
@@ -82,7 +81,6 @@ public:
     int GetDay() const override { return 1; }
     int GetWeek() const override { return 1; }
     int GetEnemyCount() const override { return 0; }
-    int GetItemBoxPerWeek() const override { return 0; }
     LevelData* GetCurrentLevelData() const override { return nullptr; }
     void HandleBrokenSave() override {}
 };

@@ -34,7 +34,7 @@ struct EnemyJournal : NullEnemyMaster {
 
 // A run controller whose player's direct move works as the character's does: the tile under its
 // previous position is handed to the maze as the tile it leaves.
-struct DirectMoveRun : NullGameMaster {
+struct DirectMoveRun : NullGameMaster, NullItemMaster {
     MazeGenerator* maze = nullptr;
     Vector2Int tile{0, 0};
     int enemies = 0;
@@ -323,6 +323,7 @@ TEST(MazePopulation, PlacingThePlayerAndEnemiesNeverTouchesTheNewMazeThroughOldT
             player.enemies = 3;
             GameDoors doors;
             doors.m_GameMaster = player;
+            doors.m_ItemMaster = player;
             scene.maze->SetDoors(doors);
             scene.Generate(10, 10, 42);
             ASSERT_EQ(scene.Text(), expected) << "previous tile " << Vector2Int{x, y};

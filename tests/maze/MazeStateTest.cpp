@@ -31,7 +31,6 @@ struct RunStateProbe : NullGameMaster {
     LevelData* level = nullptr;
     int brokenSaves = 0;
     int GetEnemyCount() const override { return 0; }
-    int GetItemBoxPerWeek() const override { return 0; }
     LevelData* GetCurrentLevelData() const override { return level; }
     void HandleBrokenSave() override { ++brokenSaves; }
 };

@@ -75,7 +75,6 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         EXPECT_EQ(master->m_LevelRows, want.rows);
         EXPECT_EQ(master->m_EnemyCount, want.enemies);
         EXPECT_EQ(master->GetEnemyCount(), want.enemies);
-        EXPECT_EQ(master->GetItemBoxPerWeek(), want.boxes);
         EXPECT_TRUE(Contains(calls, "Items.SetItemBoxesPerWeek(" + std::to_string(want.boxes) + ")"));
         EXPECT_TRUE(Contains(calls, "Stats.SetDaysSurvived(" + std::to_string(day) + ")"));
         EXPECT_EQ(calls.back(), "Effect.SetEffectSize(" + std::to_string(want.columns) + ", " + std::to_string(want.rows) + ")");

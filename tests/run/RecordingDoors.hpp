@@ -144,7 +144,11 @@ public:
     struct Items final : NullItemMaster {
         RecordingDoors& r;
         explicit Items(RecordingDoors& t_R) : r(t_R) {}
+        // What the maze reads back, as from the real item master.
+        int boxes = 1;
+        int GetItemBoxPerWeek() const override { return boxes; }
         void SetItemBoxesPerWeek(int t_Boxes) override {
+            boxes = t_Boxes;
             r.Note("Items.SetItemBoxesPerWeek", t_Boxes);
             r.Cache(GameMaster::kItemsFile, "ItemBox_PerWeek", t_Boxes);
         }

@@ -53,10 +53,12 @@ protected:
         maze = &world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
         master = &world.CreateObject("Game Master").AddComponent<RecordingGameMaster>();
         doors.Install(*master);
-        // As the game scene does: the maze reports to the run controller from the start (its
-        // item and enemy doors stay its own, so the maze places what it would place alone).
+        // As the game scene does: the maze reports to the run controller from the start and
+        // reads the day's box count from the item master (its enemy door stays its own, so the
+        // maze places the enemies it would place alone).
         GameDoors mazeDoors;
         mazeDoors.m_GameMaster = *master;
+        mazeDoors.m_ItemMaster = doors.m_Items;
         maze->SetDoors(mazeDoors);
         player = &MakePlayer();
         master->m_Player = player;

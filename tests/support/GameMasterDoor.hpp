@@ -37,7 +37,6 @@ public:
     int GetDay() const override { return m_Master.m_Day; }
     int GetWeek() const override { return m_Master.m_Week; }
     int GetEnemyCount() const override { return m_Master.GetEnemyCount(); }
-    int GetItemBoxPerWeek() const override { return m_Master.GetItemBoxPerWeek(); }
     qm::LevelData* GetCurrentLevelData() const override { return m_Master.GetCurrentLevelData(); }
     void HandleBrokenSave() override {}
 
