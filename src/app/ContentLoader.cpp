@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/PlayerData.hpp"
+#include "enemies/EnemyData.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"
 #include "engine/anim/TweenLibrary.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/FontLibrary.hpp"
+#include "upgrades/UpgradeLibrary.hpp"
 #include "weapons/WeaponLibrary.hpp"
 
 namespace qm {
@@ -31,6 +33,8 @@ int LoadContent(eng::World& t_World) {
     // at start-up rather than when the first run begins.
     failures += t_World.service<WeaponLibrary>().LoadFolder(content.Path("weapons"));
     failures += t_World.service<PlayerDataLibrary>().LoadFolder(content.Path("players"));
+    failures += t_World.service<EnemyDataLibrary>().LoadFolder(content.Path("enemies"));
+    failures += t_World.service<UpgradeLibrary>().LoadFile(content.Path(UpgradeLibrary::kCatalogueFile));
     const std::string summary = "[Content] Loaded " + std::to_string(t_World.service<eng::SpriteLibrary>().size()) +
                                 " sprites from " + content.root().string();
     if (failures > 0)

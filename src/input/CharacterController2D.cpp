@@ -15,6 +15,12 @@ bool CharacterController2D::GamePaused() const {
     return m_Character && m_Character->Doors().m_GameMaster->GetGameTimeScale() <= 0.0f;
 }
 
+bool CharacterController2D::MenuOpen() const {
+    if (!m_Character) return false;
+    const IUIMaster& hud = *m_Character->Doors().m_UIMaster;
+    return hud.CarMenuVisible() || hud.UpgradeMenuActive();
+}
+
 bool CharacterController2D::TouchInputMode() const {
     return world().service<InputMode>().TouchActive(world().service<eng::Device>());
 }
@@ -37,7 +43,9 @@ void CharacterController2D::OnDestroy() {
     }
 }
 
-bool CharacterController2D::CanAct() const { return m_Character && !GamePaused() && m_Character->CanTakeAction(); }
+bool CharacterController2D::CanAct() const {
+    return m_Character && !GamePaused() && !MenuOpen() && m_Character->CanTakeAction();
+}
 
 void CharacterController2D::RequestMove2D(Vector2Int t_Direction) {
     if (t_Direction == Vector2Int{} || !CanAct() || m_Character->IsAiming()) return;
@@ -61,7 +69,7 @@ void CharacterController2D::CancelAim() {
 }
 
 void CharacterController2D::SkipTurnDown() {
-    if (m_Skipper) m_Skipper->RequestSkipDown();
+    if (m_Skipper && !MenuOpen()) m_Skipper->RequestSkipDown();
 }
 
 void CharacterController2D::SkipTurnReleased() {

@@ -40,6 +40,9 @@ public:
     // The game is paused (the options menu is open): no request reaches the player, so nothing
     // can happen behind the menu.
     bool GamePaused() const;
+    // The car prompt or the upgrade menu is up: the keys and buttons belong to it, so the
+    // player neither steps, aims, fires nor skips behind it.
+    bool MenuOpen() const;
     // Which input path acts in this world: the on-screen controls (true) or the keyboard and
     // gamepad (false); see InputMode.
     bool TouchInputMode() const;

@@ -50,7 +50,10 @@ eng::Routine GameMaster::StartFirstLevel() {
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
 
-    InitializePlayer(ChosenPlayerClass(), false);
+    // The statistics keep the class of the run for the results and the class records.
+    const PlayerClass playerClass = ChosenPlayerClass();
+    m_Doors.m_StatTracker->SetPlayerClass(playerClass);
+    InitializePlayer(playerClass, false);
     if (m_Player) m_Player->Hide();
     SortLevelOrderRandom();
 

@@ -1,6 +1,9 @@
 #include "scenes/MainScene.hpp"
 
 #include "scenes/PlayerTemplates.hpp"
+#include "audio/SoundSetup.hpp"
+#include "enemies/EnemyMaster.hpp"
+#include "enemies/EnemyTemplates.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/platform/Device.hpp"
@@ -20,6 +23,11 @@
 #include "run/GameMaster.hpp"
 #include "run/LevelLibrary.hpp"
 #include "run/RunOptions.hpp"
+#include "services/AchievementMaster.hpp"
+#include "stats/StatTracker.hpp"
+#include "ui/ItemsAndMenus.hpp"
+#include "ui/UIMaster.hpp"
+#include "items/ItemMaster.hpp"
 
 namespace qm {
 
@@ -74,13 +82,35 @@ void BuildMainScene(eng::World& t_World) {
     master.m_HardwareControls = &keyboard;
     master.m_OpenRunOnStart = true;
 
-    // The one set of doors of this scene: the run controller hands it (with itself as the run)
-    // to the player it spawns; the maze gets it now, so that a load before any level start
-    // already reports to the run. Subsystems not built yet stay their null objects.
+    // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
+    // and the statistics (a new tracker replaces the last run's, so each game starts from zero).
+    SoundMaster& sound = InstallSoundMaster(t_World);
+    if (AchievementMaster::m_Instance == nullptr)
+        t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
+    StatTracker& tracker = t_World.CreateObject("Stat Tracker").AddComponent<StatTracker>();
+    tracker.m_AchievementMaster = AchievementMaster::Front();
+
+    // The one set of doors of this scene. The run controller hands it (with itself as the run)
+    // to the player it spawns; the enemy and item masters hand it to what they spawn; the maze
+    // gets it now, so that a load before any level start already reports to the run. The
+    // subsystems that arrive later (effects, weather, the screen watcher) stay null objects.
     GameDoors doors;
     doors.m_CameraEffects = cameraEffects;
+    doors.m_SoundMaster = sound;
+    doors.m_StatTracker = tracker;
+    doors.m_AchievementMaster = AchievementMaster::Front();
     master.SetDoors(doors);
-    maze.SetDoors(master.DoorsForActors());
+    doors = master.DoorsForActors();
+    RegisterEnemyTemplates(t_World);
+    EnemyMaster& enemies = AddEnemies(t_World, doors);
+    doors.m_EnemyMaster = enemies;
+    const ItemsAndMenus items = BuildItemsAndMenus(t_World, doors);
+    // Every holder gets the completed set once all of it exists.
+    enemies.SetDoors(doors);
+    items.items->SetDoors(doors);
+    items.hud->SetDoors(doors);
+    master.SetDoors(doors);
+    maze.SetDoors(doors);
 
     // The on-screen pad and buttons: on a touch screen, or on a desktop when asked for (the mouse
     // is the pointer). Otherwise the keyboard and the gamepad steer.

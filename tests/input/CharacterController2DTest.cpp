@@ -12,8 +12,30 @@
 using namespace qm;
 using qm::test::InputWorld;
 
+namespace {
+
+// A HUD with one of its menus up.
+struct MenuUp : NullUIMaster {
+    bool car = false;
+    bool upgrades = false;
+    bool CarMenuVisible() const override { return car; }
+    bool UpgradeMenuActive() const override { return upgrades; }
+};
+
+void ShowMenu(InputWorld& t_World, MenuUp& t_Hud) {
+    GameDoors doors = t_World.player->Doors();
+    doors.m_UIMaster = t_Hud;
+    t_World.player->SetDoors(doors);
+}
+
+}  // namespace
+
 // The façade drops what the turn rules do not allow, whoever asks.
 TEST(CharacterController2D, RefusesMovesThePlayerMayNotMake) {
+    static MenuUp carPrompt;
+    carPrompt.car = true;
+    static MenuUp upgradeMenu;
+    upgradeMenu.upgrades = true;
     const struct {
         const char* name;
         std::function<void(InputWorld&)> arrange;
@@ -27,6 +49,9 @@ TEST(CharacterController2D, RefusesMovesThePlayerMayNotMake) {
         {"a level loading", [](InputWorld& w) { w.master->m_LoadInProgress = true; }, {1, 0}, false},
         {"the game paused", [](InputWorld& w) { w.master->m_GameTimeScale = 0.0f; }, {1, 0}, false},
         {"aiming", [](InputWorld& w) { w.controller->RequestAim({}); }, {1, 0}, false},
+        // The arrows then move the menu's focus, not the player behind it.
+        {"the car prompt up", [](InputWorld& w) { ShowMenu(w, carPrompt); }, {1, 0}, false},
+        {"the upgrade menu open", [](InputWorld& w) { ShowMenu(w, upgradeMenu); }, {1, 0}, false},
     };
     for (const auto& c : cases) {
         InputWorld w;
