@@ -12,6 +12,12 @@
 #include "engine/base/Random.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/anim/AnimatorLibrary.hpp"
+#include "engine/platform/ContentFolder.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "enemies/EnemyData.hpp"
+#include "enemies/EnemyMaster.hpp"
+#include "enemies/EnemyTemplates.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/LevelAttributes.hpp"
 #include "core/LevelData.hpp"
@@ -120,13 +126,27 @@ char EnemyCharacter(EnemyType t_Type) {
     }
 }
 
-void PrintText(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGenerator& t_Maze, const LevelData& t_Level) {
+// The enemies the roster put in play, in the order the maze asked for them.
+std::vector<MazeEnemyPlacement> SpawnedOf(const MazePlacements& t_Placed, const EnemyMaster& t_Enemies) {
+    std::map<std::pair<int, int>, EnemyType> kinds;
+    for (const SpawnedEnemy& enemy : t_Enemies.SpawnedEnemies())
+        if (!enemy.m_Dead) kinds[{enemy.m_Tile.x, enemy.m_Tile.y}] = enemy.m_Type;
+    std::vector<MazeEnemyPlacement> spawned;
+    for (const MazeEnemyPlacement& asked : t_Placed.enemies) {
+        const auto kind = kinds.find({asked.position.x, asked.position.y});
+        if (kind != kinds.end()) spawned.push_back({asked.position, kind->second});
+    }
+    return spawned;
+}
+
+void PrintText(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGenerator& t_Maze, const LevelData& t_Level,
+               const std::vector<MazeEnemyPlacement>& t_Enemies) {
     const int columns = t_Maze.GetColumns();
     const int rows = t_Maze.GetRows();
     const MazePlacements& placed = t_Maze.m_Placements;
     std::map<std::pair<int, int>, char> marks;
     for (const Vector2Int box : placed.itemBoxes) marks[{box.x, box.y}] = 'B';
-    for (const MazeEnemyPlacement& enemy : placed.enemies) marks[{enemy.position.x, enemy.position.y}] = EnemyCharacter(enemy.type);
+    for (const MazeEnemyPlacement& enemy : t_Enemies) marks[{enemy.position.x, enemy.position.y}] = EnemyCharacter(enemy.type);
     marks[{placed.car.x, placed.car.y}] = 'C';
     marks[{placed.gas.x, placed.gas.y}] = 'G';
     marks[{placed.player.x, placed.player.y}] = '@';
@@ -135,7 +155,7 @@ void PrintText(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGene
 
     t_Out << "seed " << t_Request.seed << ", day " << t_Request.day << ": " << t_Level.m_LevelName << " ("
           << ToString(t_Level.m_EnvironmentType) << "), " << columns << " x " << rows << ", "
-          << Count(placed.enemies.size(), "enemy", "enemies") << ", "
+          << Count(t_Enemies.size(), "enemy", "enemies") << ", "
           << Count(placed.itemBoxes.size(), "item box", "item boxes") << "\n";
     for (int y = rows - 1; y >= 0; --y) {
         for (int x = 0; x < columns; ++x) {
@@ -148,7 +168,8 @@ void PrintText(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGene
              "        C car  G gas can  @ player  B item box  b bug  z zombie  s special\n";
 }
 
-void PrintJson(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGenerator& t_Maze, const LevelData& t_Level) {
+void PrintJson(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGenerator& t_Maze, const LevelData& t_Level,
+               const std::vector<MazeEnemyPlacement>& t_Enemies) {
     using Json = nlohmann::ordered_json;
     const MazePlacements& placed = t_Maze.m_Placements;
     auto point = [](Vector2Int p) { return Json::array({p.x, p.y}); };
@@ -158,7 +179,7 @@ void PrintJson(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGene
     Json boxes = Json::array();
     for (const Vector2Int box : placed.itemBoxes) boxes.push_back(point(box));
     Json enemies = Json::array();
-    for (const MazeEnemyPlacement& enemy : placed.enemies)
+    for (const MazeEnemyPlacement& enemy : t_Enemies)
         enemies.push_back(Json::array({enemy.position.x, enemy.position.y, std::string(ToString(enemy.type))}));
 
     Json out;
@@ -207,19 +228,33 @@ int RunMazeCommand(const std::vector<std::string>& t_Args, std::ostream& t_Out, 
     }
     level->SetEnemyTicketDistrobution(attributes.m_Week);
 
+    // The enemies come from the game's own roster: its templates and the week's weighted draw.
+    // (Their pictures and state machines too, so that spawning them is as quiet as in the game.)
+    const eng::ContentFolder& content = world.service<eng::ContentFolder>();
+    world.service<eng::SpriteLibrary>().LoadFolder(content.Path("sprites"));
+    world.service<eng::AnimatorLibrary>().LoadFolder(content.Path("anim"));
+    world.service<EnemyDataLibrary>().LoadFolder(content.Path("enemies"));
+    RegisterEnemyTemplates(world);
+    EnemyMaster& enemies = AddEnemies(world, GameDoors{});
+    enemies.SetEnemies(level);
+
     MazeGenerator& maze = world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
     maze.m_EnemyCount = attributes.m_EnemyCount;
     maze.m_ItemBoxPerWeek = attributes.m_ItemBoxesPerWeek;
+    GameDoors doors;
+    doors.m_EnemyMaster = enemies;
+    maze.SetDoors(doors);
     maze.RequestGenerateMaze(attributes.m_LevelColumns, attributes.m_LevelRows, level);
+    const std::vector<MazeEnemyPlacement> spawned = SpawnedOf(maze.m_Placements, enemies);
     if (maze.GetColumns() == 0) {
         t_Err << "quellmoor maze: no maze was generated\n";
         return 2;
     }
 
     if (request->json)
-        PrintJson(t_Out, *request, maze, *level);
+        PrintJson(t_Out, *request, maze, *level, spawned);
     else
-        PrintText(t_Out, *request, maze, *level);
+        PrintText(t_Out, *request, maze, *level, spawned);
     return 0;
 }
 
