@@ -45,6 +45,19 @@ void AddPicture(eng::World& t_World, eng::GameObject& t_Object, Item& t_Item, co
     t_Item.m_ItemRenderer = &sprite;
 }
 
+// The sound of using each kind of item.
+const char* UsedClipOf(ItemType t_Type) {
+    switch (t_Type) {
+        case ItemType::HEALTH: return "sfx/items/health_used";
+        case ItemType::AMMO: return "sfx/items/ammo_used";
+        case ItemType::UPGRADE: return "sfx/items/upgrade_used";
+        case ItemType::GASCAN: return "sfx/items/gascan_used";
+        case ItemType::ITEMBOX: return "sfx/items/itembox_open";
+        case ItemType::CAR: return "sfx/items/car_drive";
+        default: return "";
+    }
+}
+
 template <class T>
 T& BuildPickup(eng::World& t_World, eng::GameObject& t_Root, ItemType t_Type, const std::string& t_Controller,
                float t_SpawnDelay) {
@@ -58,7 +71,7 @@ T& BuildPickup(eng::World& t_World, eng::GameObject& t_Root, ItemType t_Type, co
     item.m_ItemType = t_Type;
     item.m_ItemCollider = &collider;
     item.m_SpawnDelayTime = t_SpawnDelay;
-    item.m_ItemUsedClip = Clip(t_World, "sfx/pickup");
+    item.m_ItemUsedClip = Clip(t_World, UsedClipOf(t_Type));
     AddPicture(t_World, t_Root, item, t_Controller);
     return item;
 }
@@ -73,7 +86,7 @@ void BuildItemBox(eng::World& t_World, eng::GameObject& t_Root) {
     box.m_ItemType = ItemType::ITEMBOX;
     box.m_ItemCollider = &collider;
     box.m_ItemTransform = &lootPoint.transform();
-    box.m_ItemUsedClip = Clip(t_World, "sfx/pickup");
+    box.m_ItemUsedClip = Clip(t_World, UsedClipOf(ItemType::ITEMBOX));
     AddPicture(t_World, t_Root, box, "items/itembox");
 }
 
@@ -98,7 +111,7 @@ void BuildCar(eng::World& t_World, eng::GameObject& t_Root, ItemMaster& t_Master
     if (const auto* sprites = t_World.findService<eng::SpriteLibrary>()) lockSprite.setSprite(sprites->Find("items/car_locked"));
 
     eng::AudioSource& engine = t_Root.AddComponent<eng::AudioSource>();
-    engine.setClip(Clip(t_World, "sfx/engine"));
+    engine.setClip(Clip(t_World, "sfx/items/car_engine"));
     engine.setLoop(true);
 
     CarItem& car = t_Root.AddComponent<CarItem>();
@@ -108,7 +121,9 @@ void BuildCar(eng::World& t_World, eng::GameObject& t_Root, ItemMaster& t_Master
     car.m_KillerCollider = &killer;
     car.m_LockSign = &lock;
     car.m_CarEngine = &engine;
-    car.m_ItemUsedClip = Clip(t_World, "sfx/car_drive");
+    car.m_ItemUsedClip = Clip(t_World, UsedClipOf(ItemType::CAR));
+    car.m_PromptOpenClip = Clip(t_World, "sfx/items/prompt_open");
+    car.m_PromptCloseClip = Clip(t_World, "sfx/items/prompt_close");
     AddPicture(t_World, t_Root, car, "items/car", &sprite);
     car.SetItemMaster(&t_Master);
 }

@@ -4,6 +4,7 @@
 #include "audio/SoundSetup.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
+#include "engine/audio/AudioLibrary.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/platform/Device.hpp"
@@ -81,6 +82,7 @@ void BuildMainScene(eng::World& t_World) {
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
     master.m_OpenRunOnStart = true;
+    if (const auto* clips = t_World.findService<eng::AudioLibrary>()) master.m_WeekStartClip = clips->Find("sfx/week_start");
 
     // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
     // and the statistics (a new tracker replaces the last run's, so each game starts from zero).

@@ -25,7 +25,7 @@ namespace qm {
 namespace {
 
 constexpr const char* kHeartBeatClip = "sfx/heartbeat";
-constexpr const char* kSkipTurnClip = "sfx/skip";
+constexpr const char* kSkipTurnClip = "sfx/skip_turn";
 
 }  // namespace
 

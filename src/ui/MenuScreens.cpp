@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -150,6 +152,11 @@ GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Door
     GUIUpgradeMenuV2& menu = root.AddComponent<GUIUpgradeMenuV2>();
     menu.SetDoors(t_Doors);
     menu.SetCatalogue(world.service<UpgradeLibrary>().entries());
+    menu.m_UpgradeMenuAudio = &root.AddComponent<eng::AudioSource>();
+    if (const auto* clips = world.findService<eng::AudioLibrary>()) {
+        menu.m_MenuOpen = clips->Find("sfx/ui/menu_open");
+        menu.m_MenuClose = clips->Find("sfx/ui/menu_close");
+    }
 
     GameObject& screen = Panel(root, "Upgrade Canvas");
     Stretch(screen, 0.0f);
