@@ -62,6 +62,7 @@ public:
     static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
     static constexpr const char* kRunFile = SaveFiles::kRun;
     static constexpr const char* kUpgradesFile = SaveFiles::kUpgrades;
+    static constexpr const char* kSaveVersionKey = "Save_Version";
     static constexpr const char* kGameOverKey = "Game_Over";
     static constexpr const char* kDayKey = "Day";
     static constexpr const char* kWeekKey = "Week";

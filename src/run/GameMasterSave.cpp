@@ -12,6 +12,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "core/SaveVersions.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 
@@ -39,6 +40,7 @@ const std::vector<std::string> kSaveDynamicCommits{GameMaster::kItemsFile, GameM
 void GameMaster::CacheState() {
     eng::SaveStore& store = world().service<eng::Storage>().save();
     constexpr eng::Location cache = eng::Location::Cache;
+    store.Write(kSaveVersionKey, static_cast<int>(kCurrentRunSave), kGameFile, cache);
     store.Write(kGameOverKey, m_GameOver, kGameFile, cache);
     store.Write(kDayKey, m_Day, kGameFile, cache);
     store.Write(kWeekKey, m_Week, kGameFile, cache);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RunFixture.hpp"
+#include "core/SaveVersions.hpp"
 #include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
@@ -48,6 +49,7 @@ TEST_F(RunScene, TheFirstLevelStartSavesEveryRunFileThatIsOwned) {
     EXPECT_TRUE(master->VerifySaveFile());
 
     const eng::SaveStore& store = Store();
+    EXPECT_EQ(store.Read<int>("Save_Version", "Game"), static_cast<int>(kCurrentRunSave));
     EXPECT_EQ(store.Read<int>("Day", "Game"), 1);
     EXPECT_EQ(store.Read<int>("Week", "Game"), 1);
     EXPECT_EQ(store.Read<int>("Enemy_Count", "Game"), 0);
