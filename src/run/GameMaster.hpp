@@ -31,6 +31,7 @@
 #include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
 #include "core/SaveFiles.hpp"
+#include "core/SaveKeys.hpp"
 #include "engine/time/Routine.hpp"
 #include "run/IGameMaster.hpp"
 #include "run/LevelAttributes.hpp"
@@ -62,20 +63,20 @@ public:
     static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
     static constexpr const char* kRunFile = SaveFiles::kRun;
     static constexpr const char* kUpgradesFile = SaveFiles::kUpgrades;
-    static constexpr const char* kSaveVersionKey = "Save_Version";
-    static constexpr const char* kGameOverKey = "Game_Over";
-    static constexpr const char* kDayKey = "Day";
-    static constexpr const char* kWeekKey = "Week";
-    static constexpr const char* kEnemyCountKey = "Enemy_Count";
-    static constexpr const char* kDaysPerAddEnemyKey = "Days_Per_Add_Enemy";
-    static constexpr const char* kShownContinueKey = "Shown_Continue";
-    static constexpr const char* kAcceptedContinueKey = "Accepted_Continue";
-    static constexpr const char* kLevelOrderKey = "Level_Order";
-    static constexpr const char* kLevelRowsKey = "Level_Rows";
-    static constexpr const char* kLevelColumnsKey = "Level_Columns";
-    static constexpr const char* kPlayerClassKey = "Player_Class";
+    static constexpr const char* kSaveVersionKey = SaveKeys::Game::kSaveVersion;
+    static constexpr const char* kGameOverKey = SaveKeys::Game::kGameOver;
+    static constexpr const char* kDayKey = SaveKeys::Game::kDay;
+    static constexpr const char* kWeekKey = SaveKeys::Game::kWeek;
+    static constexpr const char* kEnemyCountKey = SaveKeys::Game::kEnemyCount;
+    static constexpr const char* kDaysPerAddEnemyKey = SaveKeys::Game::kDaysPerAddEnemy;
+    static constexpr const char* kShownContinueKey = SaveKeys::Game::kShownContinue;
+    static constexpr const char* kAcceptedContinueKey = SaveKeys::Game::kAcceptedContinue;
+    static constexpr const char* kLevelOrderKey = SaveKeys::Game::kLevelOrder;
+    static constexpr const char* kLevelRowsKey = SaveKeys::Maze::kLevelRows;
+    static constexpr const char* kLevelColumnsKey = SaveKeys::Maze::kLevelColumns;
+    static constexpr const char* kPlayerClassKey = SaveKeys::Player::kPlayerClass;
 
-    static constexpr int kLastDay = 28;
+    static constexpr int kLastDay = LevelAttributes::kLastDay;
     static constexpr int kLevelOrderLength = 4;
 
     // ---- Turn loop ----------------------------------------------------------------------------
@@ -104,16 +105,9 @@ public:
 
     // ---- Calendar and level flow (scene settings with the class's initial values) --------------
 
-    int m_Day = 1;
-    // 1 to 7: m_Day mod 7, with 0 shown as 7.
-    int m_DayOfTheWeek = 1;
-    int m_Week = 0;
-    bool m_NewWeek = false;
-    int m_LevelRows = 9;
-    int m_LevelColumns = 9;
-    int m_EnemyCount = 1;
-    // One enemy is added on every day that is a multiple of this.
-    int m_DaysPerAddEnemy = 4;
+    // The day, the week and the size of today's level (m_Calendar.m_Day and so on); a new run
+    // starts it at day 0 and CalculateDay and SetLevelAttributes move it on.
+    LevelAttributes m_Calendar;
     // The four weekly levels of the run, week 1 first (owned by the level library).
     std::vector<LevelData*> m_LevelOrder;
     LevelData* m_CurrentLevelData = nullptr;
@@ -178,8 +172,8 @@ public:
     void SetPlayerPositions(Vector2Int t_Current, Vector2Int t_Previous) override;
     // The run's player, if any, is placed on the tile without motion.
     void PlacePlayer(Vector2Int t_Tile) override;
-    int GetDay() const override { return m_Day; }
-    int GetWeek() const override { return m_Week; }
+    int GetDay() const override { return m_Calendar.m_Day; }
+    int GetWeek() const override { return m_Calendar.m_Week; }
 
     // ---- Calendar and level flow ---------------------------------------------------------------
 
@@ -198,12 +192,8 @@ public:
 
     // The next day: the calendar advances, and the statistics and the achievements are told.
     void CalculateDay();
-    // The calendar alone advances (a skipped day); returns the weeks survived, as LevelAttributes.
-    int AdvanceCalendar();
     void SetLevelAttributes();
-    // The calendar fields above as the calendar's value type, and back.
-    LevelAttributes Calendar() const;
-    void SetCalendar(const LevelAttributes& t_Calendar);
+    // The level order of a new run, drawn by the level library and cached into the Game file.
     void SortLevelOrderRandom();
     // The environment of each weekly level, week 1 first. A level order shorter than four (no
     // level library in the scene) is logged and its missing weeks read UNKNOWN.
@@ -237,7 +227,7 @@ public:
 
     // ---- What the maze reads while it populates a level ----------------------------------------
 
-    int GetEnemyCount() const override { return m_EnemyCount; }
+    int GetEnemyCount() const override { return m_Calendar.m_EnemyCount; }
     // The item boxes of the day: none on day 1, the week's number from day 2 on.
     int GetItemBoxPerWeek() const override;
     LevelData* GetCurrentLevelData() const override { return m_CurrentLevelData; }

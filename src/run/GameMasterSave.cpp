@@ -42,16 +42,16 @@ void GameMaster::CacheState() {
     constexpr eng::Location cache = eng::Location::Cache;
     store.Write(kSaveVersionKey, static_cast<int>(kCurrentRunSave), kGameFile, cache);
     store.Write(kGameOverKey, m_GameOver, kGameFile, cache);
-    store.Write(kDayKey, m_Day, kGameFile, cache);
-    store.Write(kWeekKey, m_Week, kGameFile, cache);
-    store.Write(kEnemyCountKey, m_EnemyCount, kGameFile, cache);
-    store.Write(kDaysPerAddEnemyKey, m_DaysPerAddEnemy, kGameFile, cache);
+    store.Write(kDayKey, m_Calendar.m_Day, kGameFile, cache);
+    store.Write(kWeekKey, m_Calendar.m_Week, kGameFile, cache);
+    store.Write(kEnemyCountKey, m_Calendar.m_EnemyCount, kGameFile, cache);
+    store.Write(kDaysPerAddEnemyKey, m_Calendar.m_DaysPerAddEnemy, kGameFile, cache);
     store.Write(kShownContinueKey, m_ShownContinue, kGameFile, cache);
     store.Write(kAcceptedContinueKey, m_AcceptedContinue, kGameFile, cache);
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
-    store.Write(kLevelRowsKey, m_LevelRows, kMazeFile, cache);
-    store.Write(kLevelColumnsKey, m_LevelColumns, kMazeFile, cache);
+    store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, cache);
+    store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, cache);
 }
 
 void GameMaster::CacheDynamicState() {
@@ -77,7 +77,7 @@ void GameMaster::CommitCachedFiles(const std::vector<std::string>& t_Files, cons
 
 void GameMaster::SaveState() {
     m_Doors.m_UIMaster->SetSavingIcon(true);
-    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Day) +
+    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving Game State Cache to Local Storage.");
     CacheState();
     CacheDynamicState();
@@ -89,7 +89,7 @@ void GameMaster::SaveState() {
 
 void GameMaster::SaveDynamic() {
     m_Doors.m_UIMaster->SetSavingIcon(true);
-    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Day) +
+    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving Dynamic Game State Cache to Local Storage.");
     // Cached while the stored Player file still exists: the weapon caches its current
     // ammunition only then, and the menu between weeks must keep today's count, not the count of

@@ -113,8 +113,8 @@ TEST_F(RunScene, SavingBeforeTheUpgradeMenuKeepsTheGameFileAndTodaysAmmunition) 
 
     // The day's last rounds are spent, then the car leaves for the upgrade menu.
     gun->m_CurrentAmmo = 1;
-    master->m_Day = 7;
-    master->m_Week = 1;
+    master->m_Calendar.m_Day = 7;
+    master->m_Calendar.m_Week = 1;
     survivor->m_CurrentHealthPoints = 3;
     eng::LogCapture log;
     master->SaveDynamic();
@@ -137,7 +137,7 @@ TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheLastSavePointUsable) {
     // Day 2 is saved while the disk refuses the Maze file (its temporary file cannot be made).
     master->CalculateDay();
     master->SetLevelAttributes();
-    maze->RequestGenerateMaze(master->m_LevelColumns, master->m_LevelRows, master->m_CurrentLevelData);
+    maze->RequestGenerateMaze(master->m_Calendar.m_LevelColumns, master->m_Calendar.m_LevelRows, master->m_CurrentLevelData);
     const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".tmp";
     std::filesystem::create_directory(blocker);
     eng::LogCapture log;

@@ -38,7 +38,7 @@ public:
     int m_DayOfGameOverRequest = 0;
     void RequestGameOver() override {
         ++m_GameOverRequests;
-        m_DayOfGameOverRequest = m_Day;
+        m_DayOfGameOverRequest = m_Calendar.m_Day;
     }
 };
 
@@ -91,11 +91,11 @@ protected:
 
     // Counts the days up to t_Day as a run does (day 1 sized twice), without any sequence.
     void AdvanceCalendarTo(int t_Day) {
-        master->m_Day = 0;
+        master->m_Calendar.m_Day = 0;
         master->CalculateDay();
         master->SetLevelAttributes();
         master->SetLevelAttributes();
-        while (master->m_Day < t_Day) {
+        while (master->m_Calendar.m_Day < t_Day) {
             master->CalculateDay();
             master->SetLevelAttributes();
         }
