@@ -6,9 +6,14 @@
 
 namespace qm::SaveKeys {
 
+// In every run file: the version of the run's contents and the save point that wrote the file.
+// A set whose files name different save points is not one run.
+inline constexpr const char* kSaveVersion = "Save_Version";
+inline constexpr const char* kSavePoint = "Save_Point";
+
 // The Game file: the run controller's calendar, continue flags and level order.
 namespace Game {
-inline constexpr const char* kSaveVersion = "Save_Version";
+inline constexpr const char* kSaveVersion = SaveKeys::kSaveVersion;
 inline constexpr const char* kGameOver = "Game_Over";
 inline constexpr const char* kDay = "Day";
 inline constexpr const char* kWeek = "Week";

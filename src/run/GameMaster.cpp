@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "fx/PaletteSwapper.hpp"
+#include "run/RunOptions.hpp"
 
 namespace qm {
 
@@ -33,6 +34,24 @@ void GameMaster::Awake() {
 
 void GameMaster::Start() {
     if (m_Instance != this || !m_OpenRunOnStart) return;
+    OpenRun();
+}
+
+void GameMaster::OpenRun() {
+    if (world().service<RunOptions>().m_NewRun) {
+        StartRoutine(StartFirstLevel());
+        return;
+    }
+    if (VerifySaveFile()) {
+        LoadState();
+        return;
+    }
+    // A Game file that is there but cannot be read is a broken save, not the absence of one: it
+    // is deleted with the rest of its run, and the reload starts a new run.
+    if (StoredGameDamaged()) {
+        BrokenSaveReload();
+        return;
+    }
     StartRoutine(StartFirstLevel());
 }
 

@@ -77,6 +77,9 @@ public:
     static constexpr const char* kPlayerClassKey = SaveKeys::Player::kPlayerClass;
 
     static constexpr int kLastDay = LevelAttributes::kLastDay;
+    // The scenes a run ends in; each shows the run's statistics and leads to a new run.
+    static constexpr const char* kGameOverScene = "Game Over";
+    static constexpr const char* kGameWinScene = "Game Win";
     static constexpr int kLevelOrderLength = 4;
 
     // ---- Turn loop ----------------------------------------------------------------------------
@@ -131,6 +134,12 @@ public:
     // The continue of this run: offered, and taken.
     bool m_ShownContinue = false;
     bool m_AcceptedContinue = false;
+    // The spoken game-over announcement.
+    const eng::AudioClip* m_AnnouncerGameOverClip = nullptr;
+    // The number of the last save point this run made or resumed (every run file carries it).
+    int m_SavePoint = 0;
+    // Set when this scene's save was found broken: the sequences stop, the scene reloads.
+    bool m_BrokenSave = false;
 
     // The subsystems around a level, handed over by the scene (SetDoors); each one that is not
     // in the scene is its null object. m_GameMaster is never read here: the player is given
@@ -142,10 +151,15 @@ public:
     GameDoors DoorsForActors();
 
     void Awake() override;
-    // With m_OpenRunOnStart (the game scene sets it) the first frame opens the day: a new run.
-    // (Resuming a stored run joins here once it exists.) Tests drive the sequences themselves.
+    // With m_OpenRunOnStart (the game scene sets it) the first frame opens the day: the stored
+    // run resumes when there is a usable one (unless the command line asked for a new run),
+    // otherwise a new run starts. Tests drive the sequences themselves.
     bool m_OpenRunOnStart = false;
     void Start() override;
+    // The start of the game scene's run: a new run when the command line asked for one, else the
+    // stored run when it is usable, else the broken-save recovery for a damaged one, else a new
+    // run.
+    void OpenRun();
     void OnDestroy() override;
 
     // ---- Turn loop ----------------------------------------------------------------------------
@@ -202,10 +216,31 @@ public:
     void SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedPlayer);
     void UnlockSurvivalistAchievment(int t_WeekNumber);
 
-    // The player died, or survived the last day: the run ends, or the continue is offered. The
-    // game-over, continue and win sequences are not part of this controller yet; the request is
-    // logged and the run stays where it is.
+    // ---- Game over, continue and win (GameMasterEnd.cpp) -----------------------------------------
+
+    // The player died, or survived the last day: the first death saves the run and offers the
+    // continue; a second death, or a death after the offer, ends the run; a living player past
+    // the last day wins it. Ignored once the run has ended.
     void RequestGameOver() override;
+    // Ends the run at once, without a continue.
+    void RequestInstantGameOver();
+    // The continue was taken: the day restarts in a new maze with the player revived. A second
+    // one in a run is refused and ends the run.
+    void Retry() override;
+    // Restarts the day without any continue bookkeeping.
+    void Restart();
+    eng::Routine RestartLevel();
+    eng::Routine GameOver();
+    eng::Routine GameWin();
+
+    // ---- Resuming a stored run (GameMasterResume.cpp) -------------------------------------------
+
+    // Restores the run controller from the stored run and starts the restoring sequence; any
+    // failure is a broken save.
+    void LoadState();
+    // The level order from its stored environment values; false when one names no level.
+    bool LoadLevelDataArray(const std::vector<int>& t_SavedLevelOrder);
+    eng::Routine StartLoadedLevel();
 
     // ---- Save points --------------------------------------------------------------------------
 
@@ -220,8 +255,12 @@ public:
     void DeleteCache();
     void DeleteDynamic();
     void DeleteAll();
+    // The upgrade menu closed: what was taken and every counter it changed reach storage together.
+    void SaveUpgradeChoice();
     // A usable save exists: a stored Game file holding "Day".
     bool VerifySaveFile() const;
+    // A stored Game file exists but cannot be read.
+    bool StoredGameDamaged() const;
     // Discards a save that cannot be read and reloads the scene, which then starts a new run.
     void BrokenSaveReload();
 
@@ -252,11 +291,10 @@ private:
     const eng::Palette* DefaultPalette() const;
     // The character list of the level and the turn order, emptied for a new level.
     void ClearLevelCharacters();
-    // Commits every cached file of t_Files, then deletes the stored files of t_Stale that have
-    // no cached copy: the stored set ends as if the stale files had been deleted first, but a
-    // failure or a crash half-way keeps the last save point's copy of every file not yet
-    // replaced.
-    void CommitCachedFiles(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_Stale);
+    // One save point: every run file with a cached copy replaces its stored file, the stored
+    // files of t_Stale without one go, the others are kept; all at once, each file marked with
+    // the version and the new save point's number. False (logged) when the old set stands.
+    bool CommitSavePoint(const std::vector<std::string>& t_Stale);
 
     bool m_HasFocus = true;
     // The running StartLevelWithDelay, so that a second request does not build the level twice.

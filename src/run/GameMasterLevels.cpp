@@ -283,6 +283,8 @@ eng::Routine GameMaster::ShowUpgradeMenu() {
 void GameMaster::RequestStartLevel() {
     if (!m_LoadInProgress) return;
     if (m_LevelStartRoutine && world().scheduler().IsRunning(m_LevelStartRoutine)) return;
+    // The menu has just closed: what was taken reaches storage with the counters it changed.
+    SaveUpgradeChoice();
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
 }
 
@@ -346,11 +348,6 @@ void GameMaster::StartLevel() {
 
     SaveState();
     StartRound();
-}
-
-void GameMaster::RequestGameOver() {
-    eng::Log::Warning("[GameMaster:RequestGameOver] The end of a run is not handled in this build (day " +
-                      std::to_string(m_Calendar.m_Day) + ").");
 }
 
 // ---------------------------------------------------------------------------------------------

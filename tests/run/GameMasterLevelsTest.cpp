@@ -294,9 +294,12 @@ TEST_F(RunScene, TheUpgradeMenuSavesCoversTheScreenAndWaitsForItsClose) {
     Run(10.0f);
     EXPECT_TRUE(doors.Take().empty());
 
-    // The menu closes (twice, as a double tap would): one delayed start, one level.
+    // The menu closes (twice, as a double tap would): the choice is saved at once, together with
+    // the counters it changed; then one delayed start, one level.
     master->RequestStartLevel();
     master->RequestStartLevel();
+    EXPECT_EQ(doors.Take(), (Calls{"UI.SetSavingIcon(true)", "Items.CacheState", "Enemies.CacheState",
+                                   "Stats.CacheState", "UI.SetSavingIcon(false)"}));
     Run(1.0f);
     calls = doors.Take();
     EXPECT_EQ(calls.front(), "Camera.RequestScreenWipeRight(1.50)");

@@ -29,6 +29,15 @@ public:
         store.Write(prefix + "_Position", ToWorld(m_CurrentPosition), GameMaster::kPlayerFile, eng::Location::Cache);
         store.Write(prefix + "_Health", m_CurrentHealthPoints, GameMaster::kPlayerFile, eng::Location::Cache);
     }
+    // As the player character loads: nothing without a Player file, a missing key throws.
+    void LoadState() override {
+        eng::SaveStore& store = world().service<eng::Storage>().save();
+        if (!store.FileExists(GameMaster::kPlayerFile, eng::Location::File)) return;
+        const std::string prefix = gameObject().name();
+        MoveDirect(ToTile(store.Read<Vector3>(prefix + "_Position", GameMaster::kPlayerFile)));
+        m_CurrentHealthPoints = store.Read<int>(prefix + "_Health", GameMaster::kPlayerFile);
+        m_Dead = m_CurrentHealthPoints < 1;
+    }
 };
 
 // The run controller of a tested run is told the end of the run was asked for, and by whom.
