@@ -251,6 +251,58 @@ TEST(Resume, AnOlderRunWithoutSavePointsIsUpgradedAndResumes) {
     EXPECT_EQ(again.Store().Read<int>("Save_Version", "Maze"), static_cast<int>(kCurrentRunSave));
 }
 
+TEST(RunEnd, TheFirstDeathOffersOneContinueAndTheNextDeathEndsTheRun) {
+    qmtest::TempFolder folder;
+    eng::Random::Seed(3);
+    GameStart run(folder.path());
+    run.master->StartRoutine(run.master->StartFirstLevel());
+    run.Run(6.0f);
+    const auto firstMaze = run.Store().Read<eng::IntGrid>("Maze", "Maze");
+    run.doors.Take();
+
+    run.player->m_Dead = true;
+    run.master->RequestGameOver();
+    EXPECT_TRUE(run.doors.Called("UI.RequestContinuePrompt"));
+    EXPECT_FALSE(run.master->IsGameOver());
+    EXPECT_TRUE(run.Store().Read<bool>("Shown_Continue", "Game")) << "saved with the offer";
+
+    // The continue: the same day in a new maze, saved at the end of the restart.
+    run.player->m_Dead = false;
+    run.master->Retry();
+    run.Run(7.0f);
+    EXPECT_FALSE(run.master->IsLoading());
+    EXPECT_TRUE(run.Store().Read<bool>("Accepted_Continue", "Game"));
+    EXPECT_EQ(run.Store().Read<int>("Day", "Game"), 1);
+    EXPECT_NE(run.Store().Read<eng::IntGrid>("Maze", "Maze"), firstMaze);
+
+    // A second death: no prompt, the run ends and its files go.
+    run.doors.Take();
+    run.player->m_Dead = true;
+    eng::LogCapture log;
+    run.master->RequestGameOver();
+    EXPECT_FALSE(run.doors.Called("UI.RequestContinuePrompt"));
+    EXPECT_TRUE(run.master->IsGameOver());
+    run.master->Retry();
+    EXPECT_TRUE(log.contains("[GameMaster:Retry] Player attempted to retry more than once!"));
+    run.Run(6.0f);
+    EXPECT_FALSE(run.Store().FileExists("Game", eng::Location::File));
+    EXPECT_TRUE(log.contains("\"Game Over\""));
+}
+
+TEST(RunEnd, SurvivingTheLastDayWinsAndDeletesTheRun) {
+    qmtest::TempFolder folder;
+    GameStart run(folder.path());
+    run.master->StartRoutine(run.master->StartFirstLevel());
+    run.Run(6.0f);
+    run.master->m_Calendar = LevelAttributes::ForDay(28);
+    eng::LogCapture log;
+    run.master->RequestNextLevel();
+    EXPECT_TRUE(run.master->IsGameOver());
+    run.Run(3.0f);
+    EXPECT_FALSE(run.Store().FileExists("Game", eng::Location::File));
+    EXPECT_TRUE(log.contains("\"Game Win\""));
+}
+
 // A child process saves level starts over and over and is killed at a random moment; the next
 // start finds one whole save point every time. QM_KILL_ROUNDS runs it more often by hand.
 TEST(Resume, AKillAtAnyMomentOfASaveLeavesOneWholeSavePoint) {

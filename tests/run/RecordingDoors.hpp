@@ -70,6 +70,7 @@ public:
             r.m_Calls.push_back("UI.SetCharacterPortrait(" + t_Portrait + ")");
         }
         void ShowUpgradeMenu() override { r.m_Calls.push_back("UI.ShowUpgradeMenu"); }
+        void RequestContinuePrompt() override { r.m_Calls.push_back("UI.RequestContinuePrompt"); }
         void RequestLevelStartEffects(int t_Day, const std::string& t_Name, eng::Color) override {
             r.m_Calls.push_back("UI.RequestLevelStartEffects(" + std::to_string(t_Day) + ", " + t_Name + ")");
         }
