@@ -121,6 +121,8 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;
     if (const auto chosen = ParsePlayerClass(o.playerClass)) run.m_PlayerClass = *chosen;
+    // A chosen class or a later start day opens a new run; otherwise the stored run resumes.
+    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1;
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SaveKeys.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
@@ -9,8 +10,8 @@
 
 namespace qm {
 
-std::string Actor::PositionKey() const { return gameObject().name() + "_Position"; }
-std::string Actor::HealthKey() const { return gameObject().name() + "_Health"; }
+std::string Actor::PositionKey() const { return gameObject().name() + SaveKeys::Actors::kPositionSuffix; }
+std::string Actor::HealthKey() const { return gameObject().name() + SaveKeys::Actors::kHealthSuffix; }
 
 eng::SaveStore& Actor::SaveStoreOfRun() const { return world().service<eng::Storage>().save(); }
 

@@ -300,8 +300,18 @@ void PlayerCharacter::LoadState() {
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
     ShowHealth();
     if (m_Dead) {
-        // A medkit still saves the player.
-        Die();
+        PlayerData* data = GetPlayerData();
+        if (data && data->HasMedkit()) {
+            // A medkit still saves the player.
+            Die();
+            return;
+        }
+        // The death was seen before the save: the body lies where it fell, without its sound,
+        // its gore or a second request to end the run; the run controller offers the continue.
+        UpdateMazePosition(TileType::PATH, m_PreviousPosition, m_CurrentPosition);
+        AnimatorRequestDeath();
+        if (m_BodyMover) m_BodyMover->SetCollider(false);
+        SetHeartBeatMuted(true);
         return;
     }
     RefreshAnimation();

@@ -21,6 +21,7 @@
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
+#include "core/SaveKeys.hpp"
 #include "engine/scene/World.hpp"
 #include "ui/IUIMaster.hpp"
 
@@ -36,11 +37,11 @@ class PlayerData : public CharacterData, public ISaveable {
 public:
     // The save file of the player and its keys.
     static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
-    static constexpr const char* kPlayerClassKey = "Player_Class";
-    static constexpr const char* kHealthPointsKey = "Health_Points";
-    static constexpr const char* kFlashlightKey = "Has_Flashlight";
-    static constexpr const char* kKnifeDamageKey = "Knife_Damage";
-    static constexpr const char* kMedkitsKey = "Medkits";
+    static constexpr const char* kPlayerClassKey = SaveKeys::Player::kPlayerClass;
+    static constexpr const char* kHealthPointsKey = SaveKeys::Player::kHealthPoints;
+    static constexpr const char* kFlashlightKey = SaveKeys::Player::kFlashlight;
+    static constexpr const char* kKnifeDamageKey = SaveKeys::Player::kKnifeDamage;
+    static constexpr const char* kMedkitsKey = SaveKeys::Player::kMedkits;
 
     PlayerClass m_PlayerClass = PlayerClass::SURVIVOR;
     // The pristine asset of the class; set only on the live asset.

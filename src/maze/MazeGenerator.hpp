@@ -27,6 +27,7 @@
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
+#include "core/SaveKeys.hpp"
 #include "maze/MazePlacements.hpp"
 #include "maze/MazeTile.hpp"
 
@@ -76,11 +77,11 @@ public:
 
     // Save file and keys of the maze.
     static constexpr const char* kMazeFile = SaveFiles::kMaze;
-    static constexpr const char* kMazeKey = "Maze";
-    static constexpr const char* kColumnsKey = "Level_Columns";
-    static constexpr const char* kRowsKey = "Level_Rows";
+    static constexpr const char* kMazeKey = SaveKeys::Maze::kMaze;
+    static constexpr const char* kColumnsKey = SaveKeys::Maze::kLevelColumns;
+    static constexpr const char* kRowsKey = SaveKeys::Maze::kLevelRows;
     static constexpr const char* kItemsFile = SaveFiles::kItems;
-    static constexpr const char* kCarPositionKey = "CarItem_Position";
+    static constexpr const char* kCarPositionKey = SaveKeys::Items::kCarPosition;
     // Enemies never start this close to the player (Euclidean, in tiles; exactly 3 is too close).
     static constexpr float kMinimumEnemyDistance = 3.0f;
     // A wall-breaking failure regenerates the maze; a level data that can never succeed must not

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "fx/PaletteSwapper.hpp"
+#include "run/RunOptions.hpp"
 
 namespace qm {
 
@@ -33,6 +34,24 @@ void GameMaster::Awake() {
 
 void GameMaster::Start() {
     if (m_Instance != this || !m_OpenRunOnStart) return;
+    OpenRun();
+}
+
+void GameMaster::OpenRun() {
+    if (world().service<RunOptions>().m_NewRun) {
+        StartRoutine(StartFirstLevel());
+        return;
+    }
+    if (VerifySaveFile()) {
+        LoadState();
+        return;
+    }
+    // A Game file that is there but cannot be read is a broken save, not the absence of one: it
+    // is deleted with the rest of its run, and the reload starts a new run.
+    if (StoredGameDamaged()) {
+        BrokenSaveReload();
+        return;
+    }
     StartRoutine(StartFirstLevel());
 }
 
@@ -101,7 +120,11 @@ void GameMaster::AddCharacter(Character* t_NewCharacter) {
 
 void GameMaster::DumbCheck() {
     eng::Log::Info("DUMB CHECK");
-    if (m_TurnOrder.size() >= m_LevelCharacters.size()) return;
+    // No turn is handed out while a level is prepared or restored, or once the run is over.
+    if (m_LoadInProgress || m_GameOver) return;
+    // A full order of enemies still to act is left alone. A player alone in the level has no one
+    // to hand the turn back to it, so an empty level always gives the player its turn.
+    if (!m_LevelCharacters.empty() && m_TurnOrder.size() >= m_LevelCharacters.size()) return;
     for (Character* character : m_LevelCharacters)
         if (!Contains(m_TurnOrder, character)) m_TurnOrder.push_back(character);
     if (m_Player) m_Player->RequestStartTurn();

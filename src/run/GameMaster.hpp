@@ -31,6 +31,7 @@
 #include "core/GameDoors.hpp"
 #include "core/GameTypes.hpp"
 #include "core/SaveFiles.hpp"
+#include "core/SaveKeys.hpp"
 #include "engine/time/Routine.hpp"
 #include "run/IGameMaster.hpp"
 #include "run/LevelAttributes.hpp"
@@ -62,19 +63,23 @@ public:
     static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
     static constexpr const char* kRunFile = SaveFiles::kRun;
     static constexpr const char* kUpgradesFile = SaveFiles::kUpgrades;
-    static constexpr const char* kGameOverKey = "Game_Over";
-    static constexpr const char* kDayKey = "Day";
-    static constexpr const char* kWeekKey = "Week";
-    static constexpr const char* kEnemyCountKey = "Enemy_Count";
-    static constexpr const char* kDaysPerAddEnemyKey = "Days_Per_Add_Enemy";
-    static constexpr const char* kShownContinueKey = "Shown_Continue";
-    static constexpr const char* kAcceptedContinueKey = "Accepted_Continue";
-    static constexpr const char* kLevelOrderKey = "Level_Order";
-    static constexpr const char* kLevelRowsKey = "Level_Rows";
-    static constexpr const char* kLevelColumnsKey = "Level_Columns";
-    static constexpr const char* kPlayerClassKey = "Player_Class";
+    static constexpr const char* kSaveVersionKey = SaveKeys::Game::kSaveVersion;
+    static constexpr const char* kGameOverKey = SaveKeys::Game::kGameOver;
+    static constexpr const char* kDayKey = SaveKeys::Game::kDay;
+    static constexpr const char* kWeekKey = SaveKeys::Game::kWeek;
+    static constexpr const char* kEnemyCountKey = SaveKeys::Game::kEnemyCount;
+    static constexpr const char* kDaysPerAddEnemyKey = SaveKeys::Game::kDaysPerAddEnemy;
+    static constexpr const char* kShownContinueKey = SaveKeys::Game::kShownContinue;
+    static constexpr const char* kAcceptedContinueKey = SaveKeys::Game::kAcceptedContinue;
+    static constexpr const char* kLevelOrderKey = SaveKeys::Game::kLevelOrder;
+    static constexpr const char* kLevelRowsKey = SaveKeys::Maze::kLevelRows;
+    static constexpr const char* kLevelColumnsKey = SaveKeys::Maze::kLevelColumns;
+    static constexpr const char* kPlayerClassKey = SaveKeys::Player::kPlayerClass;
 
-    static constexpr int kLastDay = 28;
+    static constexpr int kLastDay = LevelAttributes::kLastDay;
+    // The scenes a run ends in; each shows the run's statistics and leads to a new run.
+    static constexpr const char* kGameOverScene = "Game Over";
+    static constexpr const char* kGameWinScene = "Game Win";
     static constexpr int kLevelOrderLength = 4;
 
     // ---- Turn loop ----------------------------------------------------------------------------
@@ -103,16 +108,9 @@ public:
 
     // ---- Calendar and level flow (scene settings with the class's initial values) --------------
 
-    int m_Day = 1;
-    // 1 to 7: m_Day mod 7, with 0 shown as 7.
-    int m_DayOfTheWeek = 1;
-    int m_Week = 0;
-    bool m_NewWeek = false;
-    int m_LevelRows = 9;
-    int m_LevelColumns = 9;
-    int m_EnemyCount = 1;
-    // One enemy is added on every day that is a multiple of this.
-    int m_DaysPerAddEnemy = 4;
+    // The day, the week and the size of today's level (m_Calendar.m_Day and so on); a new run
+    // starts it at day 0 and CalculateDay and SetLevelAttributes move it on.
+    LevelAttributes m_Calendar;
     // The four weekly levels of the run, week 1 first (owned by the level library).
     std::vector<LevelData*> m_LevelOrder;
     LevelData* m_CurrentLevelData = nullptr;
@@ -136,6 +134,12 @@ public:
     // The continue of this run: offered, and taken.
     bool m_ShownContinue = false;
     bool m_AcceptedContinue = false;
+    // The spoken game-over announcement.
+    const eng::AudioClip* m_AnnouncerGameOverClip = nullptr;
+    // The number of the last save point this run made or resumed (every run file carries it).
+    int m_SavePoint = 0;
+    // Set when this scene's save was found broken: the sequences stop, the scene reloads.
+    bool m_BrokenSave = false;
 
     // The subsystems around a level, handed over by the scene (SetDoors); each one that is not
     // in the scene is its null object. m_GameMaster is never read here: the player is given
@@ -147,10 +151,15 @@ public:
     GameDoors DoorsForActors();
 
     void Awake() override;
-    // With m_OpenRunOnStart (the game scene sets it) the first frame opens the day: a new run.
-    // (Resuming a stored run joins here once it exists.) Tests drive the sequences themselves.
+    // With m_OpenRunOnStart (the game scene sets it) the first frame opens the day: the stored
+    // run resumes when there is a usable one (unless the command line asked for a new run),
+    // otherwise a new run starts. Tests drive the sequences themselves.
     bool m_OpenRunOnStart = false;
     void Start() override;
+    // The start of the game scene's run: a new run when the command line asked for one, else the
+    // stored run when it is usable, else the broken-save recovery for a damaged one, else a new
+    // run.
+    void OpenRun();
     void OnDestroy() override;
 
     // ---- Turn loop ----------------------------------------------------------------------------
@@ -177,8 +186,8 @@ public:
     void SetPlayerPositions(Vector2Int t_Current, Vector2Int t_Previous) override;
     // The run's player, if any, is placed on the tile without motion.
     void PlacePlayer(Vector2Int t_Tile) override;
-    int GetDay() const override { return m_Day; }
-    int GetWeek() const override { return m_Week; }
+    int GetDay() const override { return m_Calendar.m_Day; }
+    int GetWeek() const override { return m_Calendar.m_Week; }
 
     // ---- Calendar and level flow ---------------------------------------------------------------
 
@@ -197,12 +206,8 @@ public:
 
     // The next day: the calendar advances, and the statistics and the achievements are told.
     void CalculateDay();
-    // The calendar alone advances (a skipped day); returns the weeks survived, as LevelAttributes.
-    int AdvanceCalendar();
     void SetLevelAttributes();
-    // The calendar fields above as the calendar's value type, and back.
-    LevelAttributes Calendar() const;
-    void SetCalendar(const LevelAttributes& t_Calendar);
+    // The level order of a new run, drawn by the level library and cached into the Game file.
     void SortLevelOrderRandom();
     // The environment of each weekly level, week 1 first. A level order shorter than four (no
     // level library in the scene) is logged and its missing weeks read UNKNOWN.
@@ -211,10 +216,31 @@ public:
     void SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedPlayer);
     void UnlockSurvivalistAchievment(int t_WeekNumber);
 
-    // The player died, or survived the last day: the run ends, or the continue is offered. The
-    // game-over, continue and win sequences are not part of this controller yet; the request is
-    // logged and the run stays where it is.
+    // ---- Game over, continue and win (GameMasterEnd.cpp) -----------------------------------------
+
+    // The player died, or survived the last day: the first death saves the run and offers the
+    // continue; a second death, or a death after the offer, ends the run; a living player past
+    // the last day wins it. Ignored once the run has ended.
     void RequestGameOver() override;
+    // Ends the run at once, without a continue.
+    void RequestInstantGameOver();
+    // The continue was taken: the day restarts in a new maze with the player revived. A second
+    // one in a run is refused and ends the run.
+    void Retry() override;
+    // Restarts the day without any continue bookkeeping.
+    void Restart();
+    eng::Routine RestartLevel();
+    eng::Routine GameOver();
+    eng::Routine GameWin();
+
+    // ---- Resuming a stored run (GameMasterResume.cpp) -------------------------------------------
+
+    // Restores the run controller from the stored run and starts the restoring sequence; any
+    // failure is a broken save.
+    void LoadState();
+    // The level order from its stored environment values; false when one names no level.
+    bool LoadLevelDataArray(const std::vector<int>& t_SavedLevelOrder);
+    eng::Routine StartLoadedLevel();
 
     // ---- Save points --------------------------------------------------------------------------
 
@@ -229,14 +255,18 @@ public:
     void DeleteCache();
     void DeleteDynamic();
     void DeleteAll();
+    // The upgrade menu closed: what was taken and every counter it changed reach storage together.
+    void SaveUpgradeChoice();
     // A usable save exists: a stored Game file holding "Day".
     bool VerifySaveFile() const;
+    // A stored Game file exists but cannot be read.
+    bool StoredGameDamaged() const;
     // Discards a save that cannot be read and reloads the scene, which then starts a new run.
     void BrokenSaveReload();
 
     // ---- What the maze reads while it populates a level ----------------------------------------
 
-    int GetEnemyCount() const override { return m_EnemyCount; }
+    int GetEnemyCount() const override { return m_Calendar.m_EnemyCount; }
     LevelData* GetCurrentLevelData() const override { return m_CurrentLevelData; }
     void HandleBrokenSave() override { BrokenSaveReload(); }
 
@@ -259,11 +289,10 @@ private:
     const eng::Palette* DefaultPalette() const;
     // The character list of the level and the turn order, emptied for a new level.
     void ClearLevelCharacters();
-    // Commits every cached file of t_Files, then deletes the stored files of t_Stale that have
-    // no cached copy: the stored set ends as if the stale files had been deleted first, but a
-    // failure or a crash half-way keeps the last save point's copy of every file not yet
-    // replaced.
-    void CommitCachedFiles(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_Stale);
+    // One save point: every run file with a cached copy replaces its stored file, the stored
+    // files of t_Stale without one go, the others are kept; all at once, each file marked with
+    // the version and the new save point's number. False (logged) when the old set stands.
+    bool CommitSavePoint(const std::vector<std::string>& t_Stale);
 
     bool m_HasFocus = true;
     // The running StartLevelWithDelay, so that a second request does not build the level twice.

@@ -7,9 +7,7 @@
 
 #include "characters/PlayerCharacter.hpp"
 #include "characters/PlayerData.hpp"
-#include "core/Utilities.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/base/Random.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -46,7 +44,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     if (!eng::ClaimInstance(m_Instance, *this)) co_return;
     m_ShownContinue = false;
     m_AcceptedContinue = false;
-    m_Day = 0;
+    m_Calendar.m_Day = 0;
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
 
@@ -65,9 +63,9 @@ eng::Routine GameMaster::StartFirstLevel() {
     // A later start day lives through the days before it as the calendar would: each of them
     // counted and sized, the last one counted only (its level start sizes it). The days are
     // skipped, not survived: neither the statistics nor the achievements hear of them.
-    for (const int startDay = world().service<RunOptions>().m_StartDay; m_Day < startDay;) {
-        if (m_Day > 1) SetLevelAttributes();
-        AdvanceCalendar();
+    for (const int startDay = world().service<RunOptions>().m_StartDay; m_Calendar.m_Day < startDay;) {
+        if (m_Calendar.m_Day > 1) SetLevelAttributes();
+        m_Calendar.CalculateDay();
     }
     m_Doors.m_ItemMaster->ResetItems();
     m_Doors.m_EnemyMaster->ResetEnemyPools();
@@ -165,20 +163,10 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
 
 void GameMaster::SortLevelOrderRandom() {
     m_LevelOrder.clear();
-    LevelLibrary* library = LevelLibrary::m_Instance;
-    if (library == nullptr) {
+    if (LevelLibrary* library = LevelLibrary::m_Instance)
+        m_LevelOrder = library->DrawLevelOrder();
+    else
         eng::Log::Error("[GameMaster:SortLevelOrderRandom] No level library in the scene; the run has no levels.");
-    } else {
-        m_LevelOrder.push_back(library->GetRandomLevel("Imp"));
-        m_LevelOrder.push_back(library->GetRandomLevel("Bloater"));
-        m_LevelOrder.push_back(library->GetRandomLevel("Skelly"));
-        // Each shuffle is a cyclic permutation of the three, so weeks 1 to 3 always follow one of
-        // the rotations of Imp, Bloater, Skelly. From 2 to 5 shuffles, both ends included.
-        const int shuffles = eng::Random::Rules().Range(2, 6);
-        for (int i = 0; i < shuffles; ++i) Utilities::Randomizer::SortRandomList(&m_LevelOrder);
-        // The final week is always the city.
-        m_LevelOrder.push_back(library->GetFinalLevel());
-    }
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     world().service<eng::Storage>().save().Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()),
                                                  kGameFile, eng::Location::Cache);
@@ -197,44 +185,13 @@ std::array<int, GameMaster::kLevelOrderLength> GameMaster::LevelOrderToIntArray(
 // ---------------------------------------------------------------------------------------------
 // The calendar
 
-LevelAttributes GameMaster::Calendar() const {
-    LevelAttributes calendar;
-    calendar.m_Day = m_Day;
-    calendar.m_DayOfTheWeek = m_DayOfTheWeek;
-    calendar.m_Week = m_Week;
-    calendar.m_NewWeek = m_NewWeek;
-    calendar.m_LevelRows = m_LevelRows;
-    calendar.m_LevelColumns = m_LevelColumns;
-    calendar.m_EnemyCount = m_EnemyCount;
-    calendar.m_DaysPerAddEnemy = m_DaysPerAddEnemy;
-    return calendar;
-}
-
-void GameMaster::SetCalendar(const LevelAttributes& t_Calendar) {
-    m_Day = t_Calendar.m_Day;
-    m_DayOfTheWeek = t_Calendar.m_DayOfTheWeek;
-    m_Week = t_Calendar.m_Week;
-    m_NewWeek = t_Calendar.m_NewWeek;
-    m_LevelRows = t_Calendar.m_LevelRows;
-    m_LevelColumns = t_Calendar.m_LevelColumns;
-    m_EnemyCount = t_Calendar.m_EnemyCount;
-    m_DaysPerAddEnemy = t_Calendar.m_DaysPerAddEnemy;
-}
-
-int GameMaster::AdvanceCalendar() {
-    LevelAttributes calendar = Calendar();
-    const int weeksSurvived = calendar.CalculateDay();
-    SetCalendar(calendar);
-    return weeksSurvived;
-}
-
 void GameMaster::CalculateDay() {
     // The numbers are the calendar's (LevelAttributes); the run controller adds the calls into
     // the statistics and the achievements.
-    const int weeksSurvived = AdvanceCalendar();
-    m_Doors.m_StatTracker->SetDaysSurvived(m_Day);
+    const int weeksSurvived = m_Calendar.CalculateDay();
+    m_Doors.m_StatTracker->SetDaysSurvived(m_Calendar.m_Day);
     // The first day of a week rewards surviving the week before.
-    if (m_NewWeek && weeksSurvived >= 1) UnlockSurvivalistAchievment(weeksSurvived);
+    if (m_Calendar.m_NewWeek && weeksSurvived >= 1) UnlockSurvivalistAchievment(weeksSurvived);
 }
 
 void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
@@ -253,34 +210,32 @@ void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
 void GameMaster::SetLevelAttributes() {
     // Maze size, enemy count and pace come from the calendar; none of the calls below reads them
     // before the effect is sized, so the order of the steps is kept.
-    LevelAttributes calendar = Calendar();
-    calendar.SetLevelAttributes();
-    SetCalendar(calendar);
+    m_Calendar.SetLevelAttributes();
 
-    m_Doors.m_ItemMaster->SetItemBoxesPerWeek(calendar.m_ItemBoxesPerWeek);
+    m_Doors.m_ItemMaster->SetItemBoxesPerWeek(m_Calendar.m_ItemBoxesPerWeek);
 
-    if (m_NewWeek) {
-        const int index = m_Week - 1;
+    if (m_Calendar.m_NewWeek) {
+        const int index = m_Calendar.m_Week - 1;
         if (index >= 0 && index < static_cast<int>(m_LevelOrder.size()))
             m_CurrentLevelData = m_LevelOrder[static_cast<std::size_t>(index)];
         else
             eng::Log::Error("[GameMaster:SetLevelAttributes] The level order has no level for week " +
-                            std::to_string(m_Week) + "; the week keeps the level it has.");
+                            std::to_string(m_Calendar.m_Week) + "; the week keeps the level it has.");
 
         if (m_CurrentLevelData) m_Doors.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
-        if (m_CurrentLevelData) m_CurrentLevelData->SetEnemyTicketDistrobution(m_Week);
+        if (m_CurrentLevelData) m_CurrentLevelData->SetEnemyTicketDistrobution(m_Calendar.m_Week);
         // Rebuilt even when the new week uses the same templates.
         m_Doors.m_EnemyMaster->ClearEnemyPools();
         m_Doors.m_EnemyMaster->SetEnemies(m_CurrentLevelData);
         m_Doors.m_EnvironmentMaster->RequestEnvironmentEffects(
             m_CurrentLevelData ? m_CurrentLevelData->m_EnvironmentType : EnvironmentType::UNKNOWN);
-        if (m_Week <= 3) {
+        if (m_Calendar.m_Week <= 3) {
             m_Doors.m_ItemMaster->ResetWeeklyItemBoxChance();
             m_Doors.m_ItemMaster->SetUpgradesToSpawn(1);
         }
     }
 
-    m_Doors.m_EnvironmentMaster->ResizeEffects(m_LevelColumns, m_LevelRows);
+    m_Doors.m_EnvironmentMaster->ResizeEffects(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -297,13 +252,13 @@ void GameMaster::RequestNextLevel() {
     m_Doors.m_UIMaster->SetUserInterfaceGUI(false);
 
     CalculateDay();
-    if (m_Day > kLastDay) {
+    if (m_Calendar.m_Day > kLastDay) {
         // With a living player this is the win.
         RequestGameOver();
         return;
     }
     const bool holdsUpgrade = m_Doors.m_ItemMaster->GetAvailableUpgrades() > 0;
-    if (m_Day > 1 && m_NewWeek && holdsUpgrade)
+    if (m_Calendar.m_Day > 1 && m_Calendar.m_NewWeek && holdsUpgrade)
         StartRoutine(ShowUpgradeMenu());
     else
         m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
@@ -330,6 +285,8 @@ eng::Routine GameMaster::ShowUpgradeMenu() {
 void GameMaster::RequestStartLevel() {
     if (!m_LoadInProgress) return;
     if (m_LevelStartRoutine && world().scheduler().IsRunning(m_LevelStartRoutine)) return;
+    // The menu has just closed: what was taken reaches storage with the counters it changed.
+    SaveUpgradeChoice();
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
 }
 
@@ -341,10 +298,10 @@ eng::Routine GameMaster::StartLevelWithDelay() {
     m_Doors.m_EnvironmentMaster->StopEffects();
 
     m_Doors.m_UIMaster->RequestLevelStartEffects(
-        m_Day, LevelName(m_CurrentLevelData),
+        m_Calendar.m_Day, LevelName(m_CurrentLevelData),
         m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::black());
-    if (m_NewWeek) {
-        m_Doors.m_SoundMaster->SetMusicTracks(m_Week);
+    if (m_Calendar.m_NewWeek) {
+        m_Doors.m_SoundMaster->SetMusicTracks(m_Calendar.m_Week);
         if (m_CurrentLevelData) m_Doors.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
         m_Doors.m_SoundMaster->PlaySound(m_WeekStartClip, SoundPlay{.m_PitchShift = true});
     }
@@ -363,12 +320,12 @@ void GameMaster::StartLevel() {
     m_Doors.m_ItemMaster->ResetItems();
     m_Doors.m_EnemyMaster->ResetEnemyPools();
     ClearLevelCharacters();
-    m_Doors.m_SoundMaster->RequestMusic(m_Day, m_Week);
+    m_Doors.m_SoundMaster->RequestMusic(m_Calendar.m_Day, m_Calendar.m_Week);
 
     if (MazeGenerator* maze = MazeGenerator::m_Instance) {
         // The maze asks this controller (its door, wired by the scene) for the day's counts and
         // to place the player.
-        maze->RequestGenerateMaze(m_LevelColumns, m_LevelRows, m_CurrentLevelData);
+        maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
     } else {
         eng::Log::Error("[GameMaster:StartLevel] No maze generator in the scene; the level has no maze.");
     }
@@ -380,7 +337,7 @@ void GameMaster::StartLevel() {
 
     if (m_Player) m_Player->RefreshAnimation();
     m_Doors.m_EnvironmentMaster->PlayEffects();
-    if (m_NewWeek && m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
+    if (m_Calendar.m_NewWeek && m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
 
     m_Doors.m_CameraEffects->RequestScreenWipeLeft(ICameraEffects::kScreenWipeTime);
     m_Doors.m_UIMaster->SetUserInterfaceGUI(true);
@@ -393,11 +350,6 @@ void GameMaster::StartLevel() {
 
     SaveState();
     StartRound();
-}
-
-void GameMaster::RequestGameOver() {
-    eng::Log::Warning("[GameMaster:RequestGameOver] The end of a run is not handled in this build (day " +
-                      std::to_string(m_Day) + ").");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,17 +3,22 @@
 // run as it was at the last level start (or at the first death, or before the upgrade menu).
 //
 // The stored set a save leaves behind is: every cached file committed, and every run file that
-// nothing cached absent. The order matters for a crash: each commit replaces its file atomically,
-// so committing first and deleting the stale files last means that a crash, a full disk or a
-// refused write half-way keeps the previous save point's copy of every file not yet replaced,
-// and the run can still be resumed. Deleting first would leave no save at all in that window.
+// nothing cached absent. A save point is all-or-nothing: the store replaces the whole set in one
+// step (SaveStore::CommitTogether), so a crash, a kill, a full disk or a refused write at any
+// moment leaves either the whole previous save point or the whole new one, never a new Game file
+// beside an older Maze. Every file of the set is marked with the version of its contents and the
+// save point's number, which the resume checks (RunSaveUpgrade): files of two save points side by
+// side are a broken save, whatever brought them together. The profile (the Save file) is no run
+// file and no save point touches it.
 
 #include "characters/Character.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "core/SaveVersions.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
+#include "run/RunSaveUpgrade.hpp"
 
 namespace qm {
 
@@ -25,14 +30,6 @@ const std::vector<std::string> kStateFiles{GameMaster::kGameFile,   GameMaster::
 // The files of the level's dynamic state.
 const std::vector<std::string> kDynamicFiles{GameMaster::kMazeFile, GameMaster::kItemsFile, GameMaster::kActorsFile,
                                              GameMaster::kPlayerFile, GameMaster::kRunFile};
-// Commit orders.
-const std::vector<std::string> kSaveStateCommits{GameMaster::kItemsFile,  GameMaster::kGameFile,
-                                                 GameMaster::kMazeFile,   GameMaster::kActorsFile,
-                                                 GameMaster::kPlayerFile, GameMaster::kRunFile,
-                                                 GameMaster::kUpgradesFile};
-const std::vector<std::string> kSaveDynamicCommits{GameMaster::kItemsFile, GameMaster::kMazeFile,
-                                                   GameMaster::kActorsFile, GameMaster::kPlayerFile,
-                                                   GameMaster::kRunFile};
 
 }  // namespace
 
@@ -40,16 +37,16 @@ void GameMaster::CacheState() {
     eng::SaveStore& store = world().service<eng::Storage>().save();
     constexpr eng::Location cache = eng::Location::Cache;
     store.Write(kGameOverKey, m_GameOver, kGameFile, cache);
-    store.Write(kDayKey, m_Day, kGameFile, cache);
-    store.Write(kWeekKey, m_Week, kGameFile, cache);
-    store.Write(kEnemyCountKey, m_EnemyCount, kGameFile, cache);
-    store.Write(kDaysPerAddEnemyKey, m_DaysPerAddEnemy, kGameFile, cache);
+    store.Write(kDayKey, m_Calendar.m_Day, kGameFile, cache);
+    store.Write(kWeekKey, m_Calendar.m_Week, kGameFile, cache);
+    store.Write(kEnemyCountKey, m_Calendar.m_EnemyCount, kGameFile, cache);
+    store.Write(kDaysPerAddEnemyKey, m_Calendar.m_DaysPerAddEnemy, kGameFile, cache);
     store.Write(kShownContinueKey, m_ShownContinue, kGameFile, cache);
     store.Write(kAcceptedContinueKey, m_AcceptedContinue, kGameFile, cache);
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
-    store.Write(kLevelRowsKey, m_LevelRows, kMazeFile, cache);
-    store.Write(kLevelColumnsKey, m_LevelColumns, kMazeFile, cache);
+    store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, cache);
+    store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, cache);
 }
 
 void GameMaster::CacheDynamicState() {
@@ -61,39 +58,46 @@ void GameMaster::CacheDynamicState() {
     if (MazeGenerator* maze = MazeGenerator::m_Instance) maze->CacheState();
 }
 
-void GameMaster::CommitCachedFiles(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_Stale) {
+bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {
     eng::SaveStore& store = world().service<eng::Storage>().save();
-    for (const std::string& file : t_Files) {
-        if (!store.FileExists(file, eng::Location::Cache)) continue;
-        if (!store.Commit(file))
-            eng::Log::Error("[GameMaster:SaveState()] The " + file +
-                            " file could not be saved; the copy of the last save point is kept.");
+    // A number no earlier save point of the stored run used.
+    int stored = 0;
+    try {
+        stored = store.Read<int>(SaveKeys::kSavePoint, 0, kGameFile);
+    } catch (const eng::SaveError&) {
+        stored = 0;  // a damaged Game file is replaced now
     }
-    for (const std::string& file : t_Stale)
-        if (!store.FileExists(file, eng::Location::Cache)) store.DeleteFile(file, eng::Location::File);
+    const int savePoint = std::max(m_SavePoint, stored) + 1;
+    const eng::SaveValues stamp{{SaveKeys::kSaveVersion, eng::SaveValue(static_cast<int>(kCurrentRunSave))},
+                                {SaveKeys::kSavePoint, eng::SaveValue(savePoint)}};
+    if (!store.CommitTogether(RunSaveUpgrade::RunFiles(), t_Stale, stamp)) {
+        eng::Log::Error("[GameMaster:SaveState()] The run could not be saved; the last save point is kept.");
+        return false;
+    }
+    m_SavePoint = savePoint;
+    return true;
 }
 
 void GameMaster::SaveState() {
     m_Doors.m_UIMaster->SetSavingIcon(true);
-    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Day) +
+    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving Game State Cache to Local Storage.");
     CacheState();
     CacheDynamicState();
-    // The stored run files without a cached copy go last (see the top of this file); the
-    // upgrades are not one of them.
-    CommitCachedFiles(kSaveStateCommits, kStateFiles);
+    // The stored run files without a cached copy go; the upgrades are not one of them.
+    CommitSavePoint(kStateFiles);
     m_Doors.m_UIMaster->SetSavingIcon(false);
 }
 
 void GameMaster::SaveDynamic() {
     m_Doors.m_UIMaster->SetSavingIcon(true);
-    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Day) +
+    eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving Dynamic Game State Cache to Local Storage.");
     // Cached while the stored Player file still exists: the weapon caches its current
     // ammunition only then, and the menu between weeks must keep today's count, not the count of
-    // the morning. The Game and Upgrades files stay as they are.
+    // the morning. The Game and Upgrades files keep their contents.
     CacheDynamicState();
-    CommitCachedFiles(kSaveDynamicCommits, kDynamicFiles);
+    CommitSavePoint(kDynamicFiles);
     m_Doors.m_UIMaster->SetSavingIcon(false);
 }
 
@@ -131,8 +135,31 @@ bool GameMaster::VerifySaveFile() const {
     }
 }
 
+void GameMaster::SaveUpgradeChoice() {
+    m_Doors.m_UIMaster->SetSavingIcon(true);
+    eng::Log::Info("[GameMaster:SaveUpgradeChoice] (Day " + std::to_string(m_Calendar.m_Day) +
+                   ") Saving the upgrades taken with the counters they changed.");
+    // The upgrade's effect (player data, weapon), the spent upgrade (items), the count of
+    // purchases (statistics) and the uses left (the menu's cached Upgrades file) in one save point.
+    CacheDynamicState();
+    CommitSavePoint(kDynamicFiles);
+    m_Doors.m_UIMaster->SetSavingIcon(false);
+}
+
+bool GameMaster::StoredGameDamaged() const {
+    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    if (!store.FileExists(kGameFile, eng::Location::File)) return false;
+    try {
+        static_cast<void>(store.KeyExists(kDayKey, kGameFile));
+        return false;
+    } catch (const eng::SaveError&) {
+        return true;
+    }
+}
+
 void GameMaster::BrokenSaveReload() {
     eng::Log::Error("Failed to load game. Corrupted files. Reloading Game");
+    m_BrokenSave = true;
     DeleteAll();
     world().LoadScene(world().activeSceneName());
 }

@@ -46,6 +46,8 @@ public:
     virtual void PlacePlayer(Vector2Int t_Tile) = 0;
     // The player died, or survived the last day.
     virtual void RequestGameOver() = 0;
+    // The continue prompt's button: the player takes the run's one continue.
+    virtual void Retry() = 0;
     // The car prompt was accepted: leave the level.
     virtual void RequestNextLevel() = 0;
     // The between-weeks upgrade menu closed: the level transition in progress goes on.
@@ -76,6 +78,7 @@ public:
     void SetPlayerPositions(Vector2Int, Vector2Int) override {}
     void PlacePlayer(Vector2Int) override {}
     void RequestGameOver() override {}
+    void Retry() override {}
     void RequestNextLevel() override {}
     void RequestStartLevel() override {}
     int GetDay() const override { return 1; }

@@ -5,6 +5,7 @@
 // its pristine asset; and the rounds left and the live weapon's stats are kept in the Player
 // save file.
 
+#include "core/SaveKeys.hpp"
 #include "core/ISaveable.hpp"
 #include "weapons/WeaponController.hpp"
 
@@ -16,7 +17,7 @@ namespace qm {
 
 class PlayerWeaponController : public WeaponController, public ISaveable {
 public:
-    static constexpr const char* kCurrentAmmoKey = "Current_Ammo";
+    static constexpr const char* kCurrentAmmoKey = SaveKeys::Player::kCurrentAmmo;
 
     void Awake() override;
 

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/SaveKeys.hpp"
 #include "core/Door.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
@@ -34,11 +35,11 @@ class WeaponData : public ISaveable {
 public:
     static constexpr int kMinimumRange = 5;
     // Save key suffixes after the weapon's name (in the Player file).
-    static constexpr const char* kMaxAmmoSuffix = "_MaxAmmo";
-    static constexpr const char* kDamageIndexSuffix = "_DamageIndex";
-    static constexpr const char* kDestroyWallsSuffix = "_DestroyWalls";
-    static constexpr const char* kKnockbackSuffix = "_Knockback";
-    static constexpr const char* kPierceSuffix = "_Pierce";
+    static constexpr const char* kMaxAmmoSuffix = SaveKeys::Player::kMaxAmmoSuffix;
+    static constexpr const char* kDamageIndexSuffix = SaveKeys::Player::kDamageIndexSuffix;
+    static constexpr const char* kDestroyWallsSuffix = SaveKeys::Player::kDestroyWallsSuffix;
+    static constexpr const char* kKnockbackSuffix = SaveKeys::Player::kKnockbackSuffix;
+    static constexpr const char* kPierceSuffix = SaveKeys::Player::kPierceSuffix;
 
     // The sounds of the gun, handed to the weapon controller that equips it.
     struct Sounds {

@@ -318,7 +318,7 @@ TEST_F(PlayerCharacterTest, SaveKeysRoundTripThroughThePlayerFile) {
     EXPECT_FALSE(player->IsDead());
 }
 
-TEST_F(PlayerCharacterTest, LoadingADeadPlayerEndsTheRunUnlessAMedkitIsLeft) {
+TEST_F(PlayerCharacterTest, ADeadPlayerLoadedLiesDeadWithoutDyingAgainUnlessAMedkitIsLeft) {
     Build(kRoom, {2, 2});
     for (const int medkits : {0, 1}) {
         SCOPED_TRACE(medkits);
@@ -332,7 +332,8 @@ TEST_F(PlayerCharacterTest, LoadingADeadPlayerEndsTheRunUnlessAMedkitIsLeft) {
         player->Revive();
         player->LoadState();
         EXPECT_EQ(player->IsDead(), medkits == 0);
-        EXPECT_EQ(doors.Has("GameOver"), medkits == 0);
+        // The run controller offers the continue after the load; the death is not replayed.
+        EXPECT_FALSE(doors.Has("GameOver"));
         EXPECT_FALSE(player->IsHeartBeatAudible()) << "no heartbeat for a player lying dead";
     }
 }

@@ -52,8 +52,8 @@ public:
         world.service<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
         world.service<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
         Build({"########", "#......#", "########"}, {1, 1});
-        master->m_Day = t_Day;
-        master->m_Week = t_Week;
+        master->m_Calendar.m_Day = t_Day;
+        master->m_Calendar.m_Week = t_Week;
         run = std::make_unique<qmtest::GameMasterDoor>(*master);
         doors.m_GameMaster = *run;
         doors.m_StatTracker = stats;

@@ -60,7 +60,7 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
     const int kDaysPerAddEnemy[4] = {4, 3, 2, 1};
 
     master->SortLevelOrderRandom();
-    master->m_Day = 0;
+    master->m_Calendar.m_Day = 0;
     for (int day = 1; day <= 28; ++day) {
         doors.Take();
         master->CalculateDay();
@@ -70,18 +70,18 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         const Calls calls = doors.Take();
         const qmtest::CalendarDay& want = qmtest::CalendarOf(day);
         SCOPED_TRACE("day " + std::to_string(day));
-        EXPECT_EQ(master->m_Day, day);
-        EXPECT_EQ(master->m_LevelColumns, want.columns);
-        EXPECT_EQ(master->m_LevelRows, want.rows);
-        EXPECT_EQ(master->m_EnemyCount, want.enemies);
+        EXPECT_EQ(master->m_Calendar.m_Day, day);
+        EXPECT_EQ(master->m_Calendar.m_LevelColumns, want.columns);
+        EXPECT_EQ(master->m_Calendar.m_LevelRows, want.rows);
+        EXPECT_EQ(master->m_Calendar.m_EnemyCount, want.enemies);
         EXPECT_EQ(master->GetEnemyCount(), want.enemies);
         EXPECT_TRUE(Contains(calls, "Items.SetItemBoxesPerWeek(" + std::to_string(want.boxes) + ")"));
         EXPECT_TRUE(Contains(calls, "Stats.SetDaysSurvived(" + std::to_string(day) + ")"));
         EXPECT_EQ(calls.back(), "Effect.SetEffectSize(" + std::to_string(want.columns) + ", " + std::to_string(want.rows) + ")");
-        EXPECT_EQ(master->m_Week, want.week);
-        EXPECT_EQ(master->m_NewWeek, day % 7 == 1);
-        EXPECT_EQ(master->m_DayOfTheWeek, (day - 1) % 7 + 1);
-        EXPECT_EQ(master->m_DaysPerAddEnemy, kDaysPerAddEnemy[want.week - 1]);
+        EXPECT_EQ(master->m_Calendar.m_Week, want.week);
+        EXPECT_EQ(master->m_Calendar.m_NewWeek, day % 7 == 1);
+        EXPECT_EQ(master->m_Calendar.m_DayOfTheWeek, (day - 1) % 7 + 1);
+        EXPECT_EQ(master->m_Calendar.m_DaysPerAddEnemy, kDaysPerAddEnemy[want.week - 1]);
         EXPECT_EQ(master->m_CurrentLevelData, master->m_LevelOrder[static_cast<std::size_t>(want.week - 1)]);
     }
     EXPECT_EQ(master->m_CurrentLevelData, library->City);
@@ -112,7 +112,7 @@ TEST_F(RunScene, TheLevelOrderIsShuffledFromTwoToFiveTimes) {
 
 TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
     master->SortLevelOrderRandom();
-    master->m_Day = 0;
+    master->m_Calendar.m_Day = 0;
     for (int day = 1; day <= 28; ++day) {
         doors.Take();
         master->CalculateDay();
@@ -125,7 +125,7 @@ TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
         EXPECT_EQ(Contains(dayCalls, "Achievements.UnlockAchievment(" + std::to_string(day / 7 - 1) + ")"), rewarded);
         EXPECT_EQ(dayCalls.size(), rewarded ? 2u : 1u);
 
-        const int week = master->m_Week;
+        const int week = master->m_Calendar.m_Week;
         Calls expected{"Items.SetItemBoxesPerWeek(" + std::to_string(day == 1 ? 0 : week) + ")"};
         if (day % 7 == 1) {
             const LevelData& level = *master->m_LevelOrder[static_cast<std::size_t>(week - 1)];
@@ -137,8 +137,8 @@ TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
             fresh.SetEnemyTicketDistrobution(week);
             EXPECT_EQ(level.m_EnemyTickets, fresh.m_EnemyTickets);
         }
-        expected.push_back("Effect.SetEffectSize(" + std::to_string(master->m_LevelColumns) + ", " +
-                           std::to_string(master->m_LevelRows) + ")");
+        expected.push_back("Effect.SetEffectSize(" + std::to_string(master->m_Calendar.m_LevelColumns) + ", " +
+                           std::to_string(master->m_Calendar.m_LevelRows) + ")");
         EXPECT_EQ(sizeCalls, expected);
     }
     doors.Take();
@@ -182,7 +182,7 @@ TEST_F(RunScene, AShortLevelOrderIsLoggedAndItsMissingWeeksReadUnknown) {
 TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
     master->StartRoutine(master->StartFirstLevel());
     EXPECT_EQ(doors.Take(), (Calls{"UI.SetLoadingIcon(true)"}));
-    EXPECT_EQ(master->m_Day, 0);
+    EXPECT_EQ(master->m_Calendar.m_Day, 0);
     EXPECT_TRUE(master->IsLoading());
     EXPECT_TRUE(player->Animated("Hide"));
     ASSERT_EQ(master->m_LevelOrder.size(), 4u);
@@ -210,7 +210,7 @@ TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
                                      "Music.SetMusicTracks(1)", "Sound.SetAmbientTrack(" + week1.m_LevelAmbience + ")",
                                      "GameSounds.PitchShift", "GameSounds.PlayClip(none)"});
     EXPECT_EQ(doors.Take(), expected);
-    EXPECT_EQ(master->m_LevelColumns, 9) << "sizing day 1 twice gives the same maze";
+    EXPECT_EQ(master->m_Calendar.m_LevelColumns, 9) << "sizing day 1 twice gives the same maze";
 
     Run(2.75f);
     EXPECT_TRUE(doors.Take().empty());
@@ -259,7 +259,7 @@ TEST_F(RunScene, TheCarLeadsToTheUpgradeMenuOnlyAtTheStartOfWeeksTwoToFourWithAn
         EXPECT_EQ(Calls(leaving.begin(), leaving.begin() + 5),
                   (Calls{"UI.SetLoadingIcon(true)", "Camera.RequestFollowCar", "Stats.StopClock",
                          "UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(" + std::to_string(c.dayLeft + 1) + ")"}));
-        EXPECT_EQ(master->m_Day, c.dayLeft + 1);
+        EXPECT_EQ(master->m_Calendar.m_Day, c.dayLeft + 1);
         EXPECT_TRUE(master->IsLoading());
         EXPECT_FALSE(master->IsRoundInProgress());
         Run(2.0f);
@@ -293,9 +293,12 @@ TEST_F(RunScene, TheUpgradeMenuSavesCoversTheScreenAndWaitsForItsClose) {
     Run(10.0f);
     EXPECT_TRUE(doors.Take().empty());
 
-    // The menu closes (twice, as a double tap would): one delayed start, one level.
+    // The menu closes (twice, as a double tap would): the choice is saved at once, together with
+    // the counters it changed; then one delayed start, one level.
     master->RequestStartLevel();
     master->RequestStartLevel();
+    EXPECT_EQ(doors.Take(), (Calls{"UI.SetSavingIcon(true)", "Items.CacheState", "Enemies.CacheState",
+                                   "Stats.CacheState", "UI.SetSavingIcon(false)"}));
     Run(1.0f);
     calls = doors.Take();
     EXPECT_EQ(calls.front(), "Camera.RequestScreenWipeRight(1.50)");
@@ -306,7 +309,7 @@ TEST_F(RunScene, TheUpgradeMenuSavesCoversTheScreenAndWaitsForItsClose) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Music.RequestMusic(8, 2)"), 1);
     EXPECT_FALSE(master->IsLoading());
     EXPECT_TRUE(master->IsRoundInProgress());
-    EXPECT_EQ(master->m_Day, 8);
+    EXPECT_EQ(master->m_Calendar.m_Day, 8);
 }
 
 TEST_F(RunScene, AResumedLevelGoesToTheUpgradeMenuWithoutSavingAndTheNextLevelClearsTheMark) {
@@ -331,7 +334,7 @@ TEST_F(RunScene, StartingALevelOutsideATransitionIsIgnored) {
     master->RequestStartLevel();
     Run(6.0f);
     EXPECT_TRUE(doors.Take().empty());
-    EXPECT_EQ(master->m_Day, 1);
+    EXPECT_EQ(master->m_Calendar.m_Day, 1);
     EXPECT_EQ(master->m_RoundsTaken, 1);
 }
 
@@ -353,7 +356,7 @@ TEST_F(RunScene, TheRunEndsAfterDayTwentyEightIsSurvivedNotOnArrivingAtIt) {
         doors.Take();
         master->RequestNextLevel();
         const int nextDay = c.dayLeft + 1;
-        EXPECT_EQ(master->m_Day, nextDay);
+        EXPECT_EQ(master->m_Calendar.m_Day, nextDay);
         EXPECT_EQ(doors.Called("Achievements.UnlockAchievment(3)"), c.runEnds) << "the last week's reward";
         EXPECT_EQ(master->m_GameOverRequests - gameOversBefore, c.runEnds ? 1 : 0);
         if (c.runEnds) {
@@ -366,7 +369,7 @@ TEST_F(RunScene, TheRunEndsAfterDayTwentyEightIsSurvivedNotOnArrivingAtIt) {
                   !c.runEnds);
         EXPECT_EQ(maze->m_StaticMaze.get() != lastMaze, !c.runEnds) << "a maze is built for day 28, none for day 29";
         if (!c.runEnds) {
-            EXPECT_EQ(master->m_EnemyCount, 10);
+            EXPECT_EQ(master->m_Calendar.m_EnemyCount, 10);
             EXPECT_TRUE(master->IsRoundInProgress()) << "day 28 is played";
         }
         master->StopAllRoutines();
@@ -403,7 +406,7 @@ TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpg
     EXPECT_EQ(renderer.palette().name(), master->m_LevelOrder[0]->m_LevelPalette->name());
 
     master->StopAllRoutines();
-    master->m_Day = 7;
+    master->m_Calendar.m_Day = 7;
     doors.m_AvailableUpgrades = 1;
     master->RequestNextLevel();
     Run(2.0f);
@@ -434,7 +437,7 @@ TEST_F(RunScene, SkippedStartDaysAreNotCountedNorRewarded) {
     // Day 9 lies past a whole week: surviving it would unlock the first survival achievement.
     world.service<RunOptions>().m_StartDay = 9;
     StartNewRun();
-    ASSERT_EQ(master->m_Day, 9);
+    ASSERT_EQ(master->m_Calendar.m_Day, 9);
     std::vector<std::string> counted;
     for (const std::string& call : doors.Take())
         if (call.rfind("Stats.SetDaysSurvived", 0) == 0 || call.rfind("Achievements.", 0) == 0) counted.push_back(call);
@@ -444,20 +447,20 @@ TEST_F(RunScene, SkippedStartDaysAreNotCountedNorRewarded) {
 TEST_F(RunScene, ALaterStartDayMatchesTheCalendar) {
     for (const int day : {2, 8, 9, 22, 28}) {
         world.service<RunOptions>().m_StartDay = day;
-        master->m_LevelRows = master->m_LevelColumns = 9;
-        master->m_EnemyCount = 1;
-        master->m_DaysPerAddEnemy = 4;
+        master->m_Calendar.m_LevelRows = master->m_Calendar.m_LevelColumns = 9;
+        master->m_Calendar.m_EnemyCount = 1;
+        master->m_Calendar.m_DaysPerAddEnemy = 4;
         StartNewRun();
-        const int columns = master->m_LevelColumns, rows = master->m_LevelRows, enemies = master->m_EnemyCount;
-        const int week = master->m_Week;
-        EXPECT_EQ(master->m_Day, day);
-        master->m_LevelRows = master->m_LevelColumns = 9;
-        master->m_EnemyCount = 1;
-        master->m_DaysPerAddEnemy = 4;
+        const int columns = master->m_Calendar.m_LevelColumns, rows = master->m_Calendar.m_LevelRows, enemies = master->m_Calendar.m_EnemyCount;
+        const int week = master->m_Calendar.m_Week;
+        EXPECT_EQ(master->m_Calendar.m_Day, day);
+        master->m_Calendar.m_LevelRows = master->m_Calendar.m_LevelColumns = 9;
+        master->m_Calendar.m_EnemyCount = 1;
+        master->m_Calendar.m_DaysPerAddEnemy = 4;
         AdvanceCalendarTo(day);
-        EXPECT_EQ(columns, master->m_LevelColumns) << "day " << day;
-        EXPECT_EQ(rows, master->m_LevelRows) << "day " << day;
-        EXPECT_EQ(enemies, master->m_EnemyCount) << "day " << day;
-        EXPECT_EQ(week, master->m_Week) << "day " << day;
+        EXPECT_EQ(columns, master->m_Calendar.m_LevelColumns) << "day " << day;
+        EXPECT_EQ(rows, master->m_Calendar.m_LevelRows) << "day " << day;
+        EXPECT_EQ(enemies, master->m_Calendar.m_EnemyCount) << "day " << day;
+        EXPECT_EQ(week, master->m_Calendar.m_Week) << "day " << day;
     }
 }

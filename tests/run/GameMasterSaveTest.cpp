@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RunFixture.hpp"
+#include "core/SaveVersions.hpp"
+#include "run/RunSaveUpgrade.hpp"
 #include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
@@ -48,6 +50,7 @@ TEST_F(RunScene, TheFirstLevelStartSavesEveryRunFileThatIsOwned) {
     EXPECT_TRUE(master->VerifySaveFile());
 
     const eng::SaveStore& store = Store();
+    EXPECT_EQ(store.Read<int>("Save_Version", "Game"), static_cast<int>(kCurrentRunSave));
     EXPECT_EQ(store.Read<int>("Day", "Game"), 1);
     EXPECT_EQ(store.Read<int>("Week", "Game"), 1);
     EXPECT_EQ(store.Read<int>("Enemy_Count", "Game"), 0);
@@ -111,8 +114,8 @@ TEST_F(RunScene, SavingBeforeTheUpgradeMenuKeepsTheGameFileAndTodaysAmmunition) 
 
     // The day's last rounds are spent, then the car leaves for the upgrade menu.
     gun->m_CurrentAmmo = 1;
-    master->m_Day = 7;
-    master->m_Week = 1;
+    master->m_Calendar.m_Day = 7;
+    master->m_Calendar.m_Week = 1;
     survivor->m_CurrentHealthPoints = 3;
     eng::LogCapture log;
     master->SaveDynamic();
@@ -128,30 +131,33 @@ TEST_F(RunScene, SavingBeforeTheUpgradeMenuKeepsTheGameFileAndTodaysAmmunition) 
     EXPECT_EQ(gun->GetCurrentAmmo(), 1);
 }
 
-TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheLastSavePointUsable) {
+TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheWholeLastSavePoint) {
     StartNewRun();
     const auto yesterday = Store().Read<eng::IntGrid>("Maze", "Maze");
 
-    // Day 2 is saved while the disk refuses the Maze file (its temporary file cannot be made).
+    // Day 2 is saved while the disk refuses the Maze file (its staged copy cannot be made).
     master->CalculateDay();
     master->SetLevelAttributes();
-    maze->RequestGenerateMaze(master->m_LevelColumns, master->m_LevelRows, master->m_CurrentLevelData);
-    const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".tmp";
+    maze->RequestGenerateMaze(master->m_Calendar.m_LevelColumns, master->m_Calendar.m_LevelRows, master->m_CurrentLevelData);
+    const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".staged.tmp";
     std::filesystem::create_directory(blocker);
     eng::LogCapture log;
     master->SaveState();
     std::filesystem::remove(blocker);
 
-    EXPECT_TRUE(log.contains("[GameMaster:SaveState()] The Maze file could not be saved; the copy of the last save point is kept."));
+    EXPECT_TRUE(log.contains("[GameMaster:SaveState()] The run could not be saved; the last save point is kept."));
+    // Not a new Game file beside yesterday's maze: all of day 1, as it was.
     EXPECT_TRUE(master->VerifySaveFile());
-    EXPECT_EQ(Store().Read<int>("Day", "Game"), 2);
-    ASSERT_TRUE(Store().KeyExists("Level_Rows", "Maze")) << "the Maze file of day 1 is still there to resume";
+    EXPECT_EQ(Store().Read<int>("Day", "Game"), 1);
     EXPECT_EQ(Store().Read<int>("Level_Rows", "Maze"), 9);
     EXPECT_EQ(Store().Read<eng::IntGrid>("Maze", "Maze"), yesterday);
     EXPECT_EQ(StoredRunFiles(Store()), (Files{"Game", "Maze", "Items", "Player", "Run", "Upgrades"}));
+    std::string why;
+    EXPECT_EQ(RunSaveUpgrade::Upgrade(Store(), why), RunSaveUpgrade::Result::Ready) << why;
 
-    // The next save that can write heals the set.
+    // The next save that can write replaces the whole set.
     master->SaveState();
+    EXPECT_EQ(Store().Read<int>("Day", "Game"), 2);
     EXPECT_EQ(Store().Read<int>("Level_Columns", "Maze"), 10);
 }
 

@@ -202,6 +202,28 @@ TEST_F(TurnLoop, DumbCheckLeavesAFullOrderAlone) {
     EXPECT_EQ(journal, (Journal{"Player"}));
 }
 
+TEST_F(TurnLoop, APlayerAloneInTheLevelGetsItsTurnBackWhenItStalls) {
+    master->StartRound();
+    master->m_RoundInProgress = false;
+    player->m_CurrentActionPoints = 0;
+    EXPECT_TRUE(player->CanTakeAction());
+    EXPECT_EQ(journal, (Journal{"Player", "Player"}));
+    // Its next action ends the turn and the recovery hands it back again: play never stalls.
+    PlayerActs();
+    EXPECT_TRUE(player->CanTakeAction());
+}
+
+TEST_F(TurnLoop, DumbCheckHandsOutNoTurnWhileLoadingOrOver) {
+    for (const bool loading : {true, false}) {
+        journal.clear();
+        master->m_LoadInProgress = loading;
+        master->m_GameOver = !loading;
+        player->m_CurrentActionPoints = 0;
+        master->DumbCheck();
+        EXPECT_TRUE(journal.empty()) << (loading ? "loading" : "game over");
+    }
+}
+
 TEST_F(TurnLoop, DebugModeLogsEveryHandOver) {
     AddEnemy("Zombie [0]");
     master->m_DebugMode = true;

@@ -70,6 +70,7 @@ public:
             r.m_Calls.push_back("UI.SetCharacterPortrait(" + t_Portrait + ")");
         }
         void ShowUpgradeMenu() override { r.m_Calls.push_back("UI.ShowUpgradeMenu"); }
+        void RequestContinuePrompt() override { r.m_Calls.push_back("UI.RequestContinuePrompt"); }
         void RequestLevelStartEffects(int t_Day, const std::string& t_Name, eng::Color) override {
             r.m_Calls.push_back("UI.RequestLevelStartEffects(" + std::to_string(t_Day) + ", " + t_Name + ")");
         }
@@ -151,6 +152,13 @@ public:
             boxes = t_Boxes;
             r.Note("Items.SetItemBoxesPerWeek", t_Boxes);
             r.Cache(GameMaster::kItemsFile, "ItemBox_PerWeek", t_Boxes);
+        }
+        // The car's tile goes into the Items file as the item master keeps it: the maze's load
+        // needs it.
+        void RequestSpawn(ItemType t_Type, Vector2 t_Position) override {
+            if (t_Type != ItemType::CAR) return;
+            r.m_World.service<eng::Storage>().save().Write(SaveKeys::Items::kCarPosition, Vector3(t_Position.x, t_Position.y, 0.0f),
+                                                           GameMaster::kItemsFile, eng::Location::Cache);
         }
         void ResetItems() override { r.m_Calls.push_back("Items.ResetItems"); }
         void ResetWeeklyItemBoxChance() override { r.m_Calls.push_back("Items.ResetWeeklyItemBoxChance"); }

@@ -29,6 +29,15 @@ public:
         store.Write(prefix + "_Position", ToWorld(m_CurrentPosition), GameMaster::kPlayerFile, eng::Location::Cache);
         store.Write(prefix + "_Health", m_CurrentHealthPoints, GameMaster::kPlayerFile, eng::Location::Cache);
     }
+    // As the player character loads: nothing without a Player file, a missing key throws.
+    void LoadState() override {
+        eng::SaveStore& store = world().service<eng::Storage>().save();
+        if (!store.FileExists(GameMaster::kPlayerFile, eng::Location::File)) return;
+        const std::string prefix = gameObject().name();
+        MoveDirect(ToTile(store.Read<Vector3>(prefix + "_Position", GameMaster::kPlayerFile)));
+        m_CurrentHealthPoints = store.Read<int>(prefix + "_Health", GameMaster::kPlayerFile);
+        m_Dead = m_CurrentHealthPoints < 1;
+    }
 };
 
 // The run controller of a tested run is told the end of the run was asked for, and by whom.
@@ -38,7 +47,7 @@ public:
     int m_DayOfGameOverRequest = 0;
     void RequestGameOver() override {
         ++m_GameOverRequests;
-        m_DayOfGameOverRequest = m_Day;
+        m_DayOfGameOverRequest = m_Calendar.m_Day;
     }
 };
 
@@ -93,11 +102,11 @@ protected:
 
     // Counts the days up to t_Day as a run does (day 1 sized twice), without any sequence.
     void AdvanceCalendarTo(int t_Day) {
-        master->m_Day = 0;
+        master->m_Calendar.m_Day = 0;
         master->CalculateDay();
         master->SetLevelAttributes();
         master->SetLevelAttributes();
-        while (master->m_Day < t_Day) {
+        while (master->m_Calendar.m_Day < t_Day) {
             master->CalculateDay();
             master->SetLevelAttributes();
         }

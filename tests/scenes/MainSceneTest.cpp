@@ -58,7 +58,7 @@ TEST_F(MainSceneTest, ANewRunOpensAndThePlayerWalks) {
     Frames(6 * 60);
     qm::GameMaster* master = qm::GameMaster::m_Instance;
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(master->m_Day, 1);
+    EXPECT_EQ(master->m_Calendar.m_Day, 1);
     EXPECT_FALSE(master->IsLoading());
     ASSERT_NE(master->m_Player, nullptr);
     const auto* body = master->m_Player->gameObject().GetComponent<eng::SpriteRenderer>();

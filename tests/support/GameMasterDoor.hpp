@@ -34,8 +34,9 @@ public:
     void RequestGameOver() override {}
     void RequestNextLevel() override { ++nextLevelRequests; }
     void RequestStartLevel() override { ++startLevelRequests; }
-    int GetDay() const override { return m_Master.m_Day; }
-    int GetWeek() const override { return m_Master.m_Week; }
+    void Retry() override {}
+    int GetDay() const override { return m_Master.m_Calendar.m_Day; }
+    int GetWeek() const override { return m_Master.m_Calendar.m_Week; }
     int GetEnemyCount() const override { return m_Master.GetEnemyCount(); }
     qm::LevelData* GetCurrentLevelData() const override { return m_Master.GetCurrentLevelData(); }
     void HandleBrokenSave() override {}

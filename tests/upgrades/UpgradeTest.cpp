@@ -193,7 +193,7 @@ TEST_F(UpgradeDay, AResumedRunKeepsDeclinedUpgradesOutButWeekOneStartsAfresh) {
     Menu().LoadState();
     EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size() - 1);
 
-    master->m_Week = 1;
+    master->m_Calendar.m_Week = 1;
     Menu().LoadState();
     EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size());
     EXPECT_EQ(Upgrade("Scope").GetUses(), 1);

@@ -33,6 +33,7 @@ SaveStore::SaveStore(std::filesystem::path t_Folder) : m_Folder(std::move(t_Fold
     std::error_code ec;
     std::filesystem::create_directories(m_Folder, ec);
     if (ec) Log::Error("[SaveStore] Cannot create the save folder " + m_Folder.string() + ": " + ec.message());
+    RecoverInterruptedCommit();
 }
 
 std::filesystem::path SaveStore::PathOf(const std::string& t_File) const {

@@ -134,6 +134,23 @@ public:
     // an error line when the write fails, the old stored file then being intact.
     bool Commit(const std::string& t_File = kDefaultFile);
 
+    // Replaces several stored files as one save point (SaveStoreCommit.cpp). Each file of t_Files
+    // becomes its cached copy; a file without a cached copy is deleted when it is in
+    // t_DeleteUncached and kept as stored otherwise. Every file the save point leaves in storage
+    // (replaced or kept) also receives the entries of t_Stamp, in its cached copy too. After a
+    // crash, a kill or a failure at any moment the folder holds the whole old set or the whole
+    // new one: the new files are staged beside the old ones, a journal naming them is written in
+    // one atomic step (the moment of commit), and only then are they moved into place; a store
+    // opened on the folder later finishes a journal it finds and drops staged files without one.
+    // Files outside t_Files are never touched. Returns false, with an error line, when the save
+    // point could not be made; the old set then stands.
+    bool CommitTogether(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_DeleteUncached,
+                        const SaveValues& t_Stamp = {});
+
+    // The journal of a save point in progress, and the suffix of a staged file, in the folder.
+    static constexpr std::string_view kJournalName = "SavePoint.journal";
+    static constexpr std::string_view kStagedSuffix = ".staged";
+
     // The readable name of a value's type, as used on disk and in messages ("int", "int grid").
     static std::string_view TypeName(const SaveValue& t_Value);
 
@@ -172,6 +189,10 @@ private:
     StoredFile Load(const std::string& t_File) const;
     bool Store(const std::string& t_File, const SaveValues& t_Values, const char* t_Operation);
     bool CheckName(const std::string& t_File, const char* t_Operation) const;
+    // Finishes a save point a crash interrupted after its journal was written, and removes staged
+    // files no journal names (a crash before the commit: the old set stands).
+    void RecoverInterruptedCommit();
+    std::filesystem::path StagedPathOf(const std::string& t_File) const;
 
     static SaveError MissingKey(const std::string& t_Key, const std::string& t_File);
     static SaveError WrongType(const std::string& t_Key, const std::string& t_File, const SaveValue& t_Found,

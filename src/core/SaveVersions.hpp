@@ -1,0 +1,21 @@
+#pragma once
+// The version of the run files' contents, as this game reads them. It is separate from the save
+// store's container format (the "format" number of every file on disk, which says how values
+// are encoded): this one says which keys a run's files hold and what they mean. The Game file
+// and every other run file carry it under "Save_Version"; a run stored before the key existed is
+// the first version.
+//
+// One entry per change, never renumbered. A change adds an entry, moves kCurrentRunSave to it,
+// and gives RunSaveUpgrade (run/RunSaveUpgrade.cpp) the step from the entry before.
+
+namespace qm {
+
+enum class RunSaveVersion : int {
+    ORIGINAL = 1,   // runs stored before the Game file named its version; keys as in the first release
+    VERSIONED = 2,  // the Game file names its version under "Save_Version"
+    SAVE_POINT = 3, // every run file names its version and its save point ("Save_Point")
+};
+
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_POINT;
+
+}  // namespace qm

@@ -1,0 +1,81 @@
+#include "run/RunSaveUpgrade.hpp"
+
+#include "core/SaveFiles.hpp"
+#include "core/SaveKeys.hpp"
+#include "engine/store/SaveStore.hpp"
+
+namespace qm {
+
+namespace {
+
+int ToInt(RunSaveVersion t_Version) { return static_cast<int>(t_Version); }
+
+// Every stored run file names the save point of the Game file.
+RunSaveUpgrade::Result CheckOneSavePoint(const eng::SaveStore& t_Store, std::string& t_Why) {
+    const int savePoint = t_Store.Read<int>(SaveKeys::kSavePoint, SaveFiles::kGame);
+    for (const std::string& file : RunSaveUpgrade::RunFiles()) {
+        if (!t_Store.FileExists(file, eng::Location::File)) continue;
+        if (!t_Store.KeyExists(SaveKeys::kSavePoint, file)) {
+            t_Why = "the " + file + " file belongs to no save point";
+            return RunSaveUpgrade::Result::Broken;
+        }
+        const int other = t_Store.Read<int>(SaveKeys::kSavePoint, file);
+        if (other != savePoint) {
+            t_Why = "the " + file + " file comes from save point " + std::to_string(other) + ", the Game file from " +
+                    std::to_string(savePoint);
+            return RunSaveUpgrade::Result::Broken;
+        }
+    }
+    return RunSaveUpgrade::Result::Ready;
+}
+
+}  // namespace
+
+const std::vector<std::string>& RunSaveUpgrade::RunFiles() {
+    static const std::vector<std::string> kFiles{SaveFiles::kGame,   SaveFiles::kMaze,   SaveFiles::kItems,
+                                                 SaveFiles::kActors, SaveFiles::kPlayer, SaveFiles::kRun,
+                                                 SaveFiles::kUpgrades};
+    return kFiles;
+}
+
+int RunSaveUpgrade::StoredVersion(const eng::SaveStore& t_Store) {
+    return t_Store.Read<int>(SaveKeys::kSaveVersion, ToInt(RunSaveVersion::ORIGINAL), SaveFiles::kGame);
+}
+
+RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::string& t_Why) {
+    try {
+        int version = StoredVersion(t_Store);
+        const int current = ToInt(kCurrentRunSave);
+        if (version > current) {
+            t_Why = "the run was stored by a newer build (version " + std::to_string(version) +
+                    "; this build reads up to " + std::to_string(current) + ")";
+            return Result::Broken;
+        }
+        if (version < ToInt(RunSaveVersion::ORIGINAL)) {
+            t_Why = "the run names the version " + std::to_string(version) + ", which never existed";
+            return Result::Broken;
+        }
+        // One step per version, oldest first, each bringing the run to the next entry.
+        if (version == ToInt(RunSaveVersion::ORIGINAL)) {
+            // The keys are the same; only the version is new, and it is written with the next step.
+            version = ToInt(RunSaveVersion::VERSIONED);
+        }
+        if (version == ToInt(RunSaveVersion::VERSIONED)) {
+            // The files of the older run are taken as one save point (they were never marked) and
+            // marked as the first, together, with the current version.
+            eng::SaveValues stamp{{SaveKeys::kSaveVersion, eng::SaveValue(current)},
+                                  {SaveKeys::kSavePoint, eng::SaveValue(1)}};
+            if (!t_Store.CommitTogether(RunFiles(), {}, stamp)) {
+                t_Why = "the run could not be brought to version " + std::to_string(current);
+                return Result::Broken;
+            }
+            version = ToInt(RunSaveVersion::SAVE_POINT);
+        }
+        return CheckOneSavePoint(t_Store, t_Why);
+    } catch (const eng::SaveError& error) {
+        t_Why = error.what();
+        return Result::Broken;
+    }
+}
+
+}  // namespace qm
