@@ -337,7 +337,9 @@ void GameMaster::StartLevel() {
 
     if (m_Player) m_Player->RefreshAnimation();
     m_Doors.m_EnvironmentMaster->PlayEffects();
-    if (m_Calendar.m_NewWeek && m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
+    // Every day shows its week's colours: a week start after the grey upgrade screen, and also a
+    // run begun on a later day (--start-day), whose week started in days it skipped.
+    if (m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
 
     m_Doors.m_CameraEffects->RequestScreenWipeLeft(ICameraEffects::kScreenWipeTime);
     m_Doors.m_UIMaster->SetUserInterfaceGUI(true);

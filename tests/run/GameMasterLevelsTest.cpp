@@ -416,6 +416,20 @@ TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpg
     EXPECT_EQ(renderer.palette().name(), master->m_LevelOrder[1]->m_LevelPalette->name());
 }
 
+// A run begun on a later day never passes its week's start, yet its days wear the week's colours.
+TEST_F(RunScene, ARunBegunMidWeekShowsItsWeeksPalette) {
+    eng::PaletteLibrary& palettes = world.service<eng::PaletteLibrary>();
+    ASSERT_EQ(palettes.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
+    library->ResolvePalettes(palettes);
+    world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
+    world.service<RunOptions>().m_StartDay = 10;
+
+    StartNewRun();
+    ASSERT_EQ(master->m_Calendar.m_Day, 10);
+    ASSERT_NE(master->m_LevelOrder[1]->m_LevelPalette, nullptr);
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), master->m_LevelOrder[1]->m_LevelPalette->name());
+}
+
 TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
     eng::World world;
     PaletteSwapper& swapper = world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
