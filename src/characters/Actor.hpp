@@ -15,7 +15,7 @@
 #include "core/ISaveable.hpp"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class SaveStore;
 }  // namespace eng
 
