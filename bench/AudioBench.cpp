@@ -44,7 +44,7 @@ void BM_MixOneFrame(benchmark::State& t_State) {
     }
     std::vector<float> out(800 * 2);
     for (auto _ : t_State) {
-        mixer.Render(out.data(), 800);
+        mixer.Mix(out.data(), 800);
         benchmark::DoNotOptimize(out.data());
     }
 }

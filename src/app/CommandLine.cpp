@@ -179,7 +179,7 @@ std::string HelpText() {
     std::string text = "quellmoor [options]\n";
     for (const auto& s : Table()) {
         std::string left = "  " + std::string(s.name);
-        if (!s.value.empty()) left += " " + std::string(s.value);
+        if (!s.value.empty()) left.append(" ").append(s.value);
         if (left.size() < 25) left.resize(25, ' ');
         else left += ' ';
         text += left + std::string(s.help) + "\n";

@@ -126,7 +126,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
-    app.setAudioFeed([&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Render(t_Stereo, t_Frames); });
+    app.setAudioFeed([&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     world.LoadSceneNow(first);

@@ -17,7 +17,7 @@
 #include "core/SaveFiles.hpp"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class SaveStore;
 }  // namespace eng
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace qm {

@@ -15,7 +15,8 @@
 namespace qm::test {
 
 inline std::string Text(Vector2 t_Vector) {
-    return "(" + std::to_string(static_cast<int>(t_Vector.x)) + ", " + std::to_string(static_cast<int>(t_Vector.y)) + ")";
+    return std::string("(").append(std::to_string(static_cast<int>(t_Vector.x))).append(", ")
+        .append(std::to_string(static_cast<int>(t_Vector.y))).append(")");
 }
 
 class ProbeCharacter : public Character {

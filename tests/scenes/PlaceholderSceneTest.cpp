@@ -116,8 +116,10 @@ eng::Image DifferencePicture(const eng::Image& t_Expected, const eng::Image& t_A
 }
 
 std::string Describe(eng::Color t_Color) {
-    return "(" + std::to_string(t_Color.r) + ", " + std::to_string(t_Color.g) + ", " + std::to_string(t_Color.b) + ", " +
-           std::to_string(t_Color.a) + ")";
+    std::string out = "(";
+    for (const int channel : {t_Color.r, t_Color.g, t_Color.b, t_Color.a})
+        out.append(out.size() > 1 ? ", " : "").append(std::to_string(channel));
+    return out.append(")");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct ApplicationSettings {
     int frameRateOverride = -1;
 };
 
-// Fills t_Frames frames of interleaved stereo at 48000 Hz (the audio mixer's Render).
+// Fills t_Frames frames of interleaved stereo at 48000 Hz (the audio mixer's Mix).
 using AudioFeed = std::function<void(float* t_Stereo, int t_Frames)>;
 
 class Application {

@@ -58,7 +58,7 @@ float AudioMixer::GroupGain(const std::string& t_Group) const {
     }
 }
 
-void AudioMixer::Render(float* t_Stereo, int t_Frames) {
+void AudioMixer::Mix(float* t_Stereo, int t_Frames) {
     if (!t_Stereo || t_Frames <= 0) return;
     std::fill(t_Stereo, t_Stereo + static_cast<std::size_t>(t_Frames) * 2, 0.0f);
     for (AudioSource* source : m_Sources)

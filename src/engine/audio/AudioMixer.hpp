@@ -5,7 +5,7 @@
 // "Music_Volume", in decibels: 0 dB is unity and -80 dB or less is silence.
 //
 // There is no audio thread: the platform asks for a frame's worth of sound on the game thread
-// (Render) and queues it with the device, so sources are read and changed without locks. A
+// (Mix) and queues it with the device, so sources are read and changed without locks. A
 // source's playback advances only as sound is rendered, which is why even the headless platform
 // renders, into nothing or into a WAV file.
 
@@ -40,7 +40,7 @@ public:
 
     // Mixes t_Frames frames of every playing source into t_Stereo (left, right, left, ...),
     // overwriting it, and clamps every sample to -1..1. Advances the sources.
-    void Render(float* t_Stereo, int t_Frames);
+    void Mix(float* t_Stereo, int t_Frames);
 
     // Kept by the sources themselves, while they are enabled.
     void Register(AudioSource& t_Source);

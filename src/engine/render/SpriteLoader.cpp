@@ -48,7 +48,14 @@ std::optional<float> ToFloat(std::string_view t_Word) {
     return v;
 }
 
-std::string Quoted(std::string_view t_Text) { return "'" + std::string(t_Text) + "'"; }
+std::string Quoted(std::string_view t_Text) {
+    std::string out;
+    out.reserve(t_Text.size() + 2);
+    out += '\'';
+    out += t_Text;
+    out += '\'';
+    return out;
+}
 
 bool IsWord(std::string_view t_Word) {
     if (t_Word.empty()) return false;

@@ -131,7 +131,7 @@ bool PreferenceStore::Save(const char* t_Operation) {
         if (const float* f = std::get_if<float>(&value))
             values[key] = Readable(*f);
         else
-            std::visit([&](const auto& v) { values[key] = v; }, value);
+            std::visit([&values, &name = key](const auto& v) { values[name] = v; }, value);
     }
     const json root{{"format", kFormat}, {"values", std::move(values)}};
     std::string error;

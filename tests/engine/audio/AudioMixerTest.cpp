@@ -40,7 +40,7 @@ protected:
     // The left channel of t_Frames mixed frames (both channels are checked equal).
     std::vector<float> Mix(int t_Frames) {
         std::vector<float> stereo(static_cast<std::size_t>(t_Frames) * 2, 123.0f);
-        mixer.Render(stereo.data(), t_Frames);
+        mixer.Mix(stereo.data(), t_Frames);
         std::vector<float> left;
         for (int i = 0; i < t_Frames; ++i) {
             EXPECT_EQ(stereo[2 * i], stereo[2 * i + 1]) << "frame " << i;
@@ -285,7 +285,7 @@ TEST_F(AudioMixing, WrittenToAWavFileWithTheRightHeaderAndLength) {
         ASSERT_TRUE(wav.Open(path.string(), AudioMixer::kSampleRate));
         std::vector<float> block(2 * 800);
         for (int i = 0; i < 3; ++i) {
-            mixer.Render(block.data(), 800);
+            mixer.Mix(block.data(), 800);
             wav.Write(block.data(), 800);
         }
         ASSERT_TRUE(wav.Close());

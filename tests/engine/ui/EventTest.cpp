@@ -11,8 +11,8 @@ using eng::EventToken;
 TEST(UiEvent, HandlersRunInOrderWithArguments) {
     Event<int, const std::string&> e;
     std::vector<std::string> log;
-    e.Add([&](int n, const std::string& s) { log.push_back("a" + std::to_string(n) + s); });
-    e.Add([&](int n, const std::string& s) { log.push_back("b" + std::to_string(n) + s); });
+    e.Add([&](int n, const std::string& s) { log.push_back(std::string("a").append(std::to_string(n)).append(s)); });
+    e.Add([&](int n, const std::string& s) { log.push_back(std::string("b").append(std::to_string(n)).append(s)); });
     e.Invoke(3, "x");
     EXPECT_EQ(log, (std::vector<std::string>{"a3x", "b3x"}));
     EXPECT_EQ(e.Add(nullptr), 0u) << "an empty handler is refused";
