@@ -37,7 +37,7 @@ void BM_MixFrameOfPlay(benchmark::State& t_State) {
         // Keep eight effects sounding: restart them all every 15 frames (a quarter second).
         if (frame++ % 15 == 0)
             for (const char* e : effects) master.PlaySound(library.Get(e), qm::SoundPlay{true, false, 1.0f});
-        mixer.Render(out.data(), 800);
+        mixer.Mix(out.data(), 800);
         benchmark::DoNotOptimize(out.data());
     }
 }

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         std::vector<float> stereo(static_cast<std::size_t>(seconds * kRate) * 2);
         constexpr int kChunk = 800;
         for (std::size_t at = 0; at < stereo.size() / 2; at += kChunk)
-            world.service<eng::AudioMixer>().Render(stereo.data() + 2 * at, static_cast<int>(std::min<std::size_t>(kChunk, stereo.size() / 2 - at)));
+            world.service<eng::AudioMixer>().Mix(stereo.data() + 2 * at, static_cast<int>(std::min<std::size_t>(kChunk, stereo.size() / 2 - at)));
         if (!Save(args[3], stereo)) return 1;
         PrintLevels(stereo, true);
         return 0;

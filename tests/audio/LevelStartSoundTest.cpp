@@ -60,7 +60,7 @@ std::vector<float> LevelStartWav(const qmtest::TempFolder& t_Folder, Volumes t_V
     std::vector<float> frame(2 * 800);
     for (int f = 0; f < 60 * 4; ++f) {  // four seconds at 60 frames a second
         world.Frame(1.0f / 60.0f);
-        world.service<eng::AudioMixer>().Render(frame.data(), 800);
+        world.service<eng::AudioMixer>().Mix(frame.data(), 800);
         wav.Write(frame.data(), 800);
     }
     EXPECT_TRUE(wav.Close());

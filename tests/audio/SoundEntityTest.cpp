@@ -23,7 +23,7 @@ protected:
     // Loudest sample of the next few frames of the mix.
     float Heard() {
         std::vector<float> out(2 * 64);
-        world.service<eng::AudioMixer>().Render(out.data(), 64);
+        world.service<eng::AudioMixer>().Mix(out.data(), 64);
         float peak = 0.0f;
         for (float s : out) peak = std::max(peak, s);
         return peak;

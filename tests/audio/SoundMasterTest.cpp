@@ -52,7 +52,7 @@ protected:
     float Preference(const char* t_Key) { return world.service<eng::Storage>().preferences().GetFloat(t_Key, -1.0f); }
     void Mix(int t_Frames) {
         std::vector<float> out(static_cast<std::size_t>(t_Frames) * 2);
-        world.service<eng::AudioMixer>().Render(out.data(), t_Frames);
+        world.service<eng::AudioMixer>().Mix(out.data(), t_Frames);
     }
 
     eng::World world;

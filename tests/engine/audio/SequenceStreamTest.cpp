@@ -74,18 +74,18 @@ TEST(SequenceStream, AMutedLayerRendersNothingAndSoundsInStepWhenUnmuted) {
     a.Play();
     b.Play();
     std::vector<float> out(2 * 1000);
-    for (int i = 0; i < 50; ++i) mixer.Render(out.data(), 1000);  // past the loop's end while muted
+    for (int i = 0; i < 50; ++i) mixer.Mix(out.data(), 1000);  // past the loop's end while muted
     EXPECT_EQ(streamed.stream->blocksRendered(), before);
 
     // The streamed layer, unmuted there, plays what the same loop held whole plays from that point.
     const float at = a.time();
     a.setMute(false);
     std::vector<float> fromStream(2 * 1000), fromHeld(2 * 1000);
-    mixer.Render(fromStream.data(), 1000);
+    mixer.Mix(fromStream.data(), 1000);
     a.setMute(true);
     b.setMute(false);
     b.setTime(at);
-    mixer.Render(fromHeld.data(), 1000);
+    mixer.Mix(fromHeld.data(), 1000);
     float loudest = 0.0f;
     for (std::size_t i = 0; i < fromHeld.size(); ++i) {
         ASSERT_NEAR(fromStream[i], fromHeld[i], 2e-3f) << i;
