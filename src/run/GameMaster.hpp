@@ -200,7 +200,7 @@ public:
     void RequestNextLevel() override;
     // The upgrade menu closed: start the next level, but only while a level transition is on
     // and no level start is already under way.
-    void RequestStartLevel();
+    void RequestStartLevel() override;
     // Builds and starts the day's level.
     void StartLevel();
 
