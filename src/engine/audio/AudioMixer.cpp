@@ -63,8 +63,26 @@ void AudioMixer::Mix(float* t_Stereo, int t_Frames) {
     std::fill(t_Stereo, t_Stereo + static_cast<std::size_t>(t_Frames) * 2, 0.0f);
     for (AudioSource* source : m_Sources)
         if (source->isSounding()) source->Mix(t_Stereo, t_Frames, GroupGain(source->outputGroup()));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(t_Frames) * 2; ++i)
-        t_Stereo[i] = std::clamp(t_Stereo[i], -1.0f, 1.0f);
+    Limit(t_Stereo, t_Frames);
+}
+
+// A peak limiter on the master output: when the sum of the sources would pass full scale (a shot,
+// a blast and a hit in the same instant over the music) the whole mix is turned down at once by
+// just enough, and comes back up over about a tenth of a second, instead of having its peaks cut
+// flat, which is what a player hears as a crackle. Below full scale it does nothing at all.
+void AudioMixer::Limit(float* t_Stereo, int t_Frames) {
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(t_Frames); ++frame) {
+        float& left = t_Stereo[frame * 2];
+        float& right = t_Stereo[frame * 2 + 1];
+        const float peak = std::max(std::abs(left), std::abs(right));
+        const float wanted = peak > 1.0f ? 1.0f / peak : 1.0f;
+        if (wanted < m_LimiterGain)
+            m_LimiterGain = wanted;
+        else
+            m_LimiterGain += (wanted - m_LimiterGain) * kLimiterRelease;
+        left = std::clamp(left * m_LimiterGain, -1.0f, 1.0f);
+        right = std::clamp(right * m_LimiterGain, -1.0f, 1.0f);
+    }
 }
 
 void AudioMixer::Register(AudioSource& t_Source) {

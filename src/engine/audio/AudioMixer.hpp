@@ -39,7 +39,8 @@ public:
     bool HasGroup(const std::string& t_Group) const { return m_Groups.count(t_Group) != 0; }
 
     // Mixes t_Frames frames of every playing source into t_Stereo (left, right, left, ...),
-    // overwriting it, and clamps every sample to -1..1. Advances the sources.
+    // overwriting it; a peak limiter keeps every sample within -1..1 without cutting the peaks
+    // flat. Advances the sources.
     void Mix(float* t_Stereo, int t_Frames);
 
     // Kept by the sources themselves, while they are enabled.
@@ -57,6 +58,10 @@ private:
     std::map<std::string, std::string> m_Parameters;  // exposed name -> group
     std::vector<AudioSource*> m_Sources;              // in the order they were enabled
     mutable std::set<std::string> m_WarnedGroups;
+    // The limiter's gain recovers by this share of the way to 1 each sample (about 0.1 s).
+    static constexpr float kLimiterRelease = 1.0f / (0.1f * kSampleRate);
+    float m_LimiterGain = 1.0f;
+    void Limit(float* t_Stereo, int t_Frames);
 };
 
 }  // namespace eng

@@ -116,14 +116,45 @@ TEST_F(AudioMixing, VolumeAndClamping) {
     const AudioClip loud = Constant(100, 0.8f);
     AudioSource& b = MakeSource(&loud);
     b.Play();
-    EXPECT_EQ(Mix(1)[0], 1.0f);  // 0.5 + 0.8, clamped
+    EXPECT_NEAR(Mix(1)[0], 1.0f, 1e-6f);  // 0.5 + 0.8, turned down to full scale
     const AudioClip negative = Constant(100, -0.9f);
     b.setClip(&negative);
     a.Stop();
     b.Play();
     AudioSource& c = MakeSource(&negative);
     c.Play();
-    EXPECT_EQ(Mix(1)[0], -1.0f);
+    EXPECT_NEAR(Mix(1)[0], -1.0f, 1e-6f);
+}
+
+// Two loud sources together pass full scale: the limiter turns the mix down by just enough at
+// once, so nothing is cut flat and the shape of the sound stays, then gives the level back.
+TEST_F(AudioMixing, TheLimiterKeepsPeaksWithinFullScaleWithoutCuttingThemFlat) {
+    AudioClip wave{"wave", {}};
+    for (int i = 0; i < 4800; ++i) wave.samples.push_back(0.9f * std::sin(static_cast<float>(i) * 0.05f));
+    AudioSource& a = MakeSource(&wave);
+    AudioSource& b = MakeSource(&wave);
+    a.Play();
+    b.Play();
+    const std::vector<float> loud = Mix(4800);
+    float peak = 0.0f;
+    int atFullScale = 0;
+    for (const float s : loud) {
+        peak = std::max(peak, std::abs(s));
+        if (std::abs(s) >= 0.9999f) ++atFullScale;
+    }
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.9f) << "turned down by just enough";
+    // Cut at full scale, this sine (peaks at 1.8) would sit there for about 3,000 samples.
+    EXPECT_LT(atFullScale, 500) << "the peaks are turned down, not cut flat";
+
+    // Quiet again: a level of 0.5 comes back whole within a second.
+    a.Stop();
+    b.Stop();
+    AudioSource& c = MakeSource(&half);
+    c.setLoop(true);
+    c.Play();
+    Mix(48000);
+    EXPECT_NEAR(Mix(1)[0], 0.5f, 0.001f);
 }
 
 TEST_F(AudioMixing, PitchChangesThePlaybackRate) {
