@@ -15,6 +15,7 @@
 
 #include "characters/Character.hpp"
 #include "enemies/EnemyData.hpp"
+#include "items/IRoadKillTarget.hpp"
 
 namespace eng {
 class Collider2D;
@@ -24,7 +25,7 @@ namespace qm {
 
 class EnemyBrain;
 
-class EnemyCharacter : public Character {
+class EnemyCharacter : public Character, public IRoadKillTarget {
 public:
     // How far (world units) the player's tile may be for a basic attack to land.
     static constexpr float kAttackReach = 1.25f;
@@ -60,7 +61,7 @@ public:
     // Gone without a trace (no sound, effect, statistic or key removal).
     void SilentKill();
     // Run over by the leaving car: counted, hidden; the tile and the keys stay.
-    void RoadKill();
+    void RoadKill() override;
     EnemyType GetEnemyType() const { return m_EnemyType; }
     const EnemyData* GetEnemyData() const;
 

@@ -7,6 +7,7 @@
 // The car keeps fixed keys in the Items save file ("CarItem_Spawned", "CarItem_Position",
 // "CarItem_Locked"); the maze reads the position when a saved day is restored.
 
+#include "items/IRoadKillTarget.hpp"
 #include "items/Item.hpp"
 
 namespace eng {
@@ -66,13 +67,6 @@ public:
 private:
     void ShowUnlocked();
     bool m_Driving = false;
-};
-
-// What an enemy offers the car that runs it over.
-class IRoadKillTarget {
-public:
-    virtual ~IRoadKillTarget() = default;
-    virtual void RoadKill() = 0;
 };
 
 // On the car's moving body: an enemy ("Character", not dead) its trigger meets is run over.
