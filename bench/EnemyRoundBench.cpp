@@ -81,6 +81,8 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
 
     GameDoors doors;
     doors.m_GameMaster = master;
+    // The player hands its turn over through its doors, as a spawned player does.
+    player->SetDoors(doors);
     EnemyMaster& enemies = AddEnemies(world, doors);
     enemies.SetEnemies(&level);
     int placed = 0;
@@ -104,4 +106,6 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
 
 }  // namespace
 
-BENCHMARK(BM_EnemyRoundTenEnemies17x17)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Each timed round is followed by untimed frames that let the turn pauses run out, so a shorter
+// measuring time keeps the whole benchmark to seconds.
+BENCHMARK(BM_EnemyRoundTenEnemies17x17)->Unit(benchmark::kMicrosecond)->Repetitions(5)->MinTime(0.1)->ReportAggregatesOnly(true);
