@@ -15,6 +15,7 @@ public:
     PlayerClass m_PlayerClass = PlayerClass::NONE;  // NONE: the run's own choice
     int m_StartDay = 1;                              // 1 to 28
     bool m_TouchControls = false;                    // on-screen controls even without a touch screen
+    bool m_Effects = true;                           // false: the camera only (comparisons, measurements)
 };
 
 }  // namespace qm
