@@ -9,6 +9,10 @@
 #include "fx/IEnvironmentMaster.hpp"
 #include "run/IGameMaster.hpp"
 
+namespace eng {
+class SpriteMask;
+}
+
 namespace qm {
 
 class Character;
@@ -48,6 +52,7 @@ private:
     void FollowPlayer();
 
     const Character* m_Player = nullptr;
+    const eng::SpriteMask* m_PlayerLight = nullptr;
 };
 
 }  // namespace qm
