@@ -3,8 +3,7 @@
 // controller calls the wipes, the car shot and the snap around level transitions and tells it
 // which player to follow; the player, its mover and its gun call the shake and the action
 // cut-ins; a dying enemy calls the stop-motion. The null object keeps the camera still and
-// plays nothing; a scene with a follower but no effects uses FollowerCameraEffects, which
-// snaps and retargets through the follower.
+// plays nothing; the game scene uses CameraEffects.
 
 #include "core/GameTypes.hpp"
 

@@ -173,6 +173,7 @@ public:
     bool IsLoading() const override { return m_LoadInProgress; }
     bool IsGameOver() const override { return m_GameOver; }
     float GetGameTimeScale() const override { return m_GameTimeScale; }
+    void SetGameTimeScale(float t_Scale) override { m_GameTimeScale = t_Scale < 0.0f ? 0.0f : t_Scale; }
     void DumbCheck() override;
 
     // A character that goes (its object destroyed) leaves every list; the player slot is cleared.

@@ -33,6 +33,8 @@ public:
     virtual bool IsGameOver() const = 0;
     // m_GameTimeScale: 1 in play, 0 while the options menu is open.
     virtual float GetGameTimeScale() const = 0;
+    // The hit-stop slows the game's own clock with the global one and puts it back to 1.
+    virtual void SetGameTimeScale(float t_Scale) = 0;
 
     // ---- The player ----
     // The player character of the run, or null.
@@ -72,6 +74,7 @@ public:
     bool IsLoading() const override { return false; }
     bool IsGameOver() const override { return false; }
     float GetGameTimeScale() const override { return 1.0f; }
+    void SetGameTimeScale(float) override {}
     Character* GetPlayer() const override { return nullptr; }
     Vector2Int GetPlayerPosition() const override { return {0, 0}; }
     Vector2Int GetPlayerPreviousPosition() const override { return {0, 0}; }

@@ -17,6 +17,7 @@ public:
     bool m_TouchControls = false;                    // on-screen controls even without a touch screen
     // A class or a start day was asked for: a new run begins even when a stored run exists.
     bool m_NewRun = false;
+    bool m_Effects = true;                           // false: the camera only (comparisons, measurements)
 };
 
 }  // namespace qm

@@ -6,14 +6,12 @@
 #include "enemies/EnemyTemplates.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "fx/CameraFollower.hpp"
-#include "fx/FollowerCameraEffects.hpp"
+#include "fx/EffectsBuilder.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
 #include "input/HardwareInputHandler.hpp"
@@ -54,14 +52,6 @@ void BuildMainScene(eng::World& t_World) {
     // Kept across scene loads: a second copy arriving with a later load removes itself.
     t_World.CreateObject("Level Library").AddComponent<LevelLibrary>();
 
-    eng::GameObject& cameraObject = t_World.CreateObject("Main Camera");
-    eng::Camera& camera = cameraObject.AddComponent<eng::Camera>();
-    camera.setPixelPerfect(true);
-    camera.setBackground(0);
-    CameraFollower& follower = cameraObject.AddComponent<CameraFollower>();
-    FollowerCameraEffects& cameraEffects = cameraObject.AddComponent<FollowerCameraEffects>();
-    cameraEffects.m_Follower = &follower;
-
     eng::GameObject& mazeObject = t_World.CreateObject("Maze Generator");
     MazeGenerator& maze = mazeObject.AddComponent<MazeGenerator>();
     maze.m_LevelFloor = &MakeTilemap(t_World, mazeObject, "Level Floor", kFloorOrder);
@@ -95,14 +85,15 @@ void BuildMainScene(eng::World& t_World) {
     // The one set of doors of this scene. The run controller hands it (with itself as the run)
     // to the player it spawns; the enemy and item masters hand it to what they spawn; the maze
     // gets it now, so that a load before any level start already reports to the run. The
-    // subsystems that arrive later (effects, weather, the screen watcher) stay null objects.
+    // subsystems that arrive later (the screen watcher) stay null objects.
     GameDoors doors;
-    doors.m_CameraEffects = cameraEffects;
     doors.m_SoundMaster = sound;
     doors.m_StatTracker = tracker;
     doors.m_AchievementMaster = AchievementMaster::Front();
     master.SetDoors(doors);
     doors = master.DoorsForActors();
+    // The camera and every effect; they read the run controller's door.
+    BuildEffects(t_World, doors, t_World.service<RunOptions>().m_Effects);
     RegisterEnemyTemplates(t_World);
     EnemyMaster& enemies = AddEnemies(t_World, doors);
     doors.m_EnemyMaster = enemies;

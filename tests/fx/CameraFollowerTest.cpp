@@ -5,7 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "fx/CameraFollower.hpp"
-#include "fx/FollowerCameraEffects.hpp"
+#include "fx/CameraEffects.hpp"
 
 using namespace qm;
 
@@ -22,7 +22,7 @@ struct FollowerRig {
         if (t_Mode >= 0) world.service<eng::Storage>().preferences().SetInt(CameraFollower::kFollowModeKey, t_Mode);
         eng::GameObject& camera = world.CreateObject("Main Camera");
         follower = &camera.AddComponent<CameraFollower>();
-        effects = &camera.AddComponent<FollowerCameraEffects>();
+        effects = &camera.AddComponent<CameraEffects>();
         player = &world.CreateObject("Player").transform();
         player->setPosition({5, 3, 0});
         car = &world.CreateObject("Car").transform();
@@ -37,7 +37,7 @@ struct FollowerRig {
     qmtest::TempFolder folder;
     eng::World world;
     CameraFollower* follower = nullptr;
-    FollowerCameraEffects* effects = nullptr;
+    CameraEffects* effects = nullptr;
     eng::Transform* player = nullptr;
     eng::Transform* car = nullptr;
 };

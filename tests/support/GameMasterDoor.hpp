@@ -23,6 +23,7 @@ public:
     bool IsLoading() const override { return m_Master.IsLoading(); }
     bool IsGameOver() const override { return false; }
     float GetGameTimeScale() const override { return m_Master.m_GameTimeScale; }
+    void SetGameTimeScale(float t_Scale) override { m_Master.SetGameTimeScale(t_Scale); }
     qm::Character* GetPlayer() const override { return m_Master.m_Player; }
     qm::Vector2Int GetPlayerPosition() const override { return m_Master.m_PlayerPosition; }
     qm::Vector2Int GetPlayerPreviousPosition() const override { return m_Master.m_PlayerPreviousPosition; }

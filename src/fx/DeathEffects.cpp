@@ -1,0 +1,31 @@
+#include "fx/DeathEffects.hpp"
+
+#include "engine/render/SpriteMask.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace qm {
+
+void DeathEffects::SetPlayer(eng::GameObject* t_Player) {
+    m_Played = false;
+    m_Target = t_Player ? &t_Player->transform() : nullptr;
+    m_DynamicMask = nullptr;
+    if (t_Player)
+        if (eng::SpriteMask* view = t_Player->GetComponentInChildren<eng::SpriteMask>(true)) m_DynamicMask = &view->gameObject();
+    if (m_DeathMask) m_DeathMask->SetActive(false);
+}
+
+void DeathEffects::RequestDeathEffects() {
+    if (m_Played) return;
+    m_Played = true;
+    if (m_DynamicMask) m_DynamicMask->SetActive(false);
+    if (m_StaticMask) m_StaticMask->SetActive(false);
+    if (m_DeathMask == nullptr) return;
+    if (m_Target) m_DeathMask->transform().setPosition(m_Target->position());
+    m_DeathMask->SetActive(true);
+}
+
+void DeathEffects::LateUpdate() {
+    if (m_Played && m_DeathMask && m_Target) m_DeathMask->transform().setPosition(m_Target->position());
+}
+
+}  // namespace qm

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "core/GameDoors.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/fx/ParticleLibrary.hpp"
+#include "engine/fx/ParticleSystem.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "fx/EffectsBuilder.hpp"
+#include "fx/MuzzleFlash.hpp"
+#include "fx/ParticleEffect.hpp"
+#include "fx/ParticleEffectMaster.hpp"
+#include "fx/TextDamage.hpp"
+
+using namespace qm;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The scene's particle effects, with a burst preset standing in for every look.
+struct EffectsRig {
+    EffectsRig() {
+        eng::ParticleSettings burst;
+        burst.looping = false;
+        burst.emissionRate = 0.0f;
+        burst.bursts = {{0.0f, 4}};
+        burst.lifetime = {0.5f, 0.5f};
+        for (const char* name : {"gore", "blood", "wall_break", "slash", "shell_eject", "muzzle_flash"})
+            world.service<eng::ParticleLibrary>().Add(name, burst);
+        effects = BuildEffects(world, doors);
+        world.Frame(kFrame);
+    }
+    ParticleEffectMaster& particles() { return *effects.particles; }
+
+    eng::World world;
+    GameDoors doors;
+    SceneEffects effects;
+};
+
+// A sprite standing for a number or an icon; only its identity matters here.
+struct Sprites {
+    Sprites() {
+        for (int i = 0; i < 11; ++i) numbers.push_back(eng::Sprite{});
+    }
+    std::vector<eng::Sprite> numbers;
+    eng::Sprite skip, melee, ranged;
+};
+
+}  // namespace
+
+// Sprite k shows the amount k; the last one stands for itself and everything above it.
+TEST(TextDamage, TheAmountPicksItsOwnNumberAndNeverReadsOutsideTheList) {
+    struct Case {
+        int amount;
+        int count;
+        int index;
+    };
+    for (const Case c : {Case{0, 11, 0}, Case{1, 11, 1}, Case{3, 11, 3}, Case{10, 11, 10}, Case{12, 11, 10},
+                         Case{1000000, 11, 10}, Case{-5, 11, 0}, Case{4, 1, 0}, Case{2, 0, -1}})
+        EXPECT_EQ(TextDamage::TextSpriteIndex(c.amount, c.count), c.index) << c.amount << " of " << c.count;
+}
+
+TEST(TextDamage, AHitShowsItsNumberAndKindAndASkipShowsOnlyTheHourglass) {
+    EffectsRig rig;
+    Sprites sprites;
+    TextDamageMaster& master = *rig.particles().m_TextDamageMaster;
+    for (PooledObject* member : master.m_TextObjectPool->m_PooledObjs) {
+        auto& text = static_cast<TextDamage&>(*member);
+        text.m_TextSprites.clear();
+        for (const eng::Sprite& s : sprites.numbers) text.m_TextSprites.push_back(&s);
+        text.m_SkipTurnSprite = &sprites.skip;
+        text.m_MeleeSprite = &sprites.melee;
+        text.m_RangedSprite = &sprites.ranged;
+    }
+    auto& first = static_cast<TextDamage&>(*master.m_TextObjectPool->m_PooledObjs[0]);
+    auto& second = static_cast<TextDamage&>(*master.m_TextObjectPool->m_PooledObjs[1]);
+
+    rig.particles().RequestTextDamage({3, 4, 0}, 2, DamageType::MELEE);
+    EXPECT_EQ(first.transform().position(), (Vector3{3, 4, 0}));
+    EXPECT_EQ(first.m_TextSpriteRenderer->sprite(), &sprites.numbers[2]);
+    EXPECT_EQ(first.m_DamageTypeRenderer->sprite(), &sprites.melee);
+    EXPECT_TRUE(first.m_TextSpriteRenderer->enabled());
+
+    rig.particles().RequestTextDamage({1, 1, 0}, -1, DamageType::MISS);
+    EXPECT_EQ(second.m_TextSpriteRenderer->sprite(), &sprites.skip);
+    EXPECT_EQ(second.m_DamageTypeRenderer->sprite(), nullptr);
+
+    for (int i = 0; i < 70; ++i) rig.world.Frame(kFrame);
+    EXPECT_FALSE(first.m_Spawned) << "a number hides itself after a second";
+    EXPECT_FALSE(first.m_TextSpriteRenderer->enabled());
+    EXPECT_EQ(first.m_TextSpriteRenderer->sprite(), nullptr);
+}
+
+TEST(ParticleEffectPool, RequestsTakeMembersInTurnAndTheOldestStartsOver) {
+    EffectsRig rig;
+    ParticleEffectPool& pool = *rig.particles().m_GoreEffectPool;
+    const std::size_t size = pool.m_PooledObjs.size();
+    ASSERT_GE(size, 2u);
+    for (PooledObject* member : pool.m_PooledObjs) EXPECT_FALSE(member->gameObject().activeSelf()) << "members wait switched off";
+
+    std::vector<PooledObject*> handed;
+    for (std::size_t i = 0; i <= size; ++i)
+        handed.push_back(rig.particles().m_GoreEffectPool->RequestSpawn(Vector2{static_cast<float>(i), 2.0f}));
+    for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(handed[i], pool.m_PooledObjs[i]);
+    EXPECT_EQ(handed[size], handed[0]) << "past the last member comes the first again";
+    EXPECT_EQ(handed[0]->transform().position(), (Vector3{static_cast<float>(size), 2, 0}));
+    EXPECT_TRUE(handed[0]->gameObject().activeSelf());
+    EXPECT_GT(handed[0]->GetComponent<eng::ParticleSystem>()->particleCount(), 0) << "a spawned effect plays";
+}
+
+TEST(ParticleEffectMaster, BloodSpraysAlongItsDirectionAndAZeroDirectionLeavesItUnturned) {
+    EffectsRig rig;
+    ParticleEffectPool& pool = *rig.particles().m_BloodEffectPool;
+    rig.particles().RequestBloodEffect({2, 2}, {1, 0});
+    EXPECT_FLOAT_EQ(pool.m_PooledObjs[0]->transform().rotation(), -90.0f) << "the up axis turned to the right";
+    rig.particles().RequestBloodEffect({2, 2}, {0, 0});
+    EXPECT_FLOAT_EQ(pool.m_PooledObjs[1]->transform().rotation(), 0.0f);
+}
+
+TEST(MuzzleFlash, EachShotDirectionTurnsTheFlashAndAnOddOneIsLoggedAndUnturned) {
+    EffectsRig rig;
+    MuzzleFlash& flash = *rig.particles().m_MuzzleFlasher;
+    struct Case {
+        Vector2 direction;
+        float rotation;
+    };
+    for (const Case c : {Case{{0, 1}, 0.0f}, Case{{0, -1}, 180.0f}, Case{{-1, 0}, 90.0f}, Case{{1, 0}, -90.0f}}) {
+        rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {4, 5.5f}, c.direction);
+        eng::GameObject* pistol = flash.FlashFor(FlashType::PISTOL);
+        EXPECT_FLOAT_EQ(pistol->transform().rotation(), c.rotation);
+        EXPECT_EQ(pistol->transform().position(), (Vector3{4, 5.5f, 0}));
+        EXPECT_TRUE(pistol->activeSelf());
+    }
+    eng::LogCapture log;
+    rig.particles().RequestMuzzleFlash(FlashType::RIFLE, {1, 1}, {1, 1});
+    EXPECT_TRUE(log.contains("Unknown direction sent to Muzzle Flash"));
+    EXPECT_FLOAT_EQ(flash.FlashFor(FlashType::RIFLE)->transform().rotation(), 0.0f);
+    EXPECT_NE(flash.FlashFor(FlashType::RIFLE), flash.FlashFor(FlashType::PISTOL)) << "each kind has its own look";
+}
+
+TEST(MuzzleFlash, ASecondShotRestartsAFlashStillPlaying) {
+    EffectsRig rig;
+    rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
+    for (int i = 0; i < 10; ++i) rig.world.Frame(kFrame);
+    auto* system = rig.particles().m_MuzzleFlasher->FlashFor(FlashType::PISTOL)->GetComponent<eng::ParticleSystem>();
+    ASSERT_GT(system->particleCount(), 0) << "the first flash still plays";
+    rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
+    rig.world.Frame(kFrame);
+    ASSERT_GT(system->particleCount(), 0);
+    for (const eng::Particle& p : system->particles()) EXPECT_LE(p.age, kFrame * 1.5f) << "only the new flash's particles";
+}
