@@ -85,8 +85,8 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     screen.m_Subtitle = &Text(canvasObject, "Subtitle", top, {0.5f, 1.0f}, {0, -34}, {360, 10}, eng::TextAlign::Center);
     // Two columns meeting at the middle: the labels end a little left of it, the values start a
     // little right of it.
-    screen.m_Labels = &Text(canvasObject, "Labels", top, {1.0f, 1.0f}, {-6, -48}, {170, 140}, eng::TextAlign::Right);
-    screen.m_Values = &Text(canvasObject, "Values", top, {0.0f, 1.0f}, {6, -48}, {170, 140}, eng::TextAlign::Left);
+    screen.m_Labels = &Text(canvasObject, "Labels", top, {1.0f, 1.0f}, {-6, -52}, {170, 140}, eng::TextAlign::Right);
+    screen.m_Values = &Text(canvasObject, "Values", top, {0.0f, 1.0f}, {6, -52}, {170, 140}, eng::TextAlign::Left);
     screen.m_Hint = &Text(canvasObject, "Hint", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 10}, {360, 10}, eng::TextAlign::Center);
     screen.m_Hint->setText(kHintText);
     screen.m_Hint->gameObject().SetActive(false);
