@@ -9,12 +9,14 @@
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
+#include "scenes/ResultScenes.hpp"
 
 namespace {
 
 void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
+    qm::RegisterResultScenes(t_World);
 }
 
 }  // namespace

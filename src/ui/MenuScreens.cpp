@@ -8,10 +8,12 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
+#include "ui/GUIContinuePrompt.hpp"
 #include "ui/UIMaster.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeButton.hpp"
@@ -171,6 +173,34 @@ GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Door
     return menu;
 }
 
+// The continue prompt: a plate over the upper half of the view (the dead player stays in sight
+// below it) with the question, the countdown and the two answers. The pointer over an answer
+// moves the focus there, so one marker always shows what Return or the pad's button would press.
+GUIContinuePrompt& BuildContinuePrompt(GameObject& t_Canvas, const GameDoors& t_Doors) {
+    eng::World& world = t_Canvas.world();
+    GameObject& root = world.CreateObject("Continue Prompt", &t_Canvas);
+    Stretch(root, 0.0f);
+    GUIContinuePrompt& prompt = root.AddComponent<GUIContinuePrompt>();
+    prompt.SetDoors(t_Doors);
+
+    GameObject& panel = Panel(root, "Continue Panel");
+    Place(panel, {0.5f, 0.5f}, {0, 44}, {168, 76});
+    prompt.m_PromptPanel = &panel;
+    Label(panel, "Question", MenuTexts::kContinueQuestion, {0, 24}, {160, 12});
+    eng::UIText& countdown = Label(panel, "Countdown", "", {0, 4}, {40, 20});
+    countdown.setFontScale(2);
+    prompt.m_CountdownText = &countdown;
+    prompt.m_ContinueButton = &TextButton(panel, "Continue Button", MenuTexts::kContinue, {0.5f, 0.5f}, {-36, -22});
+    prompt.m_GiveUpButton = &TextButton(panel, "Give Up Button", MenuTexts::kGiveUp, {0.5f, 0.5f}, {36, -22});
+    for (eng::UIButton* button : {prompt.m_ContinueButton, prompt.m_GiveUpButton})
+        button->onPointerEnter.Add([button] { button->world().service<eng::EventSystem>().SetSelected(button); });
+    prompt.m_ContinueButton->onClick.Add([&prompt] { prompt.RequestContinue(); });
+    prompt.m_GiveUpButton->onClick.Add([&prompt] { prompt.RequestGiveUp(); });
+    countdown.gameObject().SetActive(false);
+    panel.SetActive(false);
+    return prompt;
+}
+
 }  // namespace
 
 UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, PromptItem* t_Car) {
@@ -183,6 +213,7 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         hud = &canvasObject.AddComponent<UIMaster>();
         hud->m_CarMenu = &BuildCarMenu(canvasObject, t_Doors, t_Car);
         hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
+        hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);
     }
     hud->SetDoors(t_Doors);
     return *hud;

@@ -1,7 +1,8 @@
 #pragma once
-// Builds the HUD coordinator with the screens it owns today: the car prompt and the upgrade
-// menu, on one canvas over the game (drawn with the game's bitmap font, usable with the pointer,
-// the keyboard and a gamepad through the event system's focus). Both screens start hidden.
+// Builds the HUD coordinator with the screens it owns today: the car prompt, the upgrade menu
+// and the continue prompt, on one canvas over the game (drawn with the game's bitmap font, usable
+// with the pointer, the keyboard and a gamepad through the event system's focus). Every screen
+// starts hidden.
 
 #include "core/GameDoors.hpp"
 
@@ -20,6 +21,8 @@ constexpr const char* kYes = "Yes";
 constexpr const char* kNo = "No";
 constexpr const char* kUpgradeTitle = "Pick an upgrade";
 constexpr const char* kContinue = "Continue";
+constexpr const char* kContinueQuestion = "You died. Continue?";
+constexpr const char* kGiveUp = "Give up";
 }  // namespace MenuTexts
 
 // t_Doors: the doors the menus reach out through (the UIMaster door is set to the new HUD for

@@ -3,6 +3,7 @@
 #include "characters/PlayerCharacter.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "ui/GUIContinuePrompt.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeMenuV2.hpp"
 #include "weapons/WeaponData.hpp"
@@ -18,6 +19,7 @@ void UIMaster::SetDoors(const GameDoors& t_Doors) {
     m_Doors.m_UIMaster = *this;
     if (m_CarMenu) m_CarMenu->SetDoors(m_Doors);
     if (m_UpgradeMenu) m_UpgradeMenu->SetDoors(m_Doors);
+    if (m_ContinuePrompt) m_ContinuePrompt->SetDoors(m_Doors);
 }
 
 void UIMaster::SetUserInterfaceGUI(bool t_Active) { m_Remembered.userInterface = t_Active; }
@@ -69,6 +71,12 @@ void UIMaster::HideCarPrompt() {
 
 void UIMaster::RejectCarPrompt() {
     if (m_CarMenu && CarMenuVisible()) m_CarMenu->CancelPrompt();
+}
+
+void UIMaster::RequestContinuePrompt() {
+    ++m_Remembered.continuePrompts;
+    m_Remembered.touchInput = false;
+    if (m_ContinuePrompt) m_ContinuePrompt->ShowPrompt();
 }
 
 bool UIMaster::CarMenuVisible() const { return m_CarMenu && m_CarMenu->Visible(); }

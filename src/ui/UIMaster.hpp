@@ -15,6 +15,7 @@
 namespace qm {
 
 class GUICarMenu;
+class GUIContinuePrompt;
 class GUIUpgradeMenuV2;
 
 class UIMaster : public eng::Component, public IUIMaster {
@@ -23,6 +24,7 @@ public:
 
     GUICarMenu* m_CarMenu = nullptr;
     GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
+    GUIContinuePrompt* m_ContinuePrompt = nullptr;
 
     // What the later status widgets will show.
     struct Remembered {
@@ -68,7 +70,8 @@ public:
     void HideCarPrompt() override;
     void RejectCarPrompt() override;
     bool CarMenuVisible() const override;
-    void RequestContinuePrompt() override { ++m_Remembered.continuePrompts; }
+    // Hides the touch controls and opens the continue prompt.
+    void RequestContinuePrompt() override;
     void RequestOptionsToggle() override;
 
     void SetHealth(int t_Health, int t_MaxHealth) override;

@@ -1,7 +1,8 @@
 #pragma once
 // The run controller's door for item tests: reads and the turn loop go to a real GameMaster in
 // the test world, but the two level requests (the car's drive and the upgrade menu's close) are
-// counted instead of running a level transition, so a test can see that each was asked once.
+// counted instead of running a level transition, so a test can see that each was asked once; so
+// are the continue prompt's two answers (a retry, a game-over request).
 
 #include "run/GameMaster.hpp"
 #include "run/IGameMaster.hpp"
@@ -14,6 +15,8 @@ public:
 
     int nextLevelRequests = 0;
     int startLevelRequests = 0;
+    int gameOverRequests = 0;
+    int retries = 0;
 
     void AddCharacter(qm::Character* t_Character) override { m_Master.AddCharacter(t_Character); }
     void EndTurn(qm::Character* t_Character) override { m_Master.EndTurn(t_Character); }
@@ -32,10 +35,10 @@ public:
         m_Master.m_PlayerPreviousPosition = t_Previous;
     }
     void PlacePlayer(qm::Vector2Int) override {}
-    void RequestGameOver() override {}
+    void RequestGameOver() override { ++gameOverRequests; }
     void RequestNextLevel() override { ++nextLevelRequests; }
     void RequestStartLevel() override { ++startLevelRequests; }
-    void Retry() override {}
+    void Retry() override { ++retries; }
     int GetDay() const override { return m_Master.m_Calendar.m_Day; }
     int GetWeek() const override { return m_Master.m_Calendar.m_Week; }
     int GetEnemyCount() const override { return m_Master.GetEnemyCount(); }
