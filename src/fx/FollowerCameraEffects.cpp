@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "fx/CameraFollower.hpp"
+#include "ui/CutscenePlayer.hpp"
 
 namespace qm {
 
@@ -19,6 +20,14 @@ void FollowerCameraEffects::RequestSnapCamera() {
 
 void FollowerCameraEffects::RequestFollowCar() {
     if (m_Follower) m_Follower->FollowCar();
+}
+
+}  // namespace qm
+
+namespace qm {
+
+void FollowerCameraEffects::RequestPlayCutscene(AnimatedPlayerAction t_Action, PlayerClass t_PlayerClass) {
+    if (m_CutscenePlayer) m_CutscenePlayer->RequestPlayCutscene(t_Action, t_PlayerClass);
 }
 
 }  // namespace qm

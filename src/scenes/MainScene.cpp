@@ -107,6 +107,7 @@ void BuildMainScene(eng::World& t_World) {
     EnemyMaster& enemies = AddEnemies(t_World, doors);
     doors.m_EnemyMaster = enemies;
     const ItemsAndMenus items = BuildItemsAndMenus(t_World, doors);
+    cameraEffects.m_CutscenePlayer = items.hud->m_CutscenePlayer;
     // Every holder gets the completed set once all of it exists.
     enemies.SetDoors(doors);
     items.items->SetDoors(doors);
@@ -124,6 +125,8 @@ void BuildMainScene(eng::World& t_World) {
         TouchControls controls = BuildTouchControls(canvas.gameObject());
         controls.handler->m_HardwareInput = &keyboard;
         master.m_TouchControls = controls.handler;
+        items.hud->m_TouchInputGUI = &canvas.gameObject();
+        items.hud->m_TouchInputMode = true;
     }
 }
 
