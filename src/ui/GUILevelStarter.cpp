@@ -31,8 +31,15 @@ bool GUILevelStarter::IsPlaying() const {
     return m_LevelStartRoutine && world().scheduler().IsRunning(m_LevelStartRoutine);
 }
 
+void GUILevelStarter::ShowLines(bool t_Show) const {
+    for (QuillTypeWriter* typer : {m_DayTyperGUI, m_LevelTyperGUI})
+        if (typer && typer->m_TargetTextMesh) typer->m_TargetTextMesh->setEnabled(t_Show);
+    if (m_HorizontalLine) m_HorizontalLine->setEnabled(t_Show);
+}
+
 eng::Routine GUILevelStarter::LevelStartSequence(int t_DayNumber, std::string t_LevelName) {
     if (m_TypingGUI) m_TypingGUI->SetActive(true);
+    ShowLines(true);
     if (m_ShowAnimation) eng::TweenPlayer::Restart(*m_ShowAnimation);
     if (m_LineAnimation) eng::TweenPlayer::Restart(*m_LineAnimation);
 
@@ -41,6 +48,8 @@ eng::Routine GUILevelStarter::LevelStartSequence(int t_DayNumber, std::string t_
     co_await eng::WaitForSeconds{m_LevelStartWaitTime};
 
     if (m_HideAnimation) {
+        // Text keeps its size while the plate folds, so the lines go first.
+        ShowLines(false);
         eng::TweenPlayer::Restart(*m_HideAnimation);
         // The folded plate leaves nothing behind: its texts would still draw at no height.
         co_await eng::WaitUntil{[hide = m_HideAnimation] { return hide->isComplete(); }};

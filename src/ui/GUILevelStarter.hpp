@@ -43,6 +43,7 @@ public:
     static std::string DayLabel(int t_DayNumber, int t_WeekNumber);
 
 private:
+    void ShowLines(bool t_Show) const;
     eng::Routine LevelStartSequence(int t_DayNumber, std::string t_LevelName);
     eng::RoutineHandle m_LevelStartRoutine;
 };
