@@ -8,6 +8,7 @@
 #include "fx/CameraFollower.hpp"
 #include "fx/ScreenWiper.hpp"
 #include "fx/SlowMotionEffect.hpp"
+#include "ui/CutscenePlayer.hpp"
 
 namespace qm {
 
@@ -57,8 +58,8 @@ void CameraEffects::RequestStopMotion() {
     if (m_SlowMotion) m_SlowMotion->RequestStopMotion();
 }
 
-void CameraEffects::RequestPlayCutscene(AnimatedPlayerAction, PlayerClass) {
-    // The action cut-ins go to the cut-in player once the HUD has one.
+void CameraEffects::RequestPlayCutscene(AnimatedPlayerAction t_Action, PlayerClass t_PlayerClass) {
+    if (m_CutscenePlayer) m_CutscenePlayer->RequestPlayCutscene(t_Action, t_PlayerClass);
 }
 
 }  // namespace qm

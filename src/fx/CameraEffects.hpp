@@ -17,6 +17,8 @@ class Tween;
 
 namespace qm {
 
+class CutscenePlayer;
+
 class CameraFollower;
 class ScreenWiper;
 class SlowMotionEffect;
@@ -31,6 +33,8 @@ public:
     eng::Tween* m_CameraShake = nullptr;
     ScreenWiper* m_ScreenWiper = nullptr;
     SlowMotionEffect* m_SlowMotion = nullptr;
+    // The HUD's action cut-in panel; without one the cut-ins are not shown.
+    CutscenePlayer* m_CutscenePlayer = nullptr;
 
     void Awake() override;
     void OnDestroy() override;

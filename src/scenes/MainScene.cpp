@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "fx/CameraEffects.hpp"
 #include "fx/EffectsBuilder.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
@@ -93,11 +94,12 @@ void BuildMainScene(eng::World& t_World) {
     master.SetDoors(doors);
     doors = master.DoorsForActors();
     // The camera and every effect; they read the run controller's door.
-    BuildEffects(t_World, doors, t_World.service<RunOptions>().m_Effects);
+    const SceneEffects effects = BuildEffects(t_World, doors, t_World.service<RunOptions>().m_Effects);
     RegisterEnemyTemplates(t_World);
     EnemyMaster& enemies = AddEnemies(t_World, doors);
     doors.m_EnemyMaster = enemies;
     const ItemsAndMenus items = BuildItemsAndMenus(t_World, doors);
+    if (effects.camera) effects.camera->m_CutscenePlayer = items.hud->m_CutscenePlayer;
     // Every holder gets the completed set once all of it exists.
     enemies.SetDoors(doors);
     items.items->SetDoors(doors);
@@ -115,6 +117,8 @@ void BuildMainScene(eng::World& t_World) {
         TouchControls controls = BuildTouchControls(canvas.gameObject());
         controls.handler->m_HardwareInput = &keyboard;
         master.m_TouchControls = controls.handler;
+        items.hud->m_TouchInputGUI = &canvas.gameObject();
+        items.hud->m_TouchInputMode = true;
     }
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
 #include "ui/GUIContinuePrompt.hpp"
+#include "engine/platform/ContentFolder.hpp"
+#include "ui/HudBuilder.hpp"
 #include "ui/UIMaster.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeButton.hpp"
@@ -215,6 +217,9 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
         hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);
     }
+    const auto* content = t_World.findService<eng::ContentFolder>();
+    const HudLayout layout = content ? HudLayout::Load(content->Path(HudLayout::kFile)) : HudLayout{};
+    BuildHud(t_World, *hud, layout);
     hud->SetDoors(t_Doors);
     return *hud;
 }

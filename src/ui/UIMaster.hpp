@@ -1,9 +1,14 @@
 #pragma once
-// The HUD coordinator. For now it owns the two menus of the day's end: the car prompt and the
-// between-weeks upgrade menu, as real screens on its canvas. The status widgets (health, the
-// weapon panel, the item-status icons, the banner, the loading and saving icons, the touch
-// controls, the continue prompt and the options menu) come later: until then those operations
-// only remember the last value they were given, which is what the tests and a later HUD read.
+// The HUD coordinator: the one door through which the game changes what the player sees during
+// a day. It holds the interface's groups (the whole interface, the play-time part, the touch
+// controls, the status panel, the loading and saving indicators), the status widgets (health,
+// weapon, item indicators), the level-start banner and the two menus of a day's end (the car
+// prompt and the upgrade menu), and passes every report on to the widget that draws it.
+//
+// Every value it is told is also kept in m_Remembered, so the last report can be read back
+// whether or not a widget shows it (headless runs, tests, a scene built without a status panel).
+// The continue prompt and the options menu are not part of this scene yet: their requests are
+// counted there and, as for the real screens, hide the touch controls.
 
 #include <map>
 #include <string>
@@ -12,26 +17,52 @@
 #include "engine/scene/Component.hpp"
 #include "ui/IUIMaster.hpp"
 
+namespace eng {
+class GameObject;
+}
+
 namespace qm {
 
+class CutscenePlayer;
 class GUICarMenu;
 class GUIContinuePrompt;
+class GUIHealthController;
+class GUIItemStatus;
+class GUILevelStarter;
 class GUIUpgradeMenuV2;
+class GUIWeaponController;
+class ShellPoolGUI;
 
 class UIMaster : public eng::Component, public IUIMaster {
 public:
     static inline UIMaster* m_Instance = nullptr;
+    static constexpr int kTweenCapacity = 500;
+    static constexpr int kSequenceCapacity = 50;
 
+    eng::GameObject* m_UserInterfaceGUI = nullptr;
+    eng::GameObject* m_GameplayGUI = nullptr;
+    eng::GameObject* m_TouchInputGUI = nullptr;
+    GUILevelStarter* m_levelStartGUI = nullptr;
+    eng::GameObject* m_StatusGUI = nullptr;
+    GUIHealthController* m_HealthGUI = nullptr;
+    GUIWeaponController* m_WeaponGUI = nullptr;
+    GUIItemStatus* m_ItemGUI = nullptr;
+    eng::GameObject* m_LoadingCanvas = nullptr;
+    eng::GameObject* m_SavingCanvas = nullptr;
     GUICarMenu* m_CarMenu = nullptr;
     GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
     GUIContinuePrompt* m_ContinuePrompt = nullptr;
+    // The action cut-in panel the camera effects play, and the shells of the ammunition bar:
+    // built with the HUD, given the run controller's time scale here.
+    CutscenePlayer* m_CutscenePlayer = nullptr;
+    ShellPoolGUI* m_ShellPool = nullptr;
+    // On a touch screen (or when asked for) the on-screen controls show during play.
+    bool m_TouchInputMode = false;
 
-    // What the later status widgets will show.
     struct Remembered {
-        bool userInterface = true;
+        bool userInterface = false;
         bool gameplay = true;
         bool touchInput = false;
-        bool status = true;
         bool loading = false;
         bool saving = false;
         int day = 0;
@@ -54,13 +85,13 @@ public:
     void OnDestroy() override;
 
     void SetUserInterfaceGUI(bool t_Active) override;
-    void SetGameplayGUI(bool t_Active) override { m_Remembered.gameplay = t_Active; }
-    void SetTouchInputGUI(bool t_Active) override { m_Remembered.touchInput = t_Active; }
-    void SetStatusGUI(bool t_Active) override { m_Remembered.status = t_Active; }
-    void SetLoadingIcon(bool t_Loading) override { m_Remembered.loading = t_Loading; }
-    void SetSavingIcon(bool t_Saving) override { m_Remembered.saving = t_Saving; }
-    void RequestLevelStartEffects(int t_Day, const std::string& t_LevelName, eng::Color) override;
-    void SetCharacterPortrait(const std::string& t_PortraitAnimations) override { m_Remembered.portrait = t_PortraitAnimations; }
+    void SetGameplayGUI(bool t_Active) override;
+    void SetTouchInputGUI(bool t_Active) override;
+    void SetStatusGUI(bool t_Active) override;
+    void SetLoadingIcon(bool t_Loading) override;
+    void SetSavingIcon(bool t_Saving) override;
+    void RequestLevelStartEffects(int t_Day, const std::string& t_LevelName, eng::Color t_Color) override;
+    void SetCharacterPortrait(const std::string& t_PortraitAnimations) override;
 
     void ShowUpgradeMenu() override;
     bool UpgradeMenuActive() const override;
@@ -75,17 +106,20 @@ public:
     void RequestOptionsToggle() override;
 
     void SetHealth(int t_Health, int t_MaxHealth) override;
-    void SetAmmoGUI(int t_CurrentAmmo) override { m_Remembered.ammo = t_CurrentAmmo; }
+    void SetAmmoGUI(int t_CurrentAmmo) override;
     void SetWeaponGUI(const WeaponData& t_WeaponData) override;
     void SetWeaponGUI(const WeaponData& t_WeaponData, int t_CurrentAmmo) override;
-    void SetItemStatus(const std::string& t_ItemName, bool t_Enabled) override { m_Remembered.itemStatus[t_ItemName] = t_Enabled; }
+    void SetItemStatus(const std::string& t_ItemName, bool t_Enabled) override;
+    // Whether the indicator for the name is on (the last report when there is no indicator row).
     bool ItemStatus(const std::string& t_ItemName) const;
+    // Whether the touch controls are showing (or would, on a scene without them).
+    bool TouchControlsShown() const { return m_Remembered.touchInput; }
 
 private:
+    bool PlayerDead() const;
     void StopPlayerAttacking(bool t_Stop) const;
+    static void Show(eng::GameObject* t_Group, bool t_Active);
     GameDoors m_Doors;
-    // The touch controls' state before a menu hid them.
-    bool m_TouchBeforeMenu = false;
 };
 
 }  // namespace qm

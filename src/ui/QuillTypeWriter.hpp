@@ -1,0 +1,71 @@
+#pragma once
+// Types a string into a text widget letter by letter, the way the level-start banner and the
+// intro's pages appear: a short pause, an underscore cursor that runs ahead of the letters, a key
+// click for every letter (a softer one for blanks and line breaks), a longer pause at each line
+// break and a closing sound when the whole text stands. The whole text takes about
+// m_TimeToPrint seconds, however long it is, within sane per-letter limits.
+//
+// One typing runs at a time: a new request stops the old one at once, so its end sound and its
+// finished event never come. The sounds go through the sound door; without clips or with
+// m_Silent set nothing is heard and the typing is the same.
+
+#include <string>
+
+#include "audio/ISoundMaster.hpp"
+#include "core/Door.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/ui/Event.hpp"
+
+namespace eng {
+struct AudioClip;
+class UIText;
+}  // namespace eng
+
+namespace qm {
+
+class QuillTypeWriter : public eng::Component {
+public:
+    static constexpr const char* kCursor = "_";
+    // The game's key clicks, by clip name.
+    static constexpr const char* kTypeClipName = "sfx/ui/type_key";
+    static constexpr const char* kSpaceClipName = "sfx/ui/type_space";
+    static constexpr const char* kEndLineClipName = "sfx/ui/type_end";
+
+    eng::UIText* m_TargetTextMesh = nullptr;
+    std::string m_TypeText;
+    bool m_Silent = false;
+    // Overlapping, pitch-shifted clicks instead of plain ones.
+    bool m_OneShotSounds = false;
+    Door<ISoundMaster> m_TypeSound;
+    const eng::AudioClip* m_TypeClip = nullptr;
+    const eng::AudioClip* m_SpaceBarClip = nullptr;
+    const eng::AudioClip* m_EndLineClip = nullptr;
+    float m_TimeToPrint = 1.0f;
+    float m_PrintDelay = 0.25f;
+    float m_NewlineDelay = 1.5f;
+    // The delay between letters of the text being typed, in seconds.
+    float m_LettersPerSecond = 0.0f;
+
+    eng::Event<> m_OnTyperStart;
+    eng::Event<> m_OnTyperFinished;
+
+    // Looks the three clips up by their names in the world's audio library (missing ones stay
+    // silent).
+    void UseGameClips();
+
+    // An empty text is ignored.
+    void RequestWriteString(const std::string& t_Text);
+    bool IsTyping() const;
+
+    // The delay between letters for a text of t_Length characters with a given fixed step.
+    float LetterDelay(std::size_t t_Length, float t_FixedStep) const;
+
+private:
+    eng::Routine TypeText();
+    void PlayKey(char t_Character);
+    void Show(const std::string& t_Text) const;
+
+    eng::RoutineHandle m_TextTyperRoutine;
+};
+
+}  // namespace qm

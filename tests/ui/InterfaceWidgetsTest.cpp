@@ -1,0 +1,253 @@
+// The general interface pieces (stepped bar, interface physics, pixel snapper, magazine), the
+// action cut-ins, the coordinator's visibility rules and the layout file's checks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "HudFixture.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "ui/CutscenePlayer.hpp"
+#include "ui/InterfaceWidgets.hpp"
+#include "ui/ShellPoolGUI.hpp"
+
+namespace qm::test {
+
+TEST(SteppedBar, WidthsAreCutToWholeCells) {
+    eng::World world;
+    eng::GameObject& object = world.CreateObject("Bar");
+    eng::RectTransform& mask = object.AddComponent<eng::RectTransform>();
+    ImageMaskSlider& slider = object.AddComponent<ImageMaskSlider>();
+    slider.m_ImageMaskTransform = &mask;
+    world.Frame(0.016f);
+    struct Case {
+        float ratio, stored;
+        int width;
+    };
+    for (const Case& c : std::vector<Case>{{2.0f, 1.0f, 70}, {-1.0f, 0.0f, 0}, {0.5f, 0.5f, 35}, {1.0f, 1.0f, 70}}) {
+        slider.SetMaskSlider(c.ratio);
+        EXPECT_FLOAT_EQ(slider.m_CurrentRatio, c.stored) << c.ratio;
+        EXPECT_EQ(slider.m_SliderMaskSize, c.width) << c.ratio;
+        EXPECT_EQ(mask.sizeDelta(), (eng::Vector2{static_cast<float>(c.width), 16.0f})) << c.ratio;
+    }
+    std::vector<int> widths;
+    for (int i = 0; i < 10; ++i) {
+        slider.DecrementSlider();
+        widths.push_back(slider.m_SliderMaskSize);
+    }
+    EXPECT_EQ(widths, (std::vector<int>{63, 56, 49, 42, 35, 28, 21, 14, 7, 0}));
+}
+
+TEST(InterfacePhysics, FrozenStaysUnfrozenMovesAtOnceAndZeroOutRests) {
+    eng::World world;
+    eng::GameObject& object = world.CreateObject("Shell");
+    eng::RectTransform& rect = object.AddComponent<eng::RectTransform>();
+    GUIPhysicsElement& body = object.AddComponent<GUIPhysicsElement>();
+    body.m_RectTransform = &rect;
+    const eng::Vector2 gravity{0.0f, -9.81f};
+    body.ForceChange({90.0f, 0.0f});
+    for (int i = 0; i < 10; ++i) body.Step(gravity, 1.0f / 90.0f);
+    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{0, 0})) << "frozen, whatever force it holds";
+
+    body.SetFreeze(false);
+    body.SetGravity(false);
+    body.Step(gravity, 1.0f / 90.0f);
+    // velocity = 90 / 1 * (1/90) = 1 unit/s; distance = 1 * (1/90) * 16 pixels.
+    EXPECT_NEAR(rect.anchoredPosition().x, 16.0f / 90.0f, 1e-5f);
+
+    body.ZeroOut();
+    body.SetGravity(true);
+    body.m_FastFallObject = true;
+    body.Step(gravity, 1.0f / 90.0f);
+    EXPECT_LT(body.m_Velocity.y, 0.0f);
+    EXPECT_TRUE(body.m_Falling);
+    EXPECT_FLOAT_EQ(body.m_AppliedFallScalar, body.m_FastFallScalar);
+    body.ZeroOut();
+    EXPECT_FALSE(body.m_Falling);
+    EXPECT_FLOAT_EQ(body.m_AppliedFallScalar, 1.0f);
+    EXPECT_EQ(body.m_Velocity, (eng::Vector2{0, 0}));
+}
+
+TEST(PixelSnapper, RoundsToWholePixelsHalvesToEven) {
+    eng::World world;
+    eng::GameObject& object = world.CreateObject("Snapped");
+    eng::RectTransform& rect = object.AddComponent<eng::RectTransform>();
+    object.AddComponent<GUIIntegerSnapper>();
+    rect.setAnchoredPosition({2.5f, -3.7f});
+    world.Frame(0.016f);
+    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{2.0f, -4.0f}));
+}
+
+TEST(Magazine, FiresFromTheTopThrowsAShellAndRefills) {
+    eng::World world;
+    eng::GameObject& magazine = world.CreateObject("Magazine");
+    magazine.AddComponent<eng::RectTransform>();
+    GUIAmmoController& ammo = magazine.AddComponent<GUIAmmoController>();
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject& slot = world.CreateObject("Round " + std::to_string(i), &magazine);
+        ammo.m_BulletTransforms.push_back(&slot.AddComponent<eng::RectTransform>());
+        ammo.m_BulletImages.push_back(&slot.AddComponent<eng::UIImage>());
+        ammo.m_BulletObjects.push_back(&slot);
+    }
+    eng::GameObject& poolObject = world.CreateObject("Shells");
+    poolObject.AddComponent<eng::RectTransform>();
+    ShellPoolGUI& pool = poolObject.AddComponent<ShellPoolGUI>();
+    eng::GameObject& shellObject = world.CreateObject("Shell", &poolObject);
+    shellObject.AddComponent<eng::RectTransform>();
+    EjectedShell2D& shell = shellObject.AddComponent<EjectedShell2D>();
+    shell.m_ShellImage = &shellObject.AddComponent<eng::UIImage>();
+    shell.Hide();
+    pool.m_PooledObjs.push_back(&shell);
+    ammo.m_ShellEjectionPool = &pool;
+    world.Frame(0.016f);
+
+    ammo.SetAmmoGUI(nullptr, 3, 4);
+    EXPECT_EQ(ammo.m_MagazineRectTransform->sizeDelta(), (eng::Vector2{32.0f, 4.0f * 4 + 3 + 1}));
+    EXPECT_EQ(ammo.m_BulletTransforms[2]->localPosition(), (eng::Vector3{-2.0f, 10.0f, 0.0f}));
+    EXPECT_FALSE(ammo.m_BulletObjects[3]->activeSelf()) << "slots past the magazine stay hidden";
+    ammo.EnableAllBullets();
+    ammo.FireBullet();
+    EXPECT_FALSE(ammo.m_BulletObjects[0]->activeSelf());
+    EXPECT_TRUE(shell.IsFlying());
+    ammo.FireBullet();
+    ammo.FireBullet();
+    ammo.FireBullet();
+    EXPECT_EQ(ammo.m_CurrentAmmo, 0) << "nothing left to fire";
+    ammo.EnableAllBullets();
+    EXPECT_EQ(ammo.m_CurrentAmmo, 3);
+    EXPECT_TRUE(ammo.m_BulletObjects[0]->activeSelf());
+    ammo.SetMaxAmmo(9);
+    EXPECT_EQ(ammo.m_MaxAmmo, 3) << "no more rounds than slots";
+}
+
+TEST(CutIns, EachActionPlaysItsStateAndAnythingElseStops) {
+    struct Case {
+        AnimatedPlayerAction action;
+        PlayerClass cls;
+        const char* state;
+    };
+    const std::vector<Case> cases = {
+        {AnimatedPlayerAction::HEAL, PlayerClass::NONE, "HEAL"},
+        {AnimatedPlayerAction::RELOAD, PlayerClass::SURVIVOR, "SURVIVOR RELOAD"},
+        {AnimatedPlayerAction::AIM, PlayerClass::ASSAULT, "ASSAULT AIM"},
+        {AnimatedPlayerAction::FIRE, PlayerClass::HUNTER, "HUNTER FIRE"},
+        {AnimatedPlayerAction::EMPTY_SHOW, PlayerClass::HUNTER, "HUNTER EMPTY SHOW"},
+        {AnimatedPlayerAction::EMPTY_HIDE, PlayerClass::SURVIVOR, "SURVIVOR EMPTY HIDE"},
+        {AnimatedPlayerAction::KNIFE, PlayerClass::NONE, "KNIFE"},
+        {AnimatedPlayerAction::ITEM, PlayerClass::NONE, "ITEM"},
+        {AnimatedPlayerAction::GAS, PlayerClass::NONE, "GAS"},
+        {AnimatedPlayerAction::UPGRADE, PlayerClass::NONE, "UPGRADE"},
+        {AnimatedPlayerAction::NONE, PlayerClass::HUNTER, "STOP"},
+        {static_cast<AnimatedPlayerAction>(42), PlayerClass::HUNTER, "STOP"},
+        // A gun cut-in asked for without a class has no state: the panel stops.
+        {AnimatedPlayerAction::FIRE, PlayerClass::NONE, "STOP"},
+    };
+    HudWorld day;
+    day.Build();
+    CutscenePlayer& player = *day.hud->m_CutscenePlayer;
+    for (const Case& c : cases) {
+        player.RequestPlayCutscene(c.action, c.cls);
+        EXPECT_EQ(player.m_CutscenePlayer->currentStateName(), c.state) << c.state;
+    }
+
+    player.RequestPlayCutscene(AnimatedPlayerAction::FIRE, PlayerClass::HUNTER);
+    day.Frames(1);
+    const auto& image = *player.gameObject().GetComponent<eng::UIImage>();
+    EXPECT_TRUE(image.enabled()) << "the panel shows while a cut-in plays";
+    day.Seconds(1.0f);
+    EXPECT_EQ(player.m_CutscenePlayer->currentStateName(), "STOP");
+    EXPECT_FALSE(image.enabled()) << "and nothing once it is over";
+
+    day.run.timeScale = 0.0f;
+    day.Frames(1);
+    EXPECT_FLOAT_EQ(player.m_CutscenePlayer->GetFloat("TimeScale"), 0.0f) << "frozen with the game";
+}
+
+TEST_F(HudArena, TouchControlsShowOnlyOnATouchScreenAndNeverUnderAMenu) {
+    eng::GameObject& touch = world.CreateObject("Touch");
+    hud->m_TouchInputGUI = &touch;
+    hud->SetUserInterfaceGUI(true);
+    hud->SetGameplayGUI(true);
+    EXPECT_FALSE(touch.activeSelf()) << "the keyboard steers";
+
+    hud->m_TouchInputMode = true;
+    hud->SetGameplayGUI(true);
+    EXPECT_TRUE(touch.activeSelf());
+    EXPECT_TRUE(hud->m_StatusGUI->activeSelf());
+    hud->RequestContinuePrompt();
+    EXPECT_FALSE(touch.activeSelf());
+    hud->SetGameplayGUI(true);
+    hud->SetGameplayGUI(false);
+    EXPECT_FALSE(hud->m_GameplayGUI->activeSelf());
+    EXPECT_TRUE(touch.activeSelf()) << "hiding play-time only hides its group";
+    hud->SetStatusGUI(false);
+    EXPECT_TRUE(hud->m_StatusGUI->activeSelf()) << "the status panel stays, whatever is passed";
+}
+
+TEST_F(HudArena, LoadingAndSavingIconsShowOverTheHiddenInterface) {
+    hud->SetUserInterfaceGUI(false);
+    hud->SetLoadingIcon(true);
+    hud->SetSavingIcon(true);
+    EXPECT_TRUE(hud->m_LoadingCanvas->activeInHierarchy());
+    EXPECT_TRUE(hud->m_SavingCanvas->activeInHierarchy());
+    hud->SetLoadingIcon(false);
+    hud->SetSavingIcon(false);
+    EXPECT_FALSE(hud->m_LoadingCanvas->activeInHierarchy());
+    EXPECT_FALSE(hud->m_SavingCanvas->activeInHierarchy());
+}
+
+TEST(HudLayoutFile, TheShippedLayoutLoadsCleanly) {
+    eng::LogCapture cap;
+    const HudLayout layout = HudLayout::Load(QM_SOURCE_ASSETS "/" + std::string(HudLayout::kFile));
+    EXPECT_TRUE(cap.lines().empty()) << cap.lines().front().text;
+    for (const char* name : {"HealthPanel", "Portrait", "HealthBar", "Pulse", "PulseWindow", "Items", "WeaponPanel", "WeaponImage",
+                             "AmmoType", "AmmoBar", "Cutscene", "Banner", "BannerDay", "BannerLine", "BannerLevel", "Loading",
+                             "Saving"})
+        EXPECT_TRUE(layout.Has(name)) << name;
+}
+
+TEST(HudLayoutFile, MistakesNameTheFileAndTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"elements": {"Banner": {"anchor": [2, 0], "size": [10, 10]}}})", "elements.Banner.anchor"},
+             {R"({"elements": {"Banner": {"anchor": [0, 0]}}})", "elements.Banner.size"},
+             {R"({"elements": {"Banner": {"anchor": [0, 0], "size": [-1, 3]}}})", "elements.Banner.size"},
+             {R"({"values": {"HealthCells": 0}, "elements": {}})", "values.HealthCells"},
+             {R"({"values": {"ShellForceMin": [5, 5], "ShellForceMax": [1, 1]}, "elements": {}})", "values.ShellForceMin"},
+             {R"({"format": 7, "elements": {}})", "format"},
+             {R"({})", "elements"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(HudLayout::Parse(nlohmann::json::parse(c.json), "ui/hud.json", error)) << c.json;
+        EXPECT_NE(error.find("ui/hud.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+
+    // A missing element is reported once and sits in the middle at a default size.
+    std::string error;
+    const auto layout = HudLayout::Parse(nlohmann::json::parse(R"({"elements": {}})"), "ui/hud.json", error);
+    ASSERT_TRUE(layout);
+    eng::LogCapture cap;
+    layout->Element("Banner");
+    layout->Element("Banner");
+    EXPECT_EQ(cap.count("elements.Banner"), 1u);
+    EXPECT_EQ(layout->Element("Banner").anchor, (eng::Vector2{0.5f, 0.5f}));
+}
+
+TEST(HudLayoutFile, ABrokenFileStillGivesAWorkingHud) {
+    eng::LogCapture cap;
+    const HudLayout layout = HudLayout::Load("/nonexistent/hud.json");
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Error, "/nonexistent/hud.json"));
+    EXPECT_EQ(layout.m_HealthCells, 8);
+}
+
+}  // namespace qm::test
