@@ -1,6 +1,7 @@
-// One whole frame of the game on day 28 with ten enemies in the maze, weather and the HUD drawn
-// and updating (hearts, pulse, the weapon panel, shells in the air and a cut-in playing), beside
-// the same frame with the HUD switched off: what the HUD costs a frame. The aim is well under
+// One whole frame of the game on day 28 with ten enemies in the maze, weather, two effects playing
+// and the HUD drawn and updating (hearts, pulse, the weapon panel, shells in the air and a cut-in
+// playing), beside the same frame with the HUD switched off and the effects left out: what the
+// HUD and the effects cost a frame. The aim is well under
 // half a millisecond for the whole frame. Run with --benchmark_repetitions to read the median.
 
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ struct Day28 {
     eng::Application app;
     std::filesystem::path folder;
 
-    Day28() {
+    explicit Day28(bool t_WithEffects) {
         eng::Log::SetMinimumLevel(eng::LogLevel::Error);
         folder = std::filesystem::temp_directory_path() / ("quellmoor-hudbench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
@@ -50,6 +51,7 @@ struct Day28 {
         world.service<eng::Storage>().Open(eng::DataPaths::Resolve(folder.string()));
         qm::LoadContent(world);
         world.service<qm::RunOptions>().m_StartDay = 28;
+        world.service<qm::RunOptions>().m_Effects = t_WithEffects;
         qm::RegisterMainScene(world);
         world.LoadSceneNow(qm::kMainScenePC);
         // Past the level start and the banner.
@@ -77,7 +79,7 @@ struct Day28 {
 };
 
 void BM_Day28FrameWithHud(benchmark::State& t_State) {
-    Day28 day;
+    Day28 day(true);
     qm::UIMaster& hud = day.hud();
     int frame = 0;
     for (auto _ : t_State) {
@@ -86,6 +88,11 @@ void BM_Day28FrameWithHud(benchmark::State& t_State) {
             hud.SetAmmoGUI(frame % 60 == 0 ? 4 : 3);
             hud.SetHealth(frame % 90 == 0 ? 5 : 4, 6);
             if (hud.m_CutscenePlayer) hud.m_CutscenePlayer->RequestPlayCutscene(qm::AnimatedPlayerAction::FIRE, qm::PlayerClass::SURVIVOR);
+            // Two effects at the player, as a hit in play gives.
+            const qm::GameMaster& master = *qm::GameMaster::m_Instance;
+            const qm::Vector2 at(master.m_PlayerPosition);
+            master.m_Doors.m_ParticleEffects->RequestBloodEffect(at, qm::Vector2{1.0f, 0.0f});
+            master.m_Doors.m_ParticleEffects->RequestGoreEffect(at);
         }
         day.app.Step();
     }
@@ -94,7 +101,7 @@ void BM_Day28FrameWithHud(benchmark::State& t_State) {
 BENCHMARK(BM_Day28FrameWithHud)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Day28FrameWithoutHud(benchmark::State& t_State) {
-    Day28 day;
+    Day28 day(false);
     day.app.world().Find("HUD Status Canvas")->SetActive(false);
     for (auto _ : t_State) day.app.Step();
     t_State.counters["characters"] = static_cast<double>(qm::GameMaster::m_Instance->m_LevelCharacters.size());
