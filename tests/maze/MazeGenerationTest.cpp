@@ -50,7 +50,7 @@ TEST(MazeTile, UnvisitedNeighboursAreUndecidedAndTouchAtMostOnePath) {
                 "#?.?..#",
                 "#?????#",
                 "#?d?..#",
-                "#######"});
+                "#######",});
     MazeTile& centre = scene.Tile(3, 2);
     centre.UpdateUnvisitedTiles();
     std::vector<Vector2Int> unvisited;

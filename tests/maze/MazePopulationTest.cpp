@@ -94,7 +94,7 @@ TEST(MazePopulation, DecorationsTakeTheRatioOfCorridorTilesAndStayListed) {
     MazeScene scene;
     scene.Draw({"############",
                 "#..........#",
-                "############"});
+                "############",});
     for (int x = 1; x <= 10; ++x) scene.maze->m_CriticalPathTiles.push_back(&scene.Tile(x, 1));
     scene.maze->m_DecorationRatio = 0.5f;
     scene.maze->SpawnDecorationTiles();
@@ -150,7 +150,7 @@ TEST(MazePopulation, TheEarlierDeadEndWinsADistanceTie) {
                 "#.....#",
                 "#.###.#",
                 "#.....#",
-                "#######"});
+                "#######",});
     // Car at (3, 1); (1, 3) and (5, 3) are equally far from it.
     scene.maze->m_DeadEndTiles = {&scene.Tile(3, 1), &scene.Tile(5, 3), &scene.Tile(1, 3), &scene.Tile(2, 1)};
     scene.maze->SpawnKeyItems();
@@ -181,7 +181,7 @@ TEST(MazePopulation, AWallLeftOfTheCarAlwaysPutsThePlayerRight) {
         scene.Draw({"#######",
                     "#.....#",
                     "##....#",
-                    "#######"});
+                    "#######",});
         scene.maze->m_CarPosition = {2, 1};
         scene.maze->SpawnPlayer();
         EXPECT_EQ(scene.maze->m_Placements.player, (Vector2Int{3, 1}));
@@ -198,7 +198,7 @@ TEST(MazePopulation, AnItemBoxNeverLandsOnThePlayer) {
         scene.Draw({"#######",
                     "#.....#",
                     "##....#",
-                    "#######"});
+                    "#######",});
         scene.maze->m_CarPosition = {2, 1};
         scene.maze->SpawnPlayer();
         ASSERT_EQ(scene.maze->m_Placements.player, (Vector2Int{3, 1}));
@@ -243,7 +243,7 @@ TEST(MazePopulation, EnemiesKeepMoreThanThreeTilesFromThePlayerAndNeedAWayOut) {
                 "#.#..#.#",
                 "#.#..###",
                 "#......#",
-                "########"});
+                "########",});
     scene.maze->m_Placements.player = {1, 1};
     scene.maze->m_DeadEndTiles = {&scene.Tile(6, 3), &scene.Tile(1, 3)};
     scene.maze->m_CriticalPathTiles = {&scene.Tile(4, 1), &scene.Tile(4, 2)};

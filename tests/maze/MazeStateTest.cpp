@@ -20,7 +20,7 @@ const std::vector<std::string> kRoom{"######",
                                      "#.d..#",
                                      "#.#f.#",
                                      "#ic..#",
-                                     "######"};
+                                     "######",};
 
 struct EffectJournal : NullParticleEffectMaster {
     std::vector<Vector2> requests;
@@ -85,7 +85,7 @@ TEST(MazeMarking, PathNeighboursComeInNeighbourOrderAndOnlyWalkable) {
                 "#.d.#",
                 "#...#",
                 "#.c.#",
-                "#####"});
+                "#####",});
     auto indices = [](const std::vector<MazeTile*>& t_Tiles) {
         std::vector<Vector2Int> out;
         for (const MazeTile* t : t_Tiles) out.push_back(t->Index);
