@@ -2,6 +2,7 @@
 
 #include "scenes/PlayerTemplates.hpp"
 #include "audio/SoundSetup.hpp"
+#include "autoplay/AutoplaySetup.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -125,6 +126,7 @@ void BuildMainScene(eng::World& t_World) {
         controls.handler->m_HardwareInput = &keyboard;
         master.m_TouchControls = controls.handler;
     }
+    AddAutoplay(t_World);
 }
 
 void RegisterMainScene(eng::World& t_World) {
