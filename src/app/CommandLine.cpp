@@ -106,9 +106,6 @@ const std::vector<OptionEntry>& Table() {
         {"--autoplay", "", "a built-in player plays the run and prints its result as one JSON line", Flag(&Options::autoplay)},
         {"--runs", "N", "with --autoplay --headless: play N runs, seeds S, S+1, ... (a line each, then a summary)",
          Integer(&Options::runs, 1, 100000, "expected a whole number from 1 to 100000")},
-        {"--record", "FILE", "write every input event with its frame (and the seed, class, version) into FILE",
-         Text(&Options::record)},
-        {"--replay", "FILE", "play a recording back and print the run's result", Text(&Options::replay)},
         {"--quit-after-day", "D", "quit at the save point of day D (a later start resumes there)",
          Integer(&Options::quitAfterDay, 1, 28, "expected a whole number from 1 to 28")},
         {"--class", "NAME", "play a new run as SURVIVOR, ASSAULT or HUNTER",
@@ -177,13 +174,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
         if (!options.inputScript.empty()) return Fail("--input needs --headless (a window takes real input)");
         if (!options.wav.empty()) return Fail("--wav needs --headless (a window plays its sound)");
     }
-    if (!options.record.empty() && !options.replay.empty()) return Fail("--record and --replay cannot be used together");
-    if (!options.replay.empty() && !options.inputScript.empty())
-        return Fail("--replay brings its own input; leave out --input");
     if (options.runs > 1 && !(options.autoplay && options.headless))
         return Fail("--runs needs --autoplay and --headless");
-    if (options.runs > 1 && (!options.record.empty() || options.quitAfterDay > 0))
-        return Fail("--runs plays whole runs; it cannot be used with --record or --quit-after-day");
+    if (options.runs > 1 && options.quitAfterDay > 0)
+        return Fail("--runs plays whole runs; it cannot be used with --quit-after-day");
     if (options.screenshotEvery > 0 && options.screenshot.empty())
         return Fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

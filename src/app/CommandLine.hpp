@@ -27,8 +27,6 @@ struct Options {
     std::string wav;
     bool autoplay = false;
     int runs = 1;              // --autoplay: seeds seed, seed + 1, ...
-    std::string record;        // a recording to write
-    std::string replay;        // a recording to play back
     int quitAfterDay = 0;      // 0: play on
     std::string playerClass;  // empty: the run's own choice
     int startDay = 1;

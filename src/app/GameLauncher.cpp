@@ -146,7 +146,7 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     app.setAudioFeed([&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
     AutoplayOptions& autoplay = world.service<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
-    autoplay.m_WatchRun = o.autoplay || !o.record.empty() || !o.replay.empty();
+    autoplay.m_WatchRun = o.autoplay;
     autoplay.m_QuitAfterDay = o.quitAfterDay;
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
@@ -181,7 +181,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     Options options = command.options;
     eng::Log::SetMinimumLevel(options.quiet ? eng::LogLevel::Warning : eng::LogLevel::Info);
     if (!options.seed) options.seed = ClockSeed();
-    const bool printsResult = options.autoplay || !options.record.empty() || !options.replay.empty();
+    const bool printsResult = options.autoplay;
 
     int status = 0;
     int wins = 0;

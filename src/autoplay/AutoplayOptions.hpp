@@ -11,7 +11,7 @@ namespace qm {
 class AutoplayOptions : public eng::Service {
 public:
     bool m_Autoplay = false;
-    // Watch the run and report its end (the built-in player, a recording or a replay).
+    // Watch the run and report its end.
     bool m_WatchRun = false;
     // End the program at the save point of the first level start on this day or later; 0: never.
     int m_QuitAfterDay = 0;

@@ -78,7 +78,7 @@ TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
         {"--headless", "--runs", "3"},
         {"--headless", "--autoplay", "--runs", "0"},
         {"--headless", "--autoplay", "--quit-after-day", "29"},
-        {"--headless", "--record", "a.txt", "--replay", "b.txt"},
+        {"--headless", "--autoplay", "--runs", "2", "--quit-after-day", "3"},
     };
     for (const auto& args : bad) {
         const Result run = Launch(args);
