@@ -20,7 +20,7 @@ fi
 
 # Lowest first. A folder may include the folders before it, never those after it.
 order=(core maze movement weapons characters enemies items upgrades stats services audio ui fx device input run
-       scenes app)
+       autoplay scenes app)
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done

@@ -103,7 +103,11 @@ const std::vector<OptionEntry>& Table() {
              return {};
          }},
         {"--wav", "FILE", "headless: mix the sound into a WAV file", Text(&Options::wav)},
-        {"--autoplay", "", "a built-in player plays the game (not yet available)", Flag(&Options::autoplay)},
+        {"--autoplay", "", "a built-in player plays the run and prints its result as one JSON line", Flag(&Options::autoplay)},
+        {"--runs", "N", "with --autoplay --headless: play N runs, seeds S, S+1, ... (a line each, then a summary)",
+         Integer(&Options::runs, 1, 100000, "expected a whole number from 1 to 100000")},
+        {"--quit-after-day", "D", "quit at the save point of day D (a later start resumes there)",
+         Integer(&Options::quitAfterDay, 1, 28, "expected a whole number from 1 to 28")},
         {"--class", "NAME", "play a new run as SURVIVOR, ASSAULT or HUNTER",
          [](Options& o, std::string_view v) -> std::string {
              if (v != "SURVIVOR" && v != "ASSAULT" && v != "HUNTER") return "expected SURVIVOR, ASSAULT or HUNTER";
@@ -170,6 +174,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
         if (!options.inputScript.empty()) return Fail("--input needs --headless (a window takes real input)");
         if (!options.wav.empty()) return Fail("--wav needs --headless (a window plays its sound)");
     }
+    if (options.runs > 1 && !(options.autoplay && options.headless))
+        return Fail("--runs needs --autoplay and --headless");
+    if (options.runs > 1 && options.quitAfterDay > 0)
+        return Fail("--runs plays whole runs; it cannot be used with --quit-after-day");
     if (options.screenshotEvery > 0 && options.screenshot.empty())
         return Fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

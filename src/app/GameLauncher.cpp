@@ -1,10 +1,14 @@
 #include "app/GameLauncher.hpp"
 
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <ostream>
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
+#include "autoplay/AutoplayOptions.hpp"
+#include "autoplay/RunReport.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
@@ -61,19 +65,32 @@ std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth
     return platform;
 }
 
-}  // namespace
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_Hooks, std::ostream& t_Out,
-            std::ostream& t_Err) {
-    const CommandLine command = ParseCommandLine(t_Arguments);
-    switch (command.action) {
-        case CommandLine::Action::Help: t_Out << HelpText(); return 0;
-        case CommandLine::Action::Version: t_Out << VersionText(); return 0;
-        case CommandLine::Action::Error: t_Err << command.error << "\n"; return command.exitStatus();
-        case CommandLine::Action::Run: break;
+// A folder of its own for a run the machine plays without --data-dir, so that it never touches
+// the player's stored run; removed when the run is over.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        const auto base = std::filesystem::temp_directory_path(error);
+        std::string pattern = ((error ? std::filesystem::path("/tmp") : base) / "quellmoor-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) m_Path = pattern;
     }
-    const Options& o = command.options;
-    eng::Log::SetMinimumLevel(o.quiet ? eng::LogLevel::Warning : eng::LogLevel::Info);
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+
+// One run of the program with these options; fills t_Report when the run was watched.
+int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, std::ostream& t_Err) {
 
     eng::Application app(LoopSettings(o));
     eng::World& world = app.world();
@@ -106,7 +123,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     }
     app.AttachPlatform(std::move(platform));
 
-    const std::uint64_t seed = o.seed ? *o.seed : ClockSeed();
+    const std::uint64_t seed = *o.seed;
     eng::Random::Seed(seed);
     eng::Log::Info("Seed: " + std::to_string(seed));
     if (o.fps && *o.fps != eng::Device::ClampFrameRate(*o.fps))
@@ -122,11 +139,16 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     run.m_TouchControls = o.touch;
     if (const auto chosen = ParsePlayerClass(o.playerClass)) run.m_PlayerClass = *chosen;
     // A chosen class or a later start day opens a new run; otherwise the stored run resumes.
-    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1;
+    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1 || o.runs > 1;
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
     app.setAudioFeed([&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
+    AutoplayOptions& autoplay = world.service<AutoplayOptions>();
+    autoplay.m_Autoplay = o.autoplay;
+    autoplay.m_WatchRun = o.autoplay;
+    autoplay.m_QuitAfterDay = o.quitAfterDay;
+    autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     world.LoadSceneNow(first);
@@ -134,6 +156,63 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     // A WAV that could not be finished is a failed run, not a quiet one.
     if (auto* headless = dynamic_cast<eng::HeadlessPlatform*>(app.platform()); headless && !headless->CloseWav())
         status = 1;
+    t_Report = world.service<RunReport>();
+    return status;
+}
+
+// The summary of several runs, one JSON line.
+std::string Summary(int t_Runs, int t_Wins, int t_Deaths, double t_Cpu) {
+    return "{\"runs\":" + std::to_string(t_Runs) + ",\"wins\":" + std::to_string(t_Wins) + ",\"deaths\":" +
+           std::to_string(t_Deaths) + ",\"other\":" + std::to_string(t_Runs - t_Wins - t_Deaths) +
+           ",\"cpu_seconds\":" + std::to_string(t_Cpu) + "}";
+}
+
+}  // namespace
+
+int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_Hooks, std::ostream& t_Out,
+            std::ostream& t_Err) {
+    const CommandLine command = ParseCommandLine(t_Arguments);
+    switch (command.action) {
+        case CommandLine::Action::Help: t_Out << HelpText(); return 0;
+        case CommandLine::Action::Version: t_Out << VersionText(); return 0;
+        case CommandLine::Action::Error: t_Err << command.error << "\n"; return command.exitStatus();
+        case CommandLine::Action::Run: break;
+    }
+    Options options = command.options;
+    eng::Log::SetMinimumLevel(options.quiet ? eng::LogLevel::Warning : eng::LogLevel::Info);
+    if (!options.seed) options.seed = ClockSeed();
+    const bool printsResult = options.autoplay;
+
+    int status = 0;
+    int wins = 0;
+    int deaths = 0;
+    double cpuTotal = 0.0;
+    const std::uint64_t firstSeed = *options.seed;
+    for (int i = 0; i < options.runs; ++i) {
+        Options one = options;
+        one.seed = firstSeed + static_cast<std::uint64_t>(i);
+        std::unique_ptr<ScratchFolder> scratch;
+        if (options.autoplay && options.dataDir.empty()) {
+            scratch = std::make_unique<ScratchFolder>();
+            if (scratch->path().empty()) {
+                t_Err << "quellmoor: cannot make a folder for the autoplayed run's saves; give one with --data-dir\n";
+                return 1;
+            }
+            one.dataDir = scratch->path();
+        }
+        RunReport report;
+        const double cpuStart = CpuSeconds();
+        const int runStatus = RunOnce(one, t_Hooks, report, t_Err);
+        const double cpu = CpuSeconds() - cpuStart;
+        cpuTotal += cpu;
+        if (runStatus != 0) status = runStatus;
+        if (!printsResult || !report.Ended() || report.m_End == RunReport::End::Quit) continue;
+        t_Out << report.ToJson(cpu) << "\n" << std::flush;
+        if (report.m_End == RunReport::End::Win) ++wins;
+        else if (report.m_End == RunReport::End::Dead) ++deaths;
+        else status = 1;
+    }
+    if (options.runs > 1) t_Out << Summary(options.runs, wins, deaths, cpuTotal) << "\n";
     return status;
 }
 

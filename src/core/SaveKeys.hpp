@@ -22,6 +22,10 @@ inline constexpr const char* kDaysPerAddEnemy = "Days_Per_Add_Enemy";
 inline constexpr const char* kShownContinue = "Shown_Continue";
 inline constexpr const char* kAcceptedContinue = "Accepted_Continue";
 inline constexpr const char* kLevelOrder = "Level_Order";
+// The seed the run began with (decimal text: it does not fit an int) and the rules' random
+// stream as it stood at the save point (four 32-bit words).
+inline constexpr const char* kSeed = "Seed";
+inline constexpr const char* kRulesRandom = "Rules_Random";
 }  // namespace Game
 
 // The Maze file: the size the run controller caches and the grid the maze caches.

@@ -14,8 +14,9 @@ enum class RunSaveVersion : int {
     ORIGINAL = 1,   // runs stored before the Game file named its version; keys as in the first release
     VERSIONED = 2,  // the Game file names its version under "Save_Version"
     SAVE_POINT = 3, // every run file names its version and its save point ("Save_Point")
+    RANDOM_STATE = 4, // the Game file keeps the run's seed and its rules' random stream ("Seed", "Rules_Random")
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_POINT;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::RANDOM_STATE;
 
 }  // namespace qm

@@ -24,6 +24,8 @@
 // operations the loop calls (RequestStartTurn, HasActionPoints), so the loop needs no more.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,15 @@ private:
     bool CommitSavePoint(const std::vector<std::string>& t_Stale);
 
     bool m_HasFocus = true;
+    // The seed and the rules' stream of the stored run, put back when its level is whole again.
+    struct StoredRandom {
+        std::uint64_t seed = 0;
+        std::array<std::uint32_t, 4> rules{};
+    };
+    std::optional<StoredRandom> m_StoredRandom;
+    void CacheRandom();
+    void ReadStoredRandom();
+    void RestoreRandom();
     // The running StartLevelWithDelay, so that a second request does not build the level twice.
     eng::RoutineHandle m_LevelStartRoutine;
 };

@@ -10,7 +10,10 @@
 
 #include "characters/PlayerCharacter.hpp"
 #include "core/LevelData.hpp"
+#include <charconv>
+
 #include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
@@ -69,6 +72,7 @@ void GameMaster::LoadState() {
         Require(side(m_Calendar.m_LevelRows) && side(m_Calendar.m_LevelColumns), "a maze size no day has");
         m_Calendar.m_ItemBoxesPerWeek = day == 1 ? 0 : m_Calendar.m_Week;
         m_SavePoint = store.Read<int>(SaveKeys::kSavePoint, kGameFile);
+        ReadStoredRandom();
 
         m_Doors.m_StatTracker->LoadState();
 
@@ -100,6 +104,34 @@ void GameMaster::LoadState() {
     m_LoadInProgress = true;
     if (m_Player) m_Player->Hide();
     StartRoutine(StartLoadedLevel());
+}
+
+void GameMaster::ReadStoredRandom() {
+    m_StoredRandom.reset();
+    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    if (!store.KeyExists(SaveKeys::Game::kRulesRandom, kGameFile)) {
+        eng::Log::Info("[GameMaster:LoadState] The stored run keeps no random stream; it draws on from this start's seed.");
+        return;
+    }
+    const std::vector<int> words = store.Read<std::vector<int>>(SaveKeys::Game::kRulesRandom, kGameFile);
+    const std::string seedText = store.Read<std::string>(SaveKeys::Game::kSeed, kGameFile);
+    StoredRandom stored;
+    const char* end = seedText.data() + seedText.size();
+    const auto [at, error] = std::from_chars(seedText.data(), end, stored.seed);
+    Require(words.size() == stored.rules.size() && error == std::errc() && at == end && !seedText.empty(),
+            "a random stream that is not four words and a seed");
+    for (std::size_t i = 0; i < stored.rules.size(); ++i) stored.rules[i] = static_cast<std::uint32_t>(words[i]);
+    m_StoredRandom = stored;
+}
+
+void GameMaster::RestoreRandom() {
+    if (!m_StoredRandom) return;
+    if (eng::Random::Resume(m_StoredRandom->seed, m_StoredRandom->rules))
+        eng::Log::Info("[GameMaster:StartLoadedLevel] The run's random stream goes on from its save point (seed " +
+                       std::to_string(m_StoredRandom->seed) + ").");
+    else
+        eng::Log::Warning("[GameMaster:StartLoadedLevel] The stored random stream is empty; it is not used.");
+    m_StoredRandom.reset();
 }
 
 bool GameMaster::LoadLevelDataArray(const std::vector<int>& t_SavedLevelOrder) {
@@ -177,6 +209,8 @@ eng::Routine GameMaster::StartLoadedLevel() {
     m_Doors.m_UIMaster->SetGameplayGUI(true);
     m_Doors.m_CameraEffects->RequestScreenWipeLeft(ICameraEffects::kScreenWipeTime);
     m_LoadInProgress = false;
+    // From here on the run draws what the unbroken run drew after its save point.
+    RestoreRandom();
     if (!alive) {
         // The death the save recorded: the continue is offered (once, with one countdown).
         RequestGameOver();

@@ -13,6 +13,7 @@
 
 #include "characters/Character.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "core/SaveVersions.hpp"
@@ -47,6 +48,16 @@ void GameMaster::CacheState() {
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
     store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, cache);
     store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, cache);
+    CacheRandom();
+}
+
+void GameMaster::CacheRandom() {
+    eng::SaveStore& store = world().service<eng::Storage>().save();
+    const std::array<std::uint32_t, 4> rules = eng::Random::Rules().state();
+    std::vector<int> words;
+    for (const std::uint32_t word : rules) words.push_back(static_cast<int>(word));
+    store.Write(SaveKeys::Game::kSeed, std::to_string(eng::Random::CurrentSeed()), kGameFile, eng::Location::Cache);
+    store.Write(SaveKeys::Game::kRulesRandom, words, kGameFile, eng::Location::Cache);
 }
 
 void GameMaster::CacheDynamicState() {

@@ -71,6 +71,11 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             }
             version = ToInt(RunSaveVersion::SAVE_POINT);
         }
+        if (version == ToInt(RunSaveVersion::SAVE_POINT)) {
+            // Nothing to rewrite: without the random stream, the resumed run draws on from the
+            // stream of this start, as runs of that version always did.
+            version = ToInt(RunSaveVersion::RANDOM_STATE);
+        }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
         t_Why = error.what();

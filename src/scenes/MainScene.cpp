@@ -2,6 +2,7 @@
 
 #include "scenes/PlayerTemplates.hpp"
 #include "audio/SoundSetup.hpp"
+#include "autoplay/AutoplaySetup.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -120,6 +121,7 @@ void BuildMainScene(eng::World& t_World) {
         items.hud->m_TouchInputGUI = &canvas.gameObject();
         items.hud->m_TouchInputMode = true;
     }
+    AddAutoplay(t_World);
 }
 
 void RegisterMainScene(eng::World& t_World) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -138,6 +139,29 @@ TEST(Resume, ARunQuitOnDayTenResumesWithTheSameCalendarOrderMazeAndPlayer) {
     EXPECT_FALSE(master.IsLoading());
     EXPECT_TRUE(master.IsRoundInProgress());
     EXPECT_TRUE(again.doors.Called("Stats.StartClock")) << "the rest of a resumed day is timed";
+}
+
+TEST(Resume, AResumedRunDrawsOnFromItsSavePointsSeedAndRandomStream) {
+    qmtest::TempFolder folder;
+    std::array<std::uint32_t, 4> atSavePoint{};
+    {
+        eng::Random::Seed(23);
+        GameStart first(folder.path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        ASSERT_EQ(first.master->m_Calendar.m_Day, 1);
+        atSavePoint = eng::Random::Rules().state();
+        // Play goes on after the save point; a quit keeps only the save point.
+        eng::Random::Range(0, 100);
+    }
+    // The second start is given another seed, as a relaunch without --seed would be.
+    eng::Random::Seed(999);
+    GameStart again(folder.path());
+    again.master->LoadState();
+    again.Run(6.5f);
+    ASSERT_TRUE(again.master->IsRoundInProgress());
+    EXPECT_EQ(eng::Random::CurrentSeed(), 23u);
+    EXPECT_EQ(eng::Random::Rules().state(), atSavePoint);
 }
 
 TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {

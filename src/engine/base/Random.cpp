@@ -25,6 +25,12 @@ void RandomStream::Seed(std::uint64_t t_Seed) {
     if ((m_State[0] | m_State[1] | m_State[2] | m_State[3]) == 0) m_State[0] = 1;
 }
 
+bool RandomStream::SetState(const std::array<std::uint32_t, 4>& t_State) {
+    if ((t_State[0] | t_State[1] | t_State[2] | t_State[3]) == 0) return false;
+    m_State = t_State;
+    return true;
+}
+
 std::uint32_t RandomStream::NextU32() {
     const std::uint32_t result = Rotl(m_State[1] * 5, 7) * 9;
     const std::uint32_t t = m_State[1] << 9;
@@ -60,6 +66,12 @@ void Random::Seed(std::uint64_t t_Seed) {
     g_Cosmetic.Seed(t_Seed ^ 0xC05E71Cull);
 }
 std::uint64_t Random::CurrentSeed() { return g_Seed; }
+
+bool Random::Resume(std::uint64_t t_Seed, const std::array<std::uint32_t, 4>& t_RulesState) {
+    if (!g_Rules.SetState(t_RulesState)) return false;
+    g_Seed = t_Seed;
+    return true;
+}
 RandomStream& Random::Rules() { return g_Rules; }
 RandomStream& Random::Cosmetic() { return g_Cosmetic; }
 

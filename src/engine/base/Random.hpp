@@ -25,6 +25,9 @@ public:
     float Value();
 
     std::array<std::uint32_t, 4> state() const { return m_State; }
+    // Goes on from a state state() gave; an all-zero state (which the generator cannot leave)
+    // is refused and false returned, the stream unchanged.
+    bool SetState(const std::array<std::uint32_t, 4>& t_State);
 
 private:
     std::array<std::uint32_t, 4> m_State{};
@@ -35,6 +38,10 @@ public:
     // The process-wide source. Seeded once at start-up (and by each test that cares).
     static void Seed(std::uint64_t t_Seed);
     static std::uint64_t CurrentSeed();
+    // A run resumed from its save: the seed it began with, and the rules' stream where it stood,
+    // so the rest of the run draws what the unbroken run would have. False (nothing changed)
+    // for a state the stream cannot take.
+    static bool Resume(std::uint64_t t_Seed, const std::array<std::uint32_t, 4>& t_RulesState);
     static RandomStream& Rules();
     static RandomStream& Cosmetic();
 

@@ -1,0 +1,25 @@
+#pragma once
+// How the program asked the machine to take part in a run, from its command line: whether the
+// built-in player plays, at which day's save point to stop (to test a resume), and how long a
+// run may go without a turn before it counts as stuck. A world service, set before the game
+// scene opens; the scene builds the built-in player and the run watcher from it.
+
+#include "engine/scene/World.hpp"
+
+namespace qm {
+
+class AutoplayOptions : public eng::Service {
+public:
+    bool m_Autoplay = false;
+    // Watch the run and report its end.
+    bool m_WatchRun = false;
+    // End the program at the save point of the first level start on this day or later; 0: never.
+    int m_QuitAfterDay = 0;
+    // End the program once the run has ended (headless); a window stays open on the results.
+    bool m_QuitAtEnd = true;
+    // Frames without a new round, outside the upgrade menu, after which the run counts as stuck:
+    // five minutes of game time, far beyond the longest level sequence.
+    long m_StallFrames = 5L * 60L * 60L;
+};
+
+}  // namespace qm

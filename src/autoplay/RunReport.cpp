@@ -1,0 +1,43 @@
+#include "autoplay/RunReport.hpp"
+
+#include <cstdio>
+
+namespace qm {
+
+namespace {
+
+const char* RankName(GameRank t_Rank) {
+    switch (t_Rank) {
+        case GameRank::S: return "S";
+        case GameRank::A: return "A";
+        case GameRank::B: return "B";
+        case GameRank::C: return "C";
+        case GameRank::NONE: break;
+    }
+    return "NONE";
+}
+
+}  // namespace
+
+const char* RunReport::EndName(End t_End) {
+    switch (t_End) {
+        case End::Win: return "win";
+        case End::Dead: return "dead";
+        case End::Stall: return "stall";
+        case End::Quit: return "quit";
+        case End::None: break;
+    }
+    return "none";
+}
+
+std::string RunReport::ToJson(double t_CpuSeconds) const {
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "{\"seed\":%llu,\"class\":\"%s\",\"result\":\"%s\",\"days\":%d,\"rank\":\"%s\",\"kills\":%d,"
+                  "\"shots\":%d,\"continues\":%d,\"frames\":%ld,\"game_seconds\":%.3f,\"cpu_seconds\":%.3f}",
+                  static_cast<unsigned long long>(m_Seed), std::string(ToString(m_Class)).c_str(), EndName(m_End), m_Days, RankName(m_Rank),
+                  m_Kills, m_Shots, m_Continues, m_Frames, m_GameSeconds, t_CpuSeconds);
+    return line;
+}
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+// The end of a watched run, as the program prints it: how it ended, the numbers of the run's
+// statistics, and the frames and game time it took. A world service, so it outlives the game
+// scene (whose run controller is gone once the results scene opens). ToJson gives the line the
+// program prints, its fields always in the same order.
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameTypes.hpp"
+#include "engine/scene/World.hpp"
+
+namespace qm {
+
+class RunReport : public eng::Service {
+public:
+    enum class End { None, Win, Dead, Stall, Quit };
+
+    End m_End = End::None;
+    std::uint64_t m_Seed = 0;
+    PlayerClass m_Class = PlayerClass::SURVIVOR;
+    int m_Days = 0;
+    GameRank m_Rank = GameRank::NONE;
+    int m_Kills = 0;
+    int m_Shots = 0;
+    int m_Continues = 0;
+    // Frames of play (while the run's clock ran) and the run's clock itself.
+    long m_Frames = 0;
+    double m_GameSeconds = 0.0;
+    // The day the run stood on when it ended (for a stall: where it stuck).
+    int m_Day = 0;
+
+    bool Ended() const { return m_End != End::None; }
+    // "win", "dead", "stall", "quit" (and "none" before the end).
+    static const char* EndName(End t_End);
+    // One JSON object on one line, without the line break.
+    std::string ToJson(double t_CpuSeconds) const;
+};
+
+}  // namespace qm

@@ -1,0 +1,105 @@
+#include "autoplay/RunWatcher.hpp"
+
+#include "autoplay/AutoplayOptions.hpp"
+#include "autoplay/RunReport.hpp"
+#include "characters/Character.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "run/GameMaster.hpp"
+#include "stats/StatTracker.hpp"
+#include "upgrades/GUIUpgradeMenuV2.hpp"
+
+namespace qm {
+
+namespace {
+
+// The state a stuck run stands in, for its log line.
+std::string Describe(const GameMaster& t_Run) {
+    std::string text = std::string("Round in progress: ") + (t_Run.IsRoundInProgress() ? "yes" : "no") +
+                       ", loading: " + (t_Run.IsLoading() ? "yes" : "no") +
+                       ", turns left this round: " + std::to_string(t_Run.m_TurnOrder.size());
+    if (const Character* player = t_Run.GetPlayer()) {
+        const Vector2Int at = player->GetTilePosition();
+        text += ", player at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") with " +
+                std::to_string(player->m_CurrentActionPoints) + " action points" + (player->IsDead() ? ", dead" : "") +
+                (player->IsMoving() ? ", moving" : "");
+    }
+    return text + ".";
+}
+
+}  // namespace
+
+void RunWatcher::Restore(const GameMaster& t_Run) {
+    m_Restored = true;
+    if (!t_Run.m_LoadedLevel) return;
+    try {
+        m_Frames = world().service<eng::Storage>().save().Read<int>(kPlayedFramesKey, 0, StatTracker::kRunFile);
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[RunWatcher] The frames of the resumed run cannot be read (") + error.what() +
+                          "); counting from 0.");
+    }
+}
+
+void RunWatcher::LateUpdate() {
+    GameMaster* run = GameMaster::m_Instance;
+    RunReport& report = world().service<RunReport>();
+    if (run == nullptr || report.Ended()) return;
+    const AutoplayOptions& options = world().service<AutoplayOptions>();
+
+    if (run->IsGameOver()) {
+        const bool alive = run->GetPlayer() != nullptr && !run->GetPlayer()->IsDead();
+        Report(*run, alive ? RunReport::End::Win : RunReport::End::Dead);
+        return;
+    }
+    if (!m_Restored && (run->IsRoundInProgress() || run->m_LoadedLevel)) Restore(*run);
+
+    const StatTracker* tracker = StatTracker::m_Instance;
+    if (tracker && tracker->IsClockActive()) {
+        ++m_Frames;
+        world().service<eng::Storage>().save().Write(kPlayedFramesKey, static_cast<int>(m_Frames), StatTracker::kRunFile,
+                                                     eng::Location::Cache);
+    }
+
+    // A save point of a new level start on the asked day has just been made: stop there.
+    if (options.m_QuitAfterDay > 0 && run->GetDay() >= options.m_QuitAfterDay && run->IsRoundInProgress() &&
+        !run->IsLoading() && !run->m_LoadedLevel) {
+        eng::Log::Info("[RunWatcher] Stopping at the save point of day " + std::to_string(run->GetDay()) + ".");
+        Report(*run, RunReport::End::Quit);
+        return;
+    }
+
+    const auto* menu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
+    if (run->m_RoundsTaken != m_LastRound || (menu && menu->MenuActive())) {
+        m_LastRound = run->m_RoundsTaken;
+        m_QuietFrames = 0;
+    } else if (options.m_Autoplay && ++m_QuietFrames > options.m_StallFrames) {
+        eng::Log::Error("[RunWatcher] No new round for " + std::to_string(m_QuietFrames) + " frames on day " +
+                        std::to_string(run->GetDay()) + "; the run is stuck. " + Describe(*run));
+        Report(*run, RunReport::End::Stall);
+    }
+}
+
+void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
+    RunReport& report = world().service<RunReport>();
+    report.m_End = t_End;
+    report.m_Seed = eng::Random::CurrentSeed();
+    report.m_Day = t_Run.GetDay();
+    report.m_Frames = m_Frames;
+    if (StatTracker* tracker = StatTracker::m_Instance) {
+        const RunStatistics stats = tracker->GetStatistics();
+        report.m_Class = stats.m_PlayerClass;
+        report.m_Days = stats.m_DaysSurvived;
+        report.m_Kills = stats.m_EnemiesDefeated;
+        report.m_Shots = stats.m_ShotsFired;
+        report.m_Continues = stats.m_Continues;
+        report.m_GameSeconds = stats.m_PlaytimeHours * 3600.0 + stats.m_PlaytimeMinutes * 60.0 + stats.m_PlaytimeSeconds;
+        report.m_Rank = tracker->GetRank();
+    }
+    if (world().service<AutoplayOptions>().m_QuitAtEnd || report.m_End == RunReport::End::Quit ||
+        report.m_End == RunReport::End::Stall)
+        world().RequestQuit();
+}
+
+}  // namespace qm

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/TempFolder.hpp"
+#include "app/GameLauncher.hpp"
+#include "engine/base/Log.hpp"
+#include "scenes/MainScene.hpp"
+
+using namespace qm;
+
+namespace {
+
+struct Result {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Result Launch(std::vector<std::string> t_Args) {
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterMainScene;
+    hooks.firstScene = kMainScenePC;
+    std::vector<std::string_view> args(t_Args.begin(), t_Args.end());
+    std::ostringstream out, err;
+    Result result;
+    result.status = RunGame(args, hooks, out, err);
+    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+// The line without its CPU time, which no two runs share.
+std::string WithoutCpu(const std::string& t_Line) {
+    return std::regex_replace(t_Line, std::regex(",\"cpu_seconds\":[0-9.]+"), "");
+}
+
+}  // namespace
+
+// The last day only, so the suite stays quick: a whole day with its enemies, the gas, the car and
+// the win or the death.
+TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
+    std::string first;
+    for (int i = 0; i < 2; ++i) {
+        qmtest::TempFolder folder;
+        const Result run = Launch({"--headless", "--autoplay", "--seed", "2", "--start-day", "28", "--quiet",
+                                   "--data-dir", folder.path().string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::regex shape(
+            "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)\","
+            "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"frames\":[1-9][0-9]*,\"game_seconds\":[0-9.]+,"
+            "\"cpu_seconds\":[0-9.]+\\}\n");
+        ASSERT_TRUE(std::regex_match(run.out, shape)) << run.out;
+        if (i == 0) first = run.out;
+        else EXPECT_EQ(WithoutCpu(run.out), WithoutCpu(first));
+    }
+}
+
+TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRunsSeed) {
+    qmtest::TempFolder folder;
+    const Result stop = Launch({"--headless", "--autoplay", "--seed", "3", "--start-day", "27", "--quit-after-day", "28",
+                                "--quiet", "--data-dir", folder.path().string()});
+    ASSERT_EQ(stop.status, 0) << stop.err;
+    EXPECT_EQ(stop.out, "") << "a run stopped half way has no result yet";
+    const Result resumed =
+        Launch({"--headless", "--autoplay", "--seed", "77", "--quiet", "--data-dir", folder.path().string()});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_NE(resumed.out.find("{\"seed\":3,\"class\":\"SURVIVOR\""), std::string::npos) << resumed.out;
+}
+
+TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--autoplay", "--runs", "3"},
+        {"--headless", "--runs", "3"},
+        {"--headless", "--autoplay", "--runs", "0"},
+        {"--headless", "--autoplay", "--quit-after-day", "29"},
+        {"--headless", "--autoplay", "--runs", "2", "--quit-after-day", "3"},
+    };
+    for (const auto& args : bad) {
+        const Result run = Launch(args);
+        EXPECT_EQ(run.status, 2) << args.front() << " " << args.back();
+        EXPECT_EQ(run.err.rfind("quellmoor: ", 0), 0u) << run.err;
+    }
+}
