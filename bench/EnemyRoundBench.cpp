@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "characters/Character.hpp"
+#include "core/LevelData.hpp"
 #include "core/PhysicsLayers.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyMaster.hpp"
@@ -22,13 +23,10 @@
 #include "movement/GridMover.hpp"
 #include "run/GameMaster.hpp"
 #include "run/IGameMaster.hpp"
-#include "core/LevelData.hpp"
 
 namespace {
 
 using namespace qm;
-
-
 
 // A player that never dies, so every round runs in full.
 class BenchPlayer : public Character {
@@ -108,4 +106,8 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
 
 // Each timed round is followed by untimed frames that let the turn pauses run out, so a shorter
 // measuring time keeps the whole benchmark to seconds.
-BENCHMARK(BM_EnemyRoundTenEnemies17x17)->Unit(benchmark::kMicrosecond)->Repetitions(5)->MinTime(0.1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnemyRoundTenEnemies17x17)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->MinTime(0.1)
+    ->ReportAggregatesOnly(true);

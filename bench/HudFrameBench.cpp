@@ -10,8 +10,8 @@
 #include <memory>
 #include <system_error>
 
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 #include "app/ContentLoader.hpp"
 #include "core/GameTypes.hpp"
@@ -87,7 +87,8 @@ void BM_Day28FrameWithHud(benchmark::State& t_State) {
         if (++frame % 30 == 0) {
             hud.SetAmmoGUI(frame % 60 == 0 ? 4 : 3);
             hud.SetHealth(frame % 90 == 0 ? 5 : 4, 6);
-            if (hud.m_CutscenePlayer) hud.m_CutscenePlayer->RequestPlayCutscene(qm::AnimatedPlayerAction::FIRE, qm::PlayerClass::SURVIVOR);
+            if (hud.m_CutscenePlayer)
+                hud.m_CutscenePlayer->RequestPlayCutscene(qm::AnimatedPlayerAction::FIRE, qm::PlayerClass::SURVIVOR);
             // Two effects at the player, as a hit in play gives.
             const qm::GameMaster& master = *qm::GameMaster::m_Instance;
             const qm::Vector2 at(master.m_PlayerPosition);

@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/LevelData.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "core/LevelData.hpp"
 
 namespace {
 
@@ -24,7 +24,7 @@ void GenerateLargest(benchmark::State& t_State, bool t_Paint) {
         // Every sprite the level names, so the lookups take the path a real game takes.
         eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
         std::vector<std::string> names{level.m_OuterWallTile, level.m_BottomWallTile, level.m_FenceTile,
-                                       maze.m_RoadTile, maze.m_TunnelTileLeft, maze.m_TunnelTileRight};
+                                       maze.m_RoadTile,       maze.m_TunnelTileLeft,  maze.m_TunnelTileRight};
         names.insert(names.end(), level.m_InnerWallTiles.begin(), level.m_InnerWallTiles.end());
         names.insert(names.end(), level.m_DecorationTiles.begin(), level.m_DecorationTiles.end());
         for (const std::string& name : names) {
@@ -48,4 +48,7 @@ void BM_MazeGeneratePopulateAndPaint17x17(benchmark::State& t_State) { GenerateL
 }  // namespace
 
 BENCHMARK(BM_MazeGenerateAndPopulate17x17)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MazeGeneratePopulateAndPaint17x17)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MazeGeneratePopulateAndPaint17x17)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -39,7 +39,8 @@ struct BenchMaze {
             }
         }
         for (int i = 0; i < kDynamicBoxes + kTriggers; ++i) {
-            const eng::Vector2Int tile = freeTiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeTiles.size())))];
+            const eng::Vector2Int tile =
+                freeTiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeTiles.size())))];
             eng::GameObject& o = world.CreateObject(i < kDynamicBoxes ? "Character" : "Item");
             o.transform().setPosition(eng::Vector3(tile));
             auto& c = o.AddComponent<eng::Collider2D>();
@@ -55,7 +56,8 @@ struct BenchMaze {
         std::vector<std::pair<eng::Vector2, eng::Vector2>> out;
         for (int i = 0; i < t_Count; ++i) {
             const auto pick = [&] {
-                return eng::Vector2(freeTiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeTiles.size())))]);
+                return eng::Vector2(
+                    freeTiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeTiles.size())))]);
             };
             out.emplace_back(pick(), pick());
         }
@@ -74,7 +76,8 @@ void BM_LinecastAllAcrossMaze(benchmark::State& state) {
         hits += found.size();
         benchmark::DoNotOptimize(found.data());
     }
-    state.counters["hits/query"] = benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
+    state.counters["hits/query"] =
+        benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_LinecastAllAcrossMaze);
 

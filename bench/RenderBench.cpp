@@ -32,7 +32,8 @@ eng::Sprite MakeViewMask() {
     for (int y = 0; y < s.height; ++y) {
         for (int x = 0; x < s.width; ++x) {
             const int dx = x - kViewRadius, dy = y - kViewRadius;
-            if (dx * dx + dy * dy <= kViewRadius * kViewRadius) s.alpha[static_cast<std::size_t>(y) * s.width + x] = 255;
+            if (dx * dx + dy * dy <= kViewRadius * kViewRadius)
+                s.alpha[static_cast<std::size_t>(y) * s.width + x] = 255;
         }
     }
     return s;
@@ -54,7 +55,8 @@ struct MazeScene {
         cam.AddComponent<eng::Camera>();
 
         for (int map = 0; map < 2; ++map) {
-            eng::Tilemap& tiles = world.CreateObject(map == 0 ? "Decorations" : "Colliders").AddComponent<eng::Tilemap>();
+            eng::Tilemap& tiles =
+                world.CreateObject(map == 0 ? "Decorations" : "Colliders").AddComponent<eng::Tilemap>();
             tiles.setSortingOrder(map);
             tiles.setMaskInteraction(interaction);
             for (int y = 0; y < kMazeSize; ++y)

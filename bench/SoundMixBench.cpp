@@ -27,9 +27,10 @@ void BM_MixFrameOfPlay(benchmark::State& t_State) {
     const int week = static_cast<int>(t_State.range(0));
     master.SetMusicTracks(week);
     master.RequestMusic(7 * (week - 1) + 7, week);  // the fullest layer
-    const char* effects[] = {"sfx/weapons/shotgun_fire", "sfx/weapons/shotgun_shell", "sfx/players/assault_step_1",
-                             "sfx/enemies/zombie_alert", "sfx/enemies/bug_hurt", "sfx/items/ammo_used",
-                             "sfx/enemies/imp_death", "sfx/heartbeat"};
+    const char* effects[] = {"sfx/weapons/shotgun_fire",   "sfx/weapons/shotgun_shell",
+                             "sfx/players/assault_step_1", "sfx/enemies/zombie_alert",
+                             "sfx/enemies/bug_hurt",       "sfx/items/ammo_used",
+                             "sfx/enemies/imp_death",      "sfx/heartbeat"};
     eng::AudioMixer& mixer = world.service<eng::AudioMixer>();
     std::vector<float> out(800 * 2);
     int frame = 0;
@@ -41,7 +42,11 @@ void BM_MixFrameOfPlay(benchmark::State& t_State) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_MixFrameOfPlay)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixFrameOfPlay)
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadEverySound(benchmark::State& t_State) {
     for (auto _ : t_State) {

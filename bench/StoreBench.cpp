@@ -15,8 +15,7 @@ namespace {
 
 class BenchFolder {
 public:
-    BenchFolder()
-        : m_Path(std::filesystem::temp_directory_path() / ("quellmoor-bench-" + std::to_string(::getpid()))) {
+    BenchFolder() : m_Path(std::filesystem::temp_directory_path() / ("quellmoor-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(m_Path);
     }
     ~BenchFolder() { std::filesystem::remove_all(m_Path); }

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
 
     // Subcommands: when args[0] names one ("quellmoor <name> ..."), dispatch it here and return
     // its status, before the game's options are parsed.
-    if (!args.empty() && args.front() == "maze") return qm::RunMazeCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args.front() == "maze")
+        return qm::RunMazeCommand(std::vector<std::string>(args.begin() + 1, args.end()));
 
     qm::LaunchHooks hooks;
     hooks.openWindow = eng::OpenSdlPlatform;

@@ -86,15 +86,16 @@ Report CheckPalettes(const fs::path& t_Assets) {
     }
     // The game asks for the default palette and one per environment, by the environment's name.
     std::vector<std::string> wanted{eng::PaletteLibrary::kDefaultName};
-    for (int e = static_cast<int>(qm::EnvironmentType::CITY); e <= static_cast<int>(qm::EnvironmentType::VILLAGE); ++e) {
+    for (int e = static_cast<int>(qm::EnvironmentType::CITY); e <= static_cast<int>(qm::EnvironmentType::VILLAGE);
+         ++e) {
         std::string name(qm::ToString(static_cast<qm::EnvironmentType>(e)));
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         wanted.push_back(name);
     }
     for (const std::string& name : wanted) {
         if (fs::is_regular_file(folder / (name + std::string(eng::PaletteLoader::kExtension)), ec)) continue;
-        std::fprintf(stderr, "error: %s: the palette \"%s\" is missing (%s.json)\n", folder.string().c_str(), name.c_str(),
-                     name.c_str());
+        std::fprintf(stderr, "error: %s: the palette \"%s\" is missing (%s.json)\n", folder.string().c_str(),
+                     name.c_str(), name.c_str());
         ++r.faults;
     }
     return r;

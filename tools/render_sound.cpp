@@ -45,7 +45,8 @@ bool ReadSeconds(const char* t_Text, float& t_Seconds) {
 
 void PrintLevels(const std::vector<float>& t_Stereo, bool t_PerSecond) {
     std::printf("peak %.1f dBFS, rms %.1f dBFS, %.2f s\n", eng::levels::ToDecibels(eng::levels::Peak(t_Stereo)),
-                eng::levels::ToDecibels(eng::levels::Rms(t_Stereo)), static_cast<double>(t_Stereo.size()) / 2.0 / kRate);
+                eng::levels::ToDecibels(eng::levels::Rms(t_Stereo)),
+                static_cast<double>(t_Stereo.size()) / 2.0 / kRate);
     const std::vector<float> mono = eng::levels::LeftChannel(t_Stereo);
     std::printf("bands:");
     for (double f = 62.5; f < 16001.0; f *= 2.0) {
@@ -58,7 +59,8 @@ void PrintLevels(const std::vector<float>& t_Stereo, bool t_PerSecond) {
     std::printf("\n");
     if (!t_PerSecond) return;
     for (std::size_t s = 0; s * 2 * kRate < t_Stereo.size(); ++s)
-        std::printf("  %2zu s: peak %6.1f rms %6.1f\n", s, eng::levels::ToDecibels(eng::levels::Peak(t_Stereo, s * 2 * kRate, (s + 1) * 2 * kRate)),
+        std::printf("  %2zu s: peak %6.1f rms %6.1f\n", s,
+                    eng::levels::ToDecibels(eng::levels::Peak(t_Stereo, s * 2 * kRate, (s + 1) * 2 * kRate)),
                     eng::levels::ToDecibels(eng::levels::Rms(t_Stereo, s * 2 * kRate, (s + 1) * 2 * kRate)));
 }
 
@@ -82,12 +84,14 @@ int main(int argc, char** argv) {
 
     eng::World world;
     eng::AudioLibrary& library = world.service<eng::AudioLibrary>();
-    if (library.LoadFolder(assets / "audio") > 0) std::fprintf(stderr, "some sound files could not be used (see above)\n");
+    if (library.LoadFolder(assets / "audio") > 0)
+        std::fprintf(stderr, "some sound files could not be used (see above)\n");
 
     if (args[0] == "clip" && (args.size() == 3 || args.size() == 4)) {
         const eng::AudioClip* clip = library.Find(args[1]);
         if (!clip) {
-            std::fprintf(stderr, "no clip named \"%s\" under %s\n", args[1].c_str(), (assets / "audio").string().c_str());
+            std::fprintf(stderr, "no clip named \"%s\" under %s\n", args[1].c_str(),
+                         (assets / "audio").string().c_str());
             return 1;
         }
         float seconds = clip->length();
@@ -115,7 +119,8 @@ int main(int argc, char** argv) {
         std::vector<float> stereo(static_cast<std::size_t>(seconds * kRate) * 2);
         constexpr int kChunk = 800;
         for (std::size_t at = 0; at < stereo.size() / 2; at += kChunk)
-            world.service<eng::AudioMixer>().Mix(stereo.data() + 2 * at, static_cast<int>(std::min<std::size_t>(kChunk, stereo.size() / 2 - at)));
+            world.service<eng::AudioMixer>().Mix(
+                stereo.data() + 2 * at, static_cast<int>(std::min<std::size_t>(kChunk, stereo.size() / 2 - at)));
         if (!Save(args[3], stereo)) return 1;
         PrintLevels(stereo, true);
         return 0;

@@ -62,10 +62,11 @@ struct Options {
 };
 
 void Usage(std::FILE* t_To) {
-    std::fprintf(t_To,
-                 "usage: sprite_preview [--palette NAME] [--scale N] [--columns N] [--under NAME] [--light]\n"
-                 "                      [--assets DIR] OUT.png NAME_OR_PREFIX...\n"
-                 "       sprite_preview [--palette NAME] [--scale N] [--class NAME] [--assets DIR] --maze ENV OUT.png\n");
+    std::fprintf(
+        t_To,
+        "usage: sprite_preview [--palette NAME] [--scale N] [--columns N] [--under NAME] [--light]\n"
+        "                      [--assets DIR] OUT.png NAME_OR_PREFIX...\n"
+        "       sprite_preview [--palette NAME] [--scale N] [--class NAME] [--assets DIR] --maze ENV OUT.png\n");
 }
 
 bool ParseInt(std::string_view t_Text, int t_Min, int t_Max, int& t_Out) {
@@ -95,7 +96,8 @@ int ParseOptions(int argc, char** argv, Options& t_Options, bool& t_Stop) {
             return 0;
         } else if (arg == "--light") {
             t_Options.light = true;
-        } else if ((arg == "--palette" || arg == "--under" || arg == "--maze" || arg == "--class" || arg == "--assets") &&
+        } else if ((arg == "--palette" || arg == "--under" || arg == "--maze" || arg == "--class" ||
+                    arg == "--assets") &&
                    hasValue) {
             const std::string v = value();
             if (arg == "--palette") t_Options.palette = v;
@@ -220,15 +222,7 @@ int ContactSheet(const Options& t_Options, Library& t_Library, const std::vector
 // h health, a ammo, x item box, u upgrade, P the player) on floor. The bottom row and the top
 // row between its corners show the wall's face, as the game paints them.
 constexpr const char* kMockMaze[] = {
-    "OBBBBBBBO",
-    "O..W.d.gO",
-    "O.WW.F..O",
-    "Od...dW.O",
-    "O.W.P.WuO",
-    "O.Wa.hW.O",
-    "LRCRRRRRT",
-    "O.W.x.WdO",
-    "BBBBBBBBB",
+    "OBBBBBBBO", "O..W.d.gO", "O.WW.F..O", "Od...dW.O", "O.W.P.WuO", "O.Wa.hW.O", "LRCRRRRRT", "O.W.x.WdO", "BBBBBBBBB",
 };
 
 int MockMaze(const Options& t_Options, Library& t_Library, const std::vector<std::string>& t_Files) {
@@ -240,8 +234,7 @@ int MockMaze(const Options& t_Options, Library& t_Library, const std::vector<std
     };
     const int inner = std::max(1, count("tiles/" + env + "_wall_inner_"));
     const int decorations = std::max(1, count("tiles/" + env + "_decoration_"));
-    const bool floorVariant =
-        std::find(t_Files.begin(), t_Files.end(), "tiles/" + env + "_floor_1") != t_Files.end();
+    const bool floorVariant = std::find(t_Files.begin(), t_Files.end(), "tiles/" + env + "_floor_1") != t_Files.end();
     const std::string player = "characters/" + t_Options.playerClass + "_idle_down";
 
     constexpr int kSize = 9;

@@ -72,7 +72,8 @@ const std::vector<OptionEntry>& Table() {
         {"--help", "", "list the options and exit", nullptr},
         {"--version", "", "print the version and exit", nullptr},
         {"--headless", "", "run without a window (for tests and benchmarks)", Flag(&Options::headless)},
-        {"--frames", "N", "stop after N frames", Integer(&Options::frames, 1, kManyFrames, "expected a whole number of at least 1")},
+        {"--frames", "N", "stop after N frames",
+         Integer(&Options::frames, 1, kManyFrames, "expected a whole number of at least 1")},
         {"--seconds", "S", "stop after S seconds (headless: counted in fixed frame steps)",
          [](Options& o, std::string_view v) -> std::string {
              const auto s = Decimal(v);
@@ -82,7 +83,8 @@ const std::vector<OptionEntry>& Table() {
          }},
         {"--screenshot", "FILE", "write the last frame as a PNG when the run ends", Text(&Options::screenshot)},
         {"--screenshot-every", "N", "with --screenshot: also write every N-th frame as FILE-<frame>.png",
-         Integer(&Options::screenshotEvery, 1, std::numeric_limits<int>::max(), "expected a whole number of at least 1")},
+         Integer(&Options::screenshotEvery, 1, std::numeric_limits<int>::max(),
+                 "expected a whole number of at least 1")},
         {"--input", "FILE", "headless: scripted input (one event per line)", Text(&Options::inputScript)},
         {"--seed", "N", "seed the random source (otherwise from the clock; the seed is logged)",
          [](Options& o, std::string_view v) -> std::string {
@@ -93,7 +95,8 @@ const std::vector<OptionEntry>& Table() {
          }},
         {"--data-dir", "DIR", "keep saves and settings in DIR", Text(&Options::dataDir)},
         {"--scene", "NAME", "the first scene to open", Text(&Options::scene)},
-        {"--scale", "N", "initial window scale (1 to 16)", Integer(&Options::scale, 1, 16, "expected a whole number from 1 to 16")},
+        {"--scale", "N", "initial window scale (1 to 16)",
+         Integer(&Options::scale, 1, 16, "expected a whole number from 1 to 16")},
         {"--fullscreen", "", "start in full screen", Flag(&Options::fullscreen)},
         {"--fps", "N", "target frame rate (30 to 120; 0 = uncapped)",
          [](Options& o, std::string_view v) -> std::string {
@@ -103,7 +106,8 @@ const std::vector<OptionEntry>& Table() {
              return {};
          }},
         {"--wav", "FILE", "headless: mix the sound into a WAV file", Text(&Options::wav)},
-        {"--autoplay", "", "a built-in player plays the run and prints its result as one JSON line", Flag(&Options::autoplay)},
+        {"--autoplay", "", "a built-in player plays the run and prints its result as one JSON line",
+         Flag(&Options::autoplay)},
         {"--runs", "N", "with --autoplay --headless: play N runs, seeds S, S+1, ... (a line each, then a summary)",
          Integer(&Options::runs, 1, 100000, "expected a whole number from 1 to 100000")},
         {"--quit-after-day", "D", "quit at the save point of day D (a later start resumes there)",
@@ -156,18 +160,21 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
 
         std::string_view value;
         if (entry->value.empty()) {
-            if (equals != std::string_view::npos) return Fail("option '" + std::string(name) + "' takes no value (see --help)");
+            if (equals != std::string_view::npos)
+                return Fail("option '" + std::string(name) + "' takes no value (see --help)");
         } else if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else {
             // "--screenshot --headless" means the file was forgotten, not a file named "--headless".
             if (i + 1 >= t_Arguments.size() || t_Arguments[i + 1].substr(0, 2) == "--")
-                return Fail("option '" + std::string(name) + "' needs a value " + std::string(entry->value) + " (see --help)");
+                return Fail("option '" + std::string(name) + "' needs a value " + std::string(entry->value) +
+                            " (see --help)");
             value = t_Arguments[++i];
         }
         const std::string reason = entry->apply(options, value);
         if (!reason.empty())
-            return Fail("bad value '" + std::string(value) + "' for " + std::string(name) + ": " + reason + " (see --help)");
+            return Fail("bad value '" + std::string(value) + "' for " + std::string(name) + ": " + reason +
+                        " (see --help)");
     }
 
     if (!options.headless) {
@@ -188,12 +195,15 @@ std::string HelpText() {
     for (const auto& s : Table()) {
         std::string left = "  " + std::string(s.name);
         if (!s.value.empty()) left.append(" ").append(s.value);
-        if (left.size() < 25) left.resize(25, ' ');
-        else left += ' ';
+        if (left.size() < 25)
+            left.resize(25, ' ');
+        else
+            left += ' ';
         text += left + std::string(s.help) + "\n";
     }
-    text += "\nquellmoor maze --seed S --day D [--json]\n"
-            "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n";
+    text +=
+        "\nquellmoor maze --seed S --day D [--json]\n"
+        "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n";
     return text;
 }
 

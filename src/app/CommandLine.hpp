@@ -26,8 +26,8 @@ struct Options {
     std::optional<int> fps;
     std::string wav;
     bool autoplay = false;
-    int runs = 1;              // --autoplay: seeds seed, seed + 1, ...
-    int quitAfterDay = 0;      // 0: play on
+    int runs = 1;             // --autoplay: seeds seed, seed + 1, ...
+    int quitAfterDay = 0;     // 0: play on
     std::string playerClass;  // empty: the run's own choice
     int startDay = 1;
     bool touch = false;

@@ -41,7 +41,8 @@ eng::ApplicationSettings LoopSettings(const Options& o) {
 }
 
 // Builds the headless platform from the options; null with t_Error set on failure.
-std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth, int t_PictureHeight, std::string& t_Error) {
+std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth, int t_PictureHeight,
+                                            std::string& t_Error) {
     eng::HeadlessSettings settings;
     const int scale = o.scale > 0 ? o.scale : 3;
     settings.screenSize = {t_PictureWidth * scale, t_PictureHeight * scale};
@@ -91,7 +92,6 @@ private:
 
 // One run of the program with these options; fills t_Report when the run was watched.
 int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, std::ostream& t_Err) {
-
     eng::Application app(LoopSettings(o));
     eng::World& world = app.world();
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
@@ -143,7 +143,8 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
-    app.setAudioFeed([&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
+    app.setAudioFeed(
+        [&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
     AutoplayOptions& autoplay = world.service<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
     autoplay.m_WatchRun = o.autoplay;
@@ -162,8 +163,8 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
 
 // The summary of several runs, one JSON line.
 std::string Summary(int t_Runs, int t_Wins, int t_Deaths, double t_Cpu) {
-    return "{\"runs\":" + std::to_string(t_Runs) + ",\"wins\":" + std::to_string(t_Wins) + ",\"deaths\":" +
-           std::to_string(t_Deaths) + ",\"other\":" + std::to_string(t_Runs - t_Wins - t_Deaths) +
+    return "{\"runs\":" + std::to_string(t_Runs) + ",\"wins\":" + std::to_string(t_Wins) +
+           ",\"deaths\":" + std::to_string(t_Deaths) + ",\"other\":" + std::to_string(t_Runs - t_Wins - t_Deaths) +
            ",\"cpu_seconds\":" + std::to_string(t_Cpu) + "}";
 }
 
@@ -208,9 +209,12 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         if (runStatus != 0) status = runStatus;
         if (!printsResult || !report.Ended() || report.m_End == RunReport::End::Quit) continue;
         t_Out << report.ToJson(cpu) << "\n" << std::flush;
-        if (report.m_End == RunReport::End::Win) ++wins;
-        else if (report.m_End == RunReport::End::Dead) ++deaths;
-        else status = 1;
+        if (report.m_End == RunReport::End::Win)
+            ++wins;
+        else if (report.m_End == RunReport::End::Dead)
+            ++deaths;
+        else
+            status = 1;
     }
     if (options.runs > 1) t_Out << Summary(options.runs, wins, deaths, cpuTotal) << "\n";
     return status;

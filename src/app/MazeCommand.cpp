@@ -9,18 +9,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameTypes.hpp"
-#include "engine/base/Random.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/scene/World.hpp"
-#include "engine/anim/AnimatorLibrary.hpp"
-#include "engine/platform/ContentFolder.hpp"
-#include "engine/render/SpriteLibrary.hpp"
+#include "core/LevelData.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
+#include "engine/anim/AnimatorLibrary.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/platform/ContentFolder.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/LevelAttributes.hpp"
-#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
 
 namespace qm {
@@ -146,7 +146,8 @@ void PrintText(std::ostream& t_Out, const MazeRequest& t_Request, const MazeGene
     const MazePlacements& placed = t_Maze.m_Placements;
     std::map<std::pair<int, int>, char> marks;
     for (const Vector2Int box : placed.itemBoxes) marks[{box.x, box.y}] = 'B';
-    for (const MazeEnemyPlacement& enemy : t_Enemies) marks[{enemy.position.x, enemy.position.y}] = EnemyCharacter(enemy.type);
+    for (const MazeEnemyPlacement& enemy : t_Enemies)
+        marks[{enemy.position.x, enemy.position.y}] = EnemyCharacter(enemy.type);
     marks[{placed.car.x, placed.car.y}] = 'C';
     marks[{placed.gas.x, placed.gas.y}] = 'G';
     marks[{placed.player.x, placed.player.y}] = '@';

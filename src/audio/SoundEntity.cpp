@@ -43,7 +43,9 @@ void SoundEntity::RequestPlaySoundPitchShiftDelayed(const eng::AudioClip* t_Clip
 }
 
 void SoundEntity::RequestPlayRandomSound(const Clips& t_Clips) { RequestPlaySound(GetRandomClip(t_Clips)); }
-void SoundEntity::RequestPlayRandomSoundDelayed(const Clips& t_Clips) { RequestPlaySoundDelayed(GetRandomClip(t_Clips)); }
+void SoundEntity::RequestPlayRandomSoundDelayed(const Clips& t_Clips) {
+    RequestPlaySoundDelayed(GetRandomClip(t_Clips));
+}
 
 void SoundEntity::RequestPlayRandomSoundPitchShift(const Clips& t_Clips) {
     PitchShift();
@@ -65,7 +67,9 @@ void SoundEntity::RequestPlayOnce(const eng::AudioClip* t_Clip) {
     s.Play();
 }
 
-void SoundEntity::PitchShift() { source().setPitch(eng::Random::Cosmetic().Range(m_PitchShiftRange.x, m_PitchShiftRange.y)); }
+void SoundEntity::PitchShift() {
+    source().setPitch(eng::Random::Cosmetic().Range(m_PitchShiftRange.x, m_PitchShiftRange.y));
+}
 
 void SoundEntity::ResetPitch() { source().setPitch(1.0f); }
 

@@ -42,7 +42,8 @@ SoundMaster& InstallSoundMaster(eng::World& t_World) {
         eng::GameObject& musicObject = t_World.CreateObject("Music Master", &root);
         auto& music = musicObject.AddComponent<MusicMaster>();
         for (int d = 0; d < MusicMaster::kDaysInWeek; ++d) {
-            auto& track = LoopingSource(t_World.CreateObject("Day Track " + std::to_string(d + 1), &musicObject), "Music");
+            auto& track =
+                LoopingSource(t_World.CreateObject("Day Track " + std::to_string(d + 1), &musicObject), "Music");
             track.setMute(true);
             music.m_MusicTracks[d] = &track;
         }

@@ -47,8 +47,7 @@ void Autoplayer::Update() {
     }
     m_RetryAsked = false;
     m_ContinueFrames = 0;
-    if (CharacterController2D* controller = player->GetCharacterController())
-        PlayTurn(*run, *player, *controller);
+    if (CharacterController2D* controller = player->GetCharacterController()) PlayTurn(*run, *player, *controller);
 }
 
 void Autoplayer::AnswerCarPrompt(GUICarMenu& t_Menu) {
@@ -67,7 +66,9 @@ void Autoplayer::AnswerUpgradeMenu(GUIUpgradeMenuV2& t_Menu) {
     const int attempt = m_MenuClicks / kMenuPauseFrames;
     const ItemMaster* items = ItemMaster::m_Instance;
     const bool canBuy = items != nullptr && items->GetAvailableUpgrades() > 0;
-    GUIUpgradeButton* offer = attempt == 1 ? t_Menu.m_UpgradeOption_1 : attempt == 2 ? t_Menu.m_UpgradeOption_2 : nullptr;
+    GUIUpgradeButton* offer = attempt == 1   ? t_Menu.m_UpgradeOption_1
+                              : attempt == 2 ? t_Menu.m_UpgradeOption_2
+                                             : nullptr;
     if (canBuy && offer && offer->m_UpgradeButton && !offer->Acquired()) {
         offer->m_UpgradeButton->Click();
         return;

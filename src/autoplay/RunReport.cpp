@@ -35,8 +35,8 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
     std::snprintf(line, sizeof line,
                   "{\"seed\":%llu,\"class\":\"%s\",\"result\":\"%s\",\"days\":%d,\"rank\":\"%s\",\"kills\":%d,"
                   "\"shots\":%d,\"continues\":%d,\"frames\":%ld,\"game_seconds\":%.3f,\"cpu_seconds\":%.3f}",
-                  static_cast<unsigned long long>(m_Seed), std::string(ToString(m_Class)).c_str(), EndName(m_End), m_Days, RankName(m_Rank),
-                  m_Kills, m_Shots, m_Continues, m_Frames, m_GameSeconds, t_CpuSeconds);
+                  static_cast<unsigned long long>(m_Seed), std::string(ToString(m_Class)).c_str(), EndName(m_End),
+                  m_Days, RankName(m_Rank), m_Kills, m_Shots, m_Continues, m_Frames, m_GameSeconds, t_CpuSeconds);
     return line;
 }
 

@@ -58,8 +58,8 @@ void RunWatcher::LateUpdate() {
     const StatTracker* tracker = StatTracker::m_Instance;
     if (tracker && tracker->IsClockActive()) {
         ++m_Frames;
-        world().service<eng::Storage>().save().Write(kPlayedFramesKey, static_cast<int>(m_Frames), StatTracker::kRunFile,
-                                                     eng::Location::Cache);
+        world().service<eng::Storage>().save().Write(kPlayedFramesKey, static_cast<int>(m_Frames),
+                                                     StatTracker::kRunFile, eng::Location::Cache);
     }
 
     // A save point of a new level start on the asked day has just been made: stop there.
@@ -94,7 +94,8 @@ void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
         report.m_Kills = stats.m_EnemiesDefeated;
         report.m_Shots = stats.m_ShotsFired;
         report.m_Continues = stats.m_Continues;
-        report.m_GameSeconds = stats.m_PlaytimeHours * 3600.0 + stats.m_PlaytimeMinutes * 60.0 + stats.m_PlaytimeSeconds;
+        report.m_GameSeconds =
+            stats.m_PlaytimeHours * 3600.0 + stats.m_PlaytimeMinutes * 60.0 + stats.m_PlaytimeSeconds;
         report.m_Rank = tracker->GetRank();
     }
     if (world().service<AutoplayOptions>().m_QuitAtEnd || report.m_End == RunReport::End::Quit ||

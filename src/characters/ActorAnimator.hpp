@@ -16,8 +16,8 @@
 
 #include "core/Door.hpp"
 #include "engine/base/Vector.hpp"
-#include "run/IGameMaster.hpp"
 #include "engine/scene/Component.hpp"
+#include "run/IGameMaster.hpp"
 
 namespace eng {
 class Animator;

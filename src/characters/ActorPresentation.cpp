@@ -6,8 +6,8 @@
 
 #include "characters/Actor.hpp"
 #include "characters/AnimatedActor.hpp"
-#include "characters/CharacterAnimator.hpp"
 #include "characters/Character.hpp"
+#include "characters/CharacterAnimator.hpp"
 #include "characters/PlayerCharacter.hpp"
 
 namespace qm {

@@ -30,9 +30,7 @@ void Character::Awake() {
     if (m_CharacterData) SetCharacterData(m_CharacterData);
 }
 
-void Character::OnDestroy() {
-    m_Doors.m_GameMaster->ForgetCharacter(this);
-}
+void Character::OnDestroy() { m_Doors.m_GameMaster->ForgetCharacter(this); }
 
 void Character::RequestStartTurn() { StartTurn(); }
 

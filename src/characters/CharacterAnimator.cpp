@@ -2,7 +2,9 @@
 
 namespace qm {
 
-void CharacterAnimator::PlayWalkAnimation(Vector2 t_WalkDirection) { PlayDirectionAnimation(kWalkPrefix, t_WalkDirection); }
+void CharacterAnimator::PlayWalkAnimation(Vector2 t_WalkDirection) {
+    PlayDirectionAnimation(kWalkPrefix, t_WalkDirection);
+}
 
 void CharacterAnimator::PlayIdleAnimation(Vector2 t_CurrentDirection) {
     PlayDirectionAnimation(kIdlePrefix, t_CurrentDirection);

@@ -199,9 +199,7 @@ void PlayerCharacter::SetHeartBeatMuted(bool t_Muted) {
     if (m_HeartBeatSource) m_HeartBeatSource->setMute(t_Muted);
 }
 
-bool PlayerCharacter::IsHeartBeatAudible() const {
-    return m_HeartBeatSource != nullptr && !m_HeartBeatSource->mute();
-}
+bool PlayerCharacter::IsHeartBeatAudible() const { return m_HeartBeatSource != nullptr && !m_HeartBeatSource->mute(); }
 
 void PlayerCharacter::ShowHealth() const {
     const int maximum = m_CharacterData ? m_CharacterData->GetHealthPoints() : m_HealthPoints;
@@ -241,9 +239,7 @@ void PlayerCharacter::ShowCutIn(AnimatedPlayerAction t_Action, PlayerClass t_Cla
     m_Doors.m_CameraEffects->RequestPlayCutscene(t_Action, t_Class);
 }
 
-void PlayerCharacter::ShakeCamera() const {
-    m_Doors.m_CameraEffects->RequestShake();
-}
+void PlayerCharacter::ShakeCamera() const { m_Doors.m_CameraEffects->RequestShake(); }
 
 // The player's sound entity (pitch range, delay) is not part of the game yet; until it is, the
 // clips play plainly on the player's own source.

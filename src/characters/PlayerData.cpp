@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/ContentFolder.hpp"
 #include "engine/store/SaveStore.hpp"
@@ -24,7 +24,8 @@ constexpr int kMaximumMedkits = 9;
 const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& t_Name) {
     if (t_Clips == nullptr || t_Name.empty()) return nullptr;
     const eng::AudioClip* clip = t_Clips->Find(t_Name);
-    if (clip == nullptr) eng::Log::Warning("[PlayerData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
+    if (clip == nullptr)
+        eng::Log::Warning("[PlayerData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
     return clip;
 }
 
@@ -176,19 +177,21 @@ PlayerData PlayerData::Defaults(PlayerClass t_Class) {
     return data;
 }
 
-bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_Error, const eng::AudioLibrary* t_Clips) {
+bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_Error,
+                          const eng::AudioLibrary* t_Clips) {
     eng::JsonSchema schema("");
     PlayerData data;
     if (!schema.IsObject(t_Json, "")) {
         t_Error = "the file must hold one object";
         return false;
     }
-    schema.WarnUnknownKeys(t_Json, "",
-                           {"format", "PlayerClass", "CharacterName", "HealthPoints", "ActionPoints", "AnimationSet",
-                            "KnifeDamage", "Flashlight", "Medkits", "Weapon", "FieldOfView", "FlashlightFieldOfView",
-                            "PortraitAnimations", "Sounds"});
+    schema.WarnUnknownKeys(
+        t_Json, "",
+        {"format", "PlayerClass", "CharacterName", "HealthPoints", "ActionPoints", "AnimationSet", "KnifeDamage",
+         "Flashlight", "Medkits", "Weapon", "FieldOfView", "FlashlightFieldOfView", "PortraitAnimations", "Sounds"});
     const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
-    if (schema.ok() && format > kFormat) schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    if (schema.ok() && format > kFormat)
+        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
     const std::string className = schema.String(t_Json, "", "PlayerClass");
     const std::optional<PlayerClass> parsed = ParsePlayerClass(className);
     if (schema.ok() && (!parsed || *parsed == PlayerClass::NONE))
@@ -242,8 +245,8 @@ PlayerData PlayerData::LoadFile(const std::string& t_Path, PlayerClass t_Expecte
     std::string error;
     if (!FromJson(*parsed, data, error, t_Clips)) return fallBack(t_Path + ": " + error);
     if (data.m_PlayerClass != t_Expected)
-        return fallBack(t_Path + ": PlayerClass: describes " + std::string(ToString(data.m_PlayerClass)) + ", expected " +
-                        std::string(ToString(t_Expected)));
+        return fallBack(t_Path + ": PlayerClass: describes " + std::string(ToString(data.m_PlayerClass)) +
+                        ", expected " + std::string(ToString(t_Expected)));
     return data;
 }
 
@@ -263,7 +266,8 @@ int PlayerDataLibrary::LoadFolder(const std::string& t_Folder) {
     int failures = 0;
     for (const PlayerClass type : {PlayerClass::SURVIVOR, PlayerClass::ASSAULT, PlayerClass::HUNTER}) {
         bool failed = false;
-        const PlayerData loaded = PlayerData::LoadFile(t_Folder + "/" + PlayerData::FileName(type), type, clips, &failed);
+        const PlayerData loaded =
+            PlayerData::LoadFile(t_Folder + "/" + PlayerData::FileName(type), type, clips, &failed);
         if (failed) ++failures;
         const std::size_t slot = Slot(type);
         // A second load replaces the assets in place: players hold pointers to the live ones.

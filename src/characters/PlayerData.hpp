@@ -32,7 +32,6 @@ class SaveStore;
 
 namespace qm {
 
-
 class PlayerData : public CharacterData, public ISaveable {
 public:
     // The save file of the player and its keys.

@@ -15,13 +15,14 @@ std::optional<E> Parse(std::string_view name, const std::array<std::string_view,
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, 8> kTiles{"UNKNOWN", "PATH", "DECORATION", "WALL_OUTER", "WALL_INNER", "FENCE", "ITEM", "CHARACTER"};
+constexpr std::array<std::string_view, 8> kTiles{"UNKNOWN",    "PATH",  "DECORATION", "WALL_OUTER",
+                                                 "WALL_INNER", "FENCE", "ITEM",       "CHARACTER"};
 constexpr std::array<std::string_view, 4> kDamage{"UNKNOWN", "MISS", "MELEE", "RANGED"};
 constexpr std::array<std::string_view, 4> kClasses{"NONE", "SURVIVOR", "ASSAULT", "HUNTER"};
 constexpr std::array<std::string_view, 4> kEnemies{"UNKNOWN", "BUG", "ZOMBIE", "SPECIAL"};
 constexpr std::array<std::string_view, 7> kItems{"UNKNOWN", "HEALTH", "AMMO", "UPGRADE", "ITEMBOX", "GASCAN", "CAR"};
-constexpr std::array<std::string_view, 11> kEnvironments{"UNKNOWN", "CITY", "DESERT", "FOREST", "GRAVEYARD", "HOSPITAL",
-                                                         "SEWERS", "SWAMP", "TEMPLE", "TUNDRA", "VILLAGE"};
+constexpr std::array<std::string_view, 11> kEnvironments{
+    "UNKNOWN", "CITY", "DESERT", "FOREST", "GRAVEYARD", "HOSPITAL", "SEWERS", "SWAMP", "TEMPLE", "TUNDRA", "VILLAGE"};
 constexpr std::array<std::string_view, 5> kRanks{"NONE", "C", "B", "A", "S"};
 }  // namespace
 
@@ -33,7 +34,9 @@ std::string_view ToString(ItemType t) { return Lookup(t, kItems); }
 std::string_view ToString(EnvironmentType t) { return Lookup(t, kEnvironments); }
 std::string_view ToString(GameRank t) { return Lookup(t, kRanks); }
 std::optional<PlayerClass> ParsePlayerClass(std::string_view n) { return Parse<PlayerClass>(n, kClasses); }
-std::optional<EnvironmentType> ParseEnvironmentType(std::string_view n) { return Parse<EnvironmentType>(n, kEnvironments); }
+std::optional<EnvironmentType> ParseEnvironmentType(std::string_view n) {
+    return Parse<EnvironmentType>(n, kEnvironments);
+}
 std::optional<EnemyType> ParseEnemyType(std::string_view n) { return Parse<EnemyType>(n, kEnemies); }
 
 namespace Direction {

@@ -15,17 +15,45 @@ using eng::Vector2;
 using eng::Vector2Int;
 using eng::Vector3;
 
-enum class TileType : int { UNKNOWN = 0, PATH = 1, DECORATION = 2, WALL_OUTER = 3, WALL_INNER = 4, FENCE = 5, ITEM = 6, CHARACTER = 7 };
+enum class TileType : int {
+    UNKNOWN = 0,
+    PATH = 1,
+    DECORATION = 2,
+    WALL_OUTER = 3,
+    WALL_INNER = 4,
+    FENCE = 5,
+    ITEM = 6,
+    CHARACTER = 7
+};
 enum class DamageType : int { UNKNOWN = 0, MISS = 1, MELEE = 2, RANGED = 3 };
 enum class PlayerClass : int { NONE = 0, SURVIVOR = 1, ASSAULT = 2, HUNTER = 3 };
 enum class EnemyType : int { UNKNOWN = 0, BUG = 1, ZOMBIE = 2, SPECIAL = 3 };
 enum class ItemType : int { UNKNOWN = 0, HEALTH = 1, AMMO = 2, UPGRADE = 3, ITEMBOX = 4, GASCAN = 5, CAR = 6 };
 enum class EnvironmentType : int {
-    UNKNOWN = 0, CITY = 1, DESERT = 2, FOREST = 3, GRAVEYARD = 4, HOSPITAL = 5,
-    SEWERS = 6, SWAMP = 7, TEMPLE = 8, TUNDRA = 9, VILLAGE = 10
+    UNKNOWN = 0,
+    CITY = 1,
+    DESERT = 2,
+    FOREST = 3,
+    GRAVEYARD = 4,
+    HOSPITAL = 5,
+    SEWERS = 6,
+    SWAMP = 7,
+    TEMPLE = 8,
+    TUNDRA = 9,
+    VILLAGE = 10
 };
 enum class AnimatedPlayerAction : int {
-    NONE = 0, HEAL = 1, RELOAD = 2, AIM = 3, FIRE = 4, EMPTY_SHOW = 5, EMPTY_HIDE = 6, KNIFE = 7, ITEM = 8, GAS = 9, UPGRADE = 10
+    NONE = 0,
+    HEAL = 1,
+    RELOAD = 2,
+    AIM = 3,
+    FIRE = 4,
+    EMPTY_SHOW = 5,
+    EMPTY_HIDE = 6,
+    KNIFE = 7,
+    ITEM = 8,
+    GAS = 9,
+    UPGRADE = 10
 };
 enum class GameRank : int { NONE = 0, C = 1, B = 2, A = 3, S = 4 };
 enum class FollowMode : int { SNAPPED = 0, SMOOTH = 1 };

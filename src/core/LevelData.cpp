@@ -26,7 +26,8 @@ constexpr float kMaximumTicket = 1000000.0f;
 
 std::string Lowercase(std::string_view t_Text) {
     std::string out(t_Text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -211,10 +212,9 @@ LevelData LevelData::Defaults(EnvironmentType t_Type) {
 
 bool LevelData::FromJson(const json& t_Json, LevelData& t_Out, std::string& t_Error) {
     static const std::set<std::string> kFields{
-        "format",         "LevelName",     "EnvironmentType", "WallRatio",         "OuterWallTile",
-        "BottomWallTile", "FenceTile",     "FloorTiles",      "InnerWallTiles",  "DecorationTiles",   "EnemyTypes",
-        "EnemyTickets",   "EnemyBugPrefab", "EnemyZombiePrefab", "EnemySpecial",   "LevelPalette",
-        "LevelAmbience"};
+        "format",         "LevelName",         "EnvironmentType", "WallRatio",       "OuterWallTile", "BottomWallTile",
+        "FenceTile",      "FloorTiles",        "InnerWallTiles",  "DecorationTiles", "EnemyTypes",    "EnemyTickets",
+        "EnemyBugPrefab", "EnemyZombiePrefab", "EnemySpecial",    "LevelPalette",    "LevelAmbience"};
     if (!t_Json.is_object()) {
         t_Error = "expected an object of level fields";
         return false;

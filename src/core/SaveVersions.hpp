@@ -11,10 +11,10 @@
 namespace qm {
 
 enum class RunSaveVersion : int {
-    ORIGINAL = 1,   // runs stored before the Game file named its version; keys as in the first release
-    VERSIONED = 2,  // the Game file names its version under "Save_Version"
-    SAVE_POINT = 3, // every run file names its version and its save point ("Save_Point")
-    RANDOM_STATE = 4, // the Game file keeps the run's seed and its rules' random stream ("Seed", "Rules_Random")
+    ORIGINAL = 1,      // runs stored before the Game file named its version; keys as in the first release
+    VERSIONED = 2,     // the Game file names its version under "Save_Version"
+    SAVE_POINT = 3,    // every run file names its version and its save point ("Save_Point")
+    RANDOM_STATE = 4,  // the Game file keeps the run's seed and its rules' random stream ("Seed", "Rules_Random")
 };
 
 inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::RANDOM_STATE;

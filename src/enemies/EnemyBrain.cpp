@@ -16,7 +16,9 @@ IGameMaster& EnemyBrain::Master() const {
     return m_EnemyCharacter ? *m_EnemyCharacter->Doors().m_GameMaster : IGameMaster::Null();
 }
 
-Vector2Int EnemyBrain::EnemyTile() const { return m_EnemyCharacter ? m_EnemyCharacter->GetTilePosition() : Vector2Int{}; }
+Vector2Int EnemyBrain::EnemyTile() const {
+    return m_EnemyCharacter ? m_EnemyCharacter->GetTilePosition() : Vector2Int{};
+}
 
 bool EnemyBrain::InHistory(Vector2 t_Tile) const {
     for (const Vector2 chosen : m_PositionHistory)

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/ContentFiles.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
 
 namespace qm {
@@ -25,7 +25,8 @@ constexpr float kMaximumRange = 32.0f;
 const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& t_Name) {
     if (t_Clips == nullptr || t_Name.empty()) return nullptr;
     const eng::AudioClip* clip = t_Clips->Find(t_Name);
-    if (clip == nullptr) eng::Log::Warning("[EnemyData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
+    if (clip == nullptr)
+        eng::Log::Warning("[EnemyData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
     return clip;
 }
 
@@ -69,10 +70,11 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
         return false;
     }
     schema.WarnUnknownKeys(t_Json, "",
-                           {"format", "TemplateName", "Kind", "EnemyType", "CharacterName", "HealthPoints", "ActionPoints",
-                            "AnimationSet", "DetectionRange", "AttackRange", "HuntingTurns", "Sounds"});
+                           {"format", "TemplateName", "Kind", "EnemyType", "CharacterName", "HealthPoints",
+                            "ActionPoints", "AnimationSet", "DetectionRange", "AttackRange", "HuntingTurns", "Sounds"});
     const int format = schema.Integer(t_Json, "", "format", std::nullopt, 1, 1000);
-    if (schema.ok() && format > kFormat) schema.Fail("format", "is newer than this game reads (" + std::to_string(kFormat) + ")");
+    if (schema.ok() && format > kFormat)
+        schema.Fail("format", "is newer than this game reads (" + std::to_string(kFormat) + ")");
     data.m_TemplateName = schema.String(t_Json, "", "TemplateName");
     if (schema.ok() && data.m_TemplateName.empty()) schema.Fail("TemplateName", "must name the template");
 
@@ -92,7 +94,8 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
             schema.Fail("EnemyType", "\"" + type + "\" is not BUG, ZOMBIE or SPECIAL");
     }
     data.m_CharacterName = schema.String(t_Json, "", "CharacterName");
-    if (schema.ok() && data.m_CharacterName.empty()) schema.Fail("CharacterName", "must give the name the results screen shows");
+    if (schema.ok() && data.m_CharacterName.empty())
+        schema.Fail("CharacterName", "must give the name the results screen shows");
     data.m_HealthPoints = schema.Integer(t_Json, "", "HealthPoints", std::nullopt, 1, kMaximumHealth);
     data.m_ActionPoints = schema.Integer(t_Json, "", "ActionPoints", std::nullopt, 1, kMaximumActionPoints);
     data.m_AnimationSet = schema.String(t_Json, "", "AnimationSet", std::string());
@@ -161,7 +164,8 @@ int EnemyDataLibrary::LoadFolder(const std::string& t_Folder) {
             continue;
         }
         if (!seen.insert(data->m_TemplateName).second)
-            eng::Log::Warning("[EnemyDataLibrary] " + path.string() + " replaces the data of \"" + data->m_TemplateName + "\".");
+            eng::Log::Warning("[EnemyDataLibrary] " + path.string() + " replaces the data of \"" +
+                              data->m_TemplateName + "\".");
         Add(*data);
     }
     return failures;

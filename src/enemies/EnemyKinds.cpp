@@ -74,7 +74,8 @@ void EnemyBloater::DamageCollider(eng::Collider2D& t_HitCollider, Vector2 t_Poin
         Actor* actor = t_HitCollider.gameObject().GetComponent<Actor>();
         if (actor == nullptr) return;
         if (t_HitCollider.CompareTag("Player"))
-            Doors().m_StatTracker->SetKilledByEnemy(m_CharacterData ? m_CharacterData->GetCharacterName() : m_ActorName);
+            Doors().m_StatTracker->SetKilledByEnemy(m_CharacterData ? m_CharacterData->GetCharacterName()
+                                                                    : m_ActorName);
         actor->TakeDamage(1, DamageType::MELEE);
         return;
     }

@@ -31,9 +31,9 @@ class EnemyBloater : public EnemyCharacter {
 public:
     // The eight neighbours in the order the blast reaches them: left, right, up, down, up-left,
     // up-right, down-left, down-right.
-    static constexpr std::array<Vector2Int, 8> kBlastOrder{
-        Vector2Int{-1, 0}, Vector2Int{1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1},
-        Vector2Int{-1, 1}, Vector2Int{1, 1}, Vector2Int{-1, -1}, Vector2Int{1, -1}};
+    static constexpr std::array<Vector2Int, 8> kBlastOrder{Vector2Int{-1, 0},  Vector2Int{1, 0},  Vector2Int{0, 1},
+                                                           Vector2Int{0, -1},  Vector2Int{-1, 1}, Vector2Int{1, 1},
+                                                           Vector2Int{-1, -1}, Vector2Int{1, -1}};
     // The side of the box searched on each neighbouring tile.
     static constexpr float kProbeSize = 0.25f;
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/LevelData.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "enemies/EnemyPooler.hpp"
 #include "enemies/PooledEnemy.hpp"
@@ -10,7 +11,6 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
-#include "core/LevelData.hpp"
 
 namespace qm {
 
@@ -138,7 +138,8 @@ void EnemyMaster::RequestSpawn(EnemyType t_Type, eng::Transform& t_SpawnTransfor
 
 void EnemyMaster::RequestRandomSpawn(Vector2 t_Position) {
     if (m_LevelData == nullptr) {
-        eng::Log::Error("[EnemyMaster:RequestRandomSpawn] No week's level data; nothing spawns at " + Written(t_Position) + ".");
+        eng::Log::Error("[EnemyMaster:RequestRandomSpawn] No week's level data; nothing spawns at " +
+                        Written(t_Position) + ".");
         return;
     }
     RequestSpawn(m_LevelData->GetRandomEnemy(), t_Position);
@@ -160,7 +161,8 @@ void EnemyMaster::LoadState() {
         EnemyPooler* pool = PoolOf(type);
         if (pool == nullptr) continue;
         pool->LoadState();
-        if (!store.FileExists(kActorsFile, eng::Location::File) || !store.KeyExists(IndexKey(type), kActorsFile)) continue;
+        if (!store.FileExists(kActorsFile, eng::Location::File) || !store.KeyExists(IndexKey(type), kActorsFile))
+            continue;
         const int index = store.Read<int>(IndexKey(type), kActorsFile);
         // An index past the pool wraps at the next spawn, as the pool's own rotation does.
         pool->m_CurrentObjIdx = index >= 0 ? index : 0;

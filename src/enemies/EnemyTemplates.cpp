@@ -103,7 +103,8 @@ int RegisterEnemyTemplates(eng::World& t_World) {
     for (const auto& data : t_World.service<EnemyDataLibrary>().all()) {
         eng::World* world = &t_World;
         EnemyData* asset = data.get();
-        t_World.RegisterTemplate({asset->m_TemplateName, [world, asset](eng::GameObject& t_Root) { BuildEnemy(*world, t_Root, *asset); }});
+        t_World.RegisterTemplate(
+            {asset->m_TemplateName, [world, asset](eng::GameObject& t_Root) { BuildEnemy(*world, t_Root, *asset); }});
         ++count;
     }
     return count;

@@ -131,7 +131,8 @@ void SearchingBrain::SearchMazeDecision(const std::vector<MazeTile*>& t_Tiles) {
 
     // A fresh start: any free neighbour.
     if (m_PositionHistory.empty()) {
-        const Vector2 first(t_Tiles[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(t_Tiles.size())))]->Index);
+        const Vector2 first(
+            t_Tiles[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(t_Tiles.size())))]->Index);
         m_VisitedPositions.clear();
         m_PositionHistory.push_back(first);
         m_VisitedPositions.push_back(first);

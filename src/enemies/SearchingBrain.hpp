@@ -49,7 +49,8 @@ public:
 private:
     // The tile of t_Tiles nearest t_Target (Euclidean), ties by coin flips; t_Trail, when one of
     // the tiles, wins at once. The direction towards it, or (0, 0) for no tiles.
-    Vector2Int NearestDirection(const std::vector<MazeTile*>& t_Tiles, Vector2Int t_Target, const Vector2Int* t_Trail) const;
+    Vector2Int NearestDirection(const std::vector<MazeTile*>& t_Tiles, Vector2Int t_Target,
+                                const Vector2Int* t_Trail) const;
     void Skip();
     void Step(Vector2Int t_Direction);
 };

@@ -10,7 +10,8 @@ void DeathEffects::SetPlayer(eng::GameObject* t_Player) {
     m_Target = t_Player ? &t_Player->transform() : nullptr;
     m_DynamicMask = nullptr;
     if (t_Player)
-        if (eng::SpriteMask* view = t_Player->GetComponentInChildren<eng::SpriteMask>(true)) m_DynamicMask = &view->gameObject();
+        if (eng::SpriteMask* view = t_Player->GetComponentInChildren<eng::SpriteMask>(true))
+            m_DynamicMask = &view->gameObject();
     if (m_DeathMask) m_DeathMask->SetActive(false);
 }
 

@@ -52,7 +52,8 @@ eng::ParticleSettings Preset(const eng::World& t_World, const std::string& t_Nam
 }
 
 // An effect object that replays each time it is switched on; built switched off.
-eng::GameObject& MakeReplayed(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, const std::string& t_Preset) {
+eng::GameObject& MakeReplayed(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name,
+                              const std::string& t_Preset) {
     eng::GameObject& object = t_World.CreateObject(t_Name, &t_Parent);
     eng::ParticleSettings settings = Preset(t_World, t_Preset);
     settings.playOnEnable = true;
@@ -62,7 +63,8 @@ eng::GameObject& MakeReplayed(eng::World& t_World, eng::GameObject& t_Parent, co
     return object;
 }
 
-ParticleEffect& MakeSingle(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, const std::string& t_Preset) {
+ParticleEffect& MakeSingle(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name,
+                           const std::string& t_Preset) {
     eng::GameObject& holder = t_World.CreateObject(t_Name, &t_Parent);
     ParticleEffect& effect = holder.AddComponent<ParticleEffect>();
     effect.m_ParticleEffect = &MakeReplayed(t_World, holder, "Particles", t_Preset);
@@ -96,8 +98,10 @@ void BuildDamageText(eng::World& t_World, eng::GameObject& t_Root) {
     eng::GameObject& icon = t_World.CreateObject("Type", &floating);
     icon.transform().setLocalPosition({0.375f, 0.625f, 0.0f});
     text.m_DamageTypeRenderer = &icon.AddComponent<eng::SpriteRenderer>();
-    for (eng::SpriteRenderer* renderer : {text.m_TextSpriteRenderer, text.m_DamageTypeRenderer}) renderer->setSortingOrder(kTextSortingOrder);
-    if (const eng::SpriteLibrary* sprites = t_World.findService<eng::SpriteLibrary>()) text.m_TextSprites = sprites->Frames("fx/damage_numbers");
+    for (eng::SpriteRenderer* renderer : {text.m_TextSpriteRenderer, text.m_DamageTypeRenderer})
+        renderer->setSortingOrder(kTextSortingOrder);
+    if (const eng::SpriteLibrary* sprites = t_World.findService<eng::SpriteLibrary>())
+        text.m_TextSprites = sprites->Frames("fx/damage_numbers");
     text.m_SkipTurnSprite = FindSprite(t_World, "fx/skip_turn");
     text.m_MeleeSprite = FindSprite(t_World, "fx/damage_melee");
     text.m_RangedSprite = FindSprite(t_World, "fx/damage_ranged");
@@ -127,7 +131,8 @@ MuzzleFlash& MakeMuzzleFlash(eng::World& t_World, eng::GameObject& t_Parent) {
     return flash;
 }
 
-EnvironmentEffect& MakeWeather(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, const std::string& t_Preset) {
+EnvironmentEffect& MakeWeather(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name,
+                               const std::string& t_Preset) {
     eng::GameObject& object = t_World.CreateObject(t_Name, &t_Parent);
     eng::ParticleSettings settings = Preset(t_World, t_Preset);
     // The run controller starts the week's weather; the others stay still.
@@ -149,7 +154,8 @@ CameraEffects& MakeCamera(eng::World& t_World, GameDoors& t_Doors, bool t_WithEf
     camera.setPixelPerfect(true);
     camera.setBackground(0);
     if (!t_WithEffects) return effects;
-    if (eng::TweenLibrary* tweens = t_World.findService<eng::TweenLibrary>()) effects.m_CameraShake = &tweens->AddTo(lens, "camera/Shake");
+    if (eng::TweenLibrary* tweens = t_World.findService<eng::TweenLibrary>())
+        effects.m_CameraShake = &tweens->AddTo(lens, "camera/Shake");
 
     SlowMotionEffect& slow = rig.AddComponent<SlowMotionEffect>();
     slow.m_GameMaster = t_Doors.m_GameMaster;
@@ -175,7 +181,8 @@ ParticleEffectMaster& MakeParticles(eng::World& t_World) {
     master.m_SlashEffect = &MakeSingle(t_World, object, "Slash Effect", "slash");
     master.m_GoreEffectPool = &MakeEffectPool(t_World, object, "Gore Effect", "gore", kGorePoolSize);
     master.m_BloodEffectPool = &MakeEffectPool(t_World, object, "Blood Effect", "blood", kBloodPoolSize);
-    master.m_WallBreakEffectPool = &MakeEffectPool(t_World, object, "Wall Break Effect", "wall_break", kWallBreakPoolSize);
+    master.m_WallBreakEffectPool =
+        &MakeEffectPool(t_World, object, "Wall Break Effect", "wall_break", kWallBreakPoolSize);
     master.m_TextDamageMaster = &MakeTextDamage(t_World, object);
     return master;
 }

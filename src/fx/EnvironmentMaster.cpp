@@ -20,7 +20,8 @@ void EnvironmentMaster::FollowPlayer() {
     const Character* player = m_GameMaster->GetPlayer();
     // The light is looked up every frame: a new player may come to live where a gone one was,
     // and only its own light may be kept.
-    const eng::SpriteMask* light = player ? player->gameObject().GetComponentInChildren<eng::SpriteMask>(true) : nullptr;
+    const eng::SpriteMask* light =
+        player ? player->gameObject().GetComponentInChildren<eng::SpriteMask>(true) : nullptr;
     if (player == m_Player && light == m_PlayerLight) return;
     m_Player = player;
     m_PlayerLight = light;
@@ -28,9 +29,12 @@ void EnvironmentMaster::FollowPlayer() {
     if (m_DeathEffects) m_DeathEffects->SetPlayer(body);
     if (m_ViewShroud == nullptr) return;
     std::vector<const eng::SpriteMask*> masks;
-    if (m_DeathEffects && m_DeathEffects->m_DynamicMask) masks.push_back(m_DeathEffects->m_DynamicMask->GetComponent<eng::SpriteMask>());
-    if (m_DeathEffects && m_DeathEffects->m_StaticMask) masks.push_back(m_DeathEffects->m_StaticMask->GetComponent<eng::SpriteMask>());
-    if (m_DeathEffects && m_DeathEffects->m_DeathMask) masks.push_back(m_DeathEffects->m_DeathMask->GetComponent<eng::SpriteMask>());
+    if (m_DeathEffects && m_DeathEffects->m_DynamicMask)
+        masks.push_back(m_DeathEffects->m_DynamicMask->GetComponent<eng::SpriteMask>());
+    if (m_DeathEffects && m_DeathEffects->m_StaticMask)
+        masks.push_back(m_DeathEffects->m_StaticMask->GetComponent<eng::SpriteMask>());
+    if (m_DeathEffects && m_DeathEffects->m_DeathMask)
+        masks.push_back(m_DeathEffects->m_DeathMask->GetComponent<eng::SpriteMask>());
     m_ViewShroud->SetMasks(std::move(masks));
 }
 

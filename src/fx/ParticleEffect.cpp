@@ -8,7 +8,8 @@ namespace qm {
 void AimEffect(eng::GameObject& t_Object, Vector2 t_Direction) {
     t_Object.transform().setRotation(0.0f);
     if (t_Direction.sqrMagnitude() < 1e-10f) return;
-    if (eng::ParticleSystem* system = t_Object.GetComponent<eng::ParticleSystem>()) system->SetEmissionDirection(t_Direction);
+    if (eng::ParticleSystem* system = t_Object.GetComponent<eng::ParticleSystem>())
+        system->SetEmissionDirection(t_Direction);
 }
 
 void ParticleEffect::PlayEffect() {
@@ -41,7 +42,9 @@ void PooledParticleEffect::Spawn() {
     gameObject().SetActive(true);
 }
 
-PooledObject* ParticleEffectPool::RequestSpawn(Vector2 t_WorldPosition) { return RequestSpawn(t_WorldPosition, {0.0f, 0.0f}); }
+PooledObject* ParticleEffectPool::RequestSpawn(Vector2 t_WorldPosition) {
+    return RequestSpawn(t_WorldPosition, {0.0f, 0.0f});
+}
 
 PooledObject* ParticleEffectPool::RequestSpawn(Vector2 t_WorldPosition, Vector2 t_Direction) {
     PooledObject* member = TakeNext();

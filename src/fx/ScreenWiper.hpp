@@ -6,8 +6,8 @@
 // for on a covered screen does not replay. Positions are the curtain's offsets in screen widths;
 // the wipe counts scaled time, so a hit-stop stretches it.
 
-#include "engine/anim/Easing.hpp"
 #include "core/GameTypes.hpp"
+#include "engine/anim/Easing.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace qm {

@@ -23,7 +23,9 @@ void TextDamage::Spawn(int t_DamageAmount, DamageType t_Type) {
         const int index = TextSpriteIndex(t_DamageAmount, static_cast<int>(m_TextSprites.size()));
         if (index >= 0) text = m_TextSprites[static_cast<std::size_t>(index)];
     }
-    const eng::Sprite* icon = t_Type == DamageType::MELEE ? m_MeleeSprite : t_Type == DamageType::RANGED ? m_RangedSprite : nullptr;
+    const eng::Sprite* icon = t_Type == DamageType::MELEE    ? m_MeleeSprite
+                              : t_Type == DamageType::RANGED ? m_RangedSprite
+                                                             : nullptr;
     if (m_TextSpriteRenderer) {
         m_TextSpriteRenderer->setSprite(text);
         m_TextSpriteRenderer->setEnabled(true);

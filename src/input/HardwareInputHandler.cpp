@@ -50,7 +50,8 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     m_KeyPressInput = {};
     m_KeyDownInput = {};
     for (const DirectionSource& d : kDirections) {
-        const bool held = t_Input.GetKey(d.key) || t_Input.GetKey(d.alternate) || t_Input.GetPad(d.pad) || stick == d.direction;
+        const bool held =
+            t_Input.GetKey(d.key) || t_Input.GetKey(d.alternate) || t_Input.GetPad(d.pad) || stick == d.direction;
         const bool down = t_Input.GetKeyDown(d.key) || t_Input.GetKeyDown(d.alternate) || t_Input.GetPadDown(d.pad) ||
                           (stickWentDown && stick == d.direction);
         if (held) m_KeyPressInput += Vector2(d.direction);
@@ -62,7 +63,8 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     m_FirePressed = t_Input.GetKey(Key::Space) || t_Input.GetPad(PadButton::South);
     // The fire control is released when the last of its keys lets go.
     m_FireUp = (t_Input.GetKeyUp(Key::Space) || t_Input.GetPadUp(PadButton::South)) && !m_FirePressed;
-    m_SkipTurnPressed = t_Input.GetKey(Key::Return) || t_Input.GetKey(Key::KeypadEnter) || t_Input.GetPad(PadButton::East);
+    m_SkipTurnPressed =
+        t_Input.GetKey(Key::Return) || t_Input.GetKey(Key::KeypadEnter) || t_Input.GetPad(PadButton::East);
     m_OptionsKeyUp = t_Input.GetKeyUp(Key::Escape) || t_Input.GetPadUp(PadButton::Start);
     if (m_IgnoreReleases) {
         m_FireUp = false;

@@ -4,7 +4,9 @@ namespace qm {
 
 namespace {
 
-Vector2Int Rounded(Vector2 t_Vector) { return {eng::Mathf::RoundToInt(t_Vector.x), eng::Mathf::RoundToInt(t_Vector.y)}; }
+Vector2Int Rounded(Vector2 t_Vector) {
+    return {eng::Mathf::RoundToInt(t_Vector.x), eng::Mathf::RoundToInt(t_Vector.y)};
+}
 
 }  // namespace
 
@@ -16,7 +18,8 @@ Vector2Int InputCleaner::GetCleanVector2Int(Vector2 t_FramePressInput, Vector2 t
     // as the keyboard path already decides, so that nothing ever remembers a diagonal.
     Vector2 wentDown = t_FrameDownInput;
     if (wentDown.magnitude() > 1.0f) wentDown.y = 0.0f;
-    if (wentDown.sqrMagnitude() >= 1e-10f && (wentDown - m_LastDownInput).sqrMagnitude() >= 1e-10f) m_LastDownInput = wentDown;
+    if (wentDown.sqrMagnitude() >= 1e-10f && (wentDown - m_LastDownInput).sqrMagnitude() >= 1e-10f)
+        m_LastDownInput = wentDown;
 
     const float held = t_FramePressInput.magnitude();
     // Above one means two perpendicular directions are held: the newer press decides.

@@ -68,8 +68,8 @@ CharacterController2D& AttachPlayerControls(eng::GameObject& t_Player) {
     const std::vector<std::string> frames = IndicatorFrames(world.service<eng::SpriteLibrary>());
     if (frames.empty()) {
         // The skip still works: the controller times the hold itself.
-        eng::Log::Warning(std::string("[PlayerControls:AttachPlayerControls] No sprite sheet \"") + kSkipIndicatorSheet +
-                          "\"; the skip hold is timed without an indicator.");
+        eng::Log::Warning(std::string("[PlayerControls:AttachPlayerControls] No sprite sheet \"") +
+                          kSkipIndicatorSheet + "\"; the skip hold is timed without an indicator.");
         return *controller;
     }
     eng::SpriteRenderer& renderer = indicator.AddComponent<eng::SpriteRenderer>();

@@ -96,13 +96,29 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     };
     const float half = kPadSize / 2.0f;
     const ZoneLayout zones[4] = {
-        {"Pad Up", TouchSprites::kPadUp, {0.5f, 1.0f}, {kPadSize, half}, &TouchInputHandler::TouchInputEnterUp,
+        {"Pad Up",
+         TouchSprites::kPadUp,
+         {0.5f, 1.0f},
+         {kPadSize, half},
+         &TouchInputHandler::TouchInputEnterUp,
          &TouchInputHandler::TouchInputExitUp},
-        {"Pad Down", TouchSprites::kPadDown, {0.5f, 0.0f}, {kPadSize, half}, &TouchInputHandler::TouchInputEnterDown,
+        {"Pad Down",
+         TouchSprites::kPadDown,
+         {0.5f, 0.0f},
+         {kPadSize, half},
+         &TouchInputHandler::TouchInputEnterDown,
          &TouchInputHandler::TouchInputExitDown},
-        {"Pad Left", TouchSprites::kPadLeft, {0.0f, 0.5f}, {half, kPadSize}, &TouchInputHandler::TouchInputEnterLeft,
+        {"Pad Left",
+         TouchSprites::kPadLeft,
+         {0.0f, 0.5f},
+         {half, kPadSize},
+         &TouchInputHandler::TouchInputEnterLeft,
          &TouchInputHandler::TouchInputExitLeft},
-        {"Pad Right", TouchSprites::kPadRight, {1.0f, 0.5f}, {half, kPadSize}, &TouchInputHandler::TouchInputEnterRight,
+        {"Pad Right",
+         TouchSprites::kPadRight,
+         {1.0f, 0.5f},
+         {half, kPadSize},
+         &TouchInputHandler::TouchInputEnterRight,
          &TouchInputHandler::TouchInputExitRight},
     };
     for (int i = 0; i < 4; ++i) {
@@ -125,7 +141,8 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     controls.fireLeft->gameObject().SetActive(false);
 
     GameObject& skip = world.CreateObject("Skip Button", &root);
-    Place(skip, {1, 0}, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), kMargin + kFireSize + kMargin}, {kSkipSize, kSkipSize});
+    Place(skip, {1, 0}, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), kMargin + kFireSize + kMargin},
+          {kSkipSize, kSkipSize});
     controls.skip = &Control(skip, TouchSprites::kSkip);
     controls.skip->onPointerDown.Add([&handler] { handler.TouchButtonSkipDown(); });
     controls.skip->onPointerUp.Add([&handler] { handler.TouchButtonSkipReleased(); });

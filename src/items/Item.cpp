@@ -51,7 +51,8 @@ void Item::StartDumbCheck() {
         [this] {
             // Only a shown item is re-shown: a box opened or a car unlocked meanwhile keeps its state.
             if (!m_Spawned || m_ItemAnimator == nullptr) return;
-            if (m_ItemAnimator->IsCurrentState(ItemStates::kEnabled) || m_ItemAnimator->IsCurrentState(ItemStates::kDisabled))
+            if (m_ItemAnimator->IsCurrentState(ItemStates::kEnabled) ||
+                m_ItemAnimator->IsCurrentState(ItemStates::kDisabled))
                 PlayState(ItemStates::kEnabled);
         },
         kDumbCheckWait);

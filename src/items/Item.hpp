@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "items/IUsableItem.hpp"
 #include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
+#include "items/IUsableItem.hpp"
 
 namespace eng {
 class Animator;

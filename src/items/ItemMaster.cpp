@@ -73,7 +73,8 @@ PooledObject* ItemMaster::SpawnSingle(ItemType t_Type, Vector3 t_Position) {
         default: break;
     }
     if (item == nullptr) {
-        eng::Log::Error(std::string("ItemMaster: no ") + std::string(ToString(t_Type)) + " item in the scene to spawn.");
+        eng::Log::Error(std::string("ItemMaster: no ") + std::string(ToString(t_Type)) +
+                        " item in the scene to spawn.");
         return nullptr;
     }
     item->transform().setPosition(t_Position);
@@ -174,7 +175,8 @@ float ItemMaster::CalculateItemSpawnRatio() const {
 
 void ItemMaster::CacheState() {
     eng::SaveStore& store = Store();
-    for (const Counter& counter : kCounters) store.Write(counter.key, this->*counter.field, kItemsFile, eng::Location::Cache);
+    for (const Counter& counter : kCounters)
+        store.Write(counter.key, this->*counter.field, kItemsFile, eng::Location::Cache);
     ForEachPool(*this, [](ObjectPool& t_Pool) { t_Pool.CacheState(); });
     ForEachSingle(*this, [](Item& t_Item) { t_Item.CacheState(); });
 }

@@ -39,7 +39,8 @@ void AddPicture(eng::World& t_World, eng::GameObject& t_Object, Item& t_Item, co
     eng::SpriteRenderer& sprite = t_Renderer ? *t_Renderer : t_Object.AddComponent<eng::SpriteRenderer>();
     sprite.setSortingOrder(kItemSortOrder);
     const eng::AnimatorLibrary* animations = t_World.findService<eng::AnimatorLibrary>();
-    eng::Animator& animator = t_Object.AddComponent<eng::Animator>(animations ? animations->Find(t_Controller) : nullptr);
+    eng::Animator& animator =
+        t_Object.AddComponent<eng::Animator>(animations ? animations->Find(t_Controller) : nullptr);
     animator.setSpriteRenderer(&sprite);
     t_Item.m_ItemAnimator = &animator;
     t_Item.m_ItemRenderer = &sprite;
@@ -108,7 +109,8 @@ void BuildCar(eng::World& t_World, eng::GameObject& t_Root, ItemMaster& t_Master
     eng::GameObject& lock = t_World.CreateObject("Lock", &t_Root);
     eng::SpriteRenderer& lockSprite = lock.AddComponent<eng::SpriteRenderer>();
     lockSprite.setSortingOrder(kItemSortOrder + 1);
-    if (const auto* sprites = t_World.findService<eng::SpriteLibrary>()) lockSprite.setSprite(sprites->Find("items/car_locked"));
+    if (const auto* sprites = t_World.findService<eng::SpriteLibrary>())
+        lockSprite.setSprite(sprites->Find("items/car_locked"));
 
     eng::AudioSource& engine = t_Root.AddComponent<eng::AudioSource>();
     engine.setClip(Clip(t_World, "sfx/items/car_engine"));
@@ -133,7 +135,8 @@ void BuildCar(eng::World& t_World, eng::GameObject& t_Root, ItemMaster& t_Master
 void RegisterItemTemplates(eng::World& t_World) {
     eng::World* world = &t_World;
     t_World.RegisterTemplate({ItemTemplateNames::kHealth, [world](eng::GameObject& t_Root) {
-                                  BuildPickup<HealthItem>(*world, t_Root, ItemType::HEALTH, "items/health", kLootSpawnDelay);
+                                  BuildPickup<HealthItem>(*world, t_Root, ItemType::HEALTH, "items/health",
+                                                          kLootSpawnDelay);
                               }});
     t_World.RegisterTemplate({ItemTemplateNames::kAmmo, [world](eng::GameObject& t_Root) {
                                   BuildPickup<AmmoItem>(*world, t_Root, ItemType::AMMO, "items/ammo", kLootSpawnDelay);
@@ -163,8 +166,9 @@ ItemMaster& BuildItemMaster(eng::World& t_World, const GameDoors& t_Doors, ItemP
 
         master->m_GasItem = &BuildPickup<KeyItem>(t_World, t_World.CreateObject(ItemTemplateNames::kGasCan, &root),
                                                   ItemType::GASCAN, "items/gascan", 0.0f);
-        master->m_UpgradeItem = &BuildPickup<UpgradeItem>(
-            t_World, t_World.CreateObject(ItemTemplateNames::kUpgrade, &root), ItemType::UPGRADE, "items/upgrade", kLootSpawnDelay);
+        master->m_UpgradeItem =
+            &BuildPickup<UpgradeItem>(t_World, t_World.CreateObject(ItemTemplateNames::kUpgrade, &root),
+                                      ItemType::UPGRADE, "items/upgrade", kLootSpawnDelay);
         eng::GameObject& carObject = t_World.CreateObject(ItemTemplateNames::kCar, &root);
         BuildCar(t_World, carObject, *master);
         master->m_CarItem = carObject.GetComponent<CarItem>();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/LevelData.hpp"
 #include "core/RestPosition.hpp"
 #include "core/Utilities.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazePainting.hpp"
-#include "core/LevelData.hpp"
 
 namespace qm {
 
@@ -402,13 +402,9 @@ void MazeGenerator::SpawnEnemies() {
     m_ProtectNewMaze = false;
 }
 
-int MazeGenerator::EnemyCountForLevel() const {
-    return m_Doors.m_GameMaster->GetEnemyCount();
-}
+int MazeGenerator::EnemyCountForLevel() const { return m_Doors.m_GameMaster->GetEnemyCount(); }
 
-int MazeGenerator::ItemBoxesForLevel() const {
-    return m_Doors.m_ItemMaster->GetItemBoxPerWeek();
-}
+int MazeGenerator::ItemBoxesForLevel() const { return m_Doors.m_ItemMaster->GetItemBoxPerWeek(); }
 
 // ---------------------------------------------------------------------------------------------
 // Painting
@@ -425,16 +421,17 @@ void MazeGenerator::SetTileMaps() {
     MazePainter painter(*this);
     for (const MazeTile& tile : m_StaticMaze->tiles()) {
         const Vector2Int cell = tile.Index;
-        if (m_LevelFloor != nullptr && m_LevelData != nullptr) painter.Paint(m_LevelFloor, cell, m_LevelData->GetRandomFloorTile());
+        if (m_LevelFloor != nullptr && m_LevelData != nullptr)
+            painter.Paint(m_LevelFloor, cell, m_LevelData->GetRandomFloorTile());
         switch (tile.Value) {
             case TileType::DECORATION:
                 painter.Paint(m_LevelDecorations, cell, m_LevelData ? m_LevelData->GetRandomDecorationTile() : nullptr);
                 break;
             case TileType::WALL_OUTER:
                 if (m_LevelData)
-                    painter.Paint(m_LevelColliders, cell,
-                                  IsBottomWallTile(cell) ? m_LevelData->GetBottomWallTile()
-                                                         : m_LevelData->GetOuterWallTile());
+                    painter.Paint(
+                        m_LevelColliders, cell,
+                        IsBottomWallTile(cell) ? m_LevelData->GetBottomWallTile() : m_LevelData->GetOuterWallTile());
                 break;
             case TileType::WALL_INNER:
                 painter.Paint(m_LevelColliders, cell, m_LevelData ? m_LevelData->GetRandomWallTile() : nullptr);
@@ -442,9 +439,7 @@ void MazeGenerator::SetTileMaps() {
             case TileType::FENCE:
                 painter.Paint(m_LevelColliders, cell, m_LevelData ? m_LevelData->GetFenceTile() : nullptr);
                 break;
-            default:
-                painter.Clear(m_LevelColliders, cell);
-                break;
+            default: painter.Clear(m_LevelColliders, cell); break;
         }
     }
     DrawRoadTiles();

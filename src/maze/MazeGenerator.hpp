@@ -34,7 +34,7 @@
 namespace eng {
 class SaveStore;
 class Tilemap;
-}
+}  // namespace eng
 
 namespace qm {
 
@@ -55,9 +55,7 @@ public:
     }
     // No bounds check: callers pass positions inside the grid.
     MazeTile& operator()(int t_X, int t_Y) { return m_Tiles[static_cast<std::size_t>(t_X * m_Rows + t_Y)]; }
-    const MazeTile& operator()(int t_X, int t_Y) const {
-        return m_Tiles[static_cast<std::size_t>(t_X * m_Rows + t_Y)];
-    }
+    const MazeTile& operator()(int t_X, int t_Y) const { return m_Tiles[static_cast<std::size_t>(t_X * m_Rows + t_Y)]; }
     // Column by column (x outer, y inner), the order generation walks the grid in.
     std::vector<MazeTile>& tiles() { return m_Tiles; }
     const std::vector<MazeTile>& tiles() const { return m_Tiles; }

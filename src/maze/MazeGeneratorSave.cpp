@@ -1,11 +1,11 @@
 // The maze's part of saving and resuming a run: its grid in the Maze file of the save store.
 
+#include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Mathf.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "core/LevelData.hpp"
 
 namespace qm {
 
@@ -34,7 +34,8 @@ bool MazeGenerator::ConvertArrayToMaze(const std::vector<std::vector<int>>& t_Va
     auto grid = std::make_shared<MazeGrid>(columns, rows);
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
-            const auto value = static_cast<TileType>(t_Values[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+            const auto value =
+                static_cast<TileType>(t_Values[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
             // Characters mark their tiles again when they are restored.
             (*grid)(x, y).Value = value == TileType::CHARACTER ? TileType::PATH : value;
         }
@@ -51,9 +52,7 @@ void MazeGenerator::CacheState() {
     Store().Write(kMazeKey, ConvertMazeToArray(), kMazeFile, eng::Location::Cache);
 }
 
-void MazeGenerator::DeleteState() {
-    Store().DeleteKey(kMazeKey, kMazeFile, eng::Location::Cache);
-}
+void MazeGenerator::DeleteState() { Store().DeleteKey(kMazeKey, kMazeFile, eng::Location::Cache); }
 
 void MazeGenerator::LoadState() {
     if (!Store().FileExists(kMazeFile, eng::Location::File)) return;

@@ -100,8 +100,7 @@ void GameMaster::EndTurn(Character* t_Character) {
             t_Character = next;
             continue;
         }
-        if (m_DebugMode)
-            eng::Log::Info("[ " + std::to_string(m_RoundsTaken) + " ] Start Turn: " + ObjectName(next));
+        if (m_DebugMode) eng::Log::Info("[ " + std::to_string(m_RoundsTaken) + " ] Start Turn: " + ObjectName(next));
         StartTurn(next);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "characters/PlayerCharacter.hpp"
 #include "characters/PlayerData.hpp"
+#include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/PaletteLibrary.hpp"
@@ -15,15 +16,14 @@
 #include "engine/store/Storage.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
-#include "input/InputMode.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/InputMode.hpp"
 #include "input/TouchInputHandler.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
-#include "run/RunOptions.hpp"
 #include "run/LevelAttributes.hpp"
-#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
+#include "run/RunOptions.hpp"
 
 namespace qm {
 
@@ -80,8 +80,8 @@ PlayerClass GameMaster::ChosenPlayerClass() const {
     if (const PlayerClass chosen = m_Doors.m_StatTracker->GetPlayerClass(); chosen != PlayerClass::NONE) return chosen;
     // Without the statistics' choice the character select's choice is read where it stored it.
     try {
-        const PlayerClass stored = world().service<eng::Storage>().save().ReadEnum<PlayerClass>(
-            kPlayerClassKey, m_DefaultClass, kPlayerFile);
+        const PlayerClass stored =
+            world().service<eng::Storage>().save().ReadEnum<PlayerClass>(kPlayerClassKey, m_DefaultClass, kPlayerFile);
         if (IsPlayableClass(stored)) return stored;
         // A day without a player cannot be played: the default class stands in.
         eng::Log::Error("[GameMaster:StartFirstLevel] The stored \"" + std::string(kPlayerClassKey) + "\" value " +
@@ -89,8 +89,8 @@ PlayerClass GameMaster::ChosenPlayerClass() const {
                         std::string(ToString(m_DefaultClass)) + " plays.");
         return m_DefaultClass;
     } catch (const eng::SaveError& error) {
-        eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The chosen class cannot be read (") +
-                          error.what() + "); the default class plays.");
+        eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The chosen class cannot be read (") + error.what() +
+                          "); the default class plays.");
         return m_DefaultClass;
     }
 }
@@ -155,7 +155,8 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
     }
     if (m_HardwareControls) m_HardwareControls->SetCharacterController(controller);
     m_Doors.m_CameraEffects->SetPlayerTransform(&player->transform());
-    if (const PlayerData* data = player->GetPlayerData()) m_Doors.m_UIMaster->SetCharacterPortrait(data->GetPortraitAnimations());
+    if (const PlayerData* data = player->GetPlayerData())
+        m_Doors.m_UIMaster->SetCharacterPortrait(data->GetPortraitAnimations());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -205,7 +206,6 @@ void GameMaster::UnlockSurvivalistAchievment(int t_WeekNumber) {
     }
     m_Doors.m_AchievementMaster->UnlockAchievment(achievement);
 }
-
 
 void GameMaster::SetLevelAttributes() {
     // Maze size, enemy count and pace come from the calendar; none of the calls below reads them

@@ -8,9 +8,9 @@
 // options cannot open until the last step hands the player its turn. The play-time clock runs
 // again from that moment, so a resumed day is timed like any other.
 
+#include <charconv>
 #include "characters/PlayerCharacter.hpp"
 #include "core/LevelData.hpp"
-#include <charconv>
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
@@ -60,8 +60,7 @@ void GameMaster::LoadState() {
                 "the week " + std::to_string(m_Calendar.m_Week) + " on day " + std::to_string(day));
         m_Calendar.m_EnemyCount = store.Read<int>(kEnemyCountKey, kGameFile);
         m_Calendar.m_DaysPerAddEnemy = store.Read<int>(kDaysPerAddEnemyKey, kGameFile);
-        Require(m_Calendar.m_EnemyCount >= 0 && m_Calendar.m_DaysPerAddEnemy >= 1,
-                "an enemy count or pace no day has");
+        Require(m_Calendar.m_EnemyCount >= 0 && m_Calendar.m_DaysPerAddEnemy >= 1, "an enemy count or pace no day has");
         m_ShownContinue = store.Read<bool>(kShownContinueKey, kGameFile);
         m_AcceptedContinue = store.Read<bool>(kAcceptedContinueKey, kGameFile);
         m_Calendar.m_LevelRows = store.Read<int>(kLevelRowsKey, kMazeFile);
@@ -86,7 +85,8 @@ void GameMaster::LoadState() {
         // Offered but not answered when the run was saved: the offer is made again.
         if (m_ShownContinue && !m_AcceptedContinue) m_ShownContinue = false;
 
-        Require(LoadLevelDataArray(store.Read<std::vector<int>>(kLevelOrderKey, kGameFile)), "a level order without its four levels");
+        Require(LoadLevelDataArray(store.Read<std::vector<int>>(kLevelOrderKey, kGameFile)),
+                "a level order without its four levels");
         m_CurrentLevelData = m_LevelOrder[static_cast<std::size_t>(m_Calendar.LevelOrderIndex())];
         m_CurrentLevelData->SetEnemyTicketDistrobution(m_Calendar.m_Week);
         ApplyPalette(m_CurrentLevelData->m_LevelPalette);
@@ -110,7 +110,8 @@ void GameMaster::ReadStoredRandom() {
     m_StoredRandom.reset();
     const eng::SaveStore& store = world().service<eng::Storage>().save();
     if (!store.KeyExists(SaveKeys::Game::kRulesRandom, kGameFile)) {
-        eng::Log::Info("[GameMaster:LoadState] The stored run keeps no random stream; it draws on from this start's seed.");
+        eng::Log::Info(
+            "[GameMaster:LoadState] The stored run keeps no random stream; it draws on from this start's seed.");
         return;
     }
     const std::vector<int> words = store.Read<std::vector<int>>(SaveKeys::Game::kRulesRandom, kGameFile);

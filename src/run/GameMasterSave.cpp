@@ -12,11 +12,11 @@
 // file and no save point touches it.
 
 #include "characters/Character.hpp"
+#include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
-#include "core/SaveVersions.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "run/RunSaveUpgrade.hpp"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/GameTypes.hpp"
-#include "engine/scene/Component.hpp"
 #include "core/LevelData.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace eng {
 class PaletteLibrary;

@@ -32,8 +32,8 @@ RunSaveUpgrade::Result CheckOneSavePoint(const eng::SaveStore& t_Store, std::str
 }  // namespace
 
 const std::vector<std::string>& RunSaveUpgrade::RunFiles() {
-    static const std::vector<std::string> kFiles{SaveFiles::kGame,   SaveFiles::kMaze,   SaveFiles::kItems,
-                                                 SaveFiles::kActors, SaveFiles::kPlayer, SaveFiles::kRun,
+    static const std::vector<std::string> kFiles{SaveFiles::kGame,    SaveFiles::kMaze,   SaveFiles::kItems,
+                                                 SaveFiles::kActors,  SaveFiles::kPlayer, SaveFiles::kRun,
                                                  SaveFiles::kUpgrades};
     return kFiles;
 }

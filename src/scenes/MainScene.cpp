@@ -1,6 +1,5 @@
 #include "scenes/MainScene.hpp"
 
-#include "scenes/PlayerTemplates.hpp"
 #include "audio/SoundSetup.hpp"
 #include "autoplay/AutoplaySetup.hpp"
 #include "enemies/EnemyMaster.hpp"
@@ -20,15 +19,16 @@
 #include "input/InputMode.hpp"
 #include "input/TouchControls.hpp"
 #include "input/TouchInputHandler.hpp"
+#include "items/ItemMaster.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "run/LevelLibrary.hpp"
 #include "run/RunOptions.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "services/AchievementMaster.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/ItemsAndMenus.hpp"
 #include "ui/UIMaster.hpp"
-#include "items/ItemMaster.hpp"
 
 namespace qm {
 
@@ -74,7 +74,8 @@ void BuildMainScene(eng::World& t_World) {
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
     master.m_OpenRunOnStart = true;
-    if (const auto* clips = t_World.findService<eng::AudioLibrary>()) master.m_WeekStartClip = clips->Find("sfx/week_start");
+    if (const auto* clips = t_World.findService<eng::AudioLibrary>())
+        master.m_WeekStartClip = clips->Find("sfx/week_start");
 
     // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
     // and the statistics (a new tracker replaces the last run's, so each game starts from zero).

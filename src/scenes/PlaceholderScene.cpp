@@ -218,7 +218,8 @@ void BuildShowcase(eng::World& t_World) {
     eng::UIText& subtitle = Text(t_World, canvas, "Subtitle", "Engine showcase", kSubtitleTop, 1);
     BuildRules(t_World, canvas, subtitle.preferredSize().x);
     eng::UIButton& button = BuildButton(t_World, canvas);
-    eng::UIText& counter = Text(t_World, canvas, kShowcaseCounterName, ShowcaseDirector::CounterText(0), kCounterTop, 1);
+    eng::UIText& counter =
+        Text(t_World, canvas, kShowcaseCounterName, ShowcaseDirector::CounterText(0), kCounterTop, 1);
 
     auto& director = t_World.CreateObject(kShowcaseDirectorName).AddComponent<ShowcaseDirector>();
     director.Bind(counter, crateBody, snow);

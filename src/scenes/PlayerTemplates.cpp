@@ -29,7 +29,9 @@ constexpr const char* kSkipTurnClip = "sfx/skip_turn";
 
 }  // namespace
 
-int PlayerMovementMask() { return eng::LayerBit(Layers::Level) | eng::LayerBit(Layers::Characters) | eng::LayerBit(Layers::Interactables); }
+int PlayerMovementMask() {
+    return eng::LayerBit(Layers::Level) | eng::LayerBit(Layers::Characters) | eng::LayerBit(Layers::Interactables);
+}
 
 int PlayerWeaponMask() { return eng::LayerBit(Layers::Level) | eng::LayerBit(Layers::Characters); }
 

@@ -55,8 +55,8 @@ std::string Join(const std::vector<ResultLine>& t_Lines, std::string ResultLine:
     return joined;
 }
 
-eng::UIText& Text(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
-                  Vector2 t_Size, eng::TextAlign t_Align) {
+eng::UIText& Text(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Anchor, Vector2 t_Pivot,
+                  Vector2 t_Position, Vector2 t_Size, eng::TextAlign t_Align) {
     GameObject& object = t_Parent.world().CreateObject(t_Name, &t_Parent);
     eng::RectTransform& rect = object.AddComponent<eng::RectTransform>();
     rect.setAnchors(t_Anchor, t_Anchor);
@@ -97,8 +97,8 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
 std::string PlayTimeText(const RunStatistics& t_Stats) {
     const auto whole = [](float t_Value) { return t_Value > 0.0f ? static_cast<long>(t_Value) : 0L; };
     char text[48];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole(t_Stats.m_PlaytimeHours), whole(t_Stats.m_PlaytimeMinutes),
-                  whole(t_Stats.m_PlaytimeSeconds));
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole(t_Stats.m_PlaytimeHours),
+                  whole(t_Stats.m_PlaytimeMinutes), whole(t_Stats.m_PlaytimeSeconds));
     return text;
 }
 

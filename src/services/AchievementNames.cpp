@@ -6,13 +6,25 @@ namespace qm {
 
 namespace {
 
-constexpr std::array<std::string_view, kAchievementCount> kAchievementNames{
-    "SURVIVALIST_I", "SURVIVALIST_II", "SURVIVALIST_III", "SURVIVALIST_IV", "YOURE_PRETTY_GOOD", "SPEEDRUNNER",
-    "SURVIVOR", "ASSAULT", "HUNTER", "TLDR", "I_GIVE_UP", "ZED_THEFT_AUTO", "CQC_MASTER",
-    "LITERALLY_CRYING_RIGHT_NOW", "NINE_LIVES", "I_EAT_NAILS_FOR_BREAKFAST"};
+constexpr std::array<std::string_view, kAchievementCount> kAchievementNames{"SURVIVALIST_I",
+                                                                            "SURVIVALIST_II",
+                                                                            "SURVIVALIST_III",
+                                                                            "SURVIVALIST_IV",
+                                                                            "YOURE_PRETTY_GOOD",
+                                                                            "SPEEDRUNNER",
+                                                                            "SURVIVOR",
+                                                                            "ASSAULT",
+                                                                            "HUNTER",
+                                                                            "TLDR",
+                                                                            "I_GIVE_UP",
+                                                                            "ZED_THEFT_AUTO",
+                                                                            "CQC_MASTER",
+                                                                            "LITERALLY_CRYING_RIGHT_NOW",
+                                                                            "NINE_LIVES",
+                                                                            "I_EAT_NAILS_FOR_BREAKFAST"};
 constexpr std::array<std::string_view, kLeaderboardCount> kLeaderboardNames{
-    "SURVIVOR_TIME", "ASSAULT_TIME", "HUNTER_TIME", "ENEMIES_DEFEATED", "KNIFE_KILLS", "ROAD_KILLS", "HEALTH_USED",
-    "SHOTS_FIRED"};
+    "SURVIVOR_TIME", "ASSAULT_TIME", "HUNTER_TIME", "ENEMIES_DEFEATED",
+    "KNIFE_KILLS",   "ROAD_KILLS",   "HEALTH_USED", "SHOTS_FIRED"};
 
 template <std::size_t N>
 std::string_view Lookup(int t_Value, const std::array<std::string_view, N>& t_Names) {

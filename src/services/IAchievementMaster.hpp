@@ -12,15 +12,34 @@ namespace qm {
 
 // The achievements, by their numbers in the profile.
 enum class AchievmentType : int {
-    SURVIVALIST_I = 0, SURVIVALIST_II = 1, SURVIVALIST_III = 2, SURVIVALIST_IV = 3, YOURE_PRETTY_GOOD = 4,
-    SPEEDRUNNER = 5, SURVIVOR = 6, ASSAULT = 7, HUNTER = 8, TLDR = 9, I_GIVE_UP = 10, ZED_THEFT_AUTO = 11,
-    CQC_MASTER = 12, LITERALLY_CRYING_RIGHT_NOW = 13, NINE_LIVES = 14, I_EAT_NAILS_FOR_BREAKFAST = 15
+    SURVIVALIST_I = 0,
+    SURVIVALIST_II = 1,
+    SURVIVALIST_III = 2,
+    SURVIVALIST_IV = 3,
+    YOURE_PRETTY_GOOD = 4,
+    SPEEDRUNNER = 5,
+    SURVIVOR = 6,
+    ASSAULT = 7,
+    HUNTER = 8,
+    TLDR = 9,
+    I_GIVE_UP = 10,
+    ZED_THEFT_AUTO = 11,
+    CQC_MASTER = 12,
+    LITERALLY_CRYING_RIGHT_NOW = 13,
+    NINE_LIVES = 14,
+    I_EAT_NAILS_FOR_BREAKFAST = 15
 };
 
 // The leaderboards. The three time boards hold milliseconds, the others counts.
 enum class LeaderboardType : int {
-    SURVIVOR_TIME = 0, ASSAULT_TIME = 1, HUNTER_TIME = 2, ENEMIES_DEFEATED = 3, KNIFE_KILLS = 4,
-    ROAD_KILLS = 5, HEALTH_USED = 6, SHOTS_FIRED = 7
+    SURVIVOR_TIME = 0,
+    ASSAULT_TIME = 1,
+    HUNTER_TIME = 2,
+    ENEMIES_DEFEATED = 3,
+    KNIFE_KILLS = 4,
+    ROAD_KILLS = 5,
+    HEALTH_USED = 6,
+    SHOTS_FIRED = 7
 };
 
 class IAchievementMaster {

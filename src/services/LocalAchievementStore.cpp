@@ -22,8 +22,12 @@ void LogUnreadable(std::string_view t_What, const eng::SaveError& t_Error) {
 
 }  // namespace
 
-std::string LocalAchievementStore::AchievementKey(AchievmentType t) { return "Achievement_" + std::string(ToString(t)); }
-std::string LocalAchievementStore::LeaderboardKey(LeaderboardType t) { return "Leaderboard_" + std::string(ToString(t)); }
+std::string LocalAchievementStore::AchievementKey(AchievmentType t) {
+    return "Achievement_" + std::string(ToString(t));
+}
+std::string LocalAchievementStore::LeaderboardKey(LeaderboardType t) {
+    return "Leaderboard_" + std::string(ToString(t));
+}
 
 LocalAchievementStore::LocalAchievementStore(eng::SaveStore& t_Store, DateSource t_Today)
     : m_Store(t_Store), m_Today(t_Today ? std::move(t_Today) : DateSource(TodayLocal)) {}
@@ -58,7 +62,9 @@ std::optional<LeaderboardRecord> LocalAchievementStore::Best(const eng::SaveStor
     return LeaderboardRecord{t_Leaderboard, record[0], *date};
 }
 
-bool LocalAchievementStore::IsUnlocked(AchievmentType t_Achievement) const { return IsUnlocked(m_Store, t_Achievement); }
+bool LocalAchievementStore::IsUnlocked(AchievmentType t_Achievement) const {
+    return IsUnlocked(m_Store, t_Achievement);
+}
 
 std::optional<LeaderboardRecord> LocalAchievementStore::Best(LeaderboardType t_Leaderboard) const {
     return Best(m_Store, t_Leaderboard);

@@ -25,7 +25,8 @@ bool RecoverDamagedProfile(eng::SaveStore& t_Store) {
     aside += ".damaged";
     std::error_code ec;
     std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
-    const std::string kept = ec ? " (it could not be set aside: " + ec.message() + ")" : " (set aside as " + aside.string() + ")";
+    const std::string kept =
+        ec ? " (it could not be set aside: " + ec.message() + ")" : " (set aside as " + aside.string() + ")";
     t_Store.DeleteFile(file, eng::Location::File);
     eng::Log::Error("[Profile] The profile is damaged and starts afresh" + kept + ": " + damage);
     return true;

@@ -72,8 +72,10 @@ ClassRecord ReadClass(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) 
     record.m_BestTime = BestTime(t_Store, t_PlayerClass);
     bool unlocked = HasKey(t_Store, Key(t_PlayerClass, "_Unlocked"));
     if (t_PlayerClass == PlayerClass::SURVIVOR) unlocked = true;
-    if (t_PlayerClass == PlayerClass::ASSAULT) unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::SURVIVOR, "_Rank"));
-    if (t_PlayerClass == PlayerClass::HUNTER) unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::ASSAULT, "_Rank"));
+    if (t_PlayerClass == PlayerClass::ASSAULT)
+        unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::SURVIVOR, "_Rank"));
+    if (t_PlayerClass == PlayerClass::HUNTER)
+        unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::ASSAULT, "_Rank"));
     record.m_Unlocked = unlocked;
     return record;
 }

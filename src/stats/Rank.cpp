@@ -23,8 +23,8 @@ GameRank CalculateRank(const RunStatistics& t_Statistics) {
     if (t_Statistics.m_DaysSurvived <= kLastDayOfRun) return GameRank::NONE;
     // Wide arithmetic: a damaged continue count must not overflow the subtraction.
     const long long value = static_cast<long long>(BaseRankValue(t_Statistics)) - t_Statistics.m_Continues;
-    return static_cast<GameRank>(std::clamp<long long>(value, static_cast<long long>(GameRank::C),
-                                                       static_cast<long long>(GameRank::S)));
+    return static_cast<GameRank>(
+        std::clamp<long long>(value, static_cast<long long>(GameRank::C), static_cast<long long>(GameRank::S)));
 }
 
 }  // namespace qm

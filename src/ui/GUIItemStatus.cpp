@@ -45,10 +45,10 @@ bool GUIItemStatus::StatusShown(const std::string& t_StatusName) const {
 }
 
 void GUIItemStatus::Pack() const {
-    const eng::GameObject* const order[] = {m_ItemGasCan,      m_ItemUpgrade,     m_UpgradeHealth_1,   m_UpgradeHealth_2,
-                                            m_MedkitUpgrade,   m_UpgradeMelee,    m_UpgradeFlashlight, m_UpgradeAmmo_1,
-                                            m_UpgradeAmmo_2,   m_UpgradeSawedOff, m_UpgradeScope,      m_UpgradePierce,
-                                            m_UpgradeKnockback, m_UpgradeSledgehammer};
+    const eng::GameObject* const order[] = {
+        m_ItemGasCan,   m_ItemUpgrade,       m_UpgradeHealth_1,  m_UpgradeHealth_2,    m_MedkitUpgrade,
+        m_UpgradeMelee, m_UpgradeFlashlight, m_UpgradeAmmo_1,    m_UpgradeAmmo_2,      m_UpgradeSawedOff,
+        m_UpgradeScope, m_UpgradePierce,     m_UpgradeKnockback, m_UpgradeSledgehammer};
     float x = 0.0f;
     for (const eng::GameObject* icon : order) {
         if (!Active(icon)) continue;

@@ -16,7 +16,8 @@ std::string GUILevelStarter::DayLabel(int t_DayNumber, int t_WeekNumber) {
     return (t_DayNumber < 10 ? "DAY  0" : "DAY  ") + std::to_string(t_DayNumber);
 }
 
-void GUILevelStarter::RequestLevelStartEffects(int t_DayNumber, const std::string& t_LevelName, eng::Color t_LevelColor) {
+void GUILevelStarter::RequestLevelStartEffects(int t_DayNumber, const std::string& t_LevelName,
+                                               eng::Color t_LevelColor) {
     gameObject().SetActive(true);
     StopRoutine(m_LevelStartRoutine);
     // A fold still under way would fight the new opening.

@@ -89,10 +89,12 @@ void GUIHealthPulse::SetHealth(int t_Count, int t_MaxHealth) {
     if (m_PulseMask) m_PulseMask->setColor(ReadableTint(m_CurrentHealthColor));
     if (m_PulseLine) {
         const auto dim = [](std::uint8_t c) { return static_cast<std::uint8_t>(0.2f * static_cast<float>(c)); };
-        m_PulseLine->setColor({dim(m_CurrentHealthColor.r), dim(m_CurrentHealthColor.g), dim(m_CurrentHealthColor.b), 255});
+        m_PulseLine->setColor(
+            {dim(m_CurrentHealthColor.r), dim(m_CurrentHealthColor.g), dim(m_CurrentHealthColor.b), 255});
     }
 
-    m_PulseSpeed = (k > 0 && k < t_MaxHealth) ? m_PulseSpeedIncrease * static_cast<float>(t_MaxHealth - k) + 1.0f : 1.0f;
+    m_PulseSpeed =
+        (k > 0 && k < t_MaxHealth) ? m_PulseSpeedIncrease * static_cast<float>(t_MaxHealth - k) + 1.0f : 1.0f;
     if (m_PulseTween) eng::TweenPlayer::SetTimeScale(*m_PulseTween, m_PulseSpeed);
 }
 

@@ -56,9 +56,13 @@ struct Builder {
     eng::World& world;
     const HudLayout& layout;
 
-    const eng::Sprite* Sprite(const std::string& t_Name) const { return world.service<eng::SpriteLibrary>().Get(t_Name); }
+    const eng::Sprite* Sprite(const std::string& t_Name) const {
+        return world.service<eng::SpriteLibrary>().Get(t_Name);
+    }
 
-    GameObject& Object(const std::string& t_Name, GameObject& t_Parent) const { return world.CreateObject(t_Name, &t_Parent); }
+    GameObject& Object(const std::string& t_Name, GameObject& t_Parent) const {
+        return world.CreateObject(t_Name, &t_Parent);
+    }
 
     RectTransform& Place(GameObject& t_Object, const HudPlacement& t_Placement) const {
         RectTransform& rect = t_Object.AddComponent<RectTransform>();
@@ -68,7 +72,9 @@ struct Builder {
         rect.setSizeDelta(t_Placement.size);
         return rect;
     }
-    RectTransform& Place(GameObject& t_Object, const char* t_Element) const { return Place(t_Object, layout.Element(t_Element)); }
+    RectTransform& Place(GameObject& t_Object, const char* t_Element) const {
+        return Place(t_Object, layout.Element(t_Element));
+    }
     RectTransform& At(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) const {
         return Place(t_Object, HudPlacement{t_Anchor, t_Anchor, t_Position, t_Size});
     }
@@ -252,8 +258,8 @@ struct Builder {
         bar.m_ShellEjectionPool = &t_Shells;
         for (int i = 0; i < layout.m_AmmoCells; ++i)
             bar.m_BulletElements.push_back(&Cell(barObject, "Round " + std::to_string(i + 1),
-                                                 {static_cast<float>(i) * layout.m_AmmoCellStep, 0}, {4, 8}, Sprites::kRound,
-                                                 Sprites::kRoundEmpty));
+                                                 {static_cast<float>(i) * layout.m_AmmoCellStep, 0}, {4, 8},
+                                                 Sprites::kRound, Sprites::kRoundEmpty));
         weapon.m_AmmoGUI = &bar;
         return weapon;
     }
@@ -268,7 +274,8 @@ struct Builder {
         return player;
     }
 
-    eng::UIText& TypedLine(GameObject& t_Parent, const std::string& t_Name, const char* t_Element, QuillTypeWriter*& t_Typer) const {
+    eng::UIText& TypedLine(GameObject& t_Parent, const std::string& t_Name, const char* t_Element,
+                           QuillTypeWriter*& t_Typer) const {
         GameObject& object = Object(t_Name, t_Parent);
         Place(object, t_Element);
         eng::UIText& text = object.AddComponent<eng::UIText>();
@@ -350,7 +357,8 @@ HudParts BuildHud(eng::World& t_World, UIMaster& t_Master, const HudLayout& t_La
     t_Master.m_CutscenePlayer = parts.cutscenes;
 
     t_Master.m_levelStartGUI = &b.Banner(canvasObject);
-    t_Master.m_LoadingCanvas = &b.Indicator(canvasObject, "Loading", "Loading", Sprites::kLoading, Animations::kLoading);
+    t_Master.m_LoadingCanvas =
+        &b.Indicator(canvasObject, "Loading", "Loading", Sprites::kLoading, Animations::kLoading);
     t_Master.m_SavingCanvas = &b.Indicator(canvasObject, "Saving", "Saving", Sprites::kSaving, nullptr);
     return parts;
 }

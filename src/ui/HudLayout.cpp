@@ -15,7 +15,8 @@ bool InUnitSquare(eng::Vector2 t_Value) { return t_Value.x >= 0 && t_Value.x <= 
 
 }  // namespace
 
-std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const std::string& t_File, std::string& t_Error) {
+std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const std::string& t_File,
+                                          std::string& t_Error) {
     eng::JsonSchema schema(t_File);
     HudLayout layout;
     layout.m_File = t_File;
@@ -25,7 +26,8 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
     }
     schema.WarnUnknownKeys(t_Json, "", {"format", "reference", "values", "elements"});
     const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
-    if (schema.ok() && format > kFormat) schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    if (schema.ok() && format > kFormat)
+        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
     layout.m_ReferenceResolution = Flat(schema.Vector(t_Json, "", "reference", eng::Vector3{216, 216, 0}));
     if (schema.ok() && (layout.m_ReferenceResolution.x < 1 || layout.m_ReferenceResolution.y < 1))
         schema.Fail("reference", "must be at least one pixel each way");
@@ -44,9 +46,11 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
         layout.m_ShellCount = schema.Integer(v, "values", "ShellCount", layout.m_ShellCount, 1, 64);
         layout.m_ShellForceMin = Flat(schema.Vector(v, "values", "ShellForceMin", eng::Vector3{40, 250, 0}));
         layout.m_ShellForceMax = Flat(schema.Vector(v, "values", "ShellForceMax", eng::Vector3{100, 350, 0}));
-        layout.m_LevelStartWaitTime = schema.Number(v, "values", "LevelStartWaitTime", layout.m_LevelStartWaitTime, 0, 30);
+        layout.m_LevelStartWaitTime =
+            schema.Number(v, "values", "LevelStartWaitTime", layout.m_LevelStartWaitTime, 0, 30);
         layout.m_TypeTime = schema.Number(v, "values", "TypeTime", layout.m_TypeTime, 0.01f, 30);
-        if (schema.ok() && (layout.m_ShellForceMin.x > layout.m_ShellForceMax.x || layout.m_ShellForceMin.y > layout.m_ShellForceMax.y))
+        if (schema.ok() && (layout.m_ShellForceMin.x > layout.m_ShellForceMax.x ||
+                            layout.m_ShellForceMin.y > layout.m_ShellForceMax.y))
             schema.Fail("values.ShellForceMin", "must not exceed values.ShellForceMax");
     }
 
@@ -59,12 +63,15 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
             schema.WarnUnknownKeys(element, path, {"anchor", "pivot", "position", "size"});
             HudPlacement placement;
             placement.anchor = Flat(schema.Vector(element, path, "anchor"));
-            placement.pivot = Flat(schema.Vector(element, path, "pivot", eng::Vector3{placement.anchor.x, placement.anchor.y, 0}));
+            placement.pivot =
+                Flat(schema.Vector(element, path, "pivot", eng::Vector3{placement.anchor.x, placement.anchor.y, 0}));
             placement.position = Flat(schema.Vector(element, path, "position", eng::Vector3{}));
             placement.size = Flat(schema.Vector(element, path, "size"));
-            if (schema.ok() && !InUnitSquare(placement.anchor)) schema.Fail(path + ".anchor", "must lie within 0 ... 1");
+            if (schema.ok() && !InUnitSquare(placement.anchor))
+                schema.Fail(path + ".anchor", "must lie within 0 ... 1");
             if (schema.ok() && !InUnitSquare(placement.pivot)) schema.Fail(path + ".pivot", "must lie within 0 ... 1");
-            if (schema.ok() && (placement.size.x < 0 || placement.size.y < 0)) schema.Fail(path + ".size", "must not be negative");
+            if (schema.ok() && (placement.size.x < 0 || placement.size.y < 0))
+                schema.Fail(path + ".size", "must not be negative");
             if (!schema.ok()) break;
             layout.m_Elements[name] = placement;
         }

@@ -33,7 +33,8 @@ public:
 
     // The file's elements and values; the defaults below when something is wrong.
     static HudLayout Load(const std::string& t_Path);
-    static std::optional<HudLayout> Parse(const nlohmann::json& t_Json, const std::string& t_File, std::string& t_Error);
+    static std::optional<HudLayout> Parse(const nlohmann::json& t_Json, const std::string& t_File,
+                                          std::string& t_Error);
 
     // The element by name; a missing one is reported once and gets the default placement.
     const HudPlacement& Element(std::string_view t_Name) const;

@@ -105,7 +105,8 @@ void GUIAmmoController::SetAmmoGUI(const eng::Sprite* t_Sprite, int t_MaxAmmo, i
     m_BulletPixelHeight = t_PixelHeight;
     m_BulletIndex = 0;
     const float h = static_cast<float>(m_BulletPixelHeight), s = static_cast<float>(m_BulletPixelSpacing);
-    const eng::Vector2 size{kMagazineWidth, h * static_cast<float>(m_MaxAmmo + 1) + static_cast<float>(m_MaxAmmo) * s + 1.0f};
+    const eng::Vector2 size{kMagazineWidth,
+                            h * static_cast<float>(m_MaxAmmo + 1) + static_cast<float>(m_MaxAmmo) * s + 1.0f};
     if (m_MagazineRectTransform) m_MagazineRectTransform->setSizeDelta(size);
     if (m_MagazineTopRectTransform) m_MagazineTopRectTransform->setSizeDelta(size);
     for (int i = 0; i < static_cast<int>(m_BulletImages.size()); ++i) {

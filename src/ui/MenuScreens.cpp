@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/platform/ContentFolder.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
 #include "ui/GUIContinuePrompt.hpp"
-#include "engine/platform/ContentFolder.hpp"
 #include "ui/HudBuilder.hpp"
 #include "ui/UIMaster.hpp"
 #include "upgrades/GUICarMenu.hpp"
@@ -42,7 +42,9 @@ constexpr const char* kOfferAcquired = "ui/menu/offer_acquired";
 constexpr const char* kOfferLocked = "ui/menu/offer_locked";
 }  // namespace Sprites
 
-const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) { return t_World.service<eng::SpriteLibrary>().Get(t_Name); }
+const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
+    return t_World.service<eng::SpriteLibrary>().Get(t_Name);
+}
 
 RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
     RectTransform& rect = t_Object.AddComponent<RectTransform>();
@@ -118,7 +120,8 @@ GUICarMenu& BuildCarMenu(GameObject& t_Canvas, const GameDoors& t_Doors, PromptI
     return menu;
 }
 
-GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Position, GUIUpgradeMenuV2& t_Menu) {
+GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Position,
+                             GUIUpgradeMenuV2& t_Menu) {
     eng::World& world = t_Parent.world();
     GameObject& object = world.CreateObject(t_Name, &t_Parent);
     Place(object, {0.5f, 0.5f}, t_Position, kOfferSize);

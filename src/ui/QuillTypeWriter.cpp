@@ -30,7 +30,9 @@ void QuillTypeWriter::RequestWriteString(const std::string& t_Text) {
     m_TextTyperRoutine = StartRoutine(TypeText());
 }
 
-bool QuillTypeWriter::IsTyping() const { return m_TextTyperRoutine && world().scheduler().IsRunning(m_TextTyperRoutine); }
+bool QuillTypeWriter::IsTyping() const {
+    return m_TextTyperRoutine && world().scheduler().IsRunning(m_TextTyperRoutine);
+}
 
 void QuillTypeWriter::Show(const std::string& t_Text) const {
     if (m_TargetTextMesh) m_TargetTextMesh->setText(t_Text);

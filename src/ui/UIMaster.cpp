@@ -4,12 +4,12 @@
 #include "engine/anim/TweenPlayer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
-#include "ui/GUIContinuePrompt.hpp"
 #include "ui/CutscenePlayer.hpp"
+#include "ui/GUIContinuePrompt.hpp"
 #include "ui/GUIItemStatus.hpp"
 #include "ui/GUILevelStarter.hpp"
-#include "ui/QuillTypeWriter.hpp"
 #include "ui/HealthWidgets.hpp"
+#include "ui/QuillTypeWriter.hpp"
 #include "ui/ShellPoolGUI.hpp"
 #include "ui/WeaponWidgets.hpp"
 #include "upgrades/GUICarMenu.hpp"
@@ -136,7 +136,8 @@ void UIMaster::RemoveAvailableUpgrade(const std::string& t_UpgradeName) {
 }
 
 void UIMaster::StopPlayerAttacking(bool t_Stop) const {
-    if (auto* player = dynamic_cast<PlayerCharacter*>(m_Doors.m_GameMaster->GetPlayer())) player->RequestStopAttacking(t_Stop);
+    if (auto* player = dynamic_cast<PlayerCharacter*>(m_Doors.m_GameMaster->GetPlayer()))
+        player->RequestStopAttacking(t_Stop);
 }
 
 void UIMaster::ShowCarPrompt() {

@@ -59,7 +59,8 @@ UpgradeData* GUIUpgradeMenuV2::FindUpgrade(const std::string& t_Name) const {
 }
 
 void GUIUpgradeMenuV2::ShowHeld() {
-    if (m_HeldText) m_HeldText->setText("Upgrades held: " + std::to_string(m_Doors.m_ItemMaster->GetAvailableUpgrades()));
+    if (m_HeldText)
+        m_HeldText->setText("Upgrades held: " + std::to_string(m_Doors.m_ItemMaster->GetAvailableUpgrades()));
 }
 
 void GUIUpgradeMenuV2::FocusFirst() {
@@ -93,7 +94,8 @@ void GUIUpgradeMenuV2::OfferUpgrades() {
         for (int i = 0; i < 4; ++i) Utilities::Randomizer::SortRandomList(&m_AvailableUpgrades);
         first = m_AvailableUpgrades[0];
         if (m_AvailableUpgrades.size() >= 2) {
-            const bool bothVision = m_AvailableUpgrades[0]->IsVisionUpgrade() && m_AvailableUpgrades[1]->IsVisionUpgrade();
+            const bool bothVision =
+                m_AvailableUpgrades[0]->IsVisionUpgrade() && m_AvailableUpgrades[1]->IsVisionUpgrade();
             second = bothVision && m_AvailableUpgrades.size() > 2 ? m_AvailableUpgrades[2] : m_AvailableUpgrades[1];
         }
     }
@@ -131,9 +133,7 @@ void GUIUpgradeMenuV2::SaveState() {
     Store().Commit(UpgradeData::kUpgradesFile);
 }
 
-void GUIUpgradeMenuV2::DeleteState() {
-    Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::File);
-}
+void GUIUpgradeMenuV2::DeleteState() { Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::File); }
 
 void GUIUpgradeMenuV2::ResetUpgradesDefault() {
     m_AvailableUpgrades.clear();
@@ -149,7 +149,8 @@ namespace {
 // Both lists hold the same upgrades, so the second removal finds it already declined: it still
 // leaves the list, or a used-up upgrade would be offered.
 void RemoveByName(std::vector<UpgradeData*>& t_List, const std::string& t_Name) {
-    const auto it = std::find_if(t_List.rbegin(), t_List.rend(), [&](const UpgradeData* u) { return u->GetUpgradeName() == t_Name; });
+    const auto it = std::find_if(t_List.rbegin(), t_List.rend(),
+                                 [&](const UpgradeData* u) { return u->GetUpgradeName() == t_Name; });
     if (it == t_List.rend()) return;
     (*it)->RemoveUpgrade();
     if ((*it)->GetUses() > 0) return;
@@ -158,7 +159,9 @@ void RemoveByName(std::vector<UpgradeData*>& t_List, const std::string& t_Name) 
 
 }  // namespace
 
-void GUIUpgradeMenuV2::RemoveUpgrade(const std::string& t_DeleteUpgradeName) { RemoveByName(m_Upgrades, t_DeleteUpgradeName); }
+void GUIUpgradeMenuV2::RemoveUpgrade(const std::string& t_DeleteUpgradeName) {
+    RemoveByName(m_Upgrades, t_DeleteUpgradeName);
+}
 
 void GUIUpgradeMenuV2::RemoveAvailableUpgrade(const std::string& t_DeleteUpgradeName) {
     RemoveByName(m_AvailableUpgrades, t_DeleteUpgradeName);
@@ -178,11 +181,13 @@ void GUIUpgradeMenuV2::LoadState() {
     }
     if (m_AvailableUpgrades.empty())
         eng::Log::Error(
-            "[GUIUpgradeMenuV2.LoadState()] Player's available list of upgrades is empty. Possible corruption of upgrade file.");
+            "[GUIUpgradeMenuV2.LoadState()] Player's available list of upgrades is empty. Possible corruption of "
+            "upgrade file.");
 }
 
 void GUIUpgradeMenuV2::RebuildUpgradeFile() {
-    eng::Log::Error("[GUIUpgradeMenuV2:RebuildUpgradeFile()] Player entered Upgrade Menu with a broken or corrupted upgrade file");
+    eng::Log::Error(
+        "[GUIUpgradeMenuV2:RebuildUpgradeFile()] Player entered Upgrade Menu with a broken or corrupted upgrade file");
 }
 
 }  // namespace qm

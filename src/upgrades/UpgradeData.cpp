@@ -95,7 +95,8 @@ public:
 class WeaponUpgrade final : public UpgradeData {
 public:
     using Effect = std::function<void(WeaponData&)>;
-    WeaponUpgrade(std::string t_Status, Effect t_Effect) : m_Status(std::move(t_Status)), m_Effect(std::move(t_Effect)) {}
+    WeaponUpgrade(std::string t_Status, Effect t_Effect)
+        : m_Status(std::move(t_Status)), m_Effect(std::move(t_Effect)) {}
     void ApplyUpgrade(const UpgradeContext& t_Context) override {
         WeaponData* weapon = WeaponOf(t_Context);
         if (weapon == nullptr) return Missing(m_UpgradeName, "weapon");
@@ -183,10 +184,11 @@ std::unique_ptr<UpgradeData> MakeUpgrade(const std::string& t_Kind) {
         {"KnockbackUpgrade", weapon("Knockback", [](WeaponData& w) { w.SetKnockback(true); })},
         {"MedkitUpgrade", [] { return std::make_unique<MedkitUpgrade>(); }},
         {"PierceUpgrade", weapon("Pierce", [](WeaponData& w) { w.SetPierce(true); })},
-        {"SawedOffUpgrade", weapon("Sawed Off", [](WeaponData& w) {
-             w.AddDamage(0, 1);
-             w.AddDamage(1, 1);
-         })},
+        {"SawedOffUpgrade", weapon("Sawed Off",
+                                   [](WeaponData& w) {
+                                       w.AddDamage(0, 1);
+                                       w.AddDamage(1, 1);
+                                   })},
         {"ScopeUpgrade", [] { return std::make_unique<ScopeUpgrade>(); }},
         {"SledgehammerUpgrade", weapon("Sledgehammer", [](WeaponData& w) { w.SetDestroyWalls(true); })},
     };

@@ -99,8 +99,9 @@ void PlayerWeaponController::LoadState() {
     const int maximum = m_EquippedWeapon->GetMaxAmmo();
     m_CurrentAmmo = std::clamp(saved, 0, maximum);
     if (m_CurrentAmmo != saved)
-        eng::Log::Warning("[PlayerWeaponController:LoadState] The saved " + std::to_string(saved) + " rounds do not fit a magazine of " +
-                          std::to_string(maximum) + "; loading " + std::to_string(m_CurrentAmmo) + ".");
+        eng::Log::Warning("[PlayerWeaponController:LoadState] The saved " + std::to_string(saved) +
+                          " rounds do not fit a magazine of " + std::to_string(maximum) + "; loading " +
+                          std::to_string(m_CurrentAmmo) + ".");
     m_Doors.m_UIMaster->SetWeaponGUI(*m_EquippedWeapon, m_CurrentAmmo);
 }
 

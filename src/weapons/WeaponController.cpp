@@ -53,7 +53,8 @@ void WeaponController::FireBullet(Vector2 t_Position, Vector2 t_Direction) {
     m_Doors.m_ParticleEffects->RequestShellEject(Vector2{own.x, own.y});
 
     const Vector2 end = t_Position + t_Direction * static_cast<float>(weapon.GetRange());
-    const std::vector<eng::RaycastHit2D> hits = world().service<eng::Physics2D>().LinecastAll(muzzle, end, m_WeaponMask);
+    const std::vector<eng::RaycastHit2D> hits =
+        world().service<eng::Physics2D>().LinecastAll(muzzle, end, m_WeaponMask);
     if (hits.empty()) return;
     const bool pierces = hits.size() >= 2 && weapon.HasPierce();
     DamageCollider(hits[0], t_Direction);
@@ -125,9 +126,7 @@ void WeaponController::SetWeaponData(WeaponData* t_WeaponData) {
     m_CurrentAmmo = t_WeaponData->GetMaxAmmo();
 }
 
-void WeaponController::ShowAmmo() {
-    m_Doors.m_UIMaster->SetAmmoGUI(m_CurrentAmmo);
-}
+void WeaponController::ShowAmmo() { m_Doors.m_UIMaster->SetAmmoGUI(m_CurrentAmmo); }
 
 // The sound entity of the gun (its pitch range and delay) is not part of the game yet; until it
 // is, the clips play plainly on the gun's source.

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SaveFiles.hpp"
-#include "engine/base/JsonSchema.hpp"
 #include "engine/audio/AudioLibrary.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 
@@ -42,7 +42,8 @@ std::optional<FlashType> ParseFlashType(const std::string& t_Name) {
 const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& t_Name) {
     if (t_Clips == nullptr || t_Name.empty()) return nullptr;
     const eng::AudioClip* clip = t_Clips->Find(t_Name);
-    if (clip == nullptr) eng::Log::Warning("[WeaponData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
+    if (clip == nullptr)
+        eng::Log::Warning("[WeaponData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
     return clip;
 }
 
@@ -63,9 +64,9 @@ int WeaponData::GetDamage(int t_Index) const {
     const int last = static_cast<int>(m_DamageIndex.size()) - 1;
     const int index = std::clamp(t_Index, 0, last);
     if (index != t_Index && !m_WarnedDamageIndex) {
-        eng::Log::Warning("[WeaponData:GetDamage] \"" + m_WeaponName + "\" has no damage entry " + std::to_string(t_Index) +
-                          " (its table has " + std::to_string(m_DamageIndex.size()) + "); using entry " +
-                          std::to_string(index) + ".");
+        eng::Log::Warning("[WeaponData:GetDamage] \"" + m_WeaponName + "\" has no damage entry " +
+                          std::to_string(t_Index) + " (its table has " + std::to_string(m_DamageIndex.size()) +
+                          "); using entry " + std::to_string(index) + ".");
         m_WarnedDamageIndex = true;
     }
     return m_DamageIndex[static_cast<std::size_t>(index)];
@@ -73,8 +74,8 @@ int WeaponData::GetDamage(int t_Index) const {
 
 bool WeaponData::AddDamage(int t_Index, int t_Amount) {
     if (t_Index < 0 || t_Index >= static_cast<int>(m_DamageIndex.size())) {
-        eng::Log::Warning("[WeaponData:AddDamage] \"" + m_WeaponName + "\" has no damage entry " + std::to_string(t_Index) +
-                          " to raise.");
+        eng::Log::Warning("[WeaponData:AddDamage] \"" + m_WeaponName + "\" has no damage entry " +
+                          std::to_string(t_Index) + " to raise.");
         return false;
     }
     m_DamageIndex[static_cast<std::size_t>(t_Index)] += t_Amount;
@@ -94,8 +95,10 @@ void WeaponData::SetToDefaults() {
     m_Range = pristine->m_Range;
     // A fresh table of exactly m_Range entries (fewer only if the pristine table is short,
     // which the damage lookup then covers).
-    const std::size_t entries = std::min(pristine->m_DamageIndex.size(), static_cast<std::size_t>(std::max(0, m_Range)));
-    m_DamageIndex.assign(pristine->m_DamageIndex.begin(), pristine->m_DamageIndex.begin() + static_cast<std::ptrdiff_t>(entries));
+    const std::size_t entries =
+        std::min(pristine->m_DamageIndex.size(), static_cast<std::size_t>(std::max(0, m_Range)));
+    m_DamageIndex.assign(pristine->m_DamageIndex.begin(),
+                         pristine->m_DamageIndex.begin() + static_cast<std::ptrdiff_t>(entries));
     m_WeaponSprite = pristine->m_WeaponSprite;
     m_WeaponFireSprite = pristine->m_WeaponFireSprite;
     m_BulletSprite = pristine->m_BulletSprite;
@@ -127,8 +130,9 @@ void WeaponData::LoadState() {
     if (maxAmmo >= 1) {
         m_MaxAmmo = maxAmmo;
     } else {
-        eng::Log::Warning("[WeaponData:LoadState] \"" + m_WeaponName + "\": the saved magazine of " + std::to_string(maxAmmo) +
-                          " rounds is not a magazine; keeping " + std::to_string(m_MaxAmmo) + ".");
+        eng::Log::Warning("[WeaponData:LoadState] \"" + m_WeaponName + "\": the saved magazine of " +
+                          std::to_string(maxAmmo) + " rounds is not a magazine; keeping " + std::to_string(m_MaxAmmo) +
+                          ".");
     }
     m_DamageIndex = m_Store->Read<std::vector<int>>(m_WeaponName + kDamageIndexSuffix, file);
     if (static_cast<int>(m_DamageIndex.size()) < m_Range)
@@ -162,7 +166,8 @@ WeaponData WeaponData::Defaults(const std::string& t_Name) {
     return data;
 }
 
-bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_Error, const eng::AudioLibrary* t_Clips) {
+bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_Error,
+                          const eng::AudioLibrary* t_Clips) {
     eng::JsonSchema schema("");
     WeaponData data;
     if (!t_Json.is_object()) {
@@ -173,9 +178,11 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
                            {"format", "WeaponName", "MaxAmmo", "Range", "DamageIndex", "Pierce", "DestroyWalls",
                             "Knockback", "MuzzleFlash", "WeaponSprite", "WeaponFireSprite", "BulletSprite", "Sounds"});
     const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
-    if (schema.ok() && format > kFormat) schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    if (schema.ok() && format > kFormat)
+        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
     data.m_WeaponName = schema.String(t_Json, "", "WeaponName");
-    if (schema.ok() && data.m_WeaponName.empty()) schema.Fail("WeaponName", "must not be empty (it prefixes the save keys)");
+    if (schema.ok() && data.m_WeaponName.empty())
+        schema.Fail("WeaponName", "must not be empty (it prefixes the save keys)");
     data.m_MaxAmmo = schema.Integer(t_Json, "", "MaxAmmo", std::nullopt, 1, kMaximumAmmo);
     data.m_Range = schema.Integer(t_Json, "", "Range", std::nullopt, kMinimumRange, kMaximumRange);
     if (schema.ok()) {
@@ -186,15 +193,15 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
             for (std::size_t i = 0; i < table->size() && schema.ok(); ++i) {
                 const json& entry = (*table)[i];
                 if (!entry.is_number_integer() || entry.get<long long>() < 0 || entry.get<long long>() > kMaximumDamage)
-                    schema.Fail("DamageIndex[" + std::to_string(i) + "]", "must be a whole number in 0 ... " +
-                                                                           std::to_string(kMaximumDamage));
+                    schema.Fail("DamageIndex[" + std::to_string(i) + "]",
+                                "must be a whole number in 0 ... " + std::to_string(kMaximumDamage));
                 else
                     data.m_DamageIndex.push_back(entry.get<int>());
             }
             if (schema.ok() && static_cast<int>(data.m_DamageIndex.size()) < data.m_Range)
                 schema.Fail("DamageIndex", "has " + std::to_string(data.m_DamageIndex.size()) +
-                                               " entries; it needs one for each of the " + std::to_string(data.m_Range) +
-                                               " tiles of range");
+                                               " entries; it needs one for each of the " +
+                                               std::to_string(data.m_Range) + " tiles of range");
         }
     }
     data.m_Pierce = schema.Boolean(t_Json, "", "Pierce", false);
@@ -202,7 +209,8 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
     data.m_Knockback = schema.Boolean(t_Json, "", "Knockback", false);
     const std::string flash = schema.String(t_Json, "", "MuzzleFlash", std::string("PISTOL"));
     const std::optional<FlashType> flashType = ParseFlashType(flash);
-    if (schema.ok() && !flashType) schema.Fail("MuzzleFlash", "must be PISTOL, SHOTGUN, RIFLE or SMG, found \"" + flash + "\"");
+    if (schema.ok() && !flashType)
+        schema.Fail("MuzzleFlash", "must be PISTOL, SHOTGUN, RIFLE or SMG, found \"" + flash + "\"");
     data.m_MuzzleFlashType = flashType.value_or(FlashType::PISTOL);
     data.m_WeaponSprite = schema.String(t_Json, "", "WeaponSprite", std::string());
     data.m_WeaponFireSprite = schema.String(t_Json, "", "WeaponFireSprite", std::string());

@@ -16,10 +16,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/SaveKeys.hpp"
 #include "core/Door.hpp"
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
+#include "core/SaveKeys.hpp"
 #include "ui/IUIMaster.hpp"
 
 namespace eng {
@@ -29,7 +29,6 @@ class SaveStore;
 }  // namespace eng
 
 namespace qm {
-
 
 class WeaponData : public ISaveable {
 public:

@@ -29,9 +29,10 @@ std::string Slurp(const std::string& t_Path) {
 // Runs the binary in t_Folder with no display and with home folders pointing into t_Folder.
 Result RunBinary(const TempFolder& t_Folder, const std::string& t_Args) {
     const std::string dir = t_Folder.path().string();
-    const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME='" + dir +
-                                "' XDG_DATA_HOME='" + dir + "/data' XDG_CONFIG_HOME='" + dir + "/config' '" QM_BINARY "' " +
-                                t_Args + " > '" + dir + "/stdout.txt' 2> '" + dir + "/stderr.txt'";
+    const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME='" +
+                                dir + "' XDG_DATA_HOME='" + dir + "/data' XDG_CONFIG_HOME='" + dir +
+                                "/config' '" QM_BINARY "' " + t_Args + " > '" + dir + "/stdout.txt' 2> '" + dir +
+                                "/stderr.txt'";
     Result r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -44,7 +45,8 @@ Result RunBinary(const TempFolder& t_Folder, const std::string& t_Args) {
 
 TEST(Binary, HeadlessRunWritesTheFrameAsPng) {
     TempFolder tmp;
-    const Result r = RunBinary(tmp, "--headless --scene Placeholder --frames 10 --seed 7 --screenshot out.png --data-dir .");
+    const Result r =
+        RunBinary(tmp, "--headless --scene Placeholder --frames 10 --seed 7 --screenshot out.png --data-dir .");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("Seed: 7"), std::string::npos) << r.err;
     const eng::Image png = eng::ReadPng(tmp.file("out.png"));

@@ -62,10 +62,31 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
 }
 
 TEST(CommandLine, GoodCommandLinesFillTheOptions) {
-    const CommandLine r = Parse({"--headless", "--frames", "10", "--seconds=2.5", "--screenshot", "out.png",
-                                 "--screenshot-every", "5", "--input", "in.txt", "--seed", "18446744073709551615",
-                                 "--data-dir", "/tmp/q", "--scene", "Title Screen", "--scale", "4", "--fullscreen",
-                                 "--fps", "0", "--wav", "o.wav", "--autoplay", "--quiet"});
+    const CommandLine r = Parse({"--headless",
+                                 "--frames",
+                                 "10",
+                                 "--seconds=2.5",
+                                 "--screenshot",
+                                 "out.png",
+                                 "--screenshot-every",
+                                 "5",
+                                 "--input",
+                                 "in.txt",
+                                 "--seed",
+                                 "18446744073709551615",
+                                 "--data-dir",
+                                 "/tmp/q",
+                                 "--scene",
+                                 "Title Screen",
+                                 "--scale",
+                                 "4",
+                                 "--fullscreen",
+                                 "--fps",
+                                 "0",
+                                 "--wav",
+                                 "o.wav",
+                                 "--autoplay",
+                                 "--quiet"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
     EXPECT_EQ(r.exitStatus(), 0);
     const Options& o = r.options;
@@ -114,7 +135,8 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionComesFromTheBuild) {
         const std::size_t at = help.find(std::string("  ") + option + " ");
         ASSERT_NE(at, std::string::npos) << option;
         const std::size_t eol = help.find('\n', at);
-        EXPECT_GT(eol - at, std::string(option).size() + 6) << "each option has a line of its own with a description: " << option;
+        EXPECT_GT(eol - at, std::string(option).size() + 6)
+            << "each option has a line of its own with a description: " << option;
     }
     EXPECT_NE(help.find("quellmoor maze --seed S --day D"), std::string::npos) << "the maze command is listed";
 }

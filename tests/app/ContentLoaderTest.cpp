@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/ContentFolder.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/World.hpp"
-#include "../support/TempFolder.hpp"
 
 // Every content file that ships loads without a fault: a broken sprite, palette, font,
 // animation, tween, particle or sound file fails here rather than showing a placeholder in play.
@@ -31,8 +31,8 @@ TEST(ContentLoader, ANumberTooLargeForADoubleInAnyKindOfFileIsReportedNotFatal) 
     namespace fs = std::filesystem;
     qmtest::TempFolder copy;
     fs::copy(QM_SOURCE_ASSETS, copy.path(), fs::copy_options::recursive);
-    const std::vector<std::string> kinds = {"palettes", "anim/players", "tweens", "particles",
-                                            "audio/sfx", "weapons", "players"};
+    const std::vector<std::string> kinds = {"palettes",  "anim/players", "tweens", "particles",
+                                            "audio/sfx", "weapons",      "players"};
     std::vector<std::string> damaged;
     for (const std::string& kind : kinds) {
         std::vector<fs::path> files;
@@ -71,7 +71,8 @@ TEST(ContentFolder, FoundBesideTheProgramOrOneFolderUp) {
     fs::create_directories(base / "assets" / "sprites");
     EXPECT_EQ(eng::ContentFolder::Locate(base / "build" / "quellmoor"), fs::weakly_canonical(base / "assets"));
     fs::create_directories(base / "build" / "assets" / "sprites");
-    EXPECT_EQ(eng::ContentFolder::Locate(base / "build" / "quellmoor"), fs::weakly_canonical(base / "build" / "assets"));
+    EXPECT_EQ(eng::ContentFolder::Locate(base / "build" / "quellmoor"),
+              fs::weakly_canonical(base / "build" / "assets"));
     fs::remove_all(base);
     EXPECT_EQ(eng::ContentFolder::Locate(base / "nowhere" / "quellmoor"), fs::path(QM_SOURCE_ASSETS));
 }

@@ -20,7 +20,8 @@ struct Launch {
     int Run(std::vector<std::string_view> t_Args) {
         LaunchHooks hooks;
         hooks.registerScenes = RegisterPlaceholderScene;
-        hooks.openWindow = [this](const eng::WindowOptions& t_Window, std::string& t_Error) -> std::unique_ptr<eng::Platform> {
+        hooks.openWindow = [this](const eng::WindowOptions& t_Window,
+                                  std::string& t_Error) -> std::unique_ptr<eng::Platform> {
             window = t_Window;
             t_Error = "no display found (SDL: test); run with --headless to play without a window";
             return nullptr;
@@ -57,7 +58,8 @@ TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
     {
         Launch launch;
         EXPECT_EQ(launch.Run({"--frames", "3", "--scale", "2", "--fullscreen"}), 1);
-        EXPECT_EQ(launch.err.str(), "quellmoor: no display found (SDL: test); run with --headless to play without a window\n");
+        EXPECT_EQ(launch.err.str(),
+                  "quellmoor: no display found (SDL: test); run with --headless to play without a window\n");
         EXPECT_EQ(launch.window.scale, 2) << "the window is asked for with the options";
         EXPECT_TRUE(launch.window.fullscreen);
         EXPECT_EQ(launch.window.pictureWidth, 384);
@@ -85,7 +87,9 @@ TEST(GameLauncher, ScriptWithABadLineStillRunsAndNamesTheLine) {
     std::ofstream(tmp.file("in.txt")) << "1 key down Up\n2 key dwn Up\n";
     Launch launch;
     eng::LogCapture cap;
-    EXPECT_EQ(launch.Run({"--headless", "--frames", "3", "--input", tmp.file("in.txt"), "--data-dir", tmp.path().string()}), 0);
+    EXPECT_EQ(
+        launch.Run({"--headless", "--frames", "3", "--input", tmp.file("in.txt"), "--data-dir", tmp.path().string()}),
+        0);
     EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, tmp.file("in.txt") + ":2:"));
 }
 

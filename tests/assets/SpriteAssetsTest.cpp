@@ -40,10 +40,9 @@ const std::vector<StateFrames> kDirectedStates = {
 // Shared tiles the maze paints on every level: the road and the two tunnel mouths.
 const std::vector<std::string> kSharedTiles = {"tiles/road", "tiles/tunnel_left", "tiles/tunnel_right"};
 
-const std::vector<std::string> kItems = {"items/health",  "items/medkit",        "items/ammo",
-                                         "items/upgrade", "items/itembox",       "items/itembox_open",
-                                         "items/gascan",  "items/car",           "items/car_drive",
-                                         "items/car_locked"};
+const std::vector<std::string> kItems = {"items/health",    "items/medkit",       "items/ammo",   "items/upgrade",
+                                         "items/itembox",   "items/itembox_open", "items/gascan", "items/car",
+                                         "items/car_drive", "items/car_locked"};
 
 // One library for the whole suite; loading is checked on its own below.
 class SpriteAssets : public ::testing::Test {
@@ -107,7 +106,8 @@ protected:
         std::vector<std::string> names;
         for (const std::string& cls : kClasses) {
             for (const StateFrames& s : kDirectedStates)
-                for (const std::string& dir : kDirections) names.push_back("characters/" + cls + "_" + s.state + "_" + dir);
+                for (const std::string& dir : kDirections)
+                    names.push_back("characters/" + cls + "_" + s.state + "_" + dir);
             names.push_back("characters/" + cls + "_die");
         }
         return names;
@@ -233,8 +233,8 @@ TEST_F(SpriteAssets, TheClassesLookDifferentInEveryPose) {
                     const auto fb = FramesOf("characters/" + kClasses[b] + "_" + s.state + "_" + dir);
                     ASSERT_FALSE(fa.empty());
                     ASSERT_FALSE(fb.empty());
-                    EXPECT_FALSE(same(*fa.front(), *fb.front())) << kClasses[a] << " and " << kClasses[b] << " "
-                                                                  << s.state << " " << dir;
+                    EXPECT_FALSE(same(*fa.front(), *fb.front()))
+                        << kClasses[a] << " and " << kClasses[b] << " " << s.state << " " << dir;
                 }
             }
         }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../engine/store/TempFolder.hpp"
 #include "audio/SoundSetup.hpp"
 #include "engine/audio/AudioLevels.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -15,7 +16,6 @@
 #include "engine/platform/headless/WavWriter.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
-#include "../engine/store/TempFolder.hpp"
 
 using namespace qm;
 
@@ -70,7 +70,8 @@ std::vector<float> LevelStartWav(const qmtest::TempFolder& t_Folder, Volumes t_V
     EXPECT_EQ(bytes.size(), 44u + 60u * 4u * 800u * 4u);
     std::vector<float> samples;
     for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
-        const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
+        const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                                 (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
         samples.push_back(static_cast<float>(v) / 32767.0f);
     }
     return samples;
@@ -101,7 +102,7 @@ TEST(LevelStartSound, EachVolumeStepMovesItsPartByTheSteppedDecibels) {
     const float music = RmsDecibels(LevelStartWav(folder, {0.0f, 1.0f}, "m10.wav"));
     const float musicStepDown = RmsDecibels(LevelStartWav(folder, {0.0f, 0.9f}, "m9.wav"));
     const float musicFirstStart = RmsDecibels(LevelStartWav(folder, {0.0f, 0.6f}, "m6.wav"));
-    EXPECT_NEAR(music - musicStepDown, 1.9f, 0.05f);     // (-1 - -20) / 10
+    EXPECT_NEAR(music - musicStepDown, 1.9f, 0.05f);  // (-1 - -20) / 10
     EXPECT_NEAR(music - musicFirstStart, 7.6f, 0.05f);
 
     const float ambience = RmsDecibels(LevelStartWav(folder, {1.0f, 0.0f}, "a10.wav"));

@@ -82,7 +82,8 @@ TEST_F(SoundEntityTest, OneShotsOverlapAndPlayOnceNeverOverlapsItself) {
 TEST_F(SoundEntityTest, RandomPicksNameTheOwnerOfAnEmptyListAndSpareTheStreamForOne) {
     eng::LogCapture log;
     EXPECT_EQ(entity->GetRandomClip({}), nullptr);
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "SoundEntiy:GetRandomClip(): No Clips in AudioClips array! (Zombie)"));
+    EXPECT_TRUE(
+        log.contains(eng::LogLevel::Error, "SoundEntiy:GetRandomClip(): No Clips in AudioClips array! (Zombie)"));
 
     const auto before = eng::Random::Cosmetic().state();
     EXPECT_EQ(entity->GetRandomClip({&boop}), &boop);

@@ -36,7 +36,8 @@ protected:
         return eng::AudioClip{std::move(t_Name), std::vector<float>(t_Frames, 0.01f)};
     }
     const eng::AudioClip* Song(int t_Week, int t_Day) {
-        return world.service<eng::AudioLibrary>().Find("music/week" + std::to_string(t_Week) + "_day" + std::to_string(t_Day));
+        return world.service<eng::AudioLibrary>().Find("music/week" + std::to_string(t_Week) + "_day" +
+                                                       std::to_string(t_Day));
     }
     std::vector<int> Audible() const {
         std::vector<int> out;
@@ -83,9 +84,9 @@ TEST_F(SoundMasterTest, VolumesAreLinearInDecibelsAndSilentOnlyAtZero) {
         float decibels;
         float stored;
     };
-    for (const Case& c : {Case{true, 0.0f, -200.0f, 0.0f}, Case{false, 0.0f, -80.0f, 0.0f}, Case{false, 1.0f, 0.0f, 1.0f},
-                          Case{true, 1.0f, -1.0f, 1.0f}, Case{true, 0.5f, -10.5f, 0.5f}, Case{false, 1.7f, 0.0f, 1.0f},
-                          Case{false, -0.3f, -80.0f, 0.0f}}) {
+    for (const Case& c : {Case{true, 0.0f, -200.0f, 0.0f}, Case{false, 0.0f, -80.0f, 0.0f},
+                          Case{false, 1.0f, 0.0f, 1.0f}, Case{true, 1.0f, -1.0f, 1.0f}, Case{true, 0.5f, -10.5f, 0.5f},
+                          Case{false, 1.7f, 0.0f, 1.0f}, Case{false, -0.3f, -80.0f, 0.0f}}) {
         if (c.music)
             master->RequestAdjustMusicVolume(c.target);
         else
@@ -124,7 +125,8 @@ TEST_F(SoundMasterTest, TheDayPicksTheHeardLayerAndTheFirstDayOfAWeekRestartsThe
         int heard;
         bool restarted;
     };
-    for (const Case& c : {Case{1, 0, true}, Case{2, 1, false}, Case{7, 6, false}, Case{8, 0, true}, Case{14, 6, false}}) {
+    for (const Case& c :
+         {Case{1, 0, true}, Case{2, 1, false}, Case{7, 6, false}, Case{8, 0, true}, Case{14, 6, false}}) {
         Mix(1000);
         const float before = music->m_MusicTracks[3]->time();
         master->RequestMusic(c.day, (c.day - 1) / 7 + 1);
@@ -133,7 +135,8 @@ TEST_F(SoundMasterTest, TheDayPicksTheHeardLayerAndTheFirstDayOfAWeekRestartsThe
             EXPECT_EQ(music->m_MusicTracks[3]->time(), 0.0f) << "day " << c.day;
         else
             EXPECT_EQ(music->m_MusicTracks[3]->time(), before) << "day " << c.day;
-        for (int i = 1; i < 7; ++i) EXPECT_EQ(music->m_MusicTracks[i]->time(), music->m_MusicTracks[0]->time()) << "in step";
+        for (int i = 1; i < 7; ++i)
+            EXPECT_EQ(music->m_MusicTracks[i]->time(), music->m_MusicTracks[0]->time()) << "in step";
     }
 }
 

@@ -51,19 +51,22 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
                                    "--data-dir", folder.path().string()});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::regex shape(
-            "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)\","
+            "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)"
+            "\","
             "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"frames\":[1-9][0-9]*,\"game_seconds\":[0-9.]+,"
             "\"cpu_seconds\":[0-9.]+\\}\n");
         ASSERT_TRUE(std::regex_match(run.out, shape)) << run.out;
-        if (i == 0) first = run.out;
-        else EXPECT_EQ(WithoutCpu(run.out), WithoutCpu(first));
+        if (i == 0)
+            first = run.out;
+        else
+            EXPECT_EQ(WithoutCpu(run.out), WithoutCpu(first));
     }
 }
 
 TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRunsSeed) {
     qmtest::TempFolder folder;
-    const Result stop = Launch({"--headless", "--autoplay", "--seed", "3", "--start-day", "27", "--quit-after-day", "28",
-                                "--quiet", "--data-dir", folder.path().string()});
+    const Result stop = Launch({"--headless", "--autoplay", "--seed", "3", "--start-day", "27", "--quit-after-day",
+                                "28", "--quiet", "--data-dir", folder.path().string()});
     ASSERT_EQ(stop.status, 0) << stop.err;
     EXPECT_EQ(stop.out, "") << "a run stopped half way has no result yet";
     const Result resumed =

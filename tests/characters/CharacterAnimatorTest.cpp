@@ -7,7 +7,6 @@
 #include "../engine/store/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
 #include "characters/PlayerData.hpp"
-#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedAnimator.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/anim/Animator.hpp"
@@ -21,6 +20,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/GameMaster.hpp"
+#include "scenes/PlayerTemplates.hpp"
 
 using namespace qm;
 
@@ -211,8 +211,7 @@ TEST(CharacterAnimatorAssets, PlayerAnimationSetsAreCompleteAndNameOnlyExistingS
     world.service<eng::ContentFolder>().setRoot(QM_SOURCE_ASSETS);
     eng::LogCapture cap;
     LoadContent(world);
-    for (const eng::LogLine& line : cap.lines())
-        EXPECT_EQ(line.text.find("players/"), std::string::npos) << line.text;
+    for (const eng::LogLine& line : cap.lines()) EXPECT_EQ(line.text.find("players/"), std::string::npos) << line.text;
 
     const eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
     std::vector<std::string> required = {"Die", "DISABLED"};

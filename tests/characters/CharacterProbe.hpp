@@ -15,8 +15,11 @@
 namespace qm::test {
 
 inline std::string Text(Vector2 t_Vector) {
-    return std::string("(").append(std::to_string(static_cast<int>(t_Vector.x))).append(", ")
-        .append(std::to_string(static_cast<int>(t_Vector.y))).append(")");
+    return std::string("(")
+        .append(std::to_string(static_cast<int>(t_Vector.x)))
+        .append(", ")
+        .append(std::to_string(static_cast<int>(t_Vector.y)))
+        .append(")");
 }
 
 class ProbeCharacter : public Character {
@@ -66,7 +69,9 @@ protected:
     void AnimatorPlayWalk(Vector2 t_Direction) override { m_Animations.push_back("Walk " + Text(t_Direction)); }
     void AnimatorPlayIdle(Vector2 t_Direction) override { m_Animations.push_back("Idle " + Text(t_Direction)); }
     void AnimatorSetAnimationSet(const std::string& t_Set) override { m_Animations.push_back("Set " + t_Set); }
-    void RequestBloodEffect(Vector2, Vector2 t_Direction) override { m_Effects.push_back("Blood " + Text(t_Direction)); }
+    void RequestBloodEffect(Vector2, Vector2 t_Direction) override {
+        m_Effects.push_back("Blood " + Text(t_Direction));
+    }
     void RequestGoreEffect(Vector2) override { m_Effects.push_back("Gore"); }
 };
 

@@ -109,8 +109,8 @@ TEST_F(CharacterTest, HealingStopsAtTheMaximum) {
         bool answer;
         int after;
     };
-    const Case cases[] = {{3, 2, true, 4}, {4, 2, false, 4}, {1, 1, true, 2}, {-2, 3, true, 1},
-                          {4, 0, false, 4}, {1, 0, true, 4}, {-3, 0, true, 4}};
+    const Case cases[] = {{3, 2, true, 4},  {4, 2, false, 4}, {1, 1, true, 2}, {-2, 3, true, 1},
+                          {4, 0, false, 4}, {1, 0, true, 4},  {-3, 0, true, 4}};
     for (const Case& c : cases) {
         zombie->m_CurrentHealthPoints = c.current;
         const bool answer = c.amount == 0 ? zombie->Heal() : zombie->AddHealth(c.amount);

@@ -19,9 +19,14 @@ const PlayerClass kClasses[] = {PlayerClass::SURVIVOR, PlayerClass::ASSAULT, Pla
 
 // A valid class file with one field replaced (or removed, with an empty value).
 std::string ClassFile(const std::string& t_Field = "", const std::string& t_Value = "") {
-    std::vector<std::pair<std::string, std::string>> fields{
-        {"PlayerClass", "\"ASSAULT\""}, {"CharacterName", "\"Assault\""}, {"HealthPoints", "4"}, {"ActionPoints", "1"},
-        {"KnifeDamage", "2"},           {"Flashlight", "false"},          {"Medkits", "0"},      {"Weapon", "\"Shotgun\""}};
+    std::vector<std::pair<std::string, std::string>> fields{{"PlayerClass", "\"ASSAULT\""},
+                                                            {"CharacterName", "\"Assault\""},
+                                                            {"HealthPoints", "4"},
+                                                            {"ActionPoints", "1"},
+                                                            {"KnifeDamage", "2"},
+                                                            {"Flashlight", "false"},
+                                                            {"Medkits", "0"},
+                                                            {"Weapon", "\"Shotgun\""}};
     std::string text = "{";
     for (const auto& [name, value] : fields) {
         const std::string v = name == t_Field ? t_Value : value;

@@ -14,7 +14,6 @@
 #include "../movement/MazeFixture.hpp"
 #include "CharacterProbe.hpp"
 #include "characters/PlayerData.hpp"
-#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -29,6 +28,7 @@
 #include "items/IUsableItem.hpp"
 #include "movement/PlayerMover.hpp"
 #include "run/GameMaster.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "weapons/PlayerWeaponController.hpp"
 #include "weapons/WeaponData.hpp"
 
@@ -64,8 +64,12 @@ public:
     }
     bool Has(const std::string& t_Call) const { return Count(t_Call) > 0; }
 
-    void SetHealth(int t_Health, int t_Max) override { calls.push_back("Health " + std::to_string(t_Health) + "/" + std::to_string(t_Max)); }
-    void SetItemStatus(const std::string& t_Name, bool t_On) override { calls.push_back("Status " + t_Name + (t_On ? " on" : " off")); }
+    void SetHealth(int t_Health, int t_Max) override {
+        calls.push_back("Health " + std::to_string(t_Health) + "/" + std::to_string(t_Max));
+    }
+    void SetItemStatus(const std::string& t_Name, bool t_On) override {
+        calls.push_back("Status " + t_Name + (t_On ? " on" : " off"));
+    }
     void RemoveUpgrade(const std::string& t_Name) override { calls.push_back("RemoveUpgrade " + t_Name); }
     void RemoveAvailableUpgrade(const std::string& t_Name) override { calls.push_back("RemoveAvailable " + t_Name); }
     bool CarMenuVisible() const override { return carMenu; }
@@ -76,8 +80,10 @@ public:
     }
     void RequestShake() override { calls.push_back("Shake"); }
     void RequestPlayCutscene(AnimatedPlayerAction t_Action, PlayerClass t_Class) override {
-        static const char* kActions[] = {"NONE", "HEAL", "RELOAD", "AIM", "FIRE", "EMPTY_SHOW", "EMPTY_HIDE", "KNIFE", "ITEM", "GAS", "UPGRADE"};
-        calls.push_back(std::string("CutIn ") + kActions[static_cast<int>(t_Action)] + " " + std::string(ToString(t_Class)));
+        static const char* kActions[] = {"NONE",       "HEAL",  "RELOAD", "AIM", "FIRE",   "EMPTY_SHOW",
+                                         "EMPTY_HIDE", "KNIFE", "ITEM",   "GAS", "UPGRADE"};
+        calls.push_back(std::string("CutIn ") + kActions[static_cast<int>(t_Action)] + " " +
+                        std::string(ToString(t_Class)));
     }
     void ShotFired() override { calls.push_back("ShotFired"); }
     void KnifeKill() override { calls.push_back("KnifeKill"); }
@@ -201,7 +207,8 @@ public:
         maze->m_LevelColliders = tiles;
         const eng::Sprite* block = world.service<eng::SpriteLibrary>().placeholder();
         for (const MazeTile& tile : maze->m_DynamicMaze->tiles())
-            if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER || tile.Value == TileType::FENCE)
+            if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER ||
+                tile.Value == TileType::FENCE)
                 tiles->SetTile(tile.Index, block);
     }
 

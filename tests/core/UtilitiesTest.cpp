@@ -10,7 +10,11 @@ using namespace qm::Utilities;
 using eng::Vector3;
 
 TEST(PixelSnapper, SnapsToThePixelGrid) {
-    struct Case { Vector3 in; PixelSnapper::SnapType type; Vector3 out; };
+    struct Case {
+        Vector3 in;
+        PixelSnapper::SnapType type;
+        Vector3 out;
+    };
     const Case cases[] = {
         {{0.53f, 1.0f, 5.0f}, PixelSnapper::SnapType::ROUND, {0.5f, 1.0f, 0.0f}},
         {{0.47f, 0.0f, 0.0f}, PixelSnapper::SnapType::CEILING, {0.5f, 0.0f, 0.0f}},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../support/TempFolder.hpp"
+#include "core/LevelData.hpp"
 #include "enemies/EnemyData.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"
@@ -12,7 +13,6 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/World.hpp"
 #include "run/LevelLibrary.hpp"
-#include "core/LevelData.hpp"
 
 using namespace qm;
 
@@ -23,10 +23,10 @@ TEST(EnemyContent, EveryTemplateTheLevelsNameIsDescribedAndAnimated) {
     EnemyDataLibrary& enemies = world.service<EnemyDataLibrary>();
     ASSERT_EQ(enemies.LoadFolder(QM_SOURCE_ASSETS "/enemies"), 0);
     LevelLibrary& levels = world.CreateObject("Level Library").AddComponent<LevelLibrary>();
-    for (const EnvironmentType env : {EnvironmentType::CITY, EnvironmentType::DESERT, EnvironmentType::FOREST,
-                                      EnvironmentType::GRAVEYARD, EnvironmentType::HOSPITAL, EnvironmentType::SEWERS,
-                                      EnvironmentType::SWAMP, EnvironmentType::TEMPLE, EnvironmentType::TUNDRA,
-                                      EnvironmentType::VILLAGE}) {
+    for (const EnvironmentType env :
+         {EnvironmentType::CITY, EnvironmentType::DESERT, EnvironmentType::FOREST, EnvironmentType::GRAVEYARD,
+          EnvironmentType::HOSPITAL, EnvironmentType::SEWERS, EnvironmentType::SWAMP, EnvironmentType::TEMPLE,
+          EnvironmentType::TUNDRA, EnvironmentType::VILLAGE}) {
         const LevelData* level = levels.GetLevelData(env);
         ASSERT_NE(level, nullptr);
         const std::vector<std::pair<std::string, EnemyType>> slots{{level->m_EnemyBugPrefab, EnemyType::BUG},

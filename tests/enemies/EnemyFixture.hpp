@@ -17,6 +17,7 @@
 #include "../characters/CharacterProbe.hpp"
 #include "../movement/MazeFixture.hpp"
 #include "../support/TempFolder.hpp"
+#include "core/LevelData.hpp"
 #include "core/PhysicsLayers.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "enemies/EnemyData.hpp"
@@ -33,13 +34,15 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/store/Storage.hpp"
-#include "core/LevelData.hpp"
 #include "run/GameMaster.hpp"
 
 namespace qm::test {
 
 // Every call on the statistics, sound, particle and camera doors, in order, as short words.
-class EnemyDoorRecorder : public NullStatTracker, public ISoundMaster, public IParticleEffectMaster, public ICameraEffects {
+class EnemyDoorRecorder : public NullStatTracker,
+                          public ISoundMaster,
+                          public IParticleEffectMaster,
+                          public ICameraEffects {
 public:
     std::vector<std::string> calls;
     int Count(const std::string& t_Call) const {
@@ -182,7 +185,8 @@ public:
         maze->m_LevelColliders = tiles;
         const eng::Sprite* block = world.service<eng::SpriteLibrary>().placeholder();
         for (const MazeTile& tile : maze->m_DynamicMaze->tiles())
-            if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER || tile.Value == TileType::FENCE)
+            if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER ||
+                tile.Value == TileType::FENCE)
                 tiles->SetTile(tile.Index, block);
     }
 

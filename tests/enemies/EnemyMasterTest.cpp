@@ -11,7 +11,8 @@ using namespace qm::test;
 
 namespace {
 
-const std::vector<std::string> kYard{"##########", "#........#", "#........#", "#........#", "#@.......#", "##########"};
+const std::vector<std::string> kYard{"##########", "#........#", "#........#",
+                                     "#........#", "#@.......#", "##########"};
 
 std::vector<std::string> Names(const std::vector<SpawnedEnemy>& t_Enemies) {
     std::vector<std::string> names;
@@ -80,7 +81,8 @@ TEST(EnemyMaster, ALevelStartTakesEveryEnemyOutOfPlayAndDrawsNoneOfThemDeadOrAli
     body.Kill();
     day.Frames(60);
     auto* bodyFront = static_cast<EnemyAnimator*>(body.m_ActorAnimator);
-    EXPECT_EQ(bodyFront->m_SpriteRenderer->sortingOrder(), bodyFront->m_DeadSortOrder) << "a body lies beneath the living";
+    EXPECT_EQ(bodyFront->m_SpriteRenderer->sortingOrder(), bodyFront->m_DeadSortOrder)
+        << "a body lies beneath the living";
     EXPECT_EQ(bodyFront->m_SpriteRenderer->color(), bodyFront->m_DeadColor);
     day.enemies->CacheState();
 

@@ -33,8 +33,9 @@ struct CameraRig {
     explicit CameraRig(int t_Shake = -1) {
         world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
         if (t_Shake >= 0) world.service<eng::Storage>().preferences().SetInt(CameraEffects::kScreenshakeKey, t_Shake);
-        world.service<eng::TweenLibrary>().LoadText(R"({ "Shake": { "kind": "Shake", "duration": 0.25, "strength": [0.25, 0.25] } })",
-                                                    "camera.json", "camera/");
+        world.service<eng::TweenLibrary>().LoadText(
+            R"({ "Shake": { "kind": "Shake", "duration": 0.25, "strength": [0.25, 0.25] } })", "camera.json",
+            "camera/");
         doors.m_GameMaster = clock;
         effects = BuildEffects(world, doors);
         wiper = effects.camera->m_ScreenWiper;
@@ -103,7 +104,8 @@ TEST(CameraEffects, ShakesFollowTheStoredChoice) {
     };
     for (const Case c : {Case{-1, true}, Case{1, true}, Case{0, false}}) {
         CameraRig rig(c.stored);
-        EXPECT_EQ(rig.world.service<eng::Storage>().preferences().GetInt(CameraEffects::kScreenshakeKey, -1), c.stored < 0 ? 1 : c.stored)
+        EXPECT_EQ(rig.world.service<eng::Storage>().preferences().GetInt(CameraEffects::kScreenshakeKey, -1),
+                  c.stored < 0 ? 1 : c.stored)
             << "a first start writes the choice as on";
         rig.effects.camera->RequestShake();
         rig.Frames(3);

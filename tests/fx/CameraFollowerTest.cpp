@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
-#include "fx/CameraFollower.hpp"
 #include "fx/CameraEffects.hpp"
+#include "fx/CameraFollower.hpp"
 
 using namespace qm;
 
@@ -52,7 +52,9 @@ TEST(CameraFollower, TheStoredModeDecidesBetweenLockedAndTrailing) {
         int stored;
         FollowMode mode;
     };
-    const Case cases[] = {{"snapped", 0, FollowMode::SNAPPED}, {"smooth", 1, FollowMode::SMOOTH}, {"none stored", -1, FollowMode::SMOOTH}};
+    const Case cases[] = {{"snapped", 0, FollowMode::SNAPPED},
+                          {"smooth", 1, FollowMode::SMOOTH},
+                          {"none stored", -1, FollowMode::SMOOTH}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FollowerRig r;

@@ -44,7 +44,8 @@ RunRecord PlayAFewTurns(bool t_Effects) {
         }
     };
     frames(6 * 60);
-    for (const eng::Key key : {eng::Key::Up, eng::Key::Left, eng::Key::Up, eng::Key::Right, eng::Key::Down, eng::Key::Right}) {
+    for (const eng::Key key :
+         {eng::Key::Up, eng::Key::Left, eng::Key::Up, eng::Key::Right, eng::Key::Down, eng::Key::Right}) {
         world.service<eng::Input>().SetKey(key, true);
         frames(2);
         world.service<eng::Input>().SetKey(key, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/Character.hpp"
 #include "core/GameDoors.hpp"
 #include "engine/fx/ParticleLibrary.hpp"
 #include "engine/fx/ParticleSystem.hpp"
@@ -8,7 +9,6 @@
 #include "engine/render/SpriteMask.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
-#include "characters/Character.hpp"
 #include "fx/DeathEffects.hpp"
 #include "fx/EffectsBuilder.hpp"
 #include "fx/EnvironmentEffect.hpp"
@@ -42,7 +42,8 @@ eng::Sprite Square(int t_Size) {
 
 struct EnvironmentRig {
     EnvironmentRig() {
-        for (const char* name : {"rain", "leaves", "snow", "sand"}) world.service<eng::ParticleLibrary>().Add(name, eng::ParticleSettings{});
+        for (const char* name : {"rain", "leaves", "snow", "sand"})
+            world.service<eng::ParticleLibrary>().Add(name, eng::ParticleSettings{});
         doors.m_GameMaster = run;
         effects = BuildEffects(world, doors);
         world.Frame(kFrame);
@@ -84,12 +85,13 @@ TEST(EnvironmentMaster, EachEnvironmentHasItsWeatherAndAnUnknownOneStopsIt) {
         EnvironmentType type;
         EnvironmentEffect* effect;
     };
-    for (const Case c : {Case{EnvironmentType::CITY, m.m_CityEffects}, Case{EnvironmentType::GRAVEYARD, m.m_CityEffects},
-                         Case{EnvironmentType::FOREST, m.m_ForestEffects}, Case{EnvironmentType::SWAMP, m.m_ForestEffects},
-                         Case{EnvironmentType::VILLAGE, m.m_ForestEffects}, Case{EnvironmentType::TEMPLE, m.m_TundraEffects},
-                         Case{EnvironmentType::TUNDRA, m.m_TundraEffects}, Case{EnvironmentType::DESERT, m.m_DesertEffects},
-                         Case{EnvironmentType::HOSPITAL, m.m_DesertEffects}, Case{EnvironmentType::SEWERS, m.m_DesertEffects},
-                         Case{EnvironmentType::UNKNOWN, nullptr}, Case{static_cast<EnvironmentType>(11), nullptr}})
+    for (const Case c :
+         {Case{EnvironmentType::CITY, m.m_CityEffects}, Case{EnvironmentType::GRAVEYARD, m.m_CityEffects},
+          Case{EnvironmentType::FOREST, m.m_ForestEffects}, Case{EnvironmentType::SWAMP, m.m_ForestEffects},
+          Case{EnvironmentType::VILLAGE, m.m_ForestEffects}, Case{EnvironmentType::TEMPLE, m.m_TundraEffects},
+          Case{EnvironmentType::TUNDRA, m.m_TundraEffects}, Case{EnvironmentType::DESERT, m.m_DesertEffects},
+          Case{EnvironmentType::HOSPITAL, m.m_DesertEffects}, Case{EnvironmentType::SEWERS, m.m_DesertEffects},
+          Case{EnvironmentType::UNKNOWN, nullptr}, Case{static_cast<EnvironmentType>(11), nullptr}})
         EXPECT_EQ(m.GetEnvironmentEffect(c.type), c.effect) << static_cast<int>(c.type);
 
     EXPECT_FALSE(m.m_CityEffects->IsPlaying()) << "no weather before the run asks for it";

@@ -99,7 +99,8 @@ TEST(ParticleEffectPool, RequestsTakeMembersInTurnAndTheOldestStartsOver) {
     ParticleEffectPool& pool = *rig.particles().m_GoreEffectPool;
     const std::size_t size = pool.m_PooledObjs.size();
     ASSERT_GE(size, 2u);
-    for (PooledObject* member : pool.m_PooledObjs) EXPECT_FALSE(member->gameObject().activeSelf()) << "members wait switched off";
+    for (PooledObject* member : pool.m_PooledObjs)
+        EXPECT_FALSE(member->gameObject().activeSelf()) << "members wait switched off";
 
     std::vector<PooledObject*> handed;
     for (std::size_t i = 0; i <= size; ++i)
@@ -150,5 +151,6 @@ TEST(MuzzleFlash, ASecondShotRestartsAFlashStillPlaying) {
     rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
     rig.world.Frame(kFrame);
     ASSERT_GT(system->particleCount(), 0);
-    for (const eng::Particle& p : system->particles()) EXPECT_LE(p.age, kFrame * 1.5f) << "only the new flash's particles";
+    for (const eng::Particle& p : system->particles())
+        EXPECT_LE(p.age, kFrame * 1.5f) << "only the new flash's particles";
 }

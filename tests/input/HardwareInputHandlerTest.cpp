@@ -38,8 +38,10 @@ TEST(HardwareInputGather, KeysBecomeOneCleanDirection) {
         {"Right released again: up", {{{Key::Up}, {}, {0, 1}}, {{Key::Right}, {}, {1, 0}}, {{}, {Key::Right}, {0, 1}}}},
         {"Up and Right down in one frame: right", {{{Key::Up, Key::Right}, {}, {1, 0}}}},
         {"Left and Right held: no move", {{{Key::Left}, {}, {-1, 0}}, {{Key::Right}, {}, {0, 0}}}},
-        {"S then A: left, letting A go: down", {{{Key::S}, {}, {0, -1}}, {{Key::A}, {}, {-1, 0}}, {{}, {Key::A}, {0, -1}}}},
-        {"D held with its arrow, one released: still right", {{{Key::D, Key::Right}, {}, {1, 0}}, {{}, {Key::D}, {1, 0}}}},
+        {"S then A: left, letting A go: down",
+         {{{Key::S}, {}, {0, -1}}, {{Key::A}, {}, {-1, 0}}, {{}, {Key::A}, {0, -1}}}},
+        {"D held with its arrow, one released: still right",
+         {{{Key::D, Key::Right}, {}, {1, 0}}, {{}, {Key::D}, {1, 0}}}},
     };
     for (const KeyCase& c : cases) {
         eng::World world;
@@ -62,9 +64,9 @@ TEST(HardwareInputGather, StickCountsAlongItsStrongerAxisPastTheThreshold) {
         Vector2 stick;
         Vector2Int expected;
     } cases[] = {
-        {{0.0f, 0.0f}, {0, 0}},     {{0.3f, 0.2f}, {0, 0}},    {{0.49f, 0.0f}, {0, 0}},   {{0.5f, 0.0f}, {1, 0}},
-        {{-0.9f, 0.3f}, {-1, 0}},   {{0.4f, 0.7f}, {0, 1}},    {{0.2f, -0.6f}, {0, -1}},  {{0.6f, 0.6f}, {1, 0}},
-        {{-0.7f, -0.7f}, {-1, 0}},  {{nan, 0.9f}, {0, 1}},     {{nan, nan}, {0, 0}},
+        {{0.0f, 0.0f}, {0, 0}},    {{0.3f, 0.2f}, {0, 0}}, {{0.49f, 0.0f}, {0, 0}},  {{0.5f, 0.0f}, {1, 0}},
+        {{-0.9f, 0.3f}, {-1, 0}},  {{0.4f, 0.7f}, {0, 1}}, {{0.2f, -0.6f}, {0, -1}}, {{0.6f, 0.6f}, {1, 0}},
+        {{-0.7f, -0.7f}, {-1, 0}}, {{nan, 0.9f}, {0, 1}},  {{nan, nan}, {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(HardwareInputHandler::StickDirection(c.stick), c.expected) << c.stick;
 }

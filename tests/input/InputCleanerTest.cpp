@@ -72,7 +72,8 @@ TEST(InputCleaner, NeverProducesADiagonal) {
                 InputCleaner cleaner;
                 cleaner.GetCleanVector2Int(Sum(subset(held1)), Sum(subset(down1)));
                 const Vector2Int r = cleaner.GetCleanVector2Int(Sum(subset(held2)), {});
-                EXPECT_LE(r.x * r.x + r.y * r.y, 1) << subset(held1) << "/" << subset(down1) << " then " << subset(held2);
+                EXPECT_LE(r.x * r.x + r.y * r.y, 1)
+                    << subset(held1) << "/" << subset(down1) << " then " << subset(held2);
                 EXPECT_TRUE(r.x == 0 || r.y == 0);
             }
 }

@@ -120,7 +120,7 @@ TEST_F(ItemDay, LootJustOutOfABoxIgnoresTouchUntilItsDelayHasRun) {
     EXPECT_EQ(items->m_HealthItemsSpawned + items->m_AmmoItemsSpawned, 1);
 
     auto* loot = dynamic_cast<TriggerEnterItem*>(items->m_HealthItemsSpawned ? items->HealthItemPool->m_PooledObjs[0]
-                                                                                : items->AmmoItemPool->m_PooledObjs[0]);
+                                                                             : items->AmmoItemPool->m_PooledObjs[0]);
     ASSERT_NE(loot, nullptr);
     EXPECT_TRUE(loot->m_Spawned);
     EXPECT_EQ(ToTile(loot->transform().position()), (Vector2Int{3, 1}));

@@ -45,7 +45,8 @@ TEST(MazeCommand, PrintsTheDaysMazeAsOneJsonObject) {
         ASSERT_EQ(maze["columns"], attributes.m_LevelColumns);
         ASSERT_EQ(maze["rows"], attributes.m_LevelRows);
         ASSERT_EQ(maze["tiles"].size(), static_cast<std::size_t>(attributes.m_LevelColumns));
-        for (const auto& column : maze["tiles"]) ASSERT_EQ(column.size(), static_cast<std::size_t>(attributes.m_LevelRows));
+        for (const auto& column : maze["tiles"])
+            ASSERT_EQ(column.size(), static_cast<std::size_t>(attributes.m_LevelRows));
         EXPECT_EQ(maze["itemboxes"].size(), static_cast<std::size_t>(attributes.m_ItemBoxesPerWeek));
         EXPECT_EQ(maze["enemies"].size(), static_cast<std::size_t>(attributes.m_EnemyCount)) << "day " << day;
         EXPECT_FALSE(maze["level"].get<std::string>().empty());

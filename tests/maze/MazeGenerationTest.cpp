@@ -3,9 +3,9 @@
 #include <queue>
 #include <set>
 
+#include "MazeTestSupport.hpp"
 #include "engine/base/Log.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "MazeTestSupport.hpp"
 
 using namespace qm;
 using qm::test::IsFloor;
@@ -46,11 +46,13 @@ TEST(MazeTile, NeighboursAreBelowAboveLeftRightInsideTheGrid) {
 
 TEST(MazeTile, UnvisitedNeighboursAreUndecidedAndTouchAtMostOnePath) {
     MazeScene scene;
-    scene.Draw({"#######",
-                "#?.?..#",
-                "#?????#",
-                "#?d?..#",
-                "#######",});
+    scene.Draw({
+        "#######",
+        "#?.?..#",
+        "#?????#",
+        "#?d?..#",
+        "#######",
+    });
     MazeTile& centre = scene.Tile(3, 2);
     centre.UpdateUnvisitedTiles();
     std::vector<Vector2Int> unvisited;
@@ -97,9 +99,9 @@ TEST(MazeGeneration, FinishedMazesKeepTheLayoutRulesOverManySeeds) {
             ASSERT_EQ(scene.maze->m_DynamicMaze, scene.maze->m_StaticMaze) << "the two names share one grid";
             ASSERT_EQ(scene.maze->GetColumns(), size.columns);
             ASSERT_EQ(scene.maze->GetRows(), size.rows);
-            qm::test::ExpectSoundLayout(*scene.maze->m_DynamicMaze,
-                                        std::to_string(size.columns) + "x" + std::to_string(size.rows) + " seed " +
-                                            std::to_string(seed));
+            qm::test::ExpectSoundLayout(
+                *scene.maze->m_DynamicMaze,
+                std::to_string(size.columns) + "x" + std::to_string(size.rows) + " seed " + std::to_string(seed));
             if (HasFatalFailure()) return;
         }
     }

@@ -4,12 +4,12 @@
 #include <set>
 #include <sstream>
 
+#include "MazeTestSupport.hpp"
 #include "core/RestPosition.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "MazeTestSupport.hpp"
 
 using namespace qm;
 using qm::test::MazeScene;
@@ -92,9 +92,11 @@ TEST(MazePopulation, FencesNeedPathAboveAndBelowAndTestTheTileBelowLeft) {
 
 TEST(MazePopulation, DecorationsTakeTheRatioOfCorridorTilesAndStayListed) {
     MazeScene scene;
-    scene.Draw({"############",
-                "#..........#",
-                "############",});
+    scene.Draw({
+        "############",
+        "#..........#",
+        "############",
+    });
     for (int x = 1; x <= 10; ++x) scene.maze->m_CriticalPathTiles.push_back(&scene.Tile(x, 1));
     scene.maze->m_DecorationRatio = 0.5f;
     scene.maze->SpawnDecorationTiles();
@@ -146,11 +148,13 @@ TEST(MazePopulation, TheCarStandsOnTheCarvesStartAndTheGasOnTheFarthestDeadEnd) 
 
 TEST(MazePopulation, TheEarlierDeadEndWinsADistanceTie) {
     MazeScene scene;
-    scene.Draw({"#######",
-                "#.....#",
-                "#.###.#",
-                "#.....#",
-                "#######",});
+    scene.Draw({
+        "#######",
+        "#.....#",
+        "#.###.#",
+        "#.....#",
+        "#######",
+    });
     // Car at (3, 1); (1, 3) and (5, 3) are equally far from it.
     scene.maze->m_DeadEndTiles = {&scene.Tile(3, 1), &scene.Tile(5, 3), &scene.Tile(1, 3), &scene.Tile(2, 1)};
     scene.maze->SpawnKeyItems();
@@ -178,10 +182,12 @@ TEST(MazePopulation, AWallLeftOfTheCarAlwaysPutsThePlayerRight) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         eng::Random::Seed(seed);
         MazeScene scene;
-        scene.Draw({"#######",
-                    "#.....#",
-                    "##....#",
-                    "#######",});
+        scene.Draw({
+            "#######",
+            "#.....#",
+            "##....#",
+            "#######",
+        });
         scene.maze->m_CarPosition = {2, 1};
         scene.maze->SpawnPlayer();
         EXPECT_EQ(scene.maze->m_Placements.player, (Vector2Int{3, 1}));
@@ -195,10 +201,12 @@ TEST(MazePopulation, AnItemBoxNeverLandsOnThePlayer) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         eng::Random::Seed(seed);
         MazeScene scene;
-        scene.Draw({"#######",
-                    "#.....#",
-                    "##....#",
-                    "#######",});
+        scene.Draw({
+            "#######",
+            "#.....#",
+            "##....#",
+            "#######",
+        });
         scene.maze->m_CarPosition = {2, 1};
         scene.maze->SpawnPlayer();
         ASSERT_EQ(scene.maze->m_Placements.player, (Vector2Int{3, 1}));
@@ -239,11 +247,13 @@ TEST(MazePopulation, EnemiesKeepMoreThanThreeTilesFromThePlayerAndNeedAWayOut) {
     MazeScene scene;
     // Player at (1, 1). (4, 1) is exactly 3.0 away, (4, 2) is 3.16 away, (6, 3) is a pocket with
     // no walkable neighbour, (1, 3) is 2.0 away.
-    scene.Draw({"########",
-                "#.#..#.#",
-                "#.#..###",
-                "#......#",
-                "########",});
+    scene.Draw({
+        "########",
+        "#.#..#.#",
+        "#.#..###",
+        "#......#",
+        "########",
+    });
     scene.maze->m_Placements.player = {1, 1};
     scene.maze->m_DeadEndTiles = {&scene.Tile(6, 3), &scene.Tile(1, 3)};
     scene.maze->m_CriticalPathTiles = {&scene.Tile(4, 1), &scene.Tile(4, 2)};
@@ -253,8 +263,7 @@ TEST(MazePopulation, EnemiesKeepMoreThanThreeTilesFromThePlayerAndNeedAWayOut) {
     scene.level.UpdateEnemyBuckets();
     eng::LogCapture capture;
     scene.maze->SpawnEnemies();
-    EXPECT_EQ(scene.maze->m_Placements.enemies,
-              (std::vector<MazeEnemyPlacement>{{{4, 2}, EnemyType::ZOMBIE}}))
+    EXPECT_EQ(scene.maze->m_Placements.enemies, (std::vector<MazeEnemyPlacement>{{{4, 2}, EnemyType::ZOMBIE}}))
         << "the one usable candidate gets one enemy, the other attempts find nothing";
     EXPECT_EQ(scene.At({4, 2}), TileType::CHARACTER);
     EXPECT_TRUE(capture.lines().empty()) << "running out of candidates is no error";

@@ -5,22 +5,20 @@
 #include "engine/store/Storage.hpp"
 
 #include "../engine/store/TempFolder.hpp"
+#include "MazeTestSupport.hpp"
 #include "core/RestPosition.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "MazeTestSupport.hpp"
 
 using namespace qm;
 using qm::test::MazeScene;
 
 namespace {
 
-const std::vector<std::string> kRoom{"######",
-                                     "#.d..#",
-                                     "#.#f.#",
-                                     "#ic..#",
-                                     "######",};
+const std::vector<std::string> kRoom{
+    "######", "#.d..#", "#.#f.#", "#ic..#", "######",
+};
 
 struct EffectJournal : NullParticleEffectMaster {
     std::vector<Vector2> requests;
@@ -46,21 +44,45 @@ TEST(MazeMarking, MarksMoveWithCharactersAndIgnoreTheBorderAndBeyond) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {"a step frees the old tile", TileType::CHARACTER, {2, 1}, {1, 2},
+        {"a step frees the old tile",
+         TileType::CHARACTER,
+         {2, 1},
+         {1, 2},
          {"######", "#.d..#", "#c#f.#", "#i...#", "######"}},
-        {"leaving a decoration leaves a path", TileType::CHARACTER, {2, 3}, {3, 3},
+        {"leaving a decoration leaves a path",
+         TileType::CHARACTER,
+         {2, 3},
+         {3, 3},
          {"######", "#..c.#", "#.#f.#", "#ic..#", "######"}},
-        {"an item mark frees nothing", TileType::ITEM, {2, 1}, {4, 2},
+        {"an item mark frees nothing",
+         TileType::ITEM,
+         {2, 1},
+         {4, 2},
          {"######", "#.d..#", "#.#fi#", "#ic..#", "######"}},
-        {"a death writes PATH in place", TileType::PATH, {2, 1}, {2, 1},
+        {"a death writes PATH in place",
+         TileType::PATH,
+         {2, 1},
+         {2, 1},
          {"######", "#.d..#", "#.#f.#", "#i...#", "######"}},
-        {"a border tile is never written", TileType::CHARACTER, {2, 1}, {0, 2},
+        {"a border tile is never written",
+         TileType::CHARACTER,
+         {2, 1},
+         {0, 2},
          {"######", "#.d..#", "#.#f.#", "#i...#", "######"}},
-        {"coming from the rest position", TileType::CHARACTER, kRestTile, {4, 3},
+        {"coming from the rest position",
+         TileType::CHARACTER,
+         kRestTile,
+         {4, 3},
          {"######", "#.d.c#", "#.#f.#", "#ic..#", "######"}},
-        {"going far outside the grid", TileType::CHARACTER, {2, 1}, {40, -3},
+        {"going far outside the grid",
+         TileType::CHARACTER,
+         {2, 1},
+         {40, -3},
          {"######", "#.d..#", "#.#f.#", "#i...#", "######"}},
-        {"leaving from the border", TileType::CHARACTER, {5, 1}, {4, 1},
+        {"leaving from the border",
+         TileType::CHARACTER,
+         {5, 1},
+         {4, 1},
          {"######", "#.d..#", "#.#f.#", "#ic.c#", "######"}},
     };
     MazeScene scene;
@@ -81,11 +103,13 @@ TEST(MazeMarking, MarksWithoutAMazeDoNothing) {
 
 TEST(MazeMarking, PathNeighboursComeInNeighbourOrderAndOnlyWalkable) {
     MazeScene scene;
-    scene.Draw({"#####",
-                "#.d.#",
-                "#...#",
-                "#.c.#",
-                "#####",});
+    scene.Draw({
+        "#####",
+        "#.d.#",
+        "#...#",
+        "#.c.#",
+        "#####",
+    });
     auto indices = [](const std::vector<MazeTile*>& t_Tiles) {
         std::vector<Vector2Int> out;
         for (const MazeTile* t : t_Tiles) out.push_back(t->Index);
@@ -97,7 +121,8 @@ TEST(MazeMarking, PathNeighboursComeInNeighbourOrderAndOnlyWalkable) {
     EXPECT_FALSE(scene.maze->IsPathway({2, 1})) << "a character's tile is taken";
     EXPECT_FALSE(scene.maze->IsPathway({9, 9}));
     std::vector<Vector2Int> shuffled = indices(scene.maze->GetPathNeighborsRandomized({2, 2}));
-    std::sort(shuffled.begin(), shuffled.end(), [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::sort(shuffled.begin(), shuffled.end(),
+              [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     EXPECT_EQ(shuffled, (std::vector<Vector2Int>{{1, 2}, {2, 3}, {3, 2}}));
 }
 
@@ -106,8 +131,8 @@ TEST(MazeMarking, OnlyInnerWallsAndFencesBreak) {
         Vector2Int tile;
         bool breaks;
     };
-    const std::vector<Case> cases{{{2, 2}, true},   {{3, 2}, true},   {{0, 2}, false}, {{1, 1}, false},
-                                  {{2, 3}, false},  {{2, 1}, false},  {{1, 2}, false}, {{-1, 7}, false}};
+    const std::vector<Case> cases{{{2, 2}, true},  {{3, 2}, true},  {{0, 2}, false}, {{1, 1}, false},
+                                  {{2, 3}, false}, {{2, 1}, false}, {{1, 2}, false}, {{-1, 7}, false}};
     for (const Case& c : cases) {
         MazeScene scene;
         EffectJournal effects;
@@ -214,7 +239,8 @@ TEST_F(MazeSave, ABrokenSaveIsHandedToTheRunController) {
          [](eng::SaveStore& s) {
              s.Write<Vector3>(MazeGenerator::kCarPositionKey, Vector3{30, 2, 0}, MazeGenerator::kItemsFile);
          }},
-        {"size does not match", [](eng::SaveStore& s) { s.Write<int>(MazeGenerator::kColumnsKey, 12, MazeGenerator::kMazeFile); }},
+        {"size does not match",
+         [](eng::SaveStore& s) { s.Write<int>(MazeGenerator::kColumnsKey, 12, MazeGenerator::kMazeFile); }},
         {"no size", [](eng::SaveStore& s) { s.DeleteKey(MazeGenerator::kRowsKey, MazeGenerator::kMazeFile); }},
         {"unknown tile value",
          [](eng::SaveStore& s) {
@@ -222,7 +248,8 @@ TEST_F(MazeSave, ABrokenSaveIsHandedToTheRunController) {
              grid[3][3] = 42;
              s.Write(MazeGenerator::kMazeKey, grid, MazeGenerator::kMazeFile);
          }},
-        {"maze of another type", [](eng::SaveStore& s) { s.Write<int>(MazeGenerator::kMazeKey, 1, MazeGenerator::kMazeFile); }},
+        {"maze of another type",
+         [](eng::SaveStore& s) { s.Write<int>(MazeGenerator::kMazeKey, 1, MazeGenerator::kMazeFile); }},
         {"damaged file",
          [](eng::SaveStore& s) { qmtest::WriteText(s.PathOf(MazeGenerator::kMazeFile), "{\"format\": 1, \"val"); }},
     };

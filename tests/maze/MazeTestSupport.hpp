@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/TextMaze.hpp"
+#include "core/LevelData.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "core/LevelData.hpp"
-#include "../support/TextMaze.hpp"
 
 namespace qm::test {
 

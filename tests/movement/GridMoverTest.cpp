@@ -145,12 +145,9 @@ TEST_F(GridMoverTest, BlockedTilesOfEveryKind) {
     (*maze->m_DynamicMaze)(4, 3).Value = TileType::ITEM;
     (*maze->m_DynamicMaze)(4, 1).Value = TileType::FENCE;
     const Case cases[] = {
-        {"outer wall", {1, 2}, {-1, 0}, "Punch_Left"},
-        {"inner wall", {2, 2}, {0, 1}, "Punch_Up"},
-        {"character", {3, 2}, {1, 0}, "Punch_Right"},
-        {"item", {3, 3}, {1, 0}, "Punch_Right"},
-        {"fence", {3, 1}, {1, 0}, "Punch_Right"},
-        {"inner wall below", {2, 2}, {0, -1}, "Punch_Down"},
+        {"outer wall", {1, 2}, {-1, 0}, "Punch_Left"}, {"inner wall", {2, 2}, {0, 1}, "Punch_Up"},
+        {"character", {3, 2}, {1, 0}, "Punch_Right"},  {"item", {3, 3}, {1, 0}, "Punch_Right"},
+        {"fence", {3, 1}, {1, 0}, "Punch_Right"},      {"inner wall below", {2, 2}, {0, -1}, "Punch_Down"},
     };
     for (const Case& c : cases) {
         mover->m_Collision = false;
@@ -267,7 +264,7 @@ TEST(GridMoverPunch, IdsFollowTheDirection) {
         Vector2 direction;
         const char* id;
     };
-    const Case cases[] = {{{0, 1}, "Punch_Up"},   {{0, -1}, "Punch_Down"}, {{-1, 0}, "Punch_Left"},
+    const Case cases[] = {{{0, 1}, "Punch_Up"},    {{0, -1}, "Punch_Down"}, {{-1, 0}, "Punch_Left"},
                           {{1, 0}, "Punch_Right"}, {{0, 0}, "Punch_"},      {{0.5f, 0.5f}, "Punch_"},
                           {{1, 1}, "Punch_Up"}};
     for (const Case& c : cases) EXPECT_EQ(GridMover::PunchId(c.direction), c.id) << qm::test::Text(c.direction);

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "../support/RunCalendar.hpp"
+#include "../support/StreamDraws.hpp"
 #include "RunFixture.hpp"
+#include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/render/Renderer.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "run/RunOptions.hpp"
-#include "core/LevelData.hpp"
-#include "../support/RunCalendar.hpp"
-#include "../support/StreamDraws.hpp"
 
 using namespace qm;
 using qm::test::RunScene;
@@ -77,7 +77,8 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         EXPECT_EQ(master->GetEnemyCount(), want.enemies);
         EXPECT_TRUE(Contains(calls, "Items.SetItemBoxesPerWeek(" + std::to_string(want.boxes) + ")"));
         EXPECT_TRUE(Contains(calls, "Stats.SetDaysSurvived(" + std::to_string(day) + ")"));
-        EXPECT_EQ(calls.back(), "Effect.SetEffectSize(" + std::to_string(want.columns) + ", " + std::to_string(want.rows) + ")");
+        EXPECT_EQ(calls.back(),
+                  "Effect.SetEffectSize(" + std::to_string(want.columns) + ", " + std::to_string(want.rows) + ")");
         EXPECT_EQ(master->m_Calendar.m_Week, want.week);
         EXPECT_EQ(master->m_Calendar.m_NewWeek, day % 7 == 1);
         EXPECT_EQ(master->m_Calendar.m_DayOfTheWeek, (day - 1) % 7 + 1);
@@ -163,7 +164,8 @@ TEST_F(RunScene, TheLevelOrderIsARotationOfTheThreeFamiliesThenTheCity) {
         // Drawn into the cache only: the stored Game file appears with the next save.
         EXPECT_FALSE(Store().FileExists(GameMaster::kGameFile, eng::Location::File));
         std::vector<int> expected;
-        for (const LevelData* level : master->m_LevelOrder) expected.push_back(static_cast<int>(level->m_EnvironmentType));
+        for (const LevelData* level : master->m_LevelOrder)
+            expected.push_back(static_cast<int>(level->m_EnvironmentType));
         ASSERT_TRUE(Store().Commit(GameMaster::kGameFile));
         EXPECT_EQ(Store().Read<std::vector<int>>(GameMaster::kLevelOrderKey, GameMaster::kGameFile), expected);
         Store().DeleteFile(GameMaster::kGameFile);
@@ -217,11 +219,11 @@ TEST_F(RunScene, ANewRunBuildsDayOneThroughItsWaits) {
     EXPECT_TRUE(master->IsLoading());
     EXPECT_FALSE(master->IsRoundInProgress());
     Run(0.25f);
-    EXPECT_EQ(doors.Take(),
-              (Calls{"Items.ResetItems", "Enemies.ResetEnemyPools", "Music.RequestMusic(1, 1)", "UI.SetLoadingIcon(false)",
-                     "Effect.Play", "Camera.RequestScreenWipeLeft(1.50)", "UI.SetUserInterfaceGUI(true)",
-                     "UI.SetGameplayGUI(true)", "Stats.StartClock", "Camera.RequestSnapCamera", "UI.SetSavingIcon(true)",
-                     "Items.CacheState", "Enemies.CacheState", "Stats.CacheState", "UI.SetSavingIcon(false)"}));
+    EXPECT_EQ(doors.Take(), (Calls{"Items.ResetItems", "Enemies.ResetEnemyPools", "Music.RequestMusic(1, 1)",
+                                   "UI.SetLoadingIcon(false)", "Effect.Play", "Camera.RequestScreenWipeLeft(1.50)",
+                                   "UI.SetUserInterfaceGUI(true)", "UI.SetGameplayGUI(true)", "Stats.StartClock",
+                                   "Camera.RequestSnapCamera", "UI.SetSavingIcon(true)", "Items.CacheState",
+                                   "Enemies.CacheState", "Stats.CacheState", "UI.SetSavingIcon(false)"}));
 
     // Day 1 is played: a 9 x 9 maze with the player beside the car, the round running.
     EXPECT_EQ(maze->GetColumns(), 9);
@@ -256,9 +258,10 @@ TEST_F(RunScene, TheCarLeadsToTheUpgradeMenuOnlyAtTheStartOfWeeksTwoToFourWithAn
         doors.Take();
         master->RequestNextLevel();
         const Calls leaving = doors.Take();
-        EXPECT_EQ(Calls(leaving.begin(), leaving.begin() + 5),
-                  (Calls{"UI.SetLoadingIcon(true)", "Camera.RequestFollowCar", "Stats.StopClock",
-                         "UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(" + std::to_string(c.dayLeft + 1) + ")"}));
+        EXPECT_EQ(
+            Calls(leaving.begin(), leaving.begin() + 5),
+            (Calls{"UI.SetLoadingIcon(true)", "Camera.RequestFollowCar", "Stats.StopClock",
+                   "UI.SetUserInterfaceGUI(false)", "Stats.SetDaysSurvived(" + std::to_string(c.dayLeft + 1) + ")"}));
         EXPECT_EQ(master->m_Calendar.m_Day, c.dayLeft + 1);
         EXPECT_TRUE(master->IsLoading());
         EXPECT_FALSE(master->IsRoundInProgress());
@@ -465,7 +468,8 @@ TEST_F(RunScene, ALaterStartDayMatchesTheCalendar) {
         master->m_Calendar.m_EnemyCount = 1;
         master->m_Calendar.m_DaysPerAddEnemy = 4;
         StartNewRun();
-        const int columns = master->m_Calendar.m_LevelColumns, rows = master->m_Calendar.m_LevelRows, enemies = master->m_Calendar.m_EnemyCount;
+        const int columns = master->m_Calendar.m_LevelColumns, rows = master->m_Calendar.m_LevelRows,
+                  enemies = master->m_Calendar.m_EnemyCount;
         const int week = master->m_Calendar.m_Week;
         EXPECT_EQ(master->m_Calendar.m_Day, day);
         master->m_Calendar.m_LevelRows = master->m_Calendar.m_LevelColumns = 9;

@@ -4,7 +4,6 @@
 
 #include "RunFixture.hpp"
 #include "characters/PlayerData.hpp"
-#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
 #include "input/CharacterController2D.hpp"
@@ -12,6 +11,7 @@
 #include "input/InputMode.hpp"
 #include "input/SkipTurnController.hpp"
 #include "input/TouchInputHandler.hpp"
+#include "scenes/PlayerTemplates.hpp"
 
 using namespace qm;
 using qm::test::RunScene;
@@ -66,13 +66,15 @@ TEST_F(PlayerSpawn, TheClassTemplateIsCopiedResetAndWired) {
     EXPECT_EQ(live.m_HealthPoints, 5) << "the new run starts from the class's pristine data";
     EXPECT_EQ(spawned->GetHealthPoints(), 5);
     EXPECT_EQ(spawned->m_ActionPoints, 2);
-    EXPECT_EQ(&*spawned->Doors().m_GameMaster, master) << "the player's turns and death come back to the run controller";
+    EXPECT_EQ(&*spawned->Doors().m_GameMaster, master)
+        << "the player's turns and death come back to the run controller";
     EXPECT_EQ(&*spawned->Doors().m_UIMaster, &doors.m_UI) << "and it reaches the scene's subsystems";
 
     ASSERT_NE(spawned->m_CharacterController2D, nullptr);
     EXPECT_EQ(keyboard->m_CharacterController, spawned->m_CharacterController2D);
     EXPECT_EQ(touch->m_CharacterController, nullptr) << "the on-screen controls steer only where they are used";
-    EXPECT_EQ(doors.Take(), (std::vector<std::string>{"Follower.SetPlayerTransform", "UI.SetCharacterPortrait(portrait/survivor)"}));
+    EXPECT_EQ(doors.Take(),
+              (std::vector<std::string>{"Follower.SetPlayerTransform", "UI.SetCharacterPortrait(portrait/survivor)"}));
 }
 
 TEST_F(PlayerSpawn, OnScreenControlsGetTheControllerAndTheSkipControlWhenTheyAreUsed) {
@@ -91,7 +93,8 @@ TEST_F(PlayerSpawn, ATemplateWithoutAPlayerCreatesNone) {
     master->m_SurvivorPrefab = "Crate";
     eng::LogCapture log;
     master->InitializePlayer(PlayerClass::SURVIVOR, false);
-    EXPECT_TRUE(log.contains("[GameMaster:SpawnPlayer] The template \"Crate\" has no player character; no player is created."));
+    EXPECT_TRUE(
+        log.contains("[GameMaster:SpawnPlayer] The template \"Crate\" has no player character; no player is created."));
     EXPECT_EQ(master->m_Player, player) << "the run keeps the player it had";
     world.Frame(kFrame);
     EXPECT_EQ(world.Find("Crate"), nullptr) << "the empty copy does not stay in the scene";
@@ -111,7 +114,8 @@ TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
     EXPECT_EQ(master->m_PlayerPosition, survivor->GetTilePosition());
     EXPECT_TRUE(master->IsRoundInProgress());
     EXPECT_TRUE(survivor->HasActionPoints()) << "the player has the first turn";
-    EXPECT_EQ(Store().Read<Vector3>("Survivor_Position", GameMaster::kPlayerFile), ToWorld(survivor->GetTilePosition()));
+    EXPECT_EQ(Store().Read<Vector3>("Survivor_Position", GameMaster::kPlayerFile),
+              ToWorld(survivor->GetTilePosition()));
     EXPECT_EQ(Store().ReadEnum<PlayerClass>("Player_Class", GameMaster::kPlayerFile), PlayerClass::SURVIVOR);
 }
 
@@ -123,8 +127,9 @@ TEST_F(RunScene, AnUnknownStoredClassPlaysTheDefaultClassAndSaysWhichValueItWas)
     eng::LogCapture log;
     StartNewRun();
 
-    EXPECT_TRUE(log.contains("[GameMaster:StartFirstLevel] The stored \"Player_Class\" value 7 names no player class; "
-                             "the default class SURVIVOR plays."));
+    EXPECT_TRUE(
+        log.contains("[GameMaster:StartFirstLevel] The stored \"Player_Class\" value 7 names no player class; "
+                     "the default class SURVIVOR plays."));
     auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(survivor, nullptr) << "the day is played with a player";
     EXPECT_EQ(survivor->GetClassType(), PlayerClass::SURVIVOR);

@@ -200,15 +200,19 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
     };
     const Case cases[] = {
         {"nothing wrong", [](const std::filesystem::path&) {}, true},
-        {"the Maze file missing",
-         [](const std::filesystem::path& s) { std::filesystem::remove(s / "Maze.json"); }, false},
-        {"the Player file missing",
-         [](const std::filesystem::path& s) { std::filesystem::remove(s / "Player.json"); }, true},
+        {"the Maze file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Maze.json"); },
+         false},
+        {"the Player file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Player.json"); },
+         true},
         {"no level order",
-         [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.DeleteKey("Level_Order", "Game"); }); },
+         [&](const std::filesystem::path& s) {
+             setKey(s, [](eng::SaveStore& st) { st.DeleteKey("Level_Order", "Game"); });
+         },
          false},
         {"no level rows",
-         [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.DeleteKey("Level_Rows", "Maze"); }); },
+         [&](const std::filesystem::path& s) {
+             setKey(s, [](eng::SaveStore& st) { st.DeleteKey("Level_Rows", "Maze"); });
+         },
          false},
         {"the day of the wrong type",
          [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.Write("Day", true, "Game"); }); },
@@ -217,9 +221,7 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
          [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.Write("Day", 400, "Game"); }); },
          false},
         {"a truncated Maze file",
-         [&](const std::filesystem::path& s) {
-             rewrite(s / "Maze.json", "{\"format\": 1, \"values\": {\"Maze\"");
-         },
+         [&](const std::filesystem::path& s) { rewrite(s / "Maze.json", "{\"format\": 1, \"values\": {\"Maze\""); },
          false},
         {"an empty Game file", [&](const std::filesystem::path& s) { rewrite(s / "Game.json", ""); }, false},
         {"a maze grid of the wrong size",
@@ -359,7 +361,8 @@ TEST(Resume, AKillAtAnyMomentOfASaveLeavesOneWholeSavePoint) {
         eng::LogCapture log;
         eng::SaveStore store(folder.path() / "saves");
         std::string why;
-        ASSERT_EQ(RunSaveUpgrade::Upgrade(store, why), RunSaveUpgrade::Result::Ready) << "round " << round << ": " << why;
+        ASSERT_EQ(RunSaveUpgrade::Upgrade(store, why), RunSaveUpgrade::Result::Ready)
+            << "round " << round << ": " << why;
         const int day = store.Read<int>("Day", "Game");
         const eng::IntGrid grid = store.Read<eng::IntGrid>("Maze", "Maze");
         ASSERT_EQ(static_cast<int>(grid.size()), store.Read<int>("Level_Columns", "Maze")) << "round " << round;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "RunFixture.hpp"
+#include "characters/RangedPlayer.hpp"
 #include "core/SaveVersions.hpp"
+#include "engine/base/Log.hpp"
 #include "run/RunSaveUpgrade.hpp"
 #include "scenes/PlayerTemplates.hpp"
-#include "characters/RangedPlayer.hpp"
-#include "engine/base/Log.hpp"
 #include "weapons/PlayerWeaponController.hpp"
 #include "weapons/WeaponData.hpp"
 
@@ -21,9 +21,8 @@ namespace {
 
 using Files = std::vector<std::string>;
 
-const Files kRunFiles{GameMaster::kGameFile,   GameMaster::kMazeFile, GameMaster::kItemsFile,
-                      GameMaster::kActorsFile, GameMaster::kPlayerFile, GameMaster::kRunFile,
-                      GameMaster::kUpgradesFile};
+const Files kRunFiles{GameMaster::kGameFile,   GameMaster::kMazeFile, GameMaster::kItemsFile,   GameMaster::kActorsFile,
+                      GameMaster::kPlayerFile, GameMaster::kRunFile,  GameMaster::kUpgradesFile};
 
 Files StoredRunFiles(const eng::SaveStore& t_Store) {
     Files stored;
@@ -138,7 +137,8 @@ TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheWholeLastSavePoint) {
     // Day 2 is saved while the disk refuses the Maze file (its staged copy cannot be made).
     master->CalculateDay();
     master->SetLevelAttributes();
-    maze->RequestGenerateMaze(master->m_Calendar.m_LevelColumns, master->m_Calendar.m_LevelRows, master->m_CurrentLevelData);
+    maze->RequestGenerateMaze(master->m_Calendar.m_LevelColumns, master->m_Calendar.m_LevelRows,
+                              master->m_CurrentLevelData);
     const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".staged.tmp";
     std::filesystem::create_directory(blocker);
     eng::LogCapture log;

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine/store/TempFolder.hpp"
+#include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Palette.hpp"
-#include "core/LevelData.hpp"
 #include "run/LevelLibrary.hpp"
 
 using namespace qm;
@@ -170,12 +170,22 @@ TEST(LevelData, ABrokenFileNamesFileAndFieldAndFallsBack) {
         {"'EnvironmentType'", [](nlohmann::json& j) { j["EnvironmentType"] = "MOON"; }},
         {"'EnvironmentType'", [](nlohmann::json& j) { j["EnvironmentType"] = "CITY"; }},
         {"'InnerWallTiles'", [](nlohmann::json& j) { j["InnerWallTiles"] = nlohmann::json::array(); }},
-        {"'DecorationTiles[1]'", [](nlohmann::json& j) { j["DecorationTiles"] = {"a", 3}; }},
+        {"'DecorationTiles[1]'",
+         [](nlohmann::json& j) {
+             j["DecorationTiles"] = {"a", 3};
+         }},
         {"'EnemyTypes[2]'", [](nlohmann::json& j) { j["EnemyTypes"][2] = "DRAGON"; }},
-        {"'EnemyTickets'", [](nlohmann::json& j) { j["EnemyTickets"] = {1, 2}; }},
+        {"'EnemyTickets'",
+         [](nlohmann::json& j) {
+             j["EnemyTickets"] = {1, 2};
+         }},
         {"'EnemyTickets[0]'", [](nlohmann::json& j) { j["EnemyTickets"][0] = -4; }},
-        {"'EnemyTickets'", [](nlohmann::json& j) { j["EnemyTickets"] = {0, 0, 0}; }},
-        {"'EnemyTypes'", [](nlohmann::json& j) {
+        {"'EnemyTickets'",
+         [](nlohmann::json& j) {
+             j["EnemyTickets"] = {0, 0, 0};
+         }},
+        {"'EnemyTypes'",
+         [](nlohmann::json& j) {
              j["EnemyTypes"] = {"BUG", "ZOMBIE"};
              j["EnemyTickets"] = {1, 1};
          }},

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "../support/StreamDraws.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "run/LevelLibrary.hpp"
-#include "../support/StreamDraws.hpp"
 
 using namespace qm;
 
@@ -46,7 +46,8 @@ TEST_F(LevelLibraryTest, HoldsTheTenEnvironmentsInTheirFamilies) {
     }
     EXPECT_EQ(library->m_ImpLevels, (std::vector<LevelData*>{library->Forest, library->Tundra, library->Temple}));
     EXPECT_EQ(library->m_BloaterLevels, (std::vector<LevelData*>{library->Swamp, library->Sewers, library->Hospital}));
-    EXPECT_EQ(library->m_SkellyLevels, (std::vector<LevelData*>{library->Desert, library->Graveyard, library->Village}));
+    EXPECT_EQ(library->m_SkellyLevels,
+              (std::vector<LevelData*>{library->Desert, library->Graveyard, library->Village}));
     EXPECT_TRUE(world.Find("Level Library")->dontDestroyOnLoad());
 }
 

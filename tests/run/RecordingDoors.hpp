@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/GameDoors.hpp"
+#include "core/LevelData.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/GameMaster.hpp"
-#include "core/LevelData.hpp"
 
 namespace qm::test {
 
@@ -89,7 +89,9 @@ public:
     struct Sound final : NullSoundMaster {
         RecordingDoors& r;
         explicit Sound(RecordingDoors& t_R) : r(t_R) {}
-        void SetAmbientTrack(const std::string& t_Clip) override { r.m_Calls.push_back("Sound.SetAmbientTrack(" + t_Clip + ")"); }
+        void SetAmbientTrack(const std::string& t_Clip) override {
+            r.m_Calls.push_back("Sound.SetAmbientTrack(" + t_Clip + ")");
+        }
         void ResetAmbience() override { r.m_Calls.push_back("Sound.ResetAmbience"); }
         void SetMusicTracks(int t_Week) override { r.Note("Music.SetMusicTracks", t_Week); }
         void RequestMusic(int t_Day, int t_Week) override {
@@ -111,7 +113,8 @@ public:
         void StopEffects() override { r.m_Calls.push_back("Environment.StopEffects"); }
         void ResizeEffects(int t_Columns, int t_Rows) override {
             if (r.m_HasWeather)
-                r.m_Calls.push_back("Effect.SetEffectSize(" + std::to_string(t_Columns) + ", " + std::to_string(t_Rows) + ")");
+                r.m_Calls.push_back("Effect.SetEffectSize(" + std::to_string(t_Columns) + ", " +
+                                    std::to_string(t_Rows) + ")");
         }
         void PlayEffects() override {
             if (r.m_HasWeather) r.m_Calls.push_back("Effect.Play");
@@ -157,7 +160,8 @@ public:
         // needs it.
         void RequestSpawn(ItemType t_Type, Vector2 t_Position) override {
             if (t_Type != ItemType::CAR) return;
-            r.m_World.service<eng::Storage>().save().Write(SaveKeys::Items::kCarPosition, Vector3(t_Position.x, t_Position.y, 0.0f),
+            r.m_World.service<eng::Storage>().save().Write(SaveKeys::Items::kCarPosition,
+                                                           Vector3(t_Position.x, t_Position.y, 0.0f),
                                                            GameMaster::kItemsFile, eng::Location::Cache);
         }
         void ResetItems() override { r.m_Calls.push_back("Items.ResetItems"); }
@@ -211,7 +215,9 @@ public:
 
 private:
     void Note(const std::string& t_Name, bool t_Value) { m_Calls.push_back(t_Name + (t_Value ? "(true)" : "(false)")); }
-    void Note(const std::string& t_Name, int t_Value) { m_Calls.push_back(t_Name + "(" + std::to_string(t_Value) + ")"); }
+    void Note(const std::string& t_Name, int t_Value) {
+        m_Calls.push_back(t_Name + "(" + std::to_string(t_Value) + ")");
+    }
     void Note(const std::string& t_Name, float t_Value) {
         m_Calls.push_back(t_Name + "(" + std::to_string(t_Value).substr(0, 4) + ")");
     }

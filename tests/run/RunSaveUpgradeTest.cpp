@@ -42,7 +42,8 @@ TEST(RunSaveUpgrade, UnreadableVersionsGoToTheBrokenSaveRecovery) {
     const Case cases[] = {
         {"from a newer build", std::string(kDay) + ", \"Save_Version\": {\"type\": \"int\", \"value\": 99}"},
         {"a version that never existed", std::string(kDay) + ", \"Save_Version\": {\"type\": \"int\", \"value\": 0}"},
-        {"a version of the wrong type", std::string(kDay) + ", \"Save_Version\": {\"type\": \"string\", \"value\": \"2\"}"},
+        {"a version of the wrong type",
+         std::string(kDay) + ", \"Save_Version\": {\"type\": \"string\", \"value\": \"2\"}"},
         {"a damaged Game file", "\"Day\": {\"type\": \"int\", \"value\": \"ten\"}"},
     };
     for (const Case& c : cases) {

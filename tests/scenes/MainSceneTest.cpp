@@ -84,8 +84,8 @@ TEST_F(MainSceneTest, AMazeLoadBeforeAnyLevelStartHandsABrokenSaveToTheRun) {
     eng::SaveStore& store = world.service<eng::Storage>().save();
     store.Write<int>(qm::MazeGenerator::kColumnsKey, 9, qm::MazeGenerator::kMazeFile, eng::Location::File);
     store.Write<int>(qm::MazeGenerator::kRowsKey, 9, qm::MazeGenerator::kMazeFile, eng::Location::File);
-    store.Write(qm::MazeGenerator::kMazeKey, std::vector<std::vector<int>>{{1, 1}, {1, 1}}, qm::MazeGenerator::kMazeFile,
-                eng::Location::File);
+    store.Write(qm::MazeGenerator::kMazeKey, std::vector<std::vector<int>>{{1, 1}, {1, 1}},
+                qm::MazeGenerator::kMazeFile, eng::Location::File);
     store.Write<int>(qm::GameMaster::kDayKey, 3, qm::GameMaster::kGameFile, eng::Location::File);
 
     eng::LogCapture log;

@@ -77,9 +77,9 @@ int RunHeadless(const RunFolder& t_Folder, const std::string& t_Shot, std::strin
     LaunchHooks hooks;
     hooks.registerScenes = RegisterPlaceholderScene;
     const std::string dataDir = t_Folder.path();
-    const std::vector<std::string_view> args{"--headless", "--quiet",     "--scene",      kPlaceholderSceneName,
-                                             "--frames",   kFrames,       "--seed",       kSeed,
-                                             "--screenshot", t_Shot,      "--data-dir",   dataDir};
+    const std::vector<std::string_view> args{"--headless",   "--quiet", "--scene",    kPlaceholderSceneName,
+                                             "--frames",     kFrames,   "--seed",     kSeed,
+                                             "--screenshot", t_Shot,    "--data-dir", dataDir};
     std::ostringstream out, err;
     const int status = RunGame(args, hooks, out, err);
     eng::Log::SetMinimumLevel(eng::LogLevel::Info);
@@ -108,9 +108,11 @@ eng::Image DifferencePicture(const eng::Image& t_Expected, const eng::Image& t_A
     for (int y = 0; y < t_Actual.height; ++y)
         for (int x = 0; x < t_Actual.width; ++x) {
             const eng::Color e = t_Expected.at(x, y);
-            diff.set(x, y, e == t_Actual.at(x, y) ? eng::Color{static_cast<std::uint8_t>(e.r / 3), static_cast<std::uint8_t>(e.g / 3),
-                                                                static_cast<std::uint8_t>(e.b / 3), 255}
-                                                  : eng::Color{255, 0, 0, 255});
+            diff.set(x, y,
+                     e == t_Actual.at(x, y)
+                         ? eng::Color{static_cast<std::uint8_t>(e.r / 3), static_cast<std::uint8_t>(e.g / 3),
+                                      static_cast<std::uint8_t>(e.b / 3), 255}
+                         : eng::Color{255, 0, 0, 255});
         }
     return diff;
 }
@@ -173,8 +175,8 @@ TEST(PlaceholderScene, HeadlessPictureMatchesTheGoldenAndRepeatsExactly) {
     const std::string diffPath = folder.file("placeholder_diff.png");
     eng::WritePng(actual, actualCopy);
     eng::WritePng(DifferencePicture(golden, actual), diffPath);
-    ADD_FAILURE() << c.differing << " pixels differ from the golden picture, the first at (" << c.firstX << ", " << c.firstY
-                  << "): expected " << Describe(golden.at(c.firstX, c.firstY)) << ", got "
+    ADD_FAILURE() << c.differing << " pixels differ from the golden picture, the first at (" << c.firstX << ", "
+                  << c.firstY << "): expected " << Describe(golden.at(c.firstX, c.firstY)) << ", got "
                   << Describe(actual.at(c.firstX, c.firstY)) << "\n  golden: " << kGoldenPath
                   << "\n  actual: " << actualCopy << "\n  differences (red): " << diffPath;
 }
@@ -198,8 +200,7 @@ protected:
             eng::LogCapture cap;
             ASSERT_TRUE(world().LoadSceneNow(kPlaceholderSceneName));
             app.Step();
-            for (const eng::LogLine& line : cap.lines())
-                EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+            for (const eng::LogLine& line : cap.lines()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
         }
 
         eng::GameObject* button = world().Find(kShowcaseButtonName);
@@ -219,7 +220,8 @@ protected:
     // Lines of an input script, each "<frames from now> <event>".
     void Script(const std::vector<std::pair<int, std::string>>& t_Lines) {
         std::string text;
-        for (const auto& [after, event] : t_Lines) text += std::to_string(m_Platform->frame() + after) + " " + event + "\n";
+        for (const auto& [after, event] : t_Lines)
+            text += std::to_string(m_Platform->frame() + after) + " " + event + "\n";
         const eng::InputScript script = eng::InputScript::Parse(text, "showcase test");
         ASSERT_TRUE(script.errors().empty()) << script.errors().front();
         m_Platform->SetScript(script);
@@ -232,7 +234,9 @@ protected:
     std::string Centre() const { return At(m_Button.x + m_Button.width / 2, m_Button.y + m_Button.height / 2); }
     // A pixel of the face's fill, clear of the border and the label: dark on a raised button,
     // light on a lit one.
-    std::uint8_t FillPixel() { return world().service<eng::Renderer>().framebuffer().Get(m_Button.x + 4, m_Button.y + 4); }
+    std::uint8_t FillPixel() {
+        return world().service<eng::Renderer>().framebuffer().Get(m_Button.x + 4, m_Button.y + 4);
+    }
 
     eng::Application app;
     eng::HeadlessPlatform* m_Platform = nullptr;

@@ -2,7 +2,6 @@
 
 #include "../engine/store/TempFolder.hpp"
 #include "characters/PlayerData.hpp"
-#include "scenes/PlayerTemplates.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -13,6 +12,7 @@
 #include "engine/store/Storage.hpp"
 #include "input/CharacterController2D.hpp"
 #include "movement/PlayerMover.hpp"
+#include "scenes/PlayerTemplates.hpp"
 #include "weapons/PlayerWeaponController.hpp"
 #include "weapons/WeaponData.hpp"
 

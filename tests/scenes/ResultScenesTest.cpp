@@ -47,7 +47,7 @@ qm::RunStatistics LostOnDayTwenty() {
 TEST(ResultLines, ALostRunNamesItsKillerAndEveryCounter) {
     const std::vector<ResultLine> expected = {
         {"killed by", "Shambler"}, {"days survived", "19"}, {"playtime", "01:05:07"}, {"continues", "1"},
-        {"enemies slain", "41"},   {"shots fired", "120"},  {"knife kills", "9"},      {"road kills", "3"},
+        {"enemies slain", "41"},   {"shots fired", "120"},  {"knife kills", "9"},     {"road kills", "3"},
         {"damage taken", "37"},    {"heals", "4"}};
     EXPECT_EQ(qm::ResultLines(LostOnDayTwenty(), qm::GameRank::NONE, false), expected);
     EXPECT_EQ(qm::ResultSubtitle(LostOnDayTwenty(), false), "Assault, fell on day 20");
@@ -120,7 +120,9 @@ struct RunToTheEnd : ::testing::Test {
         Seconds(2.0f / 60.0f);
     }
     qm::GameMaster* Master() const { return qm::GameMaster::m_Instance; }
-    qm::GUIContinuePrompt* Prompt() const { return qm::UIMaster::m_Instance ? qm::UIMaster::m_Instance->m_ContinuePrompt : nullptr; }
+    qm::GUIContinuePrompt* Prompt() const {
+        return qm::UIMaster::m_Instance ? qm::UIMaster::m_Instance->m_ContinuePrompt : nullptr;
+    }
     // Hits the player until it dies (a medkit turns the first death into a heal).
     void KillPlayer() {
         qm::Character* player = Master()->m_Player;

@@ -63,9 +63,8 @@ TEST(CompletionTime, IsCountedInMillisecondsTheWayTheServiceExpects) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Case> cases{
-        {0, 0, 59.999f, 59999},       {1, 2, 3.25f, 3723250}, {0, 21, 13.9f, 1273899},  // 13.9f is a hair below 13.9
-        {0, 0, 0, 0},                 {-1, 0, 0, std::nullopt}, {0, nan, 0, std::nullopt},
-        {3.0e7f, 0, 0, std::nullopt},
+        {0, 0, 59.999f, 59999}, {1, 2, 3.25f, 3723250},   {0, 21, 13.9f, 1273899},  // 13.9f is a hair below 13.9
+        {0, 0, 0, 0},           {-1, 0, 0, std::nullopt}, {0, nan, 0, std::nullopt}, {3.0e7f, 0, 0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompletionTimeMilliseconds(c.hours, c.minutes, c.seconds), c.expected)
@@ -126,7 +125,8 @@ TEST_F(AchievementScene, EachBoardKeepsItsBestValueAndTheDayItWasSet) {
     eng::LogCapture log;
     front->RequestSetCompletionTimeLeaderboard(PlayerClass::NONE, 0, 10, 0);
     front->RequestSetLeaderboard(LeaderboardType::KNIFE_KILLS, -3);
-    EXPECT_TRUE(log.contains("[AchievementMaster:RequestSetCompletionTimeLeaderboard] Unable to set Completion Time for NONE"));
+    EXPECT_TRUE(
+        log.contains("[AchievementMaster:RequestSetCompletionTimeLeaderboard] Unable to set Completion Time for NONE"));
     EXPECT_EQ(front->Best(LeaderboardType::KNIFE_KILLS), std::nullopt) << "a negative score is no record";
 }
 

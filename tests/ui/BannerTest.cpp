@@ -33,8 +33,13 @@ TEST(BannerLabel, ReadsTheWeekOnItsFirstDayAndTwoDigitDaysOtherwise) {
         int day, week;
         const char* label;
     };
-    for (const Case& c : std::vector<Case>{{1, 1, "WEEK 1"}, {3, 1, "DAY  03"}, {7, 1, "DAY  07"}, {8, 2, "WEEK 2"},
-                                           {12, 2, "DAY  12"}, {15, 3, "WEEK 3"}, {28, 4, "DAY  28"}})
+    for (const Case& c : std::vector<Case>{{1, 1, "WEEK 1"},
+                                           {3, 1, "DAY  03"},
+                                           {7, 1, "DAY  07"},
+                                           {8, 2, "WEEK 2"},
+                                           {12, 2, "DAY  12"},
+                                           {15, 3, "WEEK 3"},
+                                           {28, 4, "DAY  28"}})
         EXPECT_EQ(GUILevelStarter::DayLabel(c.day, c.week), c.label) << "day " << c.day;
 }
 

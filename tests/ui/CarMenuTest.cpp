@@ -35,7 +35,8 @@ public:
     void ClickOn(const eng::UIButton& t_Button) {
         eng::Input& input = world.service<eng::Input>();
         const eng::PixelRect rect = t_Button.gameObject().GetComponent<eng::RectTransform>()->pixelRect();
-        const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2), static_cast<float>(rect.y + rect.height / 2)};
+        const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2),
+                                  static_cast<float>(rect.y + rect.height / 2)};
         input.SetPointerInside(true);
         input.SetPointer(middle, true);
         Frames(1);

@@ -39,8 +39,12 @@ public:
         Frames(1);
         In().ClearEdges();
     }
-    void Key(eng::Key t_Key) { Pulse([&](bool t_Held) { In().SetKey(t_Key, t_Held); }); }
-    void Pad(eng::PadButton t_Button) { Pulse([&](bool t_Held) { In().SetPad(t_Button, t_Held); }); }
+    void Key(eng::Key t_Key) {
+        Pulse([&](bool t_Held) { In().SetKey(t_Key, t_Held); });
+    }
+    void Pad(eng::PadButton t_Button) {
+        Pulse([&](bool t_Held) { In().SetPad(t_Button, t_Held); });
+    }
     eng::Vector2 Middle(const eng::UIButton& t_Button) {
         const eng::PixelRect rect = t_Button.gameObject().GetComponent<eng::RectTransform>()->pixelRect();
         return {static_cast<float>(rect.x + rect.width / 2), static_cast<float>(rect.y + rect.height / 2)};
@@ -56,7 +60,10 @@ public:
         Pulse([&](bool t_Held) { In().SetPointer(Middle(t_Button), t_Held); });
     }
     GUIContinuePrompt& Prompt() { return *hud->m_ContinuePrompt; }
-    std::string Shown() { return Prompt().m_CountdownText->gameObject().activeInHierarchy() ? Prompt().m_CountdownText->text() : "(hidden)"; }
+    std::string Shown() {
+        return Prompt().m_CountdownText->gameObject().activeInHierarchy() ? Prompt().m_CountdownText->text()
+                                                                          : "(hidden)";
+    }
     const eng::Selectable* Focus() { return world.service<eng::EventSystem>().selected(); }
 };
 
@@ -129,10 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
     KeyboardMouseAndPad, ContinuePromptAnswers,
     ::testing::Values(
         Answer{"ReturnOnTheFocusedContinue", [](ContinuePrompt& t) { t.Key(eng::Key::Return); }, 1, 0},
-        Answer{"RightThenSpaceGivesUp", [](ContinuePrompt& t) { t.Key(eng::Key::Right); t.Key(eng::Key::Space); }, 0, 1},
+        Answer{"RightThenSpaceGivesUp",
+               [](ContinuePrompt& t) {
+                   t.Key(eng::Key::Right);
+                   t.Key(eng::Key::Space);
+               },
+               0, 1},
         Answer{"ThePadsSouthButtonContinues", [](ContinuePrompt& t) { t.Pad(eng::PadButton::South); }, 1, 0},
         Answer{"TheDpadToGiveUpThenSouth",
-               [](ContinuePrompt& t) { t.Pad(eng::PadButton::DpadRight); t.Pad(eng::PadButton::South); }, 0, 1},
+               [](ContinuePrompt& t) {
+                   t.Pad(eng::PadButton::DpadRight);
+                   t.Pad(eng::PadButton::South);
+               },
+               0, 1},
         Answer{"AClickOnContinue", [](ContinuePrompt& t) { t.ClickOn(*t.Prompt().m_ContinueButton); }, 1, 0},
         Answer{"AClickOnGiveUp", [](ContinuePrompt& t) { t.ClickOn(*t.Prompt().m_GiveUpButton); }, 0, 1},
         Answer{"ThePointerMovesTheFocusAndReturnPressesIt",
@@ -142,15 +158,28 @@ INSTANTIATE_TEST_SUITE_P(
                    t.Key(eng::Key::Return);
                },
                0, 1},
-        Answer{"ContinueBeforeAnyNumberShows", [](ContinuePrompt& t) { t.Seconds(1.0f); EXPECT_EQ(t.Shown(), ""); t.Key(eng::Key::Return); }, 1, 0},
-        Answer{"ContinueWhileZeroShows", [](ContinuePrompt& t) { t.Seconds(7.5f); EXPECT_EQ(t.Shown(), "0"); t.Key(eng::Key::Return); }, 1, 0}),
+        Answer{"ContinueBeforeAnyNumberShows",
+               [](ContinuePrompt& t) {
+                   t.Seconds(1.0f);
+                   EXPECT_EQ(t.Shown(), "");
+                   t.Key(eng::Key::Return);
+               },
+               1, 0},
+        Answer{"ContinueWhileZeroShows",
+               [](ContinuePrompt& t) {
+                   t.Seconds(7.5f);
+                   EXPECT_EQ(t.Shown(), "0");
+                   t.Key(eng::Key::Return);
+               },
+               1, 0}),
     [](const ::testing::TestParamInfo<Answer>& t_Info) { return std::string(t_Info.param.name); });
 
 TEST(ContinuePromptTimer, ShowsWholeSecondsRoundedUpWithinTheCountdown) {
     const struct {
         float left;
         const char* shown;
-    } cases[] = {{7.0f, "5"}, {5.0f, "5"}, {4.2f, "5"}, {4.0f, "4"}, {0.01f, "1"}, {0.0f, "0"}, {-0.5f, "0"}, {-1.0f, "0"}};
+    } cases[] = {{7.0f, "5"},  {5.0f, "5"}, {4.2f, "5"},  {4.0f, "4"},
+                 {0.01f, "1"}, {0.0f, "0"}, {-0.5f, "0"}, {-1.0f, "0"}};
     for (const auto& c : cases) EXPECT_EQ(GUIContinuePrompt::TimerText(c.left, 5.0f), c.shown) << c.left;
 }
 

@@ -149,7 +149,8 @@ TEST_F(HudWidgets, AmmunitionBarEmptiesPerShotThrowsAShellAndRefillsOnReload) {
 
     // The shell pops out of its cell, falls away and is gone after three seconds.
     EjectedShell2D& shell = *hud->m_ShellPool->m_PooledObjs.front();
-    const eng::PixelRect cell = hud->m_WeaponGUI->m_AmmoGUI->m_BulletElements[5]->GetComponent<eng::RectTransform>()->pixelRect();
+    const eng::PixelRect cell =
+        hud->m_WeaponGUI->m_AmmoGUI->m_BulletElements[5]->GetComponent<eng::RectTransform>()->pixelRect();
     Seconds(1.0f);
     const eng::PixelRect flown = shell.GetComponent<eng::RectTransform>()->pixelRect();
     EXPECT_GT(flown.y, cell.y + cell.height) << "it fell below the bar";
@@ -176,7 +177,8 @@ TEST_F(HudWidgets, AWeaponLoadedFromASaveShowsItsCountWithoutShots) {
     EXPECT_EQ(Rounds(), "##oooo..");
     EXPECT_EQ(ShellsInTheAir(), 0);
     EXPECT_FALSE(hud->m_WeaponGUI->m_FireAnimation->isPlaying());
-    EXPECT_EQ(hud->m_WeaponGUI->m_WeaponTypeImage->sprite(), world.service<eng::SpriteLibrary>().Get("ui/weapons/revolver"));
+    EXPECT_EQ(hud->m_WeaponGUI->m_WeaponTypeImage->sprite(),
+              world.service<eng::SpriteLibrary>().Get("ui/weapons/revolver"));
 }
 
 TEST_F(HudWidgets, MoreShotsThanShellsRecycleTheOldestShell) {
@@ -217,7 +219,9 @@ TEST_F(HudWidgets, ItemIndicatorsByNameWithTwoForHealthAndAmmo) {
 TEST_F(HudWidgets, IndicatorsThatAreOnArePackedFromTheLeft) {
     hud->SetItemStatus("Scope", true);
     hud->SetItemStatus("Gas", true);
-    const auto x = [](eng::GameObject* t_Icon) { return t_Icon->GetComponent<eng::RectTransform>()->anchoredPosition().x; };
+    const auto x = [](eng::GameObject* t_Icon) {
+        return t_Icon->GetComponent<eng::RectTransform>()->anchoredPosition().x;
+    };
     GUIItemStatus& items = *hud->m_ItemGUI;
     EXPECT_FLOAT_EQ(x(items.m_ItemGasCan), 0.0f);
     EXPECT_FLOAT_EQ(x(items.m_UpgradeScope), items.m_IconStep);

@@ -206,9 +206,9 @@ TEST(HudLayoutFile, TheShippedLayoutLoadsCleanly) {
     eng::LogCapture cap;
     const HudLayout layout = HudLayout::Load(QM_SOURCE_ASSETS "/" + std::string(HudLayout::kFile));
     EXPECT_TRUE(cap.lines().empty()) << cap.lines().front().text;
-    for (const char* name : {"HealthPanel", "Portrait", "HealthBar", "Pulse", "PulseWindow", "Items", "WeaponPanel", "WeaponImage",
-                             "AmmoType", "AmmoBar", "Cutscene", "Banner", "BannerDay", "BannerLine", "BannerLevel", "Loading",
-                             "Saving"})
+    for (const char* name :
+         {"HealthPanel", "Portrait", "HealthBar", "Pulse", "PulseWindow", "Items", "WeaponPanel", "WeaponImage",
+          "AmmoType", "AmmoBar", "Cutscene", "Banner", "BannerDay", "BannerLine", "BannerLevel", "Loading", "Saving"})
         EXPECT_TRUE(layout.Has(name)) << name;
 }
 
@@ -222,7 +222,8 @@ TEST(HudLayoutFile, MistakesNameTheFileAndTheField) {
              {R"({"elements": {"Banner": {"anchor": [0, 0]}}})", "elements.Banner.size"},
              {R"({"elements": {"Banner": {"anchor": [0, 0], "size": [-1, 3]}}})", "elements.Banner.size"},
              {R"({"values": {"HealthCells": 0}, "elements": {}})", "values.HealthCells"},
-             {R"({"values": {"ShellForceMin": [5, 5], "ShellForceMax": [1, 1]}, "elements": {}})", "values.ShellForceMin"},
+             {R"({"values": {"ShellForceMin": [5, 5], "ShellForceMax": [1, 1]}, "elements": {}})",
+              "values.ShellForceMin"},
              {R"({"format": 7, "elements": {}})", "format"},
              {R"({})", "elements"},
          }) {

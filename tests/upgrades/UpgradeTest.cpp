@@ -5,10 +5,10 @@
 #include "../items/ItemFixture.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
-#include "engine/store/SaveStore.hpp"
 #include "upgrades/UpgradeLibrary.hpp"
 
 namespace qm::test {
@@ -50,12 +50,14 @@ TEST(UpgradeEffects, EachUpgradeChangesThePlayerOrItsGunAndLightsItsStatus) {
         std::function<void(UpgradeArena&)> check;
     };
     const Case cases[] = {
-        {"Ammo", "Ammo", [](UpgradeArena& d) {
+        {"Ammo", "Ammo",
+         [](UpgradeArena& d) {
              EXPECT_EQ(d.liveWeapon.GetMaxAmmo(), 5);
              EXPECT_EQ(d.gun->GetCurrentAmmo(), 5) << "the bigger magazine is filled";
          }},
         {"Flashlight", "Flashlight", [](UpgradeArena& d) { EXPECT_TRUE(d.liveData.GetFlashlight()); }},
-        {"Health", "Health", [](UpgradeArena& d) {
+        {"Health", "Health",
+         [](UpgradeArena& d) {
              EXPECT_EQ(d.liveData.GetHealthPoints(), 5);
              EXPECT_EQ(d.player->GetHealthPoints(), 5) << "healed to the new maximum";
              EXPECT_EQ(d.hud->m_Remembered.maxHealth, 5);
@@ -64,8 +66,14 @@ TEST(UpgradeEffects, EachUpgradeChangesThePlayerOrItsGunAndLightsItsStatus) {
         {"Knockback", "Knockback", [](UpgradeArena& d) { EXPECT_TRUE(d.liveWeapon.HasKnockback()); }},
         {"Medkit", "Medkit", [](UpgradeArena& d) { EXPECT_EQ(d.liveData.GetMedkits(), 1); }},
         {"Pierce", "Pierce", [](UpgradeArena& d) { EXPECT_TRUE(d.liveWeapon.HasPierce()); }},
-        {"SawedOff", "Sawed Off", [](UpgradeArena& d) { EXPECT_EQ(d.liveWeapon.GetDamageIndex(), (std::vector<int>{6, 5, 3, 2, 1})); }},
-        {"Scope", "Scope", [](UpgradeArena& d) { EXPECT_EQ(d.liveWeapon.GetDamageIndex(), (std::vector<int>{5, 4, 4, 3, 2})); }},
+        {"SawedOff", "Sawed Off",
+         [](UpgradeArena& d) {
+             EXPECT_EQ(d.liveWeapon.GetDamageIndex(), (std::vector<int>{6, 5, 3, 2, 1}));
+         }},
+        {"Scope", "Scope",
+         [](UpgradeArena& d) {
+             EXPECT_EQ(d.liveWeapon.GetDamageIndex(), (std::vector<int>{5, 4, 4, 3, 2}));
+         }},
         {"Sledgehammer", "Sledgehammer", [](UpgradeArena& d) { EXPECT_TRUE(d.liveWeapon.HasDestroyWalls()); }},
     };
     for (const Case& c : cases) {

@@ -21,7 +21,9 @@ const Vector2 kRight{1, 0};
 // open row, or at (1, 2), facing the inner wall.
 class WeaponFireTest : public PlayerArena {
 protected:
-    bool Fire(Vector2Int t_From, Vector2 t_Direction = kRight) { return gun->RequestFire(Vector2(t_From), t_Direction); }
+    bool Fire(Vector2Int t_From, Vector2 t_Direction = kRight) {
+        return gun->RequestFire(Vector2(t_From), t_Direction);
+    }
 };
 
 }  // namespace

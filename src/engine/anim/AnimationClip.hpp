@@ -16,8 +16,8 @@
 namespace eng {
 
 struct AnimationFrame {
-    std::string sprite;      // empty: nothing is shown during this frame
-    float duration = 0.1f;   // seconds at speed 1; always above zero in a loaded clip
+    std::string sprite;     // empty: nothing is shown during this frame
+    float duration = 0.1f;  // seconds at speed 1; always above zero in a loaded clip
 };
 
 // Raised when frame `frame` begins (frame 0 when the clip starts, and again on every loop).

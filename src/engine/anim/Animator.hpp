@@ -109,7 +109,7 @@ private:
     bool m_EntryEventsPending = false;
     bool m_Finished = false;
     bool m_PlayedWhileInactive = false;
-    bool m_Live = false;  // between OnEnable and OnDisable (a tree being built is not yet live)
+    bool m_Live = false;        // between OnEnable and OnDisable (a tree being built is not yet live)
     unsigned m_Generation = 0;  // changes whenever the state (re)starts or the animator switches off
 
     std::map<std::string, float, std::less<>> m_Parameters;

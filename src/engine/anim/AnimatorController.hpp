@@ -35,8 +35,8 @@ public:
 
     std::string name;
     std::vector<AnimatorState> states;
-    std::string defaultState;                   // empty: the first state
-    std::map<std::string, float> parameters;    // name -> default value
+    std::string defaultState;                 // empty: the first state
+    std::map<std::string, float> parameters;  // name -> default value
 
     bool empty() const { return states.empty(); }
     // Exact name first, then without the layer prefix. Null when there is no such state.

@@ -59,8 +59,8 @@ void ReadTracks(JsonSchema& t_Schema, const json& t_Clip, const std::string& t_P
         for (std::size_t k = 0; k < keys->size(); ++k) {
             const json& key = (*keys)[k];
             const std::string kat = at + ".keys[" + std::to_string(k) + "]";
-            const bool shaped = key.is_array() && key.size() == 3 && key[0].is_number() && key[1].is_number() &&
-                                key[2].is_number();
+            const bool shaped =
+                key.is_array() && key.size() == 3 && key[0].is_number() && key[1].is_number() && key[2].is_number();
             if (!shaped) return t_Schema.Fail(kat, "must be [time, x, y]");
             const PositionKey pk{key[0].get<float>(), {key[1].get<float>(), key[2].get<float>()}};
             if (!std::isfinite(pk.time) || !std::isfinite(pk.position.x) || !std::isfinite(pk.position.y) ||
@@ -77,7 +77,8 @@ void ReadTracks(JsonSchema& t_Schema, const json& t_Clip, const std::string& t_P
 std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& t_Clip, const std::string& t_Path,
                                               std::string t_Name) {
     if (!t_Schema.IsObject(t_Clip, t_Path)) return nullptr;
-    t_Schema.WarnUnknownKeys(t_Clip, t_Path, {"sprites", "sheet", "frames", "fps", "loop", "events", "endEvent", "tracks"});
+    t_Schema.WarnUnknownKeys(t_Clip, t_Path,
+                             {"sprites", "sheet", "frames", "fps", "loop", "events", "endEvent", "tracks"});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = std::move(t_Name);
     clip->loop = t_Schema.Boolean(t_Clip, t_Path, "loop", true);
@@ -90,8 +91,8 @@ std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& 
         return nullptr;
     }
     const bool needsFps = hasSprites || hasSheet;
-    const float fps = t_Schema.Number(t_Clip, t_Path, "fps", needsFps ? std::nullopt : std::optional<float>(0.0f), 0.0f,
-                                      kMaxFps);
+    const float fps =
+        t_Schema.Number(t_Clip, t_Path, "fps", needsFps ? std::nullopt : std::optional<float>(0.0f), 0.0f, kMaxFps);
     if (t_Schema.ok() && needsFps && fps <= 0.0f) t_Schema.Fail(JsonSchema::Join(t_Path, "fps"), "must be above 0");
     const float frameDuration = fps > 0.0f ? 1.0f / fps : 0.0f;
 
@@ -127,7 +128,8 @@ std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& 
             t_Schema.WarnUnknownKeys(frames[i], at, {"sprite", "duration"});
             AnimationFrame f;
             f.sprite = t_Schema.String(frames[i], at, "sprite", std::string());
-            const std::optional<float> fallback = frameDuration > 0.0f ? std::optional<float>(frameDuration) : std::nullopt;
+            const std::optional<float> fallback =
+                frameDuration > 0.0f ? std::optional<float>(frameDuration) : std::nullopt;
             f.duration = t_Schema.Number(frames[i], at, "duration", fallback, 0.0f, kMaxSeconds);
             if (t_Schema.ok() && f.duration <= 0.0f) t_Schema.Fail(at + ".duration", "must be above 0");
             clip->frames.push_back(std::move(f));
@@ -210,7 +212,8 @@ std::shared_ptr<const AnimatorController> Parse(JsonSchema& t_Schema, const json
                     t_Schema.Fail("clipFiles[" + std::to_string(i) + "]", "must be a file name");
                     break;
                 }
-                ReadClipFile(t_Schema, (std::filesystem::path(t_Folder) / (*files)[i].get<std::string>()).string(), clips);
+                ReadClipFile(t_Schema, (std::filesystem::path(t_Folder) / (*files)[i].get<std::string>()).string(),
+                             clips);
             }
         }
     }
@@ -249,7 +252,7 @@ std::shared_ptr<const AnimatorController> Fallback(const JsonSchema& t_Schema, s
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadFile(const std::string& t_Path,
-                                                                            std::string t_Name) {
+                                                                             std::string t_Name) {
     JsonSchema schema(t_Path);
     const auto root = schema.ReadFile();
     if (!root) return Fallback(schema, std::move(t_Name));
@@ -258,8 +261,9 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadFile(con
     return controller ? controller : Fallback(schema, std::move(t_Name));
 }
 
-std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadText(std::string_view t_Text, std::string t_Name,
-                                                                            std::string t_File, std::string t_Folder) {
+std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadText(std::string_view t_Text,
+                                                                             std::string t_Name, std::string t_File,
+                                                                             std::string t_Folder) {
     JsonSchema schema(std::move(t_File));
     const auto root = schema.Parse(t_Text);
     if (!root) return Fallback(schema, std::move(t_Name));

@@ -75,7 +75,8 @@ TweenSettings Checked(TweenSettings s) {
 
 }  // namespace
 
-Tween::Tween(TweenSettings t_Settings) : m_Settings(Checked(std::move(t_Settings))), m_TimeScale(m_Settings.timeScale) {}
+Tween::Tween(TweenSettings t_Settings)
+    : m_Settings(Checked(std::move(t_Settings))), m_TimeScale(m_Settings.timeScale) {}
 
 void Tween::setSettings(TweenSettings t_Settings) {
     // Undo a running punch or shake first, so that its offset does not become the new base.
@@ -150,7 +151,8 @@ void Tween::Write(Vector3 t_Value) {
             auto* r = GetComponent<SpriteRenderer>();
             if (!r) {
                 if (!m_ReportedNoRenderer)
-                    Log::Warning("[Tween] \"" + m_Settings.id + "\" fades, but \"" + name() + "\" has no SpriteRenderer.");
+                    Log::Warning("[Tween] \"" + m_Settings.id + "\" fades, but \"" + name() +
+                                 "\" has no SpriteRenderer.");
                 m_ReportedNoRenderer = true;
                 return;
             }
@@ -222,8 +224,8 @@ void Tween::Restart() {
         for (int k = 1; k < n; ++k) {
             const float decay = m_Settings.fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(n) : 1.0f;
             const Vector3 s = m_Settings.value * decay;
-            m_ShakePoints[static_cast<std::size_t>(k)] = {random.Range(-1.0f, 1.0f) * s.x, random.Range(-1.0f, 1.0f) * s.y,
-                                                          random.Range(-1.0f, 1.0f) * s.z};
+            m_ShakePoints[static_cast<std::size_t>(k)] = {
+                random.Range(-1.0f, 1.0f) * s.x, random.Range(-1.0f, 1.0f) * s.y, random.Range(-1.0f, 1.0f) * s.z};
         }
     }
     Apply(0.0f);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/JsonSchema.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/base/ContentFiles.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -20,24 +20,26 @@ using json = nlohmann::json;
 std::optional<TweenSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Preset, const std::string& t_Key) {
     const std::string& at = t_Key;
     if (!t_Schema.IsObject(t_Preset, at)) return std::nullopt;
-    t_Schema.WarnUnknownKeys(t_Preset, at,
-                             {"id", "kind", "duration", "delay", "ease", "loops", "loopType", "from", "to", "by", "punch",
-                              "strength", "vibrato", "elasticity", "fadeOut", "autoPlay", "restartOnEnable",
-                              "unscaledTime", "timeScale"});
+    t_Schema.WarnUnknownKeys(
+        t_Preset, at,
+        {"id", "kind", "duration", "delay", "ease", "loops", "loopType", "from", "to", "by", "punch", "strength",
+         "vibrato", "elasticity", "fadeOut", "autoPlay", "restartOnEnable", "unscaledTime", "timeScale"});
     TweenSettings s;
     s.id = t_Schema.String(t_Preset, at, "id", t_Key);
 
     const std::string kindName = t_Schema.String(t_Preset, at, "kind");
     const auto kind = TweenKinds::Parse(kindName);
     if (t_Schema.ok() && !kind)
-        t_Schema.Fail(at + ".kind", "unknown kind \"" + kindName + "\" (Move, Punch, Shake, Scale, Rotate, Fade, Float)");
+        t_Schema.Fail(at + ".kind",
+                      "unknown kind \"" + kindName + "\" (Move, Punch, Shake, Scale, Rotate, Fade, Float)");
     s.kind = kind.value_or(TweenKind::Move);
 
     s.duration = t_Schema.Number(t_Preset, at, "duration", std::nullopt, 0.0f, 3600.0f);
     s.delay = t_Schema.Number(t_Preset, at, "delay", 0.0f, 0.0f, 3600.0f);
     const std::string easeName = t_Schema.String(t_Preset, at, "ease", std::string(Easing::Name(Ease::OutQuad)));
     const auto ease = Easing::Parse(easeName);
-    if (t_Schema.ok() && !ease) t_Schema.Fail(at + ".ease", "unknown ease \"" + easeName + "\" (" + Easing::KnownNames() + ")");
+    if (t_Schema.ok() && !ease)
+        t_Schema.Fail(at + ".ease", "unknown ease \"" + easeName + "\" (" + Easing::KnownNames() + ")");
     s.ease = ease.value_or(Ease::OutQuad);
 
     s.loops = t_Schema.Integer(t_Preset, at, "loops", 1, -1, 1000000);
@@ -53,9 +55,9 @@ std::optional<TweenSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Pres
     const char* valueKey = s.kind == TweenKind::Punch ? "punch" : s.kind == TweenKind::Shake ? "strength" : nullptr;
     if (t_Schema.ok()) {
         for (const char* key : {"to", "by", "punch", "strength", "from"}) {
-            const bool allowed = offsetKind ? std::string_view(key) == valueKey : std::string_view(key) == "to" ||
-                                                                                       std::string_view(key) == "by" ||
-                                                                                       std::string_view(key) == "from";
+            const bool allowed = offsetKind ? std::string_view(key) == valueKey
+                                            : std::string_view(key) == "to" || std::string_view(key) == "by" ||
+                                                  std::string_view(key) == "from";
             if (!allowed && t_Preset.contains(key))
                 t_Schema.Fail(at + "." + key, "does not apply to a " + kindName + " tween");
         }
@@ -91,7 +93,8 @@ int TweenLibrary::LoadFolder(const std::string& t_Folder) {
     }
     std::string listing;
     const std::vector<fs::path> files = ListContentFiles(t_Folder, ".json", listing);
-    if (!listing.empty()) Log::Error("[TweenLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
+    if (!listing.empty())
+        Log::Error("[TweenLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
     int failed = 0;
     for (const fs::path& path : files) {
         JsonSchema schema(path.string());
@@ -129,7 +132,9 @@ int TweenLibrary::LoadText(std::string_view t_Text, const std::string& t_File, c
     return failed;
 }
 
-void TweenLibrary::Add(const std::string& t_Name, TweenSettings t_Settings) { m_Presets[t_Name] = std::move(t_Settings); }
+void TweenLibrary::Add(const std::string& t_Name, TweenSettings t_Settings) {
+    m_Presets[t_Name] = std::move(t_Settings);
+}
 
 const TweenSettings* TweenLibrary::Find(const std::string& t_Name) const {
     const auto it = m_Presets.find(t_Name);

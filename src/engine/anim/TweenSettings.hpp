@@ -24,23 +24,23 @@ enum class TweenKind { Move, Punch, Shake, Scale, Rotate, Fade, Float };
 enum class LoopType { Restart, Yoyo };
 
 struct TweenSettings {
-    std::string id;               // what RestartById and CompleteById look for ("Punch_Left")
+    std::string id;  // what RestartById and CompleteById look for ("Punch_Left")
     TweenKind kind = TweenKind::Move;
-    float duration = 0.5f;        // seconds of one play; 0 jumps to the end
-    float delay = 0.0f;           // seconds before the first play, counted again on every restart
+    float duration = 0.5f;  // seconds of one play; 0 jumps to the end
+    float delay = 0.0f;     // seconds before the first play, counted again on every restart
     Ease ease = Ease::OutQuad;
-    int loops = 1;                // plays in all; -1 plays until stopped
+    int loops = 1;  // plays in all; -1 plays until stopped
     LoopType loopType = LoopType::Restart;
     bool relative = false;        // `value` is added to the start instead of being the end
     std::optional<Vector3> from;  // start value; absent: the value the object has when first played
     Vector3 value;
-    int vibrato = 10;             // Punch: swings over the duration; Shake: jolts over the duration
-    float elasticity = 1.0f;      // Punch: 0 never swings back past the start, 1 swings fully
-    bool fadeOut = true;          // Shake: the jolts shrink towards the end
-    bool autoPlay = false;        // play when the object is first enabled
-    bool restartOnEnable = false; // play from the start whenever the object is enabled
-    bool unscaledTime = false;    // count real time rather than scaled time
-    float timeScale = 1.0f;       // this tween's own playback speed
+    int vibrato = 10;              // Punch: swings over the duration; Shake: jolts over the duration
+    float elasticity = 1.0f;       // Punch: 0 never swings back past the start, 1 swings fully
+    bool fadeOut = true;           // Shake: the jolts shrink towards the end
+    bool autoPlay = false;         // play when the object is first enabled
+    bool restartOnEnable = false;  // play from the start whenever the object is enabled
+    bool unscaledTime = false;     // count real time rather than scaled time
+    float timeScale = 1.0f;        // this tween's own playback speed
 };
 
 namespace TweenKinds {

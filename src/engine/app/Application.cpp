@@ -37,7 +37,8 @@ Application::Application(ApplicationSettings t_Settings)
     m_World->service<Input>();
     m_World->service<Renderer>();
     Device& device = m_World->service<Device>();
-    if (m_Settings.frameRateOverride >= 0) device.setFrameRateOverride(Device::ClampFrameRate(m_Settings.frameRateOverride));
+    if (m_Settings.frameRateOverride >= 0)
+        device.setFrameRateOverride(Device::ClampFrameRate(m_Settings.frameRateOverride));
 }
 
 Application::~Application() {
@@ -56,8 +57,7 @@ int Application::Run() {
         Log::Error("[Application:Run] No platform to run on.");
         return 1;
     }
-    while (Step()) {
-    }
+    while (Step()) {}
     return Finish();
 }
 
@@ -112,7 +112,8 @@ void Application::WriteScreenshots() {
     for (const std::string& path : m_World->service<Device>().TakeScreenshotRequests()) {
         if (WritePng(picture, path)) Log::Info("[Device:CaptureScreenshot] Saved " + path);
     }
-    if (m_Settings.screenshotEvery > 0 && !m_Settings.finalScreenshot.empty() && m_Frames % m_Settings.screenshotEvery == 0) {
+    if (m_Settings.screenshotEvery > 0 && !m_Settings.finalScreenshot.empty() &&
+        m_Frames % m_Settings.screenshotEvery == 0) {
         if (!WritePng(picture, NumberedName(m_Settings.finalScreenshot, m_Frames))) m_ScreenshotFailed = true;
     }
 }

@@ -30,7 +30,8 @@ struct AudioClip {
         std::vector<float> out;
         out.reserve(stream->frames());
         std::size_t length = 0;
-        for (std::size_t b = 0; const float* block = stream->Block(b, length); ++b) out.insert(out.end(), block, block + length);
+        for (std::size_t b = 0; const float* block = stream->Block(b, length); ++b)
+            out.insert(out.end(), block, block + length);
         return out;
     }
 };

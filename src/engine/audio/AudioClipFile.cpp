@@ -18,9 +18,9 @@ namespace {
 using nlohmann::json;
 
 constexpr float kNyquist = AudioClip::kSampleRate / 2.0f;
-constexpr float kLongestSound = 30.0f;   // seconds: a sound effect
-constexpr float kLongestLoop = 300.0f;   // seconds: a music or ambience loop
-constexpr int kLongestPattern = 4096;    // steps
+constexpr float kLongestSound = 30.0f;  // seconds: a sound effect
+constexpr float kLongestLoop = 300.0f;  // seconds: a music or ambience loop
+constexpr int kLongestPattern = 4096;   // steps
 
 // The first thing wrong with a file; it ends the reading of that file.
 struct FormatError {
@@ -113,7 +113,8 @@ Waveform ReadWave(Fields& t_Fields) {
     const std::string name = t_Fields.Text("wave");
     for (const auto& [text, wave] : kWaves)
         if (name == text) return wave;
-    throw FormatError{t_Fields.Describe("wave") + " must be square, triangle, saw, sine or noise, not \"" + name + "\""};
+    throw FormatError{t_Fields.Describe("wave") + " must be square, triangle, saw, sine or noise, not \"" + name +
+                      "\""};
 }
 
 // The fields a sound effect and a sequence instrument share: the timbre and the envelope.
@@ -208,7 +209,8 @@ SynthSequence ReadSequence(Fields& t_Fields) {
     sequence.stepsPerBeat = t_Fields.Integer("steps_per_beat", 4, 1, 16);
     sequence.volume = t_Fields.Number("volume", 1.0f, 0.0f, 1.0f);
     const json& tracks = t_Fields.Get("tracks");
-    if (!tracks.is_array() || tracks.empty()) throw FormatError{t_Fields.Describe("tracks") + " must be a list of tracks"};
+    if (!tracks.is_array() || tracks.empty())
+        throw FormatError{t_Fields.Describe("tracks") + " must be a list of tracks"};
 
     std::vector<std::vector<std::string>> patterns;
     for (std::size_t i = 0; i < tracks.size(); ++i) {

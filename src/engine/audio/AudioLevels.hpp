@@ -12,18 +12,24 @@
 namespace eng::levels {
 
 // 0 dBFS is full scale; silence reads -200.
-inline float ToDecibels(double t_Linear) { return t_Linear <= 1e-10 ? -200.0f : static_cast<float>(20.0 * std::log10(t_Linear)); }
+inline float ToDecibels(double t_Linear) {
+    return t_Linear <= 1e-10 ? -200.0f : static_cast<float>(20.0 * std::log10(t_Linear));
+}
 
-inline float Peak(const std::vector<float>& t_Samples, std::size_t t_From = 0, std::size_t t_To = static_cast<std::size_t>(-1)) {
+inline float Peak(const std::vector<float>& t_Samples, std::size_t t_From = 0,
+                  std::size_t t_To = static_cast<std::size_t>(-1)) {
     float peak = 0.0f;
-    for (std::size_t i = t_From; i < std::min(t_To, t_Samples.size()); ++i) peak = std::max(peak, std::fabs(t_Samples[i]));
+    for (std::size_t i = t_From; i < std::min(t_To, t_Samples.size()); ++i)
+        peak = std::max(peak, std::fabs(t_Samples[i]));
     return peak;
 }
 
-inline double Rms(const std::vector<float>& t_Samples, std::size_t t_From = 0, std::size_t t_To = static_cast<std::size_t>(-1)) {
+inline double Rms(const std::vector<float>& t_Samples, std::size_t t_From = 0,
+                  std::size_t t_To = static_cast<std::size_t>(-1)) {
     double sum = 0.0;
     std::size_t n = 0;
-    for (std::size_t i = t_From; i < std::min(t_To, t_Samples.size()); ++i, ++n) sum += static_cast<double>(t_Samples[i]) * t_Samples[i];
+    for (std::size_t i = t_From; i < std::min(t_To, t_Samples.size()); ++i, ++n)
+        sum += static_cast<double>(t_Samples[i]) * t_Samples[i];
     return n == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(n));
 }
 

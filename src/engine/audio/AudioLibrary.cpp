@@ -48,7 +48,8 @@ const AudioClip* AudioLibrary::Find(const std::string& t_Name) const {
 
 const AudioClip* AudioLibrary::Get(const std::string& t_Name) const {
     if (const AudioClip* clip = Find(t_Name)) return clip;
-    if (m_Warned.insert(t_Name).second) Log::Warning("[AudioLibrary] No clip named \"" + t_Name + "\"; playing silence");
+    if (m_Warned.insert(t_Name).second)
+        Log::Warning("[AudioLibrary] No clip named \"" + t_Name + "\"; playing silence");
     return m_Silent.get();
 }
 

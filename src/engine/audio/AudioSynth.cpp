@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
 
-
 float Oscillator(Waveform t_Wave, double t_Phase, float t_Duty, float t_Noise) {
     switch (t_Wave) {
         case Waveform::Square: return t_Phase < t_Duty ? 1.0f : -1.0f;
@@ -47,7 +46,9 @@ double VoiceCursor::Frequency() {
     // arpeggio once a step: the pitch bends the same, for a fraction of the maths.
     if (v.vibratoDepth > 0.0f && v.vibratoRate > 0.0f) {
         if (m_Done % kVibratoHold == 0)
-            m_Vibrato = std::exp2(v.vibratoDepth * std::sin(2.0 * std::numbers::pi * v.vibratoRate * (static_cast<double>(m_Done) / kRate)) / 12.0);
+            m_Vibrato = std::exp2(
+                v.vibratoDepth *
+                std::sin(2.0 * std::numbers::pi * v.vibratoRate * (static_cast<double>(m_Done) / kRate)) / 12.0);
         f *= m_Vibrato;
     }
     if (!v.arpeggio.empty()) {
@@ -97,7 +98,8 @@ void ClipAll(std::vector<float>& t_Samples, float t_Gain) {
 float AudioSynth::Envelope(const SynthVoice& t_Voice, float t_Time, float t_Release) {
     const auto held = [&](float t) {
         if (t < t_Voice.attack) return t / t_Voice.attack;
-        if (t < t_Voice.attack + t_Voice.decay) return 1.0f - (1.0f - t_Voice.sustain) * (t - t_Voice.attack) / t_Voice.decay;
+        if (t < t_Voice.attack + t_Voice.decay)
+            return 1.0f - (1.0f - t_Voice.sustain) * (t - t_Voice.attack) / t_Voice.decay;
         return t_Voice.sustain;
     };
     if (t_Time < t_Release) return held(t_Time);

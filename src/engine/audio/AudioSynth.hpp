@@ -41,21 +41,21 @@ struct SynthVoice {
 // A loop of notes on a step grid. A track's pattern repeats until the loop is full; notes
 // sounding past the loop's end wrap round to its start, so the loop joins seamlessly.
 struct SynthNote {
-    int step = 0;          // first step
-    int length = 1;        // steps the note is held (its release follows)
+    int step = 0;    // first step
+    int length = 1;  // steps the note is held (its release follows)
     float frequency = 440.0f;
 };
 
 struct SynthTrack {
-    SynthVoice instrument;    // frequency, duration and repeats are set per note
-    float slide = 0.0f;       // semitones each note slides over its sound (a falling kick: -12)
+    SynthVoice instrument;  // frequency, duration and repeats are set per note
+    float slide = 0.0f;     // semitones each note slides over its sound (a falling kick: -12)
     std::vector<SynthNote> notes;
 };
 
 struct SynthSequence {
-    float tempo = 120.0f;     // beats a minute
+    float tempo = 120.0f;  // beats a minute
     int stepsPerBeat = 4;
-    int steps = 16;           // length of the loop
+    int steps = 16;  // length of the loop
     float volume = 1.0f;
     std::vector<SynthTrack> tracks;
 

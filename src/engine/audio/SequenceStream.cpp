@@ -22,7 +22,8 @@ SequenceStream::SequenceStream(SynthSequence t_Sequence) : m_Sequence(std::move(
             if (e.start < m_Frames && e.length > 0) m_Events.push_back(e);
         }
     }
-    std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) { return a.start < b.start; });
+    std::stable_sort(m_Events.begin(), m_Events.end(),
+                     [](const Event& a, const Event& b) { return a.start < b.start; });
     m_Next = kNotReady;  // the first read finds its notes: nothing is worked out before playback
 }
 
@@ -30,9 +31,9 @@ void SequenceStream::Seek(std::size_t t_Index) {
     const std::size_t at = t_Index * kBlock;
     m_Sounding.clear();
     m_Next = t_Index;
-    m_NextEvent = static_cast<std::size_t>(
-        std::lower_bound(m_Events.begin(), m_Events.end(), at, [](const Event& e, std::size_t s) { return e.start < s; }) -
-        m_Events.begin());
+    m_NextEvent = static_cast<std::size_t>(std::lower_bound(m_Events.begin(), m_Events.end(), at,
+                                                            [](const Event& e, std::size_t s) { return e.start < s; }) -
+                                           m_Events.begin());
     // Notes begun before this point and still sounding: this pass's, and the tails of the loop's
     // last notes wrapping round to its start.
     for (std::size_t i = 0; i < m_Events.size(); ++i) {
@@ -58,14 +59,16 @@ void SequenceStream::RenderNext(Kept& t_Slot) {
     t_Slot.length = length;
     for (; m_NextEvent < m_Events.size() && m_Events[m_NextEvent].start < begin + length; ++m_NextEvent) {
         const Event& e = m_Events[m_NextEvent];
-        m_Sounding.push_back({m_NextEvent, e.start - begin, VoiceCursor(*e.voice, e.from, e.to, e.seconds, e.releaseAt)});
+        m_Sounding.push_back(
+            {m_NextEvent, e.start - begin, VoiceCursor(*e.voice, e.from, e.to, e.seconds, e.releaseAt)});
     }
     for (Sounding& s : m_Sounding) {
         s.cursor.Add(t_Slot.samples.data() + s.offset, length - s.offset);
         s.offset = 0;
     }
-    m_Sounding.erase(std::remove_if(m_Sounding.begin(), m_Sounding.end(), [](const Sounding& s) { return s.cursor.done(); }),
-                     m_Sounding.end());
+    m_Sounding.erase(
+        std::remove_if(m_Sounding.begin(), m_Sounding.end(), [](const Sounding& s) { return s.cursor.done(); }),
+        m_Sounding.end());
     const float gain = m_Sequence.volume;
     for (std::size_t i = 0; i < length; ++i) t_Slot.samples[i] = std::clamp(t_Slot.samples[i] * gain, -1.0f, 1.0f);
     ++m_Rendered;

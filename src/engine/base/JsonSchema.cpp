@@ -87,7 +87,8 @@ float JsonSchema::Number(const json& t_Object, std::string_view t_Path, std::str
     }
     const float v = it->get<float>();
     if (!std::isfinite(v) || v < t_Min || v > t_Max) {
-        Fail(field, "must lie in " + FormatNumber(t_Min) + " ... " + FormatNumber(t_Max) + ", found " + FormatNumber(v));
+        Fail(field,
+             "must lie in " + FormatNumber(t_Min) + " ... " + FormatNumber(t_Max) + ", found " + FormatNumber(v));
         return fallback;
     }
     return v;
@@ -111,8 +112,7 @@ int JsonSchema::Integer(const json& t_Object, std::string_view t_Path, std::stri
     const bool huge = it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(t_Max);
     const auto v = huge ? static_cast<long long>(t_Max) + 1 : it->get<long long>();
     if (huge || v < t_Min || v > t_Max) {
-        Fail(field, "must lie in " + std::to_string(t_Min) + " ... " + std::to_string(t_Max) + ", found " +
-                        it->dump());
+        Fail(field, "must lie in " + std::to_string(t_Min) + " ... " + std::to_string(t_Max) + ", found " + it->dump());
         return fallback;
     }
     return static_cast<int>(v);

@@ -50,8 +50,8 @@ public:
                    std::optional<Vector3> t_Default = std::nullopt);
     // A range is written [min, max] or as one number (min = max); min must not exceed max.
     std::pair<float, float> Range(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
-                                  std::optional<std::pair<float, float>> t_Default = std::nullopt,
-                                  float t_Min = -1e9f, float t_Max = 1e9f);
+                                  std::optional<std::pair<float, float>> t_Default = std::nullopt, float t_Min = -1e9f,
+                                  float t_Max = 1e9f);
 
     // Warns once per key of t_Object that is not in t_Known.
     void WarnUnknownKeys(const json& t_Object, std::string_view t_Path, const std::vector<std::string_view>& t_Known);

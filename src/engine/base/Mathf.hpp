@@ -38,7 +38,8 @@ inline Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDelta) {
 
 // A critically damped spring from t_Current toward t_Target: t_Velocity carries the spring's
 // state between frames, t_SmoothTime is roughly the time to reach the target. Never overshoots.
-inline Vector3 SmoothDamp(Vector3 t_Current, Vector3 t_Target, Vector3& t_Velocity, float t_SmoothTime, float t_DeltaTime) {
+inline Vector3 SmoothDamp(Vector3 t_Current, Vector3 t_Target, Vector3& t_Velocity, float t_SmoothTime,
+                          float t_DeltaTime) {
     const float smoothTime = std::max(0.0001f, t_SmoothTime);
     if (t_DeltaTime <= 0.0f) return t_Current;
     const float omega = 2.0f / smoothTime;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/JsonSchema.hpp"
 #include "engine/base/ContentFiles.hpp"
+#include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -59,16 +59,17 @@ void ReadBursts(JsonSchema& t_Schema, const json& t_Root, ParticleSettings& t_Ou
 std::optional<ParticleSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Root) {
     if (!t_Schema.IsObject(t_Root, "")) return std::nullopt;
     t_Schema.WarnUnknownKeys(t_Root, "",
-                             {"duration", "looping", "playOnEnable", "maxParticles", "rate", "bursts", "lifetime",
-                              "speed", "direction", "spread", "gravity", "drag", "wander", "shape", "size", "endSize",
-                              "luminance", "endLuminance", "sprite", "space", "unscaledTime", "sortingLayer",
-                              "sortingOrder"});
+                             {"duration", "looping", "playOnEnable", "maxParticles", "rate",        "bursts",
+                              "lifetime", "speed",   "direction",    "spread",       "gravity",     "drag",
+                              "wander",   "shape",   "size",         "endSize",      "luminance",   "endLuminance",
+                              "sprite",   "space",   "unscaledTime", "sortingLayer", "sortingOrder"});
     const ParticleSettings d;
     ParticleSettings s;
     s.duration = t_Schema.Number(t_Root, "", "duration", d.duration, 0.01f, 3600.0f);
     s.looping = t_Schema.Boolean(t_Root, "", "looping", d.looping);
     s.playOnEnable = t_Schema.Boolean(t_Root, "", "playOnEnable", d.playOnEnable);
-    s.maxParticles = t_Schema.Integer(t_Root, "", "maxParticles", d.maxParticles, 0, ParticleSettings::kMaxParticlesLimit);
+    s.maxParticles =
+        t_Schema.Integer(t_Root, "", "maxParticles", d.maxParticles, 0, ParticleSettings::kMaxParticlesLimit);
     s.emissionRate = t_Schema.Number(t_Root, "", "rate", d.emissionRate, 0.0f, 100000.0f);
     ReadBursts(t_Schema, t_Root, s);
     s.lifetime = t_Schema.Range(t_Root, "", "lifetime", d.lifetime, 0.001f, 3600.0f);
@@ -109,7 +110,8 @@ int ParticleLibrary::LoadFolder(const std::string& t_Folder) {
     }
     std::string listing;
     const std::vector<fs::path> files = ListContentFiles(t_Folder, ".json", listing);
-    if (!listing.empty()) Log::Error("[ParticleLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
+    if (!listing.empty())
+        Log::Error("[ParticleLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
     int failed = 0;
     for (const fs::path& path : files) {
         JsonSchema schema(path.string());

@@ -27,15 +27,15 @@ struct ParticleSettings {
     static constexpr int kMaxParticlesLimit = 10000;
     static constexpr int kMaxSizePixels = 16;
 
-    float duration = 1.0f;      // seconds of one emission cycle
-    bool looping = true;        // a new cycle follows each one; otherwise emission stops after one
-    bool playOnEnable = true;   // Play() whenever the object is enabled (pooled and replayed effects)
-    int maxParticles = 100;     // particles alive at once; emission beyond it is dropped
-    float emissionRate = 10.0f; // particles per second while emitting
+    float duration = 1.0f;       // seconds of one emission cycle
+    bool looping = true;         // a new cycle follows each one; otherwise emission stops after one
+    bool playOnEnable = true;    // Play() whenever the object is enabled (pooled and replayed effects)
+    int maxParticles = 100;      // particles alive at once; emission beyond it is dropped
+    float emissionRate = 10.0f;  // particles per second while emitting
     std::vector<ParticleBurst> bursts;
 
-    std::pair<float, float> lifetime{1.0f, 1.0f};   // seconds, drawn per particle in the range
-    std::pair<float, float> startSpeed{1.0f, 1.0f}; // world units per second
+    std::pair<float, float> lifetime{1.0f, 1.0f};    // seconds, drawn per particle in the range
+    std::pair<float, float> startSpeed{1.0f, 1.0f};  // world units per second
     Vector2 direction{0.0f, 1.0f};  // emission axis in the object's space (up); the object's rotation turns it
     float spreadAngle = 0.0f;       // degrees of the whole cone around the axis (360: every way)
     float gravityModifier = 0.0f;   // multiple of 9.81 units/s^2 pulling down the world

@@ -24,7 +24,8 @@ constexpr int kMaxCyclesPerStep = 64;
 
 bool Finite(float v) { return std::isfinite(v); }
 
-std::pair<float, float> CheckedRange(std::pair<float, float> r, float t_Min, const char* t_What, const std::string& t_Name) {
+std::pair<float, float> CheckedRange(std::pair<float, float> r, float t_Min, const char* t_What,
+                                     const std::string& t_Name) {
     if (!Finite(r.first) || !Finite(r.second) || r.first < t_Min || r.second < r.first) {
         Log::Warning("[ParticleSystem] \"" + t_Name + "\": the " + t_What + " range is not usable; 1 is used.");
         return {1.0f, 1.0f};
@@ -252,8 +253,7 @@ void ParticleSystem::Draw(const DrawContext& t_Context) const {
             BlitSprite(t_Context, *m_Sprite, placement, lum, mask);
             continue;
         }
-        const int size = s.endSize < 0 ? p.size
-                                        : static_cast<int>(std::lround(p.size + (s.endSize - p.size) * life));
+        const int size = s.endSize < 0 ? p.size : static_cast<int>(std::lround(p.size + (s.endSize - p.size) * life));
         if (size <= 0) continue;
         // The particle's point is the centre of its square: a 1-pixel particle covers the pixel it lies on.
         const Vector2Int corner = t_Context.WorldToPixel(at);

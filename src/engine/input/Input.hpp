@@ -13,12 +13,55 @@
 namespace eng {
 
 enum class Key : std::uint8_t {
-    None, Up, Down, Left, Right, W, A, S, D, Space, Return, KeypadEnter, Escape, LeftAlt, RightAlt, F11, F12,
-    Tab, Backspace, Q, E, R, F, Z, X, C, M, P, Num1, Num2, Num3, Count
+    None,
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    Space,
+    Return,
+    KeypadEnter,
+    Escape,
+    LeftAlt,
+    RightAlt,
+    F11,
+    F12,
+    Tab,
+    Backspace,
+    Q,
+    E,
+    R,
+    F,
+    Z,
+    X,
+    C,
+    M,
+    P,
+    Num1,
+    Num2,
+    Num3,
+    Count
 };
 
 // The gamepad, already reduced to the few buttons the game uses.
-enum class PadButton : std::uint8_t { None, DpadUp, DpadDown, DpadLeft, DpadRight, South, East, West, North, Start, Back, Count };
+enum class PadButton : std::uint8_t {
+    None,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    South,
+    East,
+    West,
+    North,
+    Start,
+    Back,
+    Count
+};
 
 class Input : public Service {
 public:

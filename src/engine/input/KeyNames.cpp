@@ -10,9 +10,9 @@ namespace {
 
 // Indexed by the enumeration's value; "None" and "Count" are not names a script may use.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames{
-    "None", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Space", "Return", "KeypadEnter", "Escape",
-    "LeftAlt", "RightAlt", "F11", "F12", "Tab", "Backspace", "Q", "E", "R", "F", "Z", "X", "C", "M", "P",
-    "Num1", "Num2", "Num3"};
+    "None",        "Up",     "Down",    "Left",     "Right", "W",   "A",    "S",         "D",   "Space", "Return",
+    "KeypadEnter", "Escape", "LeftAlt", "RightAlt", "F11",   "F12", "Tab",  "Backspace", "Q",   "E",     "R",
+    "F",           "Z",      "X",       "C",        "M",     "P",   "Num1", "Num2",      "Num3"};
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(PadButton::Count)> kPadNames{
     "None", "DpadUp", "DpadDown", "DpadLeft", "DpadRight", "South", "East", "West", "North", "Start", "Back"};
@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(PadButton::Count
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 

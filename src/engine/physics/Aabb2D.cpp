@@ -6,8 +6,7 @@
 
 namespace eng {
 
-Sweep SweepPoint(const Aabb2D& t_Box, double t_OriginX, double t_OriginY, double t_DirX, double t_DirY,
-                 double t_MaxT) {
+Sweep SweepPoint(const Aabb2D& t_Box, double t_OriginX, double t_OriginY, double t_DirX, double t_DirY, double t_MaxT) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double origin[2] = {t_OriginX, t_OriginY};
     const double dir[2] = {t_DirX, t_DirY};

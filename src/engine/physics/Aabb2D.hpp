@@ -58,7 +58,6 @@ struct Sweep {
 
 // The slab method on the open box. A zero direction tests whether the origin lies inside.
 // An origin on the boundary moving inwards hits at t = 0 through that face.
-Sweep SweepPoint(const Aabb2D& t_Box, double t_OriginX, double t_OriginY, double t_DirX, double t_DirY,
-                 double t_MaxT);
+Sweep SweepPoint(const Aabb2D& t_Box, double t_OriginX, double t_OriginY, double t_DirX, double t_DirY, double t_MaxT);
 
 }  // namespace eng

@@ -21,7 +21,8 @@ Aabb2D Collider2D::WorldBox() const {
     // A float times a float is exact in a double, so the centre carries no rounding.
     const double cx = p.x + p.scaleX * static_cast<double>(offset.x);
     const double cy = p.y + p.scaleY * static_cast<double>(offset.y);
-    return Aabb2D::FromCenterSize(cx, cy, p.scaleX * static_cast<double>(size.x), p.scaleY * static_cast<double>(size.y));
+    return Aabb2D::FromCenterSize(cx, cy, p.scaleX * static_cast<double>(size.x),
+                                  p.scaleY * static_cast<double>(size.y));
 }
 
 void Collider2D::CollectShapes(const Aabb2D& t_Region, std::vector<ColliderShape>& t_Out) const {

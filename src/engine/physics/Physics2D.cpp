@@ -51,8 +51,8 @@ void Physics2D::Register(Collider2D& t_Collider) {
     t_Collider.m_Registered = true;
     const int layer = t_Collider.layer();
     if (layer < 0 || layer > 31)
-        Log::Warning("[Physics2D:Register] Collider on \"" + t_Collider.name() + "\" has layer " + std::to_string(layer) +
-                     ", outside 0..31: no layer mask will find it.");
+        Log::Warning("[Physics2D:Register] Collider on \"" + t_Collider.name() + "\" has layer " +
+                     std::to_string(layer) + ", outside 0..31: no layer mask will find it.");
 }
 
 void Physics2D::Unregister(Collider2D& t_Collider) {
@@ -89,13 +89,15 @@ bool Physics2D::QuarterTurned(float t_Angle) const {
     constexpr double kTolerance = 1e-3;
     if (a < kTolerance || a > 180.0 - kTolerance) return false;
     if (std::fabs(a - 90.0) < kTolerance) return true;
-    WarnOnce(kWarnAngle, "[Physics2D] Boxes are axis-aligned: a query angle that is not a quarter turn is treated as 0.");
+    WarnOnce(kWarnAngle,
+             "[Physics2D] Boxes are axis-aligned: a query angle that is not a quarter turn is treated as 0.");
     return false;
 }
 
 bool Physics2D::MakeBox(const char* t_Query, Vector2 t_Center, Vector2 t_Size, float t_Angle, Aabb2D& t_Box) const {
     if (!Finite(t_Center) || !Finite(t_Size)) {
-        WarnOnce(kWarnNonFinite, (std::string("[Physics2D:") + t_Query + "] Non-finite position or size; nothing is found.").c_str());
+        WarnOnce(kWarnNonFinite,
+                 (std::string("[Physics2D:") + t_Query + "] Non-finite position or size; nothing is found.").c_str());
         return false;
     }
     const bool turned = QuarterTurned(t_Angle);
@@ -126,23 +128,27 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 t_Center, Vector2 t_Si
         if (!Passes(*c, t_LayerMask, t_Triggers)) continue;
         m_Shapes.clear();
         c->CollectShapes(query, m_Shapes);
-        if (std::any_of(m_Shapes.begin(), m_Shapes.end(), [&](const ColliderShape& s) { return s.box.OverlapsStrictly(query); }))
+        if (std::any_of(m_Shapes.begin(), m_Shapes.end(),
+                        [&](const ColliderShape& s) { return s.box.OverlapsStrictly(query); }))
             found.push_back(c);
     }
     return found;
 }
 
-bool Physics2D::MakeRayCast(const char* t_Query, Vector2 t_Origin, Vector2 t_Direction, float t_Distance, Vector2 t_Size,
-                            float t_Angle, Cast& t_Cast) const {
+bool Physics2D::MakeRayCast(const char* t_Query, Vector2 t_Origin, Vector2 t_Direction, float t_Distance,
+                            Vector2 t_Size, float t_Angle, Cast& t_Cast) const {
     if (!Finite(t_Origin) || !Finite(t_Direction) || !Finite(t_Size) || std::isnan(t_Distance)) {
-        WarnOnce(kWarnNonFinite, (std::string("[Physics2D:") + t_Query + "] Non-finite origin, direction, size or distance; "
-                                                                          "nothing is found.").c_str());
+        WarnOnce(kWarnNonFinite, (std::string("[Physics2D:") + t_Query +
+                                  "] Non-finite origin, direction, size or distance; "
+                                  "nothing is found.")
+                                     .c_str());
         return false;
     }
     double distance = t_Distance;
     if (distance < 0.0) {
         WarnOnce(kWarnNegativeDistance,
-                 (std::string("[Physics2D:") + t_Query + "] Negative distance; only colliders at the origin are found.").c_str());
+                 (std::string("[Physics2D:") + t_Query + "] Negative distance; only colliders at the origin are found.")
+                     .c_str());
         distance = 0.0;
     }
     const bool turned = QuarterTurned(t_Angle);
@@ -184,7 +190,9 @@ std::vector<RaycastHit2D> Physics2D::RunCast(const Cast& t_Cast, int t_LayerMask
     // Everything the cast can reach lies in its swept box; an unbounded ray sweeps to infinity.
     auto sweptRange = [&](double origin, double dir, double half, double& lo, double& hi) {
         double end = origin;
-        if (dir != 0.0 && q.maxT > 0.0) end = std::isinf(q.maxT) ? std::copysign(std::numeric_limits<double>::infinity(), dir) : origin + dir * q.maxT;
+        if (dir != 0.0 && q.maxT > 0.0)
+            end = std::isinf(q.maxT) ? std::copysign(std::numeric_limits<double>::infinity(), dir)
+                                     : origin + dir * q.maxT;
         lo = std::min(origin, end) - half;
         hi = std::max(origin, end) + half;
     };
@@ -205,7 +213,8 @@ std::vector<RaycastHit2D> Physics2D::RunCast(const Cast& t_Cast, int t_LayerMask
         c->CollectShapes(region, m_Shapes);
         for (const ColliderShape& s : m_Shapes) {
             // A box sweeping into a box is its centre sweeping into the box grown by its half size.
-            const Sweep sweep = SweepPoint(s.box.Expanded(q.halfX, q.halfY), q.originX, q.originY, q.dirX, q.dirY, q.maxT);
+            const Sweep sweep =
+                SweepPoint(s.box.Expanded(q.halfX, q.halfY), q.originX, q.originY, q.dirX, q.dirY, q.maxT);
             if (sweep.hit) found.push_back({sweep.t, sweep.axis, c, s});
         }
     }
@@ -263,8 +272,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 t_Origin, Vector2 t_Direction, float t_D
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 t_Origin, Vector2 t_Direction, float t_Distance, int t_LayerMask,
-                                                QueryTriggers t_Triggers) const {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 t_Origin, Vector2 t_Direction, float t_Distance,
+                                                int t_LayerMask, QueryTriggers t_Triggers) const {
     Cast cast;
     if (!MakeRayCast("RaycastAll", t_Origin, t_Direction, t_Distance, {}, 0.0f, cast)) return {};
     return RunCast(cast, t_LayerMask, t_Triggers, false);

@@ -56,7 +56,8 @@ public:
     Physics2D() = default;
     ~Physics2D() override;
 
-    Collider2D* OverlapBox(Vector2 t_Center, Vector2 t_Size, float t_Angle = 0.0f, int t_LayerMask = kDefaultRaycastLayers,
+    Collider2D* OverlapBox(Vector2 t_Center, Vector2 t_Size, float t_Angle = 0.0f,
+                           int t_LayerMask = kDefaultRaycastLayers,
                            QueryTriggers t_Triggers = QueryTriggers::UseGlobal) const;
     std::vector<Collider2D*> OverlapBoxAll(Vector2 t_Center, Vector2 t_Size, float t_Angle = 0.0f,
                                            int t_LayerMask = kDefaultRaycastLayers,
@@ -64,7 +65,8 @@ public:
 
     // t_Direction need not be unit length; t_Distance is in world units along it.
     RaycastHit2D Raycast(Vector2 t_Origin, Vector2 t_Direction, float t_Distance = kUnboundedDistance,
-                         int t_LayerMask = kDefaultRaycastLayers, QueryTriggers t_Triggers = QueryTriggers::UseGlobal) const;
+                         int t_LayerMask = kDefaultRaycastLayers,
+                         QueryTriggers t_Triggers = QueryTriggers::UseGlobal) const;
     std::vector<RaycastHit2D> RaycastAll(Vector2 t_Origin, Vector2 t_Direction, float t_Distance = kUnboundedDistance,
                                          int t_LayerMask = kDefaultRaycastLayers,
                                          QueryTriggers t_Triggers = QueryTriggers::UseGlobal) const;
@@ -116,7 +118,8 @@ private:
                      float t_Angle, Cast& t_Cast) const;
     bool MakeSegmentCast(Vector2 t_Start, Vector2 t_End, Cast& t_Cast) const;
     // All hits, nearest first; with t_FirstOnly at most the nearest one.
-    std::vector<RaycastHit2D> RunCast(const Cast& t_Cast, int t_LayerMask, QueryTriggers t_Triggers, bool t_FirstOnly) const;
+    std::vector<RaycastHit2D> RunCast(const Cast& t_Cast, int t_LayerMask, QueryTriggers t_Triggers,
+                                      bool t_FirstOnly) const;
     bool MakeBox(const char* t_Query, Vector2 t_Center, Vector2 t_Size, float t_Angle, Aabb2D& t_Box) const;
     bool Passes(const Collider2D& t_Collider, int t_LayerMask, QueryTriggers t_Triggers) const;
     bool QuarterTurned(float t_Angle) const;

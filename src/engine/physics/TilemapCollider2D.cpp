@@ -13,7 +13,8 @@ bool RowMajorLess(Vector2Int a, Vector2Int b) { return a.y != b.y ? a.y < b.y : 
 
 // The tie order of a cell: row first, then column, as the cells are kept.
 std::int64_t CellOrder(Vector2Int c) {
-    return (static_cast<std::int64_t>(c.y) << 32) | static_cast<std::int64_t>(static_cast<std::uint32_t>(c.x) ^ 0x80000000u);
+    return (static_cast<std::int64_t>(c.y) << 32) |
+           static_cast<std::int64_t>(static_cast<std::uint32_t>(c.x) ^ 0x80000000u);
 }
 
 int ClampToInt(double v) {
@@ -56,7 +57,8 @@ Aabb2D TilemapCollider2D::CellBox(Vector2Int t_Cell) const {
     const Placement p = WorldPlacement();
     const double cx = p.x + p.scaleX * (t_Cell.x + static_cast<double>(offset.x));
     const double cy = p.y + p.scaleY * (t_Cell.y + static_cast<double>(offset.y));
-    return Aabb2D::FromCenterSize(cx, cy, p.scaleX * static_cast<double>(size.x), p.scaleY * static_cast<double>(size.y));
+    return Aabb2D::FromCenterSize(cx, cy, p.scaleX * static_cast<double>(size.x),
+                                  p.scaleY * static_cast<double>(size.y));
 }
 
 void TilemapCollider2D::CollectShapes(const Aabb2D& t_Region, std::vector<ColliderShape>& t_Out) const {

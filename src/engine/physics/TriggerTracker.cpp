@@ -63,8 +63,8 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
         if (j == found.size() || (i < m_Contacts.size() && ContactLess(m_Contacts[i].a->id(), m_Contacts[i].b->id(),
                                                                        found[j].a->id(), found[j].b->id()))) {
             lost.push_back(m_Contacts[i++]);
-        } else if (i == m_Contacts.size() || ContactLess(found[j].a->id(), found[j].b->id(), m_Contacts[i].a->id(),
-                                                          m_Contacts[i].b->id())) {
+        } else if (i == m_Contacts.size() ||
+                   ContactLess(found[j].a->id(), found[j].b->id(), m_Contacts[i].a->id(), m_Contacts[i].b->id())) {
             fresh.push_back(found[j++]);
         } else {
             kept.push_back(m_Contacts[i++]);
@@ -80,9 +80,9 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
     for (const Contact& c : fresh) {
         // An earlier handler may have taken one of the two out of physics.
         if (!c.a->registered() || !c.b->registered()) continue;
-        const auto at = std::lower_bound(m_Contacts.begin(), m_Contacts.end(), c, [](const Contact& x, const Contact& y) {
-            return ContactLess(x.a->id(), x.b->id(), y.a->id(), y.b->id());
-        });
+        const auto at = std::lower_bound(
+            m_Contacts.begin(), m_Contacts.end(), c,
+            [](const Contact& x, const Contact& y) { return ContactLess(x.a->id(), x.b->id(), y.a->id(), y.b->id()); });
         if (at != m_Contacts.end() && at->a == c.a && at->b == c.b) continue;
         m_Contacts.insert(at, c);
         // Mark each side before calling it, so that an exit caused by the handler reaches it.
@@ -122,7 +122,8 @@ bool TriggerTracker::Overlap(const Collider2D& t_A, const Aabb2D& t_BoxA, const 
 bool TriggerTracker::CellsOverlap(const Collider2D& t_Cells, const Aabb2D& t_Box) {
     m_Shapes.clear();
     t_Cells.CollectShapes(t_Box, m_Shapes);
-    return std::any_of(m_Shapes.begin(), m_Shapes.end(), [&](const ColliderShape& s) { return s.box.OverlapsStrictly(t_Box); });
+    return std::any_of(m_Shapes.begin(), m_Shapes.end(),
+                       [&](const ColliderShape& s) { return s.box.OverlapsStrictly(t_Box); });
 }
 
 int TriggerTracker::Find(std::uint32_t t_IdA, std::uint32_t t_IdB) const {

@@ -40,7 +40,7 @@ private:
     struct Contact {
         Collider2D* a = nullptr;  // the lower id
         Collider2D* b = nullptr;
-        bool enteredA = false;    // a's side has had its enter call
+        bool enteredA = false;  // a's side has had its enter call
         bool enteredB = false;
     };
     enum class Call { Enter, Exit };

@@ -68,9 +68,8 @@ void Device::CaptureScreenshot(const std::string& t_FileName) {
         return;
     }
     const std::filesystem::path name(t_FileName);
-    const std::filesystem::path path = name.is_absolute() || m_ScreenshotFolder.empty()
-                                           ? name
-                                           : std::filesystem::path(m_ScreenshotFolder) / name;
+    const std::filesystem::path path =
+        name.is_absolute() || m_ScreenshotFolder.empty() ? name : std::filesystem::path(m_ScreenshotFolder) / name;
     m_ScreenshotRequests.push_back(path.string());
 }
 

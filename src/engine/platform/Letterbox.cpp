@@ -28,7 +28,8 @@ int WindowScale(int t_Requested, int t_PictureWidth, int t_PictureHeight, int t_
     const bool known = t_UsableWidth > 0 && t_UsableHeight > 0 && t_PictureWidth > 0 && t_PictureHeight > 0;
     if (!known) return t_Requested > 0 ? t_Requested : 2;
     if (t_Requested <= 0)
-        return std::max(1, std::min(t_UsableWidth * 9 / 10 / t_PictureWidth, t_UsableHeight * 9 / 10 / t_PictureHeight));
+        return std::max(1,
+                        std::min(t_UsableWidth * 9 / 10 / t_PictureWidth, t_UsableHeight * 9 / 10 / t_PictureHeight));
     const int fits = std::min(t_UsableWidth / t_PictureWidth, t_UsableHeight / t_PictureHeight);
     return std::max(1, std::min(t_Requested, fits));
 }

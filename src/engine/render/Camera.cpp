@@ -14,9 +14,9 @@ namespace eng {
 
 void Camera::setReferenceResolution(Vector2Int t_Size) {
     if (t_Size.x <= 0 || t_Size.y <= 0) {
-        Log::Warning("[Camera:setReferenceResolution] " + name() + ": reference resolution " + std::to_string(t_Size.x) +
-                     "x" + std::to_string(t_Size.y) + " is not positive; keeping " + std::to_string(m_Reference.x) + "x" +
-                     std::to_string(m_Reference.y));
+        Log::Warning("[Camera:setReferenceResolution] " + name() + ": reference resolution " +
+                     std::to_string(t_Size.x) + "x" + std::to_string(t_Size.y) + " is not positive; keeping " +
+                     std::to_string(m_Reference.x) + "x" + std::to_string(m_Reference.y));
         return;
     }
     m_Reference = t_Size;

@@ -42,8 +42,8 @@ struct PixelRect {
 struct ViewTransform {
     static constexpr float kDefaultPixelsPerUnit = 16.0f;
 
-    PixelRect viewport;              // empty: the whole target
-    Vector2 centre;                  // world position shown at the viewport's middle
+    PixelRect viewport;  // empty: the whole target
+    Vector2 centre;      // world position shown at the viewport's middle
     float pixelsPerUnit = kDefaultPixelsPerUnit;
 
     // The viewport, with an empty one read as the whole t_Width x t_Height picture.
@@ -57,7 +57,7 @@ struct ViewTransform {
 // What a drawable needs to know to draw itself this frame.
 struct DrawContext {
     Framebuffer& target;
-    const Camera* camera = nullptr;          // null for screen-space drawables
+    const Camera* camera = nullptr;                   // null for screen-space drawables
     const std::vector<std::uint8_t>* mask = nullptr;  // one byte per target pixel: 1 inside any mask
     // The view the world is seen through; the default is a camera at the world origin over the
     // whole target at 16 pixels a unit.

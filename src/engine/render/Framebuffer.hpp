@@ -32,7 +32,8 @@ public:
         const int x0 = std::max(0, t_X), y0 = std::max(0, t_Y);
         const int x1 = std::min(m_Width, t_X + t_W), y1 = std::min(m_Height, t_Y + t_H);
         for (int y = y0; y < y1; ++y)
-            std::fill_n(m_Pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_Width + x0, std::max(0, x1 - x0), t_Luminance);
+            std::fill_n(m_Pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_Width + x0, std::max(0, x1 - x0),
+                        t_Luminance);
     }
     const std::vector<std::uint8_t>& pixels() const { return m_Pixels; }
     std::vector<std::uint8_t>& pixels() { return m_Pixels; }

@@ -28,14 +28,17 @@ Palette Palette::TwoTone(Color t_Dark, Color t_Light) {
     return p;
 }
 
-Color Palette::GetPixel(int t_X, int) const { return m_Entries[static_cast<std::size_t>(t_X < 0 ? 0 : t_X > 255 ? 255 : t_X)]; }
+Color Palette::GetPixel(int t_X, int) const {
+    return m_Entries[static_cast<std::size_t>(t_X < 0 ? 0 : t_X > 255 ? 255 : t_X)];
+}
 
 void Palette::SetPixel(int t_X, Color t_Color) {
     if (t_X >= 0 && t_X < 256) m_Entries[static_cast<std::size_t>(t_X)] = t_Color;
 }
 
 void Palette::Apply(const Framebuffer& t_Frame, Image& t_Out) const {
-    if (t_Out.width != t_Frame.width() || t_Out.height != t_Frame.height()) t_Out = Image(t_Frame.width(), t_Frame.height());
+    if (t_Out.width != t_Frame.width() || t_Out.height != t_Frame.height())
+        t_Out = Image(t_Frame.width(), t_Frame.height());
     // Each entry packed once into the four bytes of an output pixel (always opaque), so the
     // per-pixel work of the frame's last pass is one lookup and one four-byte copy.
     std::array<std::array<std::uint8_t, 4>, 256> packed;

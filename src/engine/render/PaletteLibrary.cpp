@@ -22,7 +22,8 @@ int PaletteLibrary::LoadFolder(const std::string& t_Folder) {
     std::vector<fs::path> files;
     for (fs::directory_iterator it(t_Folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == PaletteLoader::kExtension) files.push_back(it->path());
-    if (ec) Log::Error("[PaletteLibrary:LoadFolder] " + t_Folder + ": " + ec.message() + " while listing palette files");
+    if (ec)
+        Log::Error("[PaletteLibrary:LoadFolder] " + t_Folder + ": " + ec.message() + " while listing palette files");
     std::sort(files.begin(), files.end());
 
     int failed = 0;

@@ -41,7 +41,8 @@ std::optional<int> EntryField(const Json& t_Object, const std::string& t_Key, co
                               std::optional<Fault>& t_Fault) {
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end() || !it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > 255) {
-        t_Fault = Fault{t_Field, it == t_Object.end() ? "is missing" : "expected a whole number 0..255, got " + it->dump()};
+        t_Fault =
+            Fault{t_Field, it == t_Object.end() ? "is missing" : "expected a whole number 0..255, got " + it->dump()};
         return std::nullopt;
     }
     return static_cast<int>(it->get<long long>());
@@ -114,7 +115,8 @@ std::optional<Color> PaletteLoader::ParseColor(std::string_view t_Text) {
     return Color{channel[0], channel[1], channel[2], 255};
 }
 
-PaletteLoadResult PaletteLoader::Parse(std::string_view t_Json, const std::string& t_Name, const std::string& t_Source) {
+PaletteLoadResult PaletteLoader::Parse(std::string_view t_Json, const std::string& t_Name,
+                                       const std::string& t_Source) {
     Json root;
     try {
         root = Json::parse(t_Json.begin(), t_Json.end());
@@ -125,8 +127,8 @@ PaletteLoadResult PaletteLoader::Parse(std::string_view t_Json, const std::strin
     }
     PaletteLoadResult r;
     if (const auto fault = Build(root, t_Name, t_Source, r.palette)) {
-        Log::Warning("[PaletteLoader] " + t_Source + ": field \"" + fault->field + "\" " + fault->message + "; palette \"" +
-                     t_Name + "\" uses the grey ramp");
+        Log::Warning("[PaletteLoader] " + t_Source + ": field \"" + fault->field + "\" " + fault->message +
+                     "; palette \"" + t_Name + "\" uses the grey ramp");
         return Fallback(t_Name);
     }
     r.ok = true;

@@ -38,7 +38,8 @@ int SpriteLibrary::LoadFolder(const std::string& t_Folder) {
     }
     std::string listing;
     const std::vector<fs::path> files = ListContentFiles(t_Folder, SpriteLoader::kExtension, listing);
-    if (!listing.empty()) Log::Error("[SpriteLibrary:LoadFolder] " + t_Folder + ": " + listing + " while listing sprite files");
+    if (!listing.empty())
+        Log::Error("[SpriteLibrary:LoadFolder] " + t_Folder + ": " + listing + " while listing sprite files");
 
     int failed = 0;
     for (const fs::path& file : files) {

@@ -78,7 +78,8 @@ public:
         int lineNo = 0;
         while (pos <= m_Text.size()) {
             const std::size_t end = m_Text.find('\n', pos);
-            std::string_view line = m_Text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+            std::string_view line =
+                m_Text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
             pos = end == std::string_view::npos ? m_Text.size() + 1 : end + 1;
             if (end == std::string_view::npos && line.empty()) break;  // after the final newline
             ++lineNo;
@@ -99,8 +100,8 @@ private:
         if (word == "sprite" || word == "pivot" || word == "tone" || word == "ppu" || word == "frame")
             return Header(word, words, t_No);
         if (m_SizeKnown && !m_Frames.empty())
-            return Failure{t_No, "expected 'frame' or the end of the file after frame " + std::to_string(m_Frames.size() - 1) +
-                                     ", got " + Quoted(t_Line)};
+            return Failure{t_No, "expected 'frame' or the end of the file after frame " +
+                                     std::to_string(m_Frames.size() - 1) + ", got " + Quoted(t_Line)};
         if (m_SizeKnown && LooksLikeRow(t_Line)) {
             StartFrame();
             return Row(t_Line, t_No);
@@ -125,8 +126,8 @@ private:
             const auto h = args.size() == 2 ? ToInt(args[1]) : std::nullopt;
             if (!w || !h) return Failure{t_No, "'sprite' needs a width and a height, whole numbers"};
             if (*w < 1 || *h < 1 || *w > SpriteLoader::kMaxSize || *h > SpriteLoader::kMaxSize)
-                return Failure{t_No, "sprite size " + std::to_string(*w) + "x" + std::to_string(*h) + " is outside 1.." +
-                                         std::to_string(SpriteLoader::kMaxSize)};
+                return Failure{t_No, "sprite size " + std::to_string(*w) + "x" + std::to_string(*h) +
+                                         " is outside 1.." + std::to_string(SpriteLoader::kMaxSize)};
             m_Width = *w;
             m_Height = *h;
             m_SizeKnown = true;
@@ -163,8 +164,10 @@ private:
         if (kReserved.find(c) != std::string_view::npos || c < 33 || c > 126)
             return Failure{t_No, "tone character " + Quoted(args[0]) + " is reserved or not printable"};
         const auto lum = ToInt(args[1]);
-        if (!lum || *lum < 0 || *lum > 255) return Failure{t_No, "tone luminance " + Quoted(args[1]) + " is not 0..255"};
-        if (m_Tones[static_cast<unsigned char>(c)] >= 0) return Failure{t_No, "tone " + Quoted(args[0]) + " given twice"};
+        if (!lum || *lum < 0 || *lum > 255)
+            return Failure{t_No, "tone luminance " + Quoted(args[1]) + " is not 0..255"};
+        if (m_Tones[static_cast<unsigned char>(c)] >= 0)
+            return Failure{t_No, "tone " + Quoted(args[0]) + " given twice"};
         m_Tones[static_cast<unsigned char>(c)] = *lum;
         return std::nullopt;
     }
@@ -200,15 +203,16 @@ private:
         const std::string frame = "frame " + std::to_string(m_Frames.size() - 1);
         const auto words = Words(t_Line);
         if (words.size() == 1 && words[0] == "frame")
-            return Failure{t_No, frame + " has only " + std::to_string(m_Row) + " of " + std::to_string(m_Height) + " rows"};
+            return Failure{t_No,
+                           frame + " has only " + std::to_string(m_Row) + " of " + std::to_string(m_Height) + " rows"};
         const std::string_view row = Trimmed(t_Line);
         if (row.empty())
             return Failure{t_No, "row " + std::to_string(m_Row + 1) + " of " + frame +
                                      " is empty (write a clear row as spaces closed by '|')"};
         if (static_cast<int>(row.size()) != m_Width)
-            return Failure{t_No, "row " + std::to_string(m_Row + 1) + " of " + frame + " has " + std::to_string(row.size()) +
-                                     (row.size() == 1 ? " character" : " characters") + ", expected " +
-                                     std::to_string(m_Width)};
+            return Failure{t_No, "row " + std::to_string(m_Row + 1) + " of " + frame + " has " +
+                                     std::to_string(row.size()) + (row.size() == 1 ? " character" : " characters") +
+                                     ", expected " + std::to_string(m_Width)};
         Sprite& s = m_Frames.back();
         for (int x = 0; x < m_Width; ++x) {
             const char c = row[static_cast<std::size_t>(x)];

@@ -10,7 +10,8 @@ namespace eng {
 PixelRect SpriteMask::Stamp(const DrawContext& t_Context, std::vector<std::uint8_t>& t_Buffer) const {
     if (!m_Sprite || m_Sprite->empty()) return {};
     const int stride = t_Context.target.width();
-    if (t_Buffer.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(t_Context.target.height())) return {};
+    if (t_Buffer.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(t_Context.target.height()))
+        return {};
     const std::size_t expected = static_cast<std::size_t>(m_Sprite->width) * static_cast<std::size_t>(m_Sprite->height);
     if (m_Sprite->alpha.size() < expected) return {};
     const SpritePlacement placement = PlaceSprite(t_Context, *m_Sprite, transform(), false, false);

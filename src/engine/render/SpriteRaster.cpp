@@ -20,7 +20,8 @@ int ToPixel(float t_Value) {
 
 SpritePlacement PlaceSprite(const DrawContext& t_Context, const Sprite& t_Sprite, Vector3 t_World, Vector2 t_Scale,
                             float t_Rotation, bool t_FlipX, bool t_FlipY) {
-    const float spritePpu = t_Sprite.pixelsPerUnit > 0.0f ? t_Sprite.pixelsPerUnit : ViewTransform::kDefaultPixelsPerUnit;
+    const float spritePpu =
+        t_Sprite.pixelsPerUnit > 0.0f ? t_Sprite.pixelsPerUnit : ViewTransform::kDefaultPixelsPerUnit;
     const float k = t_Context.view.pixelsPerUnit / spritePpu;
     SpritePlacement p;
     p.pivotPixel = t_Context.WorldToPixel(t_World);
@@ -96,7 +97,8 @@ void BlitWith(const DrawContext& t_Context, const Sprite& t_Sprite, const Sprite
     const std::uint8_t* alpha = t_Sprite.alpha.data();
     // Inside a mask nothing shows beyond the masks' own rectangle.
     PixelRect clip = t_Context.ClipRect();
-    if (Mode == MaskInteraction::VisibleInsideMask && t_Context.maskBounds) clip = clip.Intersect(*t_Context.maskBounds);
+    if (Mode == MaskInteraction::VisibleInsideMask && t_Context.maskBounds)
+        clip = clip.Intersect(*t_Context.maskBounds);
     RasterSpans(t_Sprite, t_Placement, clip, [&](int y, int x0, int x1, int row, int col, int step) {
         const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(row) * w + col;
         const std::size_t at = static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x0);
@@ -116,9 +118,11 @@ void BlitMode(MaskInteraction t_Mode, const DrawContext& t_Context, const Sprite
         case MaskInteraction::None:
             return BlitWith<MaskInteraction::None, Tinted>(t_Context, t_Sprite, t_Placement, t_Mask, t_Shade);
         case MaskInteraction::VisibleInsideMask:
-            return BlitWith<MaskInteraction::VisibleInsideMask, Tinted>(t_Context, t_Sprite, t_Placement, t_Mask, t_Shade);
+            return BlitWith<MaskInteraction::VisibleInsideMask, Tinted>(t_Context, t_Sprite, t_Placement, t_Mask,
+                                                                        t_Shade);
         case MaskInteraction::VisibleOutsideMask:
-            return BlitWith<MaskInteraction::VisibleOutsideMask, Tinted>(t_Context, t_Sprite, t_Placement, t_Mask, t_Shade);
+            return BlitWith<MaskInteraction::VisibleOutsideMask, Tinted>(t_Context, t_Sprite, t_Placement, t_Mask,
+                                                                         t_Shade);
     }
 }
 }  // namespace
@@ -136,7 +140,8 @@ void BlitSprite(const DrawContext& t_Context, const Sprite& t_Sprite, const Spri
 
     if (t_Tint == 255) return BlitMode<false>(mode, t_Context, t_Sprite, t_Placement, mask, nullptr);
     std::array<std::uint8_t, 256> shade;
-    for (int l = 0; l < 256; ++l) shade[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>((l * t_Tint + 127) / 255);
+    for (int l = 0; l < 256; ++l)
+        shade[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>((l * t_Tint + 127) / 255);
     BlitMode<true>(mode, t_Context, t_Sprite, t_Placement, mask, shade.data());
 }
 

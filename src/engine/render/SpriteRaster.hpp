@@ -17,9 +17,9 @@ namespace eng {
 class Transform;
 
 struct SpritePlacement {
-    Vector2Int pivotPixel;    // the picture pixel corner the sprite's pivot sits on
-    Vector2 scale{1, 1};      // picture pixels per sprite pixel; negative mirrors about the pivot
-    float rotation = 0.0f;    // degrees, counter-clockwise as in the world
+    Vector2Int pivotPixel;  // the picture pixel corner the sprite's pivot sits on
+    Vector2 scale{1, 1};    // picture pixels per sprite pixel; negative mirrors about the pivot
+    float rotation = 0.0f;  // degrees, counter-clockwise as in the world
 };
 
 // The placement of a sprite drawn at t_World in the context's view, scaled by t_Scale (an
@@ -122,7 +122,8 @@ void RasterSpans(const Sprite& t_Sprite, const SpritePlacement& t_Placement, con
 // Calls t_Visit(x, y, column, row) for every picture pixel inside t_Clip whose centre falls on
 // the sprite, with the sprite pixel under it (row 0 at the top). Opacity is the visitor's call.
 template <class Visit>
-void RasterSprite(const Sprite& t_Sprite, const SpritePlacement& t_Placement, const PixelRect& t_Clip, Visit&& t_Visit) {
+void RasterSprite(const Sprite& t_Sprite, const SpritePlacement& t_Placement, const PixelRect& t_Clip,
+                  Visit&& t_Visit) {
     RasterSpans(t_Sprite, t_Placement, t_Clip, [&](int y, int x0, int x1, int row, int col, int step) {
         for (int x = x0; x < x1; ++x, col += step) t_Visit(x, y, col, row);
     });

@@ -10,9 +10,7 @@ Transform& Component::transform() const { return m_GameObject->transform(); }
 World& Component::world() const { return m_GameObject->world(); }
 const std::string& Component::name() const { return m_GameObject->name(); }
 
-bool Component::isActiveAndEnabled() const {
-    return m_Enabled && !m_Destroyed && m_GameObject->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return m_Enabled && !m_Destroyed && m_GameObject->activeInHierarchy(); }
 
 void Component::setEnabled(bool t_Enabled) {
     if (m_Enabled == t_Enabled) return;

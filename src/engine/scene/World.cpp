@@ -148,8 +148,9 @@ void World::FlushDestroyed() {
         if (!o->m_PendingDestroy)
             cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->m_Destroyed; }), cs.end());
     }
-    m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(), [](const auto& o) { return o->m_PendingDestroy; }),
-                    m_Objects.end());
+    m_Objects.erase(
+        std::remove_if(m_Objects.begin(), m_Objects.end(), [](const auto& o) { return o->m_PendingDestroy; }),
+        m_Objects.end());
 }
 
 void World::DontDestroyOnLoad(GameObject& t_Object) {
@@ -172,7 +173,9 @@ std::vector<std::string> World::SceneNames() const {
     return names;
 }
 
-void World::RegisterScene(const std::string& t_Name, SceneBuilder t_Builder) { m_Scenes[t_Name] = std::move(t_Builder); }
+void World::RegisterScene(const std::string& t_Name, SceneBuilder t_Builder) {
+    m_Scenes[t_Name] = std::move(t_Builder);
+}
 
 void World::LoadScene(const std::string& t_Name) {
     if (!HasScene(t_Name)) {

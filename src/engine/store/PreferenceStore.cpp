@@ -63,8 +63,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path t_Folder, std::string t_F
     : m_Path(std::move(t_Folder) / std::move(t_FileName)) {
     std::error_code ec;
     std::filesystem::create_directories(m_Path.parent_path(), ec);
-    if (ec) Log::Error("[PreferenceStore] Cannot create the settings folder " + m_Path.parent_path().string() + ": " +
-                       ec.message());
+    if (ec)
+        Log::Error("[PreferenceStore] Cannot create the settings folder " + m_Path.parent_path().string() + ": " +
+                   ec.message());
     Load();
 }
 
@@ -100,7 +101,8 @@ void PreferenceStore::Load() {
         }
         // One unusable value costs only its own setting: the key is left out, so the game sees
         // its default, and the rest of the file stays as it is.
-        Log::Warning("[PreferenceStore] Settings file " + m_Path.string() + ": \"" + key + "\" holds " + v.dump().substr(0, 40) +
+        Log::Warning("[PreferenceStore] Settings file " + m_Path.string() + ": \"" + key + "\" holds " +
+                     v.dump().substr(0, 40) +
                      ", which is not a whole number, a finite float or a string in range; that setting uses its "
                      "default");
     }
@@ -194,4 +196,3 @@ bool PreferenceStore::DeleteAll() {
 }
 
 }  // namespace eng
-

@@ -62,8 +62,8 @@ std::filesystem::path SaveStore::StagedPathOf(const std::string& t_File) const {
     return staged;
 }
 
-bool SaveStore::CommitTogether(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_DeleteUncached,
-                               const SaveValues& t_Stamp) {
+bool SaveStore::CommitTogether(const std::vector<std::string>& t_Files,
+                               const std::vector<std::string>& t_DeleteUncached, const SaveValues& t_Stamp) {
     for (const std::string& file : t_Files)
         if (!CheckName(file, "CommitTogether")) return false;
 

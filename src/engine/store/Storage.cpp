@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <system_error>
 
-
 namespace eng {
 
 Storage::~Storage() {
@@ -23,8 +22,9 @@ void Storage::Open(const DataPaths& t_Paths) {
 
 void Storage::OpenTemporary() {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    m_TemporaryFolder = std::filesystem::temp_directory_path() /
-                        ("quellmoor-unsaved-" + std::to_string(stamp) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    m_TemporaryFolder =
+        std::filesystem::temp_directory_path() /
+        ("quellmoor-unsaved-" + std::to_string(stamp) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     Open(DataPaths{m_TemporaryFolder / "saves", m_TemporaryFolder / "settings"});
 }
 

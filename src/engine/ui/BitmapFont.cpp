@@ -130,11 +130,14 @@ bool FontParser::Directive(int t_Line, std::string_view t_Text) {
         name = std::string(value);
         return true;
     }
-    int* target = word == "height" ? &height : word == "baseline" ? &baseline : word == "spacing" ? &spacing
-                  : word == "line"                                  ? &lineAdvance
-                                                                    : nullptr;
+    int* target = word == "height"     ? &height
+                  : word == "baseline" ? &baseline
+                  : word == "spacing"  ? &spacing
+                  : word == "line"     ? &lineAdvance
+                                       : nullptr;
     if (!target) {
-        Error(t_Line, "unknown header word \"" + std::string(word) + "\" (expected font, height, baseline, spacing, line or glyph)");
+        Error(t_Line, "unknown header word \"" + std::string(word) +
+                          "\" (expected font, height, baseline, spacing, line or glyph)");
         return false;
     }
     m_FieldLine[std::string(word)] = t_Line;
@@ -180,7 +183,8 @@ std::optional<char32_t> FontParser::GlyphCode(int t_Line, std::string_view t_Nam
         unsigned value = 0;
         const std::string_view hex = t_Name.substr(2);
         const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-        if (ec == std::errc{} && end == hex.data() + hex.size() && value <= 0x10FFFF) return static_cast<char32_t>(value);
+        if (ec == std::errc{} && end == hex.data() + hex.size() && value <= 0x10FFFF)
+            return static_cast<char32_t>(value);
         Error(t_Line, "\"" + std::string(t_Name) + "\" is not a code point (write U+ and hex digits)");
         return std::nullopt;
     }
@@ -207,7 +211,8 @@ void FontParser::Finish() {
         return;
     }
     if (const auto seen = m_DefinedAt.find(block.code); seen != m_DefinedAt.end()) {
-        Error(block.line, "glyph " + Describe(block.code) + " is defined twice (first at line " + std::to_string(seen->second) + ")");
+        Error(block.line, "glyph " + Describe(block.code) + " is defined twice (first at line " +
+                              std::to_string(seen->second) + ")");
         return;
     }
     BitmapFont::Glyph glyph;
@@ -242,7 +247,8 @@ bool FontParser::Run(std::string_view t_Text) {
                 headerOk = false;
                 break;
             }
-            const std::optional<char32_t> code = GlyphCode(lineNo, line.size() > 6 ? TrimLeft(line.substr(6)) : std::string_view{});
+            const std::optional<char32_t> code =
+                GlyphCode(lineNo, line.size() > 6 ? TrimLeft(line.substr(6)) : std::string_view{});
             m_Block = Block{code.value_or(0), lineNo, !code.has_value(), {}};
             continue;
         }
@@ -320,7 +326,11 @@ std::vector<char32_t> BitmapFont::DecodeUtf8(std::string_view t_Text) {
     std::size_t i = 0;
     while (i < t_Text.size()) {
         const auto lead = static_cast<unsigned char>(t_Text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        const int extra = lead < 0x80             ? 0
+                          : (lead & 0xE0) == 0xC0 ? 1
+                          : (lead & 0xF0) == 0xE0 ? 2
+                          : (lead & 0xF8) == 0xF0 ? 3
+                                                  : -1;
         if (extra < 0 || (extra > 0 && i + static_cast<std::size_t>(extra) >= t_Text.size())) {
             out.push_back(kReplacement);
             ++i;
@@ -420,7 +430,8 @@ std::vector<std::string> BitmapFont::Wrap(std::string_view t_Text, int t_MaxWidt
                 continue;
             }
             // Break after the last space of the line, so the word moves down whole.
-            const auto space = std::find_if(line.rbegin(), line.rend(), [](char32_t k) { return k == U' ' || k == U'\t'; });
+            const auto space =
+                std::find_if(line.rbegin(), line.rend(), [](char32_t k) { return k == U' ' || k == U'\t'; });
             if (space != line.rend()) {
                 const auto cut = space.base();  // first character after the space
                 std::vector<char32_t> tail(cut, line.end());

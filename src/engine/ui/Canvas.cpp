@@ -37,7 +37,9 @@ PixelRect CanvasRectToPixels(const UIRect& t_Rect, const PixelRect& t_Viewport, 
     const float x1 = Mathf::RoundHalfEven(left + t_Rect.xMax() * t_Scale);
     const float y0 = Mathf::RoundHalfEven(bottom - t_Rect.yMax() * t_Scale);
     const float y1 = Mathf::RoundHalfEven(bottom - t_Rect.y * t_Scale);
-    auto toInt = [](float v) { return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0f, -kPixelLimit, kPixelLimit)); };
+    auto toInt = [](float v) {
+        return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0f, -kPixelLimit, kPixelLimit));
+    };
     const int ix0 = toInt(std::min(x0, x1)), ix1 = toInt(std::max(x0, x1));
     const int iy0 = toInt(std::min(y0, y1)), iy1 = toInt(std::max(y0, y1));
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
@@ -61,8 +63,8 @@ float Canvas::HandleScaleWithScreenSize() const {
 }
 
 float Canvas::scaleFactor() const {
-    const float scale = m_Scaler.scaleMode == CanvasScaleMode::ConstantPixelSize ? m_Scaler.scaleFactor
-                                                                                  : HandleScaleWithScreenSize();
+    const float scale =
+        m_Scaler.scaleMode == CanvasScaleMode::ConstantPixelSize ? m_Scaler.scaleFactor : HandleScaleWithScreenSize();
     if (std::isfinite(scale) && scale > 0.0f) return scale;
     if (!m_WarnedScale)
         Log::Warning("[Canvas:scaleFactor] \"" + name() + "\" has no usable scale (" + std::to_string(scale) +
@@ -89,7 +91,9 @@ Vector2 Canvas::PixelToCanvas(Vector2 t_Pixel) const {
     return {(t_Pixel.x - static_cast<float>(view.x)) / s, (static_cast<float>(view.y + view.height) - t_Pixel.y) / s};
 }
 
-PixelRect Canvas::ToPixels(const UIRect& t_Rect) const { return CanvasRectToPixels(t_Rect, pixelRect(), scaleFactor()); }
+PixelRect Canvas::ToPixels(const UIRect& t_Rect) const {
+    return CanvasRectToPixels(t_Rect, pixelRect(), scaleFactor());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* o = gameObject().parent(); o; o = o->parent())

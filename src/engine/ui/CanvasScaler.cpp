@@ -25,10 +25,8 @@ float ScaleWithScreenSize(Vector2 t_PixelSize, Vector2 t_Reference, ScreenMatchM
             const float logH = LogBase(sy);
             return std::pow(kLogBase, logW + (logH - logW) * m);
         }
-        case ScreenMatchMode::Expand:
-            return std::min(sx, sy);
-        case ScreenMatchMode::Shrink:
-            return std::max(sx, sy);
+        case ScreenMatchMode::Expand: return std::min(sx, sy);
+        case ScreenMatchMode::Shrink: return std::max(sx, sy);
     }
     return 0.0f;
 }

@@ -24,9 +24,12 @@ bool Usable(const PointerHandler* t_Handler) {
 Vector2Int HeldDirection(const Input& t_In) {
     const Vector2 stick = t_In.padStick();
     const bool up = t_In.GetKey(Key::Up) || t_In.GetKey(Key::W) || t_In.GetPad(PadButton::DpadUp) || stick.y > 0.5f;
-    const bool down = t_In.GetKey(Key::Down) || t_In.GetKey(Key::S) || t_In.GetPad(PadButton::DpadDown) || stick.y < -0.5f;
-    const bool left = t_In.GetKey(Key::Left) || t_In.GetKey(Key::A) || t_In.GetPad(PadButton::DpadLeft) || stick.x < -0.5f;
-    const bool right = t_In.GetKey(Key::Right) || t_In.GetKey(Key::D) || t_In.GetPad(PadButton::DpadRight) || stick.x > 0.5f;
+    const bool down =
+        t_In.GetKey(Key::Down) || t_In.GetKey(Key::S) || t_In.GetPad(PadButton::DpadDown) || stick.y < -0.5f;
+    const bool left =
+        t_In.GetKey(Key::Left) || t_In.GetKey(Key::A) || t_In.GetPad(PadButton::DpadLeft) || stick.x < -0.5f;
+    const bool right =
+        t_In.GetKey(Key::Right) || t_In.GetKey(Key::D) || t_In.GetPad(PadButton::DpadRight) || stick.x > 0.5f;
     const int v = (up ? 1 : 0) - (down ? 1 : 0);
     const int h = (right ? 1 : 0) - (left ? 1 : 0);
     if (v != 0) return {0, v};
@@ -175,7 +178,8 @@ GameObject* EventSystem::pressedObject() const { return m_Pressed.alive() ? m_Pr
 void EventSystem::ProcessPointer(const Input& t_Input) {
     const Vector2 pos = t_Input.pointerPosition();
     const PointerEventData event{pos};
-    const bool tracking = t_Input.pointerInside() || t_Input.pointerHeld() || t_Input.pointerDown() || t_Input.pointerUp();
+    const bool tracking =
+        t_Input.pointerInside() || t_Input.pointerHeld() || t_Input.pointerDown() || t_Input.pointerUp();
     UIGraphic* top = tracking ? Raycast(pos) : nullptr;
     m_OverInterface = top != nullptr;
     const Target hit = top ? TargetFor(top->gameObject()) : Target{};

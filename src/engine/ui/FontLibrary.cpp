@@ -23,7 +23,8 @@ int FontLibrary::LoadFolder(const std::string& t_Folder) {
     }
     std::string listing;
     const std::vector<fs::path> files = ListContentFiles(t_Folder, ".font", listing);
-    if (!listing.empty()) Log::Warning("[FontLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
+    if (!listing.empty())
+        Log::Warning("[FontLibrary:LoadFolder] Could not read all of \"" + t_Folder + "\": " + listing);
     int failures = 0;
     for (const fs::path& file : files) {
         int errors = 0;
@@ -52,8 +53,7 @@ const BitmapFont* FontLibrary::Find(const std::string& t_Name) const {
 
 const BitmapFont& FontLibrary::Get(const std::string& t_Name) {
     if (const BitmapFont* f = Find(t_Name)) return *f;
-    if (!m_Warned[t_Name])
-        Log::Warning("[FontLibrary:Get] No font named \"" + t_Name + "\"; its texts draw as boxes.");
+    if (!m_Warned[t_Name]) Log::Warning("[FontLibrary:Get] No font named \"" + t_Name + "\"; its texts draw as boxes.");
     m_Warned[t_Name] = true;
     return m_Placeholder;
 }

@@ -24,8 +24,9 @@ const RectTransform* ParentRect(const GameObject& t_Object) {
 }
 
 RectTransform::Frame RootFrame(const Canvas* t_Canvas) {
-    const Vector2 size = t_Canvas ? t_Canvas->size()
-                                  : Vector2{static_cast<float>(Renderer::kDefaultWidth), static_cast<float>(Renderer::kDefaultHeight)};
+    const Vector2 size =
+        t_Canvas ? t_Canvas->size()
+                 : Vector2{static_cast<float>(Renderer::kDefaultWidth), static_cast<float>(Renderer::kDefaultHeight)};
     return {{0, 0}, {1, 1}, {0, 0, size.x, size.y}};
 }
 

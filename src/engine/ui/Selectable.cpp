@@ -130,12 +130,13 @@ void Selectable::ApplyState() {
     UIGraphic* g = targetGraphic();
     if (!g) return;
     if (m_Transition == Transition::ColorTint) {
-        const Color tints[] = {m_Colors.normal, m_Colors.highlighted, m_Colors.pressed, m_Colors.selected, m_Colors.disabled};
+        const Color tints[] = {m_Colors.normal, m_Colors.highlighted, m_Colors.pressed, m_Colors.selected,
+                               m_Colors.disabled};
         g->setStateTint(tints[static_cast<int>(s)]);
     } else if (m_Transition == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<UIImage*>(g)) {
-            const Sprite* sprites[] = {nullptr, m_SpriteState.highlighted, m_SpriteState.pressed, m_SpriteState.selected,
-                                       m_SpriteState.disabled};
+            const Sprite* sprites[] = {nullptr, m_SpriteState.highlighted, m_SpriteState.pressed,
+                                       m_SpriteState.selected, m_SpriteState.disabled};
             image->setOverrideSprite(sprites[static_cast<int>(s)]);
         }
     }

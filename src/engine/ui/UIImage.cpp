@@ -48,7 +48,8 @@ PixelRect UIImage::FilledRect(const PixelRect& t_Rect) const {
     return {t_Rect.x, y, t_Rect.width, h};
 }
 
-void UIImage::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip, int t_Luminance) const {
+void UIImage::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip,
+                          int t_Luminance) const {
     const PixelRect area = FilledRect(t_Rect).Intersect(t_Clip);
     if (area.empty()) return;
     const Sprite* s = activeSprite();

@@ -44,7 +44,8 @@ public:
     void SetNativeSize();
 
 protected:
-    void DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip, int t_Luminance) const override;
+    void DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip,
+                     int t_Luminance) const override;
     bool HitTest(Vector2 t_Pixel, const PixelRect& t_Rect) const override;
 
 private:

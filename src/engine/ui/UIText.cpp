@@ -28,7 +28,8 @@ Vector2 UIText::preferredSize() const {
     return {static_cast<float>(px.x) / canvasScale, static_cast<float>(px.y) / canvasScale};
 }
 
-void UIText::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip, int t_Luminance) const {
+void UIText::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip,
+                         int t_Luminance) const {
     if (m_Text.empty()) return;
     TextStyle style;
     style.luminance = static_cast<std::uint8_t>(std::clamp(t_Luminance, 0, 255));

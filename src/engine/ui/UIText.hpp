@@ -39,7 +39,8 @@ public:
     Vector2 preferredSize() const;
 
 protected:
-    void DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip, int t_Luminance) const override;
+    void DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip,
+                     int t_Luminance) const override;
 
 private:
     std::string m_Text;

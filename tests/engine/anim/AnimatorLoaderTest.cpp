@@ -60,16 +60,20 @@ TEST(AnimatorControllerLoader, BrokenContentNamesFileAndFieldAndGivesAnEmptyCont
          "clips.a.frames[0].duration: is missing"},
         {"{ \"clips\": { \"a\": { \"frames\": [ { \"duration\": -1 } ] } }, \"states\": { \"A\": \"a\" } }",
          "clips.a.frames[0].duration: must lie in"},
-        {"{ \"clips\": { \"a\": { \"sprites\": [\"x\"], \"fps\": 4, \"loop\": \"yes\" } }, \"states\": { \"A\": \"a\" } }",
+        {"{ \"clips\": { \"a\": { \"sprites\": [\"x\"], \"fps\": 4, \"loop\": \"yes\" } }, \"states\": { \"A\": \"a\" "
+         "} }",
          "clips.a.loop: must be true or false, found a string"},
-        {"{ \"clips\": { \"a\": { \"sprites\": [\"x\"], \"fps\": 4, \"events\": [ { \"frame\": 1, \"name\": \"E\" } ] } },"
+        {"{ \"clips\": { \"a\": { \"sprites\": [\"x\"], \"fps\": 4, \"events\": [ { \"frame\": 1, \"name\": \"E\" } ] "
+         "} },"
          " \"states\": { \"A\": \"a\" } }",
          "clips.a.events[0].frame: must lie in 0 ... 0"},
-        {"{ \"clips\": { \"a\": { \"tracks\": [ { \"keys\": [[1, 0, 0], [0, 1, 1]] } ] } }, \"states\": { \"A\": \"a\" } }",
+        {"{ \"clips\": { \"a\": { \"tracks\": [ { \"keys\": [[1, 0, 0], [0, 1, 1]] } ] } }, \"states\": { \"A\": \"a\" "
+         "} }",
          "clips.a.tracks[0].keys[1]: keys must be in time order"},
         {"{ \"states\": { \"A\": { \"clip\": { \"loop\": true }, \"next\": \"A\" } } }",
          "states.A.next: a looping clip never ends"},
-        {"{ \"states\": { \"A\": { \"clip\": { \"loop\": false }, \"next\": \"B\" } } }", "states.A.next: no state \"B\""},
+        {"{ \"states\": { \"A\": { \"clip\": { \"loop\": false }, \"next\": \"B\" } } }",
+         "states.A.next: no state \"B\""},
         {"{ \"defaultState\": \"B\", \"states\": { \"A\": { \"clip\": {} } } }", "defaultState: no state \"B\""},
         {"{ \"parameters\": { \"TimeScale\": \"fast\" }, \"states\": { \"A\": { \"clip\": {} } } }",
          "parameters.TimeScale: must be a number"},
@@ -82,15 +86,16 @@ TEST(AnimatorControllerLoader, BrokenContentNamesFileAndFieldAndGivesAnEmptyCont
         ASSERT_NE(controller, nullptr);
         EXPECT_TRUE(controller->empty()) << c.text;
         EXPECT_EQ(controller->name, "bad");
-        EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected)) << c.text << "\n expected: " << c.expected
-                                                             << "\n got: " << (cap.lines().empty() ? "" : cap.lines()[0].text);
+        EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected))
+            << c.text << "\n expected: " << c.expected
+            << "\n got: " << (cap.lines().empty() ? "" : cap.lines()[0].text);
     }
 }
 
 TEST(AnimatorControllerLoader, MisspeltOptionalFieldIsWarnedNotFatal) {
     LogCapture cap;
-    const auto controller =
-        AnimatorControllerLoader::LoadText("{ \"states\": { \"A\": { \"clip\": { \"lopp\": false } } } }", "c", "c.json");
+    const auto controller = AnimatorControllerLoader::LoadText(
+        "{ \"states\": { \"A\": { \"clip\": { \"lopp\": false } } } }", "c", "c.json");
     EXPECT_FALSE(controller->empty());
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "c.json: states.A.clip.lopp: unknown field"));
 }
@@ -149,7 +154,8 @@ TEST(AnimatorLibrary, ShippedTestCharacterPlaysItsStates) {
     int deathSorts = 0, finished = 0;
     animator.AddEventHandler("RequestDeathSort", [&] { ++deathSorts; });
     animator.AddEventHandler("AnimationFinishedEvent", [&] { ++finished; });
-    for (const char* state : {"Base Layer.Idle_Up", "Base Layer.Walk_Left", "Melee_Down", "Hurt", "Base Layer.DISABLED"})
+    for (const char* state :
+         {"Base Layer.Idle_Up", "Base Layer.Walk_Left", "Melee_Down", "Hurt", "Base Layer.DISABLED"})
         EXPECT_NE(hero->FindState(state), nullptr) << state;
 
     EXPECT_TRUE(animator.IsCurrentState("Idle_Down"));

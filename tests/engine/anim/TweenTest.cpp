@@ -345,9 +345,9 @@ TEST_F(TweenFixture, BadSettingsFromCodeAreReplacedWithAWarning) {
 }
 
 TEST(Easing, EveryEaseStartsAtZeroEndsAtOneAndRoundTripsItsName) {
-    for (const std::string_view name : {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad",
-                                        "InCubic", "OutCubic", "InOutCubic", "InBack", "OutBack", "InOutBack",
-                                        "InElastic", "OutElastic", "OutBounce"}) {
+    for (const std::string_view name :
+         {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
+          "InOutCubic", "InBack", "OutBack", "InOutBack", "InElastic", "OutElastic", "OutBounce"}) {
         const auto ease = Easing::Parse(name);
         ASSERT_TRUE(ease) << name;
         EXPECT_EQ(Easing::Name(*ease), name);
@@ -396,10 +396,11 @@ TEST(TweenLibrary, BrokenPresetsNameFileAndFieldAndAreLeftOut) {
         World world;
         TweenLibrary& library = world.service<TweenLibrary>();
         LogCapture cap;
-        const std::string file = std::string(R"({ "Ok": { "kind": "Move", "duration": 1, "to": 1 }, "P": )") + c.preset + " }";
+        const std::string file =
+            std::string(R"({ "Ok": { "kind": "Move", "duration": 1, "to": 1 }, "P": )") + c.preset + " }";
         EXPECT_EQ(library.LoadText(file, "ui.json", "ui/"), 1) << c.preset;
-        EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected)) << c.preset << "\n got: "
-                                                             << (cap.lines().empty() ? "" : cap.lines().back().text);
+        EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected))
+            << c.preset << "\n got: " << (cap.lines().empty() ? "" : cap.lines().back().text);
         EXPECT_EQ(library.Find("ui/P"), nullptr);
         EXPECT_NE(library.Find("ui/Ok"), nullptr);  // one mistake costs one preset, not the file
     }
@@ -411,9 +412,9 @@ TEST(TweenLibrary, ShippedPresetsLoadAndAddByName) {
     LogCapture cap;
     EXPECT_EQ(library.LoadFolder(QM_SOURCE_ASSETS "/tweens"), 0);
     EXPECT_FALSE(cap.contains(LogLevel::Warning, "")) << (cap.lines().empty() ? "" : cap.lines()[0].text);
-    for (const char* name : {"character/Punch_Up", "character/Punch_Down", "character/Punch_Left", "character/Punch_Right",
-                             "character/Punch_", "character/Punch_Death", "hud/Enable", "hud/Disable", "hud/Pulse",
-                             "camera/Shake"})
+    for (const char* name :
+         {"character/Punch_Up", "character/Punch_Down", "character/Punch_Left", "character/Punch_Right",
+          "character/Punch_", "character/Punch_Death", "hud/Enable", "hud/Disable", "hud/Pulse", "camera/Shake"})
         EXPECT_NE(library.Find(name), nullptr) << name;
 
     GameObject& hero = world.CreateObject("Hero");

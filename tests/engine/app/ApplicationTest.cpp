@@ -53,12 +53,15 @@ public:
 
 private:
     // Events between frames carry the number of the last frame run.
-    void Note(const std::string& t_What) { m_Journal.push_back(std::to_string(world().time().frameCount()) + ":" + t_What); }
+    void Note(const std::string& t_What) {
+        m_Journal.push_back(std::to_string(world().time().frameCount()) + ":" + t_What);
+    }
     std::vector<std::string>& m_Journal;
 };
 
 struct HeadlessRun {
-    explicit HeadlessRun(ApplicationSettings t_Settings = {}, const std::string& t_Script = "", HeadlessSettings t_Headless = {})
+    explicit HeadlessRun(ApplicationSettings t_Settings = {}, const std::string& t_Script = "",
+                         HeadlessSettings t_Headless = {})
         : app(std::move(t_Settings)) {
         auto platform = std::make_unique<HeadlessPlatform>(t_Headless);
         if (!t_Script.empty()) platform->SetScript(InputScript::Parse(t_Script, "test-script"));
@@ -109,26 +112,27 @@ TEST(Application, SecondsLimitCountsSteppedTime) {
 
 TEST(Application, ScriptedInputArrivesWithEdgesOnTheirFrames) {
     HeadlessRun run(Frames(6),
-            "2 key down Space\n"
-            "4 key up Space\n"
-            "5 pointer down 10 20\n"
-            "5 pad down South\n"
-            "6 pointer up\n");
+                    "2 key down Space\n"
+                    "4 key up Space\n"
+                    "5 pointer down 10 20\n"
+                    "5 pad down South\n"
+                    "6 pointer up\n");
     run.app.Run();
-    const std::vector<std::string> expected{"2:input held down", "3:input held", "4:input up",
-                                            "5:input pointer-down pad-down", "6:input pointer-up", "6:quit"};
+    const std::vector<std::string> expected{"2:input held down",  "3:input held",
+                                            "4:input up",         "5:input pointer-down pad-down",
+                                            "6:input pointer-up", "6:quit"};
     EXPECT_EQ(run.journal, expected);
     EXPECT_EQ(run.app.world().service<Input>().pointerPosition(), Vector2(10, 20));
 }
 
 TEST(Application, PauseFocusAndQuitReachComponentsInOrderAndQuitComesOnce) {
     HeadlessRun run(Frames(100),
-            "2 focus false\n"
-            "3 focus true\n"
-            "4 pause true\n"
-            "5 pause false\n"
-            "7 quit\n"
-            "9 key down Space\n");
+                    "2 focus false\n"
+                    "3 focus true\n"
+                    "4 pause true\n"
+                    "5 pause false\n"
+                    "7 quit\n"
+                    "9 key down Space\n");
     EXPECT_EQ(run.app.Run(), 0);
     EXPECT_EQ(run.app.Finish(), 0);
     const std::vector<std::string> expected{"1:unfocus", "2:focus", "3:pause", "4:resume", "6:quit"};

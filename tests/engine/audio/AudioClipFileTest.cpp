@@ -92,8 +92,9 @@ TEST(AudioSynth, EnvelopeRisesDecaysHoldsAndReleases) {
     struct Point {
         float time, level;
     };
-    for (const Point p : {Point{0.0f, 0.0f}, Point{0.05f, 0.5f}, Point{0.1f, 1.0f}, Point{0.2f, 0.75f},
-                          Point{0.3f, 0.5f}, Point{0.5f, 0.5f}, Point{0.8f, 0.25f}, Point{1.0f, 0.0f}, Point{1.5f, 0.0f}})
+    for (const Point p :
+         {Point{0.0f, 0.0f}, Point{0.05f, 0.5f}, Point{0.1f, 1.0f}, Point{0.2f, 0.75f}, Point{0.3f, 0.5f},
+          Point{0.5f, 0.5f}, Point{0.8f, 0.25f}, Point{1.0f, 0.0f}, Point{1.5f, 0.0f}})
         EXPECT_NEAR(AudioSynth::Envelope(v, p.time, releaseAt), p.level, 1e-5f) << "at " << p.time;
 
     // A release that comes during the attack falls from where the attack had got to.
@@ -112,8 +113,9 @@ TEST(AudioSynth, NoteNames) {
         const char* name;
         float hz;
     };
-    for (const Case c : {Case{"A4", 440.0f}, Case{"A0", 27.5f}, Case{"C4", 261.6256f}, Case{"C#4", 277.1826f},
-                         Case{"Db4", 277.1826f}, Case{"B3", 246.9417f}, Case{"Cb4", 246.9417f}, Case{"C8", 4186.009f}}) {
+    for (const Case c :
+         {Case{"A4", 440.0f}, Case{"A0", 27.5f}, Case{"C4", 261.6256f}, Case{"C#4", 277.1826f}, Case{"Db4", 277.1826f},
+          Case{"B3", 246.9417f}, Case{"Cb4", 246.9417f}, Case{"C8", 4186.009f}}) {
         float hz = 0.0f;
         ASSERT_TRUE(AudioSynth::NoteFrequency(c.name, hz)) << c.name;
         EXPECT_NEAR(hz, c.hz, 0.01f) << c.name;

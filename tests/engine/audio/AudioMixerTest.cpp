@@ -20,12 +20,15 @@ using namespace eng;
 
 namespace {
 
-AudioClip Constant(std::size_t t_Samples, float t_Level) { return AudioClip{"constant", std::vector<float>(t_Samples, t_Level)}; }
+AudioClip Constant(std::size_t t_Samples, float t_Level) {
+    return AudioClip{"constant", std::vector<float>(t_Samples, t_Level)};
+}
 
 // Sample i is i / n: every output sample shows exactly where in the clip playback was.
 AudioClip Ramp(std::size_t t_Samples) {
     AudioClip clip{"ramp", {}};
-    for (std::size_t i = 0; i < t_Samples; ++i) clip.samples.push_back(static_cast<float>(i) / static_cast<float>(t_Samples));
+    for (std::size_t i = 0; i < t_Samples; ++i)
+        clip.samples.push_back(static_cast<float>(i) / static_cast<float>(t_Samples));
     return clip;
 }
 

@@ -45,11 +45,13 @@ TEST(SequenceStream, EveryBlockIsTheSameReachedInOrderOutOfOrderOrOnTheNextPass)
     const auto expectBlock = [&](const std::vector<float>& t_Got, std::size_t t_Index) {
         const std::size_t begin = t_Index * SequenceStream::kBlock;
         ASSERT_EQ(t_Got.size(), std::min(SequenceStream::kBlock, whole.size() - begin));
-        for (std::size_t i = 0; i < t_Got.size(); ++i) ASSERT_NEAR(t_Got[i], whole[begin + i], 1e-5f) << t_Index << ":" << i;
+        for (std::size_t i = 0; i < t_Got.size(); ++i)
+            ASSERT_NEAR(t_Got[i], whole[begin + i], 1e-5f) << t_Index << ":" << i;
     };
     // A second stream read out of order, then on round the loop twice (the wrapped tails).
     SequenceStream& stream = *clip.stream;
-    for (const std::size_t index : {blocks / 2, std::size_t{1}, blocks - 1, std::size_t{0}}) expectBlock(Block(stream, index), index);
+    for (const std::size_t index : {blocks / 2, std::size_t{1}, blocks - 1, std::size_t{0}})
+        expectBlock(Block(stream, index), index);
     for (std::size_t pass = 0; pass < 2; ++pass)
         for (std::size_t b = 0; b < blocks; ++b) expectBlock(Block(stream, b), b);
     EXPECT_EQ(Block(stream, blocks).size(), 0u);

@@ -7,8 +7,12 @@
 using namespace eng;
 
 TEST(Rounding, HalvesGoToEven) {
-    struct Case { float in; int out; };
-    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2}, {2.5001f, 3}, {-2.6f, -3}};
+    struct Case {
+        float in;
+        int out;
+    };
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2},    {2.5f, 2},    {-0.5f, 0},
+                          {-1.5f, -2}, {2.4999f, 2}, {2.5001f, 3}, {-2.6f, -3}};
     for (const Case& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
 }
 

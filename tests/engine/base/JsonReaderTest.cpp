@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/TempFolder.hpp"
 #include "engine/base/FileReader.hpp"
 #include "engine/base/JsonReader.hpp"
-#include "../../support/TempFolder.hpp"
 
 using namespace eng;
 using qmtest::TempFolder;

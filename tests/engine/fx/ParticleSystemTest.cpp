@@ -59,8 +59,11 @@ TEST_F(ParticleFixture, RateOverTimeEmitsTheExpectedCount) {
         float delta;
         int expected;
     };
-    const Case cases[] = {{10.0f, 1.0f, 1.0f / 60.0f, 10}, {6.5f, 2.0f, 1.0f / 30.0f, 13}, {3.0f, 3.0f, 0.1f, 9},
-                          {0.0f, 1.0f, 0.02f, 0}, {46.0f, 0.5f, 1.0f / 90.0f, 23}};
+    const Case cases[] = {{10.0f, 1.0f, 1.0f / 60.0f, 10},
+                          {6.5f, 2.0f, 1.0f / 30.0f, 13},
+                          {3.0f, 3.0f, 0.1f, 9},
+                          {0.0f, 1.0f, 0.02f, 0},
+                          {46.0f, 0.5f, 1.0f / 90.0f, 23}};
     for (const Case& c : cases) {
         GameObject& o = world.CreateObject("Weather");
         ParticleSystem& ps = o.AddComponent<ParticleSystem>(Steady(c.rate));
@@ -297,7 +300,8 @@ TEST(ParticleLibrary, BrokenPresetsNameFileAndField) {
         {R"({ "luminance": 300 })", "blood.json: luminance: must lie in 0 ... 255"},
         {R"({ "space": "Screen" })", "blood.json: space: must be \"World\" or \"Local\""},
         {R"({ "direction": [0, 0] })", "blood.json: direction: must not be zero"},
-        {R"({ "duration": 0.5, "bursts": [ { "time": 0.75, "count": 3 } ] })", "blood.json: bursts[0].time: must lie in"},
+        {R"({ "duration": 0.5, "bursts": [ { "time": 0.75, "count": 3 } ] })",
+         "blood.json: bursts[0].time: must lie in"},
         {R"({ "bursts": [ { "time": 0 } ] })", "blood.json: bursts[0].count: is missing"},
         {R"({ "shape": "big" })", "blood.json: shape: must be [x, y] or [x, y, z]"},
     };
@@ -306,8 +310,8 @@ TEST(ParticleLibrary, BrokenPresetsNameFileAndField) {
         ParticleLibrary& library = world.service<ParticleLibrary>();
         LogCapture cap;
         EXPECT_FALSE(library.LoadText(c.text, "blood.json", "blood")) << c.text;
-        EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected)) << c.text << "\n got: "
-                                                             << (cap.lines().empty() ? "" : cap.lines().back().text);
+        EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected))
+            << c.text << "\n got: " << (cap.lines().empty() ? "" : cap.lines().back().text);
         EXPECT_EQ(library.Find("blood"), nullptr);
         EXPECT_EQ(library.Get("blood").maxParticles, 0);  // an effect that shows nothing
     }
@@ -319,8 +323,8 @@ TEST(ParticleLibrary, ShippedPresetsLoadAndPlayWithinTheirLimits) {
     LogCapture cap;
     EXPECT_EQ(library.LoadFolder(QM_SOURCE_ASSETS "/particles"), 0);
     EXPECT_FALSE(cap.contains(LogLevel::Warning, "")) << (cap.lines().empty() ? "" : cap.lines()[0].text);
-    const char* names[] = {"rain",  "snow",  "sand",        "fog",       "embers",      "blood",
-                           "gore",  "slash", "shell_eject", "explosion", "muzzle_flash", "wall_break"};
+    const char* names[] = {"rain", "snow",  "sand",        "fog",       "embers",       "blood",
+                           "gore", "slash", "shell_eject", "explosion", "muzzle_flash", "wall_break"};
     for (const char* name : names) {
         ASSERT_NE(library.Find(name), nullptr) << name;
         GameObject& o = world.CreateObject(name);

@@ -33,13 +33,13 @@ TEST_F(OverlapQuery, OnlyInteriorsCountAtTileEdges) {
         const char* expected;
     };
     const Case cases[] = {
-        {{0, 0}, {0.5f, 0.5f}, "<none>"},        // the step and pick-up probe on a free tile
-        {{0, 0}, {1, 1}, "<none>"},              // a full tile only shares edges with its neighbours
-        {{0, 0}, {1.0001f, 1}, "Walls"},         // a hair wider reaches into the side walls
-        {{0, 0}, {0, 0}, "<none>"},              // a point
-        {{1, 0}, {0.5f, 0.5f}, "Walls"},         // the probe on a wall tile
-        {{2, 0}, {0.25f, 0.25f}, "Enemy"},       // the explosion probe on a character
-        {{1.5f, 0}, {0, 0}, "<none>"},           // a point on the wall/enemy edge is in neither
+        {{0, 0}, {0.5f, 0.5f}, "<none>"},          // the step and pick-up probe on a free tile
+        {{0, 0}, {1, 1}, "<none>"},                // a full tile only shares edges with its neighbours
+        {{0, 0}, {1.0001f, 1}, "Walls"},           // a hair wider reaches into the side walls
+        {{0, 0}, {0, 0}, "<none>"},                // a point
+        {{1, 0}, {0.5f, 0.5f}, "Walls"},           // the probe on a wall tile
+        {{2, 0}, {0.25f, 0.25f}, "Enemy"},         // the explosion probe on a character
+        {{1.5f, 0}, {0, 0}, "<none>"},             // a point on the wall/enemy edge is in neither
         {{1.5f, 0.25f}, {0.01f, 0.01f}, "Walls"},  // straddling both: the earlier registered wins
     };
     for (const Case& c : cases)
@@ -87,15 +87,15 @@ TEST_F(CastQuery, RayDistancePointAndNormal) {
     };
     const Case cases[] = {
         {{0, 0}, {1, 0}, 4.0f, "Enemy", 2.5f, {2.5f, 0}, {-1, 0}},
-        {{0, 0}, {5, 0}, 4.0f, "Enemy", 2.5f, {2.5f, 0}, {-1, 0}},   // the direction's length plays no part
+        {{0, 0}, {5, 0}, 4.0f, "Enemy", 2.5f, {2.5f, 0}, {-1, 0}},  // the direction's length plays no part
         {{0, 0}, {1, 0}, 2.6f, "Enemy", 2.5f, {2.5f, 0}, {-1, 0}},
-        {{0, 0}, {1, 0}, 2.5f, "<none>", 0, {}, {}},                  // only reaching the face is no hit
+        {{0, 0}, {1, 0}, 2.5f, "<none>", 0, {}, {}},  // only reaching the face is no hit
         {{6, 0}, {-1, 0}, 10.0f, "Enemy", 2.5f, {3.5f, 0}, {1, 0}},
         {{0, 0}, {0, -1}, kUnboundedDistance, "Crate", 1.75f, {0, -1.75f}, {0, 1}},
-        {{0, 0.5f}, {1, 0}, 10.0f, "<none>", 0, {}, {}},              // grazing the enemy's top face
+        {{0, 0.5f}, {1, 0}, 10.0f, "<none>", 0, {}, {}},                  // grazing the enemy's top face
         {{3.2f, 0.1f}, {0, 1}, 1.0f, "Enemy", 0, {3.2f, 0.1f}, {0, -1}},  // started inside
-        {{2.5f, 0}, {1, 0}, 1.0f, "Enemy", 0, {2.5f, 0}, {-1, 0}},    // on the face, going in
-        {{3.5f, 0}, {1, 0}, 1.0f, "<none>", 0, {}, {}},               // on the face, going out
+        {{2.5f, 0}, {1, 0}, 1.0f, "Enemy", 0, {2.5f, 0}, {-1, 0}},        // on the face, going in
+        {{3.5f, 0}, {1, 0}, 1.0f, "<none>", 0, {}, {}},                   // on the face, going out
     };
     for (const Case& c : cases) {
         const RaycastHit2D hit = physics.Raycast(c.origin, c.direction, c.distance, ~LayerBit(8));
@@ -141,12 +141,11 @@ TEST_F(CastQuery, SightLinesThroughTileCornersAreExact) {
         bool blocked;
     };
     const Case cases[] = {
-        {{2, 2}, {1, 0}, false}, {{2, 2}, {0, 1}, false}, {{2, 2}, {1, 1}, true},
-        {{3, 3}, {1, 0}, false}, {{3, 3}, {2, 1}, false}, {{3, 3}, {2, 2}, true},  // corner at t = 1/6, 1/2, 5/6
-        {{3, 1}, {2, 0}, false}, {{3, 1}, {1, 1}, false}, {{3, 1}, {1, 0}, true}, {{3, 1}, {2, 1}, true},
-        {{9, 3}, {2, 0}, false}, {{9, 3}, {1, 1}, false}, {{9, 3}, {2, 1}, true},  // 1.5 / 9 against 0.5 / 3
-        {{-5, 5}, {-1, 0}, false}, {{-5, 5}, {-3, 3}, true},
-        {{7, 5}, {4, 2}, false}, {{7, 5}, {4, 3}, true},
+        {{2, 2}, {1, 0}, false},   {{2, 2}, {0, 1}, false},  {{2, 2}, {1, 1}, true},  {{3, 3}, {1, 0}, false},
+        {{3, 3}, {2, 1}, false},   {{3, 3}, {2, 2}, true},  // corner at t = 1/6, 1/2, 5/6
+        {{3, 1}, {2, 0}, false},   {{3, 1}, {1, 1}, false},  {{3, 1}, {1, 0}, true},  {{3, 1}, {2, 1}, true},
+        {{9, 3}, {2, 0}, false},   {{9, 3}, {1, 1}, false},  {{9, 3}, {2, 1}, true},  // 1.5 / 9 against 0.5 / 3
+        {{-5, 5}, {-1, 0}, false}, {{-5, 5}, {-3, 3}, true}, {{7, 5}, {4, 2}, false}, {{7, 5}, {4, 3}, true},
     };
     for (const Case& c : cases) {
         World local;
@@ -215,7 +214,8 @@ TEST_F(QueryFilter, LayerMasksSelectLayers) {
         {LayerBit(9) | LayerBit(0), {"Default", "Enemies"}},
         {0, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Names(physics.RaycastAll({0, 0}, {1, 0}, 10.0f, c.mask)), c.expected) << c.mask;
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(physics.RaycastAll({0, 0}, {1, 0}, 10.0f, c.mask)), c.expected) << c.mask;
 
     LogCapture cap;
     Box("Lost", {4, 0}, {.layer = 40});
@@ -231,8 +231,10 @@ TEST_F(QueryFilter, TriggersFollowTheGlobalSettingUnlessOverridden) {
         bool found;
     };
     const Case cases[] = {
-        {true, QueryTriggers::UseGlobal, true}, {false, QueryTriggers::UseGlobal, false},
-        {false, QueryTriggers::Hit, true},      {true, QueryTriggers::Ignore, false},
+        {true, QueryTriggers::UseGlobal, true},
+        {false, QueryTriggers::UseGlobal, false},
+        {false, QueryTriggers::Hit, true},
+        {true, QueryTriggers::Ignore, false},
     };
     for (const Case& c : cases) {
         physics.setQueriesHitTriggers(c.global);

@@ -59,7 +59,7 @@ TEST_F(TriggerContacts, EnterOnceWhileOverlappingExitOnceWhenApart) {
         Journal expected;
     };
     const std::vector<Move> moves = {
-        {2.0f, {}},                                  // edges touch: no contact
+        {2.0f, {}},  // edges touch: no contact
         {2.2f, {"Item:enter:Player", "Player:enter:Item"}},
         {2.9f, {}},
         {3.0f, {}},
@@ -144,8 +144,8 @@ TEST_F(TriggerContacts, HandlerSwitchingColliderOffNeverLeavesAnExitWithoutEnter
     Collider2D& late = Logged("LatePickup", {0, 0}, {.trigger = true});
     late.gameObject().AddComponent<ConsumeOnEnter>();
     Step();
-    EXPECT_EQ(Take(),
-              (Journal{"Player:enter:LatePickup", "LatePickup:enter:Player", "Player:exit:LatePickup", "LatePickup:exit:Player"}));
+    EXPECT_EQ(Take(), (Journal{"Player:enter:LatePickup", "LatePickup:enter:Player", "Player:exit:LatePickup",
+                               "LatePickup:exit:Player"}));
     EXPECT_EQ(physics.colliders().size(), 1u);
 }
 

@@ -18,11 +18,11 @@ TEST(Letterbox, LargestWholeScaleCentredWithBars) {
         int x, y, w, h;
         float scale;
     } cases[] = {
-        {384, 216, 0, 0, 384, 216, 1},         // exact fit
-        {1280, 800, 64, 76, 1152, 648, 3},     // 3.33 wide, 3.7 high: 3, bars on all sides
-        {1920, 1080, 0, 0, 1920, 1080, 5},     // 16:9 screen
-        {800, 1280, 16, 424, 768, 432, 2},     // portrait window: bars above and below
-        {767, 500, 191, 142, 384, 216, 1},     // just short of 2x: stays at 1x, never a fraction
+        {384, 216, 0, 0, 384, 216, 1},      // exact fit
+        {1280, 800, 64, 76, 1152, 648, 3},  // 3.33 wide, 3.7 high: 3, bars on all sides
+        {1920, 1080, 0, 0, 1920, 1080, 5},  // 16:9 screen
+        {800, 1280, 16, 424, 768, 432, 2},  // portrait window: bars above and below
+        {767, 500, 191, 142, 384, 216, 1},  // just short of 2x: stays at 1x, never a fraction
     };
     for (const auto& c : cases) {
         const Letterbox b = FitPicture(c.winW, c.winH, 384, 216);
@@ -53,7 +53,7 @@ TEST(Letterbox, WindowPixelsMapToPicturePixelsAndBarsAreOutside) {
         {{64, 76}, {0, 0}, true},
         {{64 + 3 * 100 + 1, 76 + 3 * 50 + 2}, {100 + 1.0f / 3, 50 + 2.0f / 3}, true},
         {{64 + 1151, 76 + 647}, {383 + 2.0f / 3, 215 + 2.0f / 3}, true},
-        {{63, 400}, {-1.0f / 3, 108}, false},  // left bar
+        {{63, 400}, {-1.0f / 3, 108}, false},   // left bar
         {{64 + 1152, 400}, {384, 108}, false},  // right bar
         {{600, 10}, {536.0f / 3, -22}, false},  // top bar
     };
@@ -131,7 +131,8 @@ TEST(WindowScale, AChosenScaleIsLoweredUntilTheWindowFitsTheScreen) {
         {0, 0, 0, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.requested) + " on " + std::to_string(c.usableW) + "x" + std::to_string(c.usableH));
+        SCOPED_TRACE(std::to_string(c.requested) + " on " + std::to_string(c.usableW) + "x" +
+                     std::to_string(c.usableH));
         EXPECT_EQ(WindowScale(c.requested, 384, 216, c.usableW, c.usableH), c.expected);
     }
 }

@@ -65,7 +65,8 @@ TEST_F(CameraView, CropModesLeaveTheReferenceViewWithBarsAround) {
         EXPECT_EQ(drawn, c.view.width * c.view.height) << static_cast<int>(c.mode);
         EXPECT_EQ(bars, 32 * 32 - c.view.width * c.view.height) << static_cast<int>(c.mode);
         // The world's centre stays at the view's middle pixel corner.
-        EXPECT_EQ(camera->WorldToPixel({0, 0, 0}), Vector2Int(c.view.x + c.view.width / 2, c.view.y + c.view.height / 2));
+        EXPECT_EQ(camera->WorldToPixel({0, 0, 0}),
+                  Vector2Int(c.view.x + c.view.width / 2, c.view.y + c.view.height / 2));
     }
 
     // A picture smaller than the reference is not cropped; the bars follow the background unless set.

@@ -71,7 +71,8 @@ TEST(PaletteFile, FaultsNameFileAndFieldAndFallBackToTheGreyRamp) {
          "\"mid[1]\"", "overlaps"},
         {R"({"dark": "#000000", "light": "#ffffff", "mid": [{"from": -1, "to": 20, "color": "#777777"}]})",
          "\"mid[0].from\"", "0..255"},
-        {R"({"dark": "#000000", "light": "#ffffff", "mid": [{"from": 1, "to": 20}]})", "\"mid[0].color\"", "is missing"},
+        {R"({"dark": "#000000", "light": "#ffffff", "mid": [{"from": 1, "to": 20}]})", "\"mid[0].color\"",
+         "is missing"},
         {R"({"dark": "#000000", "light": "#ffffff", "name": 3})", "\"name\"", "expected a string"},
         {R"(["#000000", "#ffffff"])", "\"(top level)\"", "expected an object"},
         {R"({"dark": "#000000", )", "", "not valid JSON"},
@@ -97,8 +98,8 @@ TEST(PaletteFile, FaultsNameFileAndFieldAndFallBackToTheGreyRamp) {
 
     // Harmless oddities load but say so: a name unlike the file's, an unknown field.
     LogCapture cap;
-    const PaletteLoadResult odd =
-        PaletteLoader::Parse(R"({"name": "swmap", "dark": "#000000", "light": "#ffffff", "lihgt": 1})", "swamp", "s.json");
+    const PaletteLoadResult odd = PaletteLoader::Parse(
+        R"({"name": "swmap", "dark": "#000000", "light": "#ffffff", "lihgt": 1})", "swamp", "s.json");
     EXPECT_TRUE(odd.ok);
     EXPECT_EQ(odd.palette.name(), "swamp");
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "\"swmap\""));

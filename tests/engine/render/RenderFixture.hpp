@@ -19,7 +19,8 @@
 namespace render_test {
 
 // '#' 0, 'o' 128, '.' 255, ' ' clear; rows from the top.
-inline eng::Sprite MakeSprite(const std::vector<std::string>& t_Rows, eng::Vector2 t_Pivot, std::string t_Name = "test") {
+inline eng::Sprite MakeSprite(const std::vector<std::string>& t_Rows, eng::Vector2 t_Pivot,
+                              std::string t_Name = "test") {
     eng::Sprite s;
     s.name = std::move(t_Name);
     s.height = static_cast<int>(t_Rows.size());
@@ -58,7 +59,8 @@ protected:
 
     using GameObject = eng::GameObject;
 
-    eng::SpriteRenderer& AddSprite(const eng::Sprite& t_Sprite, eng::Vector3 t_At, const std::string& t_Name = "Sprite") {
+    eng::SpriteRenderer& AddSprite(const eng::Sprite& t_Sprite, eng::Vector3 t_At,
+                                   const std::string& t_Name = "Sprite") {
         GameObject& o = world.CreateObject(t_Name);
         o.transform().setPosition(t_At);
         return o.AddComponent<eng::SpriteRenderer>(&t_Sprite);

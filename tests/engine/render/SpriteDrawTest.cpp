@@ -91,8 +91,8 @@ TEST_F(SpriteDraw, PositionsSnapToPixelsHalvesToEvenWithYDown) {
         int column;
     };
     // 1/32 of a unit is half a pixel.
-    const Case cases[] = {{0.0f, 16},        {1.0f / 32, 16},  {3.0f / 32, 18}, {5.0f / 32, 18},
-                          {-1.0f / 32, 16},  {-3.0f / 32, 14}, {1.0f, 32},      {-0.5f, 8}};
+    const Case cases[] = {{0.0f, 16},       {1.0f / 32, 16},  {3.0f / 32, 18}, {5.0f / 32, 18},
+                          {-1.0f / 32, 16}, {-3.0f / 32, 14}, {1.0f, 32},      {-0.5f, 8}};
     for (const Case& c : cases) {
         r.transform().setPosition({c.world, 0, 0});
         const std::string row = Row(15);
@@ -143,7 +143,7 @@ TEST_F(SpriteDraw, SortsByLayerThenOrderThenRegistration) {
 
 TEST_F(SpriteDraw, MaskShowsInsideOrOutsideItsOpaquePixels) {
     const Sprite strip = MakeSprite({"...."}, {0, 0});
-    const Sprite maskShape = MakeSprite({"# #"}, {0, 0});  // its clear pixel marks nothing
+    const Sprite maskShape = MakeSprite({"# #"}, {0, 0});      // its clear pixel marks nothing
     SpriteRenderer& r = AddSprite(strip, {-1.0f / 16, 0, 0});  // columns 15..18
     GameObject& m = world.CreateObject("Mask");
     SpriteMask& mask = m.AddComponent<SpriteMask>(&maskShape);  // marks columns 16 and 18

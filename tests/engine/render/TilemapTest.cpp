@@ -91,7 +91,7 @@ TEST_F(TilemapFixture, CellIsDrawnCentredOnItsWorldPoint) {
 TEST_F(TilemapFixture, CullingKeepsTilesThatReachIntoTheView) {
     // A wide tile two cells right of the view's edge whose pixels reach back into it.
     const Sprite wide = MakeSprite({std::string(64, 'o')}, {56, 0}, "wide");
-    map->SetTile({3, 0}, &wide);  // pivot pixel 64; its row spans 8..71
+    map->SetTile({3, 0}, &wide);               // pivot pixel 64; its row spans 8..71
     map->SetTile({1000000, -1000000}, &dark);  // far off: a sparse map must still draw quickly
     renderer.RenderFrame();
     EXPECT_EQ(renderer.framebuffer().Get(8, 15), 128);
@@ -101,10 +101,10 @@ TEST_F(TilemapFixture, CullingKeepsTilesThatReachIntoTheView) {
 
 TEST_F(TilemapFixture, LowerRowsOverlapTheRowAboveAndMasksApply) {
     const Sprite tall = MakeSprite(Rows(20, std::string(16, '#')), {8, 8}, "tall");  // reaches 4 pixels up
-    map->SetTile({0, -1}, &tall);   // rows 20..39: its top four rows lie over the cell above
-    map->SetTile({0, 0}, &light);   // rows 8..23
+    map->SetTile({0, -1}, &tall);  // rows 20..39: its top four rows lie over the cell above
+    map->SetTile({0, 0}, &light);  // rows 8..23
     renderer.RenderFrame();
-    EXPECT_EQ(renderer.framebuffer().Get(16, 21), 0);   // the lower tile's top wins
+    EXPECT_EQ(renderer.framebuffer().Get(16, 21), 0);  // the lower tile's top wins
     EXPECT_EQ(renderer.framebuffer().Get(16, 19), 255);
 
     const Sprite hole = MakeSprite({"#"}, {0, 0});

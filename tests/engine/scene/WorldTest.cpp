@@ -45,8 +45,8 @@ TEST(WorldLifecycle, CallsRunInDocumentedOrder) {
     world.Frame(0.016f);
     world.Destroy(o);
     world.Frame(0.016f);
-    const std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                                            "a.OnDisable", "a.OnDestroy"};
+    const std::vector<std::string> expected{"a.Awake",      "a.OnEnable",  "a.Start",    "a.Update",
+                                            "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
     EXPECT_EQ(j, expected);
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
@@ -62,7 +62,8 @@ TEST(WorldLifecycle, TemplateTreeWakesOnlyWhenComplete) {
                }};
     GameObject& made = world.Instantiate(t);
     EXPECT_EQ(made.name(), "Zombie");
-    const std::vector<std::string> expected{"built-child", "root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"};
+    const std::vector<std::string> expected{"built-child", "root.Awake", "root.OnEnable", "child.Awake",
+                                            "child.OnEnable"};
     EXPECT_EQ(j, expected);
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "TempFolder.hpp"
 
 using namespace eng;
 using qmtest::ReadText;

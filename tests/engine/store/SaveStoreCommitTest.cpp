@@ -49,7 +49,8 @@ TEST(SaveStoreCommit, AStartFinishesASavePointWhoseJournalWasWrittenAndDropsOneT
         bool journal;
         const char* expectedA;
     };
-    for (const Case c : {Case{"killed after the journal", true, "A2"}, Case{"killed before the journal", false, "A1"}}) {
+    for (const Case c :
+         {Case{"killed after the journal", true, "A2"}, Case{"killed before the journal", false, "A1"}}) {
         SCOPED_TRACE(c.name);
         qmtest::TempFolder folder;
         {

@@ -15,10 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.hpp"
 #include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
-#include "TempFolder.hpp"
 
 using namespace eng;
 using qmtest::ReadText;
@@ -107,7 +107,8 @@ TEST(SaveStore, EveryValueTypeRoundTripsExactly) {
         {
             SaveStore writer(dir.path());
             for (const auto& [key, value] : cases)
-                std::visit([&, k = key](const auto& v) { ASSERT_TRUE(writer.Write(k, v, "Values", where)) << k; }, value);
+                std::visit([&, k = key](const auto& v) { ASSERT_TRUE(writer.Write(k, v, "Values", where)) << k; },
+                           value);
             if (where == Location::Cache) {
                 ASSERT_TRUE(writer.Commit("Values"));
             }
@@ -115,7 +116,9 @@ TEST(SaveStore, EveryValueTypeRoundTripsExactly) {
         const SaveStore reader(dir.path());
         for (const auto& [key, value] : cases) {
             const SaveValue back = std::visit(
-                [&, k = key](const auto& v) -> SaveValue { return reader.Read<std::decay_t<decltype(v)>>(k, "Values"); },
+                [&, k = key](const auto& v) -> SaveValue {
+                    return reader.Read<std::decay_t<decltype(v)>>(k, "Values");
+                },
                 value);
             EXPECT_TRUE(SameValue(back, value)) << key;
         }
@@ -309,7 +312,8 @@ TEST(SaveStore, FileNamesThatCouldLeaveTheFolderAreRefused) {
     TempFolder dir;
     const auto inner = dir / "saves";
     SaveStore store(inner);
-    const std::vector<std::string> names = {"", "../Game", "..", "a/b", "/etc/passwd", "a\\b", std::string("Ga\0me", 5)};
+    const std::vector<std::string> names = {
+        "", "../Game", "..", "a/b", "/etc/passwd", "a\\b", std::string("Ga\0me", 5)};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         LogCapture cap;
@@ -390,7 +394,8 @@ TEST(SaveStore, SomethingOtherThanARegularFileIsDamagedNotReadForever) {
     };
     const std::vector<Case> cases = {
         {"a FIFO with no writer", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
         {"a file over the size cap",
          [](const std::filesystem::path& p) {

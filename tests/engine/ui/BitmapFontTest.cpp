@@ -70,12 +70,7 @@ TEST(UiBitmapFont, DrawsOneGlyphPixelExact) {
     Framebuffer fb(6, 6);
     font.Draw(fb, {1, 1}, "A", {200, 1, TextAlign::Left});
     const std::vector<std::string> expected{
-        "......",
-        "..#...",
-        ".#.#..",
-        ".###..",
-        ".#.#..",
-        "......",
+        "......", "..#...", ".#.#..", ".###..", ".#.#..", "......",
     };
     EXPECT_EQ(Picture(fb), expected);
     EXPECT_EQ(fb.Get(2, 1), 200) << "ink takes the style's luminance";
@@ -90,14 +85,12 @@ TEST(UiBitmapFont, MeasuresLinesAndBlocks) {
         Vector2Int size;
     };
     const Case cases[] = {
-        {"", 1, {0, 0}},
-        {"A", 1, {3, 5}},
-        {"Ai", 1, {5, 5}},         // 3 + spacing + 1
-        {"A i", 1, {7, 5}},        // the space glyph is 1 wide
-        {"A\nAA", 1, {7, 11}},     // widest line; one line advance plus a glyph height
-        {"AA\n", 1, {7, 11}},      // a trailing break starts an empty line
-        {"Ai", 2, {10, 10}},       // the large look doubles everything
-        {"A\r\nA", 1, {3, 11}},    // carriage returns take no room
+        {"", 1, {0, 0}},        {"A", 1, {3, 5}}, {"Ai", 1, {5, 5}},  // 3 + spacing + 1
+        {"A i", 1, {7, 5}},                                           // the space glyph is 1 wide
+        {"A\nAA", 1, {7, 11}},   // widest line; one line advance plus a glyph height
+        {"AA\n", 1, {7, 11}},    // a trailing break starts an empty line
+        {"Ai", 2, {10, 10}},     // the large look doubles everything
+        {"A\r\nA", 1, {3, 11}},  // carriage returns take no room
     };
     for (const Case& c : cases) EXPECT_EQ(font.Measure(c.text, c.scale), c.size) << "\"" << c.text << "\" x" << c.scale;
 }
@@ -135,7 +128,8 @@ TEST(UiBitmapFont, MissingGlyphDrawsABoxAndScaleDoublesPixels) {
 
     Framebuffer big(4, 10);
     font.Draw(big, {0, 0}, "i", {255, 2, TextAlign::Left});
-    const std::vector<std::string> expected{"##..", "##..", "....", "....", "##..", "##..", "##..", "##..", "....", "...."};
+    const std::vector<std::string> expected{"##..", "##..", "....", "....", "##..",
+                                            "##..", "##..", "##..", "....", "...."};
     EXPECT_EQ(Picture(big), expected);
 }
 
@@ -161,13 +155,14 @@ TEST(UiBitmapFont, WrapsBetweenWordsAndKeepsInnerSpaces) {
     const Case cases[] = {
         {"AA AA AA", 12, {"AA", "AA", "AA"}},  // "AA AA" is 17 wide
         {"AA AA AA", 17, {"AA AA", "AA"}},
-        {"AAAA", 7, {"AA", "AA"}},            // a word wider than the line breaks inside
-        {"A  A", 0, {"A  A"}},               // no width: only line breaks break
-        {"A  A", 100, {"A  A"}},             // two blanks in a row stay two blanks
+        {"AAAA", 7, {"AA", "AA"}},  // a word wider than the line breaks inside
+        {"A  A", 0, {"A  A"}},      // no width: only line breaks break
+        {"A  A", 100, {"A  A"}},    // two blanks in a row stay two blanks
         {"A\n\nA", 100, {"A", "", "A"}},
         {"i i i", 5, {"i i", "i"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(font.Wrap(c.text, c.maxWidth), c.lines) << "\"" << c.text << "\" in " << c.maxWidth;
+    for (const Case& c : cases)
+        EXPECT_EQ(font.Wrap(c.text, c.maxWidth), c.lines) << "\"" << c.text << "\" in " << c.maxWidth;
 }
 
 TEST(UiBitmapFont, DrawInRectCentresCapitalsAndAlignsRight) {
@@ -182,7 +177,9 @@ TEST(UiBitmapFont, DrawInRectCentresCapitalsAndAlignsRight) {
 
 TEST(UiBitmapFont, DecodesUtf8AndRejectsMalformedBytes) {
     EXPECT_EQ(BitmapFont::DecodeUtf8("A\xC3\xA9"), (std::vector<char32_t>{U'A', 0xE9}));
-    EXPECT_EQ(BitmapFont::DecodeUtf8("\xFF" "A"), (std::vector<char32_t>{0xFFFD, U'A'}));
+    EXPECT_EQ(BitmapFont::DecodeUtf8("\xFF"
+                                     "A"),
+              (std::vector<char32_t>{0xFFFD, U'A'}));
     EXPECT_EQ(BitmapFont::DecodeUtf8("\xC3"), (std::vector<char32_t>{0xFFFD})) << "truncated sequence";
     EXPECT_EQ(BitmapFont::DecodeUtf8("\xC0\x80"), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "overlong NUL";
     // One box per unknown character, not one per byte.
@@ -193,8 +190,8 @@ TEST(UiBitmapFont, ParseErrorsNameFileAndLine) {
     struct Case {
         const char* text;
         bool loads;
-        const char* where;    // "file:line:" expected in the error
-        const char* about;    // a fragment of the message
+        const char* where;  // "file:line:" expected in the error
+        const char* about;  // a fragment of the message
     };
     const Case cases[] = {
         {"glyph A\n#\n", false, "bad.font:1:", "height"},
@@ -235,7 +232,8 @@ TEST(UiBitmapFont, BrokenGlyphDrawsAsABoxWhileTheRestLoads) {
 TEST(UiBitmapFont, ShippedFontCoversPrintableAscii) {
     LogCapture cap;
     int errors = -1;
-    const std::optional<BitmapFont> f = BitmapFont::LoadFile(std::string(QM_SOURCE_ASSETS) + "/fonts/quell.font", &errors);
+    const std::optional<BitmapFont> f =
+        BitmapFont::LoadFile(std::string(QM_SOURCE_ASSETS) + "/fonts/quell.font", &errors);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(errors, 0);
     EXPECT_TRUE(cap.lines().empty());

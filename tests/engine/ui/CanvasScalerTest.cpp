@@ -73,7 +73,8 @@ TEST(UiCanvas, ScalesToTheCameraViewNotTheWholePicture) {
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2.0f);
     EXPECT_EQ(canvas.size(), (Vector2{320, 180}));
     // The canvas's bottom-left corner is the view's bottom-left pixel corner.
-    EXPECT_EQ(canvas.CanvasToPixel({0, 0}), (Vector2{static_cast<float>(view.x), static_cast<float>(view.y + view.height)}));
+    EXPECT_EQ(canvas.CanvasToPixel({0, 0}),
+              (Vector2{static_cast<float>(view.x), static_cast<float>(view.y + view.height)}));
     EXPECT_EQ(canvas.PixelToCanvas(canvas.CanvasToPixel({12.5f, 40})), (Vector2{12.5f, 40}));
 }
 

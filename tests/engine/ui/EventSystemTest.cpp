@@ -22,7 +22,8 @@ struct UiEventSystem : ::testing::Test {
     std::vector<std::string> journal;
 
     // x, y, w, h in canvas units (y up); the picture's y is 48 - top edge.
-    UIButton& Button(const std::string& t_Name, float t_X, float t_Y, float t_W, float t_H, GameObject* t_Parent = nullptr) {
+    UIButton& Button(const std::string& t_Name, float t_X, float t_Y, float t_W, float t_H,
+                     GameObject* t_Parent = nullptr) {
         GameObject& o = s.Widget(t_Name, t_X, t_Y, t_W, t_H, t_Parent).gameObject();
         o.AddComponent<UIImage>();
         UIButton& b = o.AddComponent<UIButton>();

@@ -20,7 +20,13 @@ TEST(UiRectTransform, AnchorsPivotPositionAndSizeLayOutInTheParent) {
         {"top-right corner, inset", {1, 1}, {1, 1}, {1, 1}, {-2, -3}, {10, 4}, {88, 73, 10, 4}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -20}, {5, 10, 90, 60}},
         {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12}, {0, 68, 100, 12}},
-        {"left-middle pivot on a quarter anchor", {0.25f, 0.5f}, {0.25f, 0.5f}, {0, 0.5f}, {0, 0}, {8, 8}, {25, 36, 8, 8}},
+        {"left-middle pivot on a quarter anchor",
+         {0.25f, 0.5f},
+         {0.25f, 0.5f},
+         {0, 0.5f},
+         {0, 0},
+         {8, 8},
+         {25, 36, 8, 8}},
         {"stretched, moved", {0, 0}, {1, 0}, {0.5f, 0}, {3, 2}, {0, 5}, {3, 2, 100, 5}},
     };
     for (const Case& c : cases) {

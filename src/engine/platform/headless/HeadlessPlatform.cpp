@@ -76,7 +76,8 @@ void HeadlessPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Event
         t_Events.push_back({AppEventKind::Quit, false});
     }
     const auto& events = m_Script.events();
-    while (m_NextEvent < events.size() && events[m_NextEvent].frame <= m_Frame) Apply(events[m_NextEvent++], t_Input, t_Events);
+    while (m_NextEvent < events.size() && events[m_NextEvent].frame <= m_Frame)
+        Apply(events[m_NextEvent++], t_Input, t_Events);
 }
 
 void HeadlessPlatform::Apply(const ScriptEvent& e, Input& t_Input, std::vector<AppEvent>& t_Events) {

@@ -20,7 +20,7 @@ struct HeadlessSettings {
     float fixedDelta = 1.0f / 60.0f;
     Vector2Int screenSize{1152, 648};  // what the game reads as the screen
     bool fullscreen = false;
-    bool touchDevice = false;          // lets a test play the touch path
+    bool touchDevice = false;  // lets a test play the touch path
     // Ctrl+C (or a SIGTERM) ends the run like a closed window: OnApplicationQuit runs and the
     // WAV is finished. A second Ctrl+C stops at once. Off for tests, which own their signals.
     bool quitOnInterrupt = false;

@@ -99,7 +99,8 @@ std::string ReadEvent(const std::vector<std::string_view>& w, ScriptEvent& e) {
     if (what == "pointer") {
         if (n < 3) return "expected \"pointer down X Y\", \"pointer move X Y\" or \"pointer up\"";
         const std::string_view action = w[2];
-        if (action != "down" && action != "up" && action != "move") return "unknown pointer action \"" + std::string(action) + "\"";
+        if (action != "down" && action != "up" && action != "move")
+            return "unknown pointer action \"" + std::string(action) + "\"";
         const bool needsPosition = action != "up";
         if (n == 5) {
             const auto x = ParseNumber(w[3]), y = ParseNumber(w[4]);

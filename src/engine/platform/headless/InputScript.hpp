@@ -34,9 +34,9 @@ struct ScriptEvent {
     Kind kind = Kind::Quit;
     Key key = Key::None;
     PadButton button = PadButton::None;
-    bool value = false;         // held for keys, buttons and the pointer; the flag of focus and pause
-    bool hasPosition = false;   // pointer events
-    Vector2 position{};         // pointer position, or the stick
+    bool value = false;        // held for keys, buttons and the pointer; the flag of focus and pause
+    bool hasPosition = false;  // pointer events
+    Vector2 position{};        // pointer position, or the stick
 };
 
 class InputScript {

@@ -44,7 +44,9 @@ bool WavWriter::Open(const std::string& t_Path, int t_SampleRate) {
 
 void WavWriter::WriteHeader(std::uint32_t t_DataBytes) {
     std::array<char, 44> h{};
-    const auto put4 = [&](std::size_t at, const char* s) { std::copy(s, s + 4, h.begin() + static_cast<std::ptrdiff_t>(at)); };
+    const auto put4 = [&](std::size_t at, const char* s) {
+        std::copy(s, s + 4, h.begin() + static_cast<std::ptrdiff_t>(at));
+    };
     put4(0, "RIFF");
     PutU32(h, 4, 36 + t_DataBytes);
     put4(8, "WAVE");

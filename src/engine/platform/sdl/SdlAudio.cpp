@@ -60,7 +60,8 @@ void SdlAudio::Queue(const float* t_Stereo, int t_Frames) {
     }
     const auto bytes = static_cast<Uint32>(t_Frames) * 2u * static_cast<Uint32>(sizeof(float));
     if (SDL_QueueAudio(m_Device, data, bytes) != 0) {
-        Log::Warning(std::string("[SdlAudio] Lost the audio device (SDL: ") + SDL_GetError() + "); the game runs silent.");
+        Log::Warning(std::string("[SdlAudio] Lost the audio device (SDL: ") + SDL_GetError() +
+                     "); the game runs silent.");
         SDL_CloseAudioDevice(m_Device);
         m_Device = 0;
     }

@@ -39,7 +39,8 @@ bool SdlGamepads::Handle(const SDL_Event& t_Event, Input& t_Input) {
                 SDL_GameControllerClose(m_Active);
                 m_Active = nullptr;
                 m_ActiveId = -1;
-                for (int b = 1; b < static_cast<int>(PadButton::Count); ++b) t_Input.SetPad(static_cast<PadButton>(b), false);
+                for (int b = 1; b < static_cast<int>(PadButton::Count); ++b)
+                    t_Input.SetPad(static_cast<PadButton>(b), false);
                 t_Input.SetPadStick({});
                 OpenFirstAvailable();
             }

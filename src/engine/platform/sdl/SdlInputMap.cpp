@@ -31,9 +31,12 @@ Key KeyFromScancode(SDL_Scancode t_Code) {
         case SDL_SCANCODE_C: return Key::C;
         case SDL_SCANCODE_M: return Key::M;
         case SDL_SCANCODE_P: return Key::P;
-        case SDL_SCANCODE_1: case SDL_SCANCODE_KP_1: return Key::Num1;
-        case SDL_SCANCODE_2: case SDL_SCANCODE_KP_2: return Key::Num2;
-        case SDL_SCANCODE_3: case SDL_SCANCODE_KP_3: return Key::Num3;
+        case SDL_SCANCODE_1:
+        case SDL_SCANCODE_KP_1: return Key::Num1;
+        case SDL_SCANCODE_2:
+        case SDL_SCANCODE_KP_2: return Key::Num2;
+        case SDL_SCANCODE_3:
+        case SDL_SCANCODE_KP_3: return Key::Num3;
         default: return Key::None;
     }
 }

@@ -182,7 +182,8 @@ void SdlPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
             case SDL_WINDOWEVENT: HandleWindow(e.window, t_Events); break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    MovePointer(t_Input, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), t_Input.pointerHeld());
+                    MovePointer(t_Input, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
+                                t_Input.pointerHeld());
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -279,7 +280,8 @@ void SdlPlatform::Present(const Image& t_Picture) {
         m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t_Picture.width,
                                       t_Picture.height);
         if (!m_Texture) {
-            Log::Error(std::string("[SdlPlatform:Present] Cannot make the picture's texture (SDL: ") + SDL_GetError() + ").");
+            Log::Error(std::string("[SdlPlatform:Present] Cannot make the picture's texture (SDL: ") + SDL_GetError() +
+                       ").");
             m_TextureWidth = m_TextureHeight = 0;
             return;
         }
@@ -330,12 +332,14 @@ bool SdlPlatform::fullscreen() const { return (SDL_GetWindowFlags(m_Window) & SD
 
 void SdlPlatform::SetFullscreen(bool t_Fullscreen) {
     if (SDL_SetWindowFullscreen(m_Window, t_Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning(std::string("[SdlPlatform:SetFullscreen] Could not switch full screen (SDL: ") + SDL_GetError() + ").");
+        Log::Warning(std::string("[SdlPlatform:SetFullscreen] Could not switch full screen (SDL: ") + SDL_GetError() +
+                     ").");
 }
 
 bool SdlPlatform::SetClipboardText(const std::string& t_Text) {
     if (SDL_SetClipboardText(t_Text.c_str()) == 0) return true;
-    Log::Warning(std::string("[SdlPlatform:SetClipboardText] The clipboard refused the text (SDL: ") + SDL_GetError() + ").");
+    Log::Warning(std::string("[SdlPlatform:SetClipboardText] The clipboard refused the text (SDL: ") + SDL_GetError() +
+                 ").");
     return false;
 }
 
