@@ -22,7 +22,8 @@ void PlayRun(benchmark::State& t_State, const std::vector<std::string>& t_Extra)
     hooks.firstScene = qm::kMainScenePC;
     for (auto _ : t_State) {
         std::filesystem::remove_all(folder);
-        std::vector<std::string> args{"--headless", "--autoplay", "--seed", "2", "--quiet", "--data-dir", folder.string()};
+        std::vector<std::string> args{"--headless", "--autoplay", "--seed",       "2",
+                                      "--quiet",    "--data-dir", folder.string()};
         args.insert(args.end(), t_Extra.begin(), t_Extra.end());
         const std::vector<std::string_view> views(args.begin(), args.end());
         std::ostringstream out, err;
