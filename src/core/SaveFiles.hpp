@@ -11,5 +11,7 @@ inline constexpr const char* kActors = "Actors";
 inline constexpr const char* kPlayer = "Player";
 inline constexpr const char* kRun = "Run";
 inline constexpr const char* kUpgrades = "Upgrades";
+// The profile: class unlocks, best ranks and times, achievements; never part of a run's save.
+inline constexpr const char* kProfile = "Save";
 
 }  // namespace qm::SaveFiles

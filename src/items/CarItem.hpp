@@ -7,6 +7,7 @@
 // The car keeps fixed keys in the Items save file ("CarItem_Spawned", "CarItem_Position",
 // "CarItem_Locked"); the maze reads the position when a saved day is restored.
 
+#include "core/SaveKeys.hpp"
 #include "items/IRoadKillTarget.hpp"
 #include "items/Item.hpp"
 
@@ -44,9 +45,9 @@ public:
 
 class CarItem : public PromptItem {
 public:
-    static constexpr const char* kCarSpawnedKey = "CarItem_Spawned";
-    static constexpr const char* kCarPositionKey = "CarItem_Position";
-    static constexpr const char* kCarLockedKey = "CarItem_Locked";
+    static constexpr const char* kCarSpawnedKey = SaveKeys::Items::kCarSpawned;
+    static constexpr const char* kCarPositionKey = SaveKeys::Items::kCarPosition;
+    static constexpr const char* kCarLockedKey = SaveKeys::Items::kCarLocked;
     static constexpr const char* kCarTag = "Car";
 
     eng::AudioSource* m_CarEngine = nullptr;

@@ -15,6 +15,7 @@
 
 #include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
+#include "core/SaveKeys.hpp"
 #include "items/IUsableItem.hpp"
 
 namespace eng {
@@ -67,8 +68,8 @@ public:
     virtual void UseItem();
     ItemType GetItemType() const { return m_ItemType; }
 
-    std::string SpawnedKey() const { return name() + "_Spawned"; }
-    std::string PositionKey() const { return name() + "_Position"; }
+    std::string SpawnedKey() const { return name() + SaveKeys::Items::kSpawnedSuffix; }
+    std::string PositionKey() const { return name() + SaveKeys::Items::kPositionSuffix; }
 
 protected:
     // The item's tile: its world position rounded, halves to even.

@@ -1,5 +1,6 @@
 #include "items/ItemMaster.hpp"
 
+#include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/store/SaveStore.hpp"
@@ -19,15 +20,15 @@ struct Counter {
 };
 
 constexpr Counter kCounters[] = {
-    {"ItemBox_PerWeek", &ItemMaster::m_ItemBoxPerWeek},
-    {"Upgrades_To_Spawn", &ItemMaster::m_UpgradesToSpawn},
-    {"Available_Upgrades", &ItemMaster::m_AvailableUpgrades},
-    {"ItemBox_Spawned_This_Week", &ItemMaster::m_ItemBoxSpawnedThisWeek},
-    {"ItemBox_Spawned", &ItemMaster::m_ItemBoxSpawned},
-    {"ItemBoxes_Opened_This_Week", &ItemMaster::m_ItemBoxesOpenedThisWeek},
-    {"ItemBoxes_Opened", &ItemMaster::m_ItemBoxesOpened},
-    {"Health_Items_Spawned", &ItemMaster::m_HealthItemsSpawned},
-    {"Ammo_Items_Spawned", &ItemMaster::m_AmmoItemsSpawned},
+    {SaveKeys::Items::kItemBoxPerWeek, &ItemMaster::m_ItemBoxPerWeek},
+    {SaveKeys::Items::kUpgradesToSpawn, &ItemMaster::m_UpgradesToSpawn},
+    {SaveKeys::Items::kAvailableUpgrades, &ItemMaster::m_AvailableUpgrades},
+    {SaveKeys::Items::kItemBoxSpawnedThisWeek, &ItemMaster::m_ItemBoxSpawnedThisWeek},
+    {SaveKeys::Items::kItemBoxSpawned, &ItemMaster::m_ItemBoxSpawned},
+    {SaveKeys::Items::kItemBoxesOpenedThisWeek, &ItemMaster::m_ItemBoxesOpenedThisWeek},
+    {SaveKeys::Items::kItemBoxesOpened, &ItemMaster::m_ItemBoxesOpened},
+    {SaveKeys::Items::kHealthItemsSpawned, &ItemMaster::m_HealthItemsSpawned},
+    {SaveKeys::Items::kAmmoItemsSpawned, &ItemMaster::m_AmmoItemsSpawned},
 };
 
 template <class F>

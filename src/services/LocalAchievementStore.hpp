@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/SaveFiles.hpp"
 #include "services/IAchievementMaster.hpp"
 #include "services/LocalDate.hpp"
 
@@ -33,7 +34,7 @@ struct LeaderboardRecord {
 
 class LocalAchievementStore {
 public:
-    static constexpr const char* kProfileFile = "Save";
+    static constexpr const char* kProfileFile = SaveFiles::kProfile;
     static std::string AchievementKey(AchievmentType t_Achievement);
     static std::string LeaderboardKey(LeaderboardType t_Leaderboard);
 

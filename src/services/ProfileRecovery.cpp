@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "services/LocalAchievementStore.hpp"
@@ -15,7 +16,7 @@ bool RecoverDamagedProfile(eng::SaveStore& t_Store) {
     std::string damage;
     try {
         // Any read parses the file; a damaged one throws.
-        (void)t_Store.KeyExists("Shown_Tutorial", file);
+        (void)t_Store.KeyExists(SaveKeys::Profile::kShownTutorial, file);
         return false;
     } catch (const eng::SaveError& error) {
         damage = error.what();

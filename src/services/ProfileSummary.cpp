@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "services/AchievementNames.hpp"
@@ -32,7 +33,7 @@ bool HasKey(const eng::SaveStore& t_Store, const std::string& t_Key) {
 }
 
 std::optional<GameRank> BestRank(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) {
-    const std::string key = Key(t_PlayerClass, "_Rank");
+    const std::string key = Key(t_PlayerClass, SaveKeys::Profile::kRankSuffix);
     if (!HasKey(t_Store, key)) return std::nullopt;
     try {
         const GameRank rank = t_Store.ReadEnum<GameRank>(key, kProfile);
@@ -47,11 +48,13 @@ std::optional<GameRank> BestRank(const eng::SaveStore& t_Store, PlayerClass t_Pl
 }
 
 std::optional<std::string> BestTime(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) {
-    if (!HasKey(t_Store, Key(t_PlayerClass, "_Hours"))) return std::nullopt;
+    if (!HasKey(t_Store, Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix))) return std::nullopt;
     try {
-        const float hours = t_Store.Read<float>(Key(t_PlayerClass, "_Hours"), 0.0f, kProfile);
-        const float minutes = t_Store.Read<float>(Key(t_PlayerClass, "_Minutes"), 0.0f, kProfile);
-        const float seconds = t_Store.Read<float>(Key(t_PlayerClass, "_Seconds"), 0.0f, kProfile);
+        const float hours = t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix), 0.0f, kProfile);
+        const float minutes =
+            t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kMinutesSuffix), 0.0f, kProfile);
+        const float seconds =
+            t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kSecondsSuffix), 0.0f, kProfile);
         for (const float part : {hours, minutes, seconds})
             if (part < 0.0f || part > kLargestHours) {
                 eng::Log::Warning("[Profile] The best time of " + std::string(ToString(t_PlayerClass)) +
@@ -70,12 +73,12 @@ ClassRecord ReadClass(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) 
     record.m_PlayerClass = t_PlayerClass;
     record.m_BestRank = BestRank(t_Store, t_PlayerClass);
     record.m_BestTime = BestTime(t_Store, t_PlayerClass);
-    bool unlocked = HasKey(t_Store, Key(t_PlayerClass, "_Unlocked"));
+    bool unlocked = HasKey(t_Store, Key(t_PlayerClass, SaveKeys::Profile::kUnlockedSuffix));
     if (t_PlayerClass == PlayerClass::SURVIVOR) unlocked = true;
     if (t_PlayerClass == PlayerClass::ASSAULT)
-        unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::SURVIVOR, "_Rank"));
+        unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::SURVIVOR, SaveKeys::Profile::kRankSuffix));
     if (t_PlayerClass == PlayerClass::HUNTER)
-        unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::ASSAULT, "_Rank"));
+        unlocked = unlocked || HasKey(t_Store, Key(PlayerClass::ASSAULT, SaveKeys::Profile::kRankSuffix));
     record.m_Unlocked = unlocked;
     return record;
 }
@@ -85,7 +88,7 @@ ClassRecord ReadClass(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) 
 ProfileSummary ReadProfileSummary(const eng::SaveStore& t_Store) {
     ProfileSummary summary;
     try {
-        (void)t_Store.KeyExists("Shown_Tutorial", kProfile);
+        (void)t_Store.KeyExists(SaveKeys::Profile::kShownTutorial, kProfile);
     } catch (const eng::SaveError& error) {
         eng::Log::Error(std::string("[Profile] The profile cannot be read; it shows as new: ") + error.what());
     }

@@ -27,6 +27,8 @@
 
 #include "core/Door.hpp"
 #include "core/ISaveable.hpp"
+#include "core/SaveFiles.hpp"
+#include "core/SaveKeys.hpp"
 #include "engine/scene/Component.hpp"
 #include "services/IAchievementMaster.hpp"
 #include "stats/IStatTracker.hpp"
@@ -38,20 +40,20 @@ class StatTracker final : public eng::Component, public IStatTracker, public ISa
 public:
     static inline StatTracker* m_Instance = nullptr;
 
-    static constexpr const char* kRunFile = "Run";
-    static constexpr const char* kContinuesKey = "Continues";
-    static constexpr const char* kDaysSurvivedKey = "Days_Survived";
-    static constexpr const char* kSecondsKey = "PlayTime_Seconds";
-    static constexpr const char* kMinutesKey = "PlayTime_Minutes";
-    static constexpr const char* kHoursKey = "PlayTime_Hours";
-    static constexpr const char* kUpgradesPurchasedKey = "Upgrades_Purchased";
-    static constexpr const char* kEnemiesDefeatedKey = "Enemies_Defeated";
-    static constexpr const char* kShotsFiredKey = "Shots_Fired";
-    static constexpr const char* kKnifeKillsKey = "Knife_Kills";
-    static constexpr const char* kRoadKillsKey = "Road_Kills";
-    static constexpr const char* kHealthItemsUsedKey = "Health_Items_Used";
-    static constexpr const char* kDamageTakenKey = "Damage_Taken";
-    static constexpr const char* kKilledByKey = "Killed_By";
+    static constexpr const char* kRunFile = SaveFiles::kRun;
+    static constexpr const char* kContinuesKey = SaveKeys::Run::kContinues;
+    static constexpr const char* kDaysSurvivedKey = SaveKeys::Run::kDaysSurvived;
+    static constexpr const char* kSecondsKey = SaveKeys::Run::kPlayTimeSeconds;
+    static constexpr const char* kMinutesKey = SaveKeys::Run::kPlayTimeMinutes;
+    static constexpr const char* kHoursKey = SaveKeys::Run::kPlayTimeHours;
+    static constexpr const char* kUpgradesPurchasedKey = SaveKeys::Run::kUpgradesPurchased;
+    static constexpr const char* kEnemiesDefeatedKey = SaveKeys::Run::kEnemiesDefeated;
+    static constexpr const char* kShotsFiredKey = SaveKeys::Run::kShotsFired;
+    static constexpr const char* kKnifeKillsKey = SaveKeys::Run::kKnifeKills;
+    static constexpr const char* kRoadKillsKey = SaveKeys::Run::kRoadKills;
+    static constexpr const char* kHealthItemsUsedKey = SaveKeys::Run::kHealthItemsUsed;
+    static constexpr const char* kDamageTakenKey = SaveKeys::Run::kDamageTaken;
+    static constexpr const char* kKilledByKey = SaveKeys::Run::kKilledBy;
 
     Door<IAchievementMaster> m_AchievementMaster;
 
