@@ -17,6 +17,7 @@
 #include "core/DebugObject.hpp"
 #include "core/GameDoors.hpp"
 #include "core/ISaveable.hpp"
+#include "core/SaveFiles.hpp"
 #include "enemies/IEnemyMaster.hpp"
 
 namespace eng {
@@ -41,7 +42,7 @@ class EnemyMaster : public DebugObject, public IEnemyMaster, public ISaveable {
 public:
     static inline EnemyMaster* m_Instance = nullptr;
 
-    static constexpr const char* kActorsFile = "Actors";
+    static constexpr const char* kActorsFile = SaveFiles::kActors;
     static constexpr const char* kBugIndexKey = "EnemyMaster_Bug_Index";
     static constexpr const char* kZombieIndexKey = "EnemyMaster_Zombie_Index";
     static constexpr const char* kSpecialIndexKey = "EnemyMaster_Special_Index";

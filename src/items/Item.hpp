@@ -15,6 +15,7 @@
 
 #include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
+#include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
 #include "items/IUsableItem.hpp"
 
@@ -41,7 +42,7 @@ constexpr const char* kDrive = "Base Layer.DRIVE";
 
 class Item : public PooledObject, public IUsableItem {
 public:
-    static constexpr const char* kItemsFile = "Items";
+    static constexpr const char* kItemsFile = SaveFiles::kItems;
     static constexpr float kDumbCheckWait = 0.025f;
 
     ItemType m_ItemType = ItemType::UNKNOWN;

@@ -12,6 +12,7 @@
 
 #include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
+#include "core/SaveFiles.hpp"
 #include "items/IItemMaster.hpp"
 
 namespace eng {
@@ -26,7 +27,7 @@ class UpgradeItem;
 
 class ItemMaster : public eng::Component, public IItemMaster {
 public:
-    static constexpr const char* kItemsFile = "Items";
+    static constexpr const char* kItemsFile = SaveFiles::kItems;
     static inline ItemMaster* m_Instance = nullptr;
 
     ObjectPool* HealthItemPool = nullptr;

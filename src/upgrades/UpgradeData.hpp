@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/Door.hpp"
+#include "core/SaveFiles.hpp"
 #include "items/IItemMaster.hpp"
 #include "ui/IUIMaster.hpp"
 
@@ -35,7 +36,7 @@ struct UpgradeContext {
 
 class UpgradeData {
 public:
-    static constexpr const char* kUpgradesFile = "Upgrades";
+    static constexpr const char* kUpgradesFile = SaveFiles::kUpgrades;
     static constexpr const char* kKeySuffix = "_Upgrade";
 
     std::string m_UpgradeName = "unknown";
