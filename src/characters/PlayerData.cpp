@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ContentSounds.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/JsonSchema.hpp"
 #include "engine/base/Log.hpp"
@@ -20,36 +21,6 @@ constexpr int kMaximumHealth = 99;
 constexpr int kMaximumActionPoints = 9;
 constexpr int kMaximumKnifeDamage = 99;
 constexpr int kMaximumMedkits = 9;
-
-const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& t_Name) {
-    if (t_Clips == nullptr || t_Name.empty()) return nullptr;
-    const eng::AudioClip* clip = t_Clips->Find(t_Name);
-    if (clip == nullptr)
-        eng::Log::Warning("[PlayerData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
-    return clip;
-}
-
-// A list of clip names; a missing list is an empty one.
-bool ReadClipList(eng::JsonSchema& t_Schema, const json& t_Object, const std::string& t_Path, const char* t_Key,
-                  const eng::AudioLibrary* t_Clips, CharacterData::ClipList& t_Out) {
-    t_Out.clear();
-    const auto it = t_Object.find(t_Key);
-    if (it == t_Object.end()) return true;
-    const std::string field = eng::JsonSchema::Join(t_Path, t_Key);
-    if (!it->is_array()) {
-        t_Schema.Fail(field, "must be a list of sound names");
-        return false;
-    }
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const json& entry = (*it)[i];
-        if (!entry.is_string()) {
-            t_Schema.Fail(field + "[" + std::to_string(i) + "]", "must be a sound name");
-            return false;
-        }
-        if (const eng::AudioClip* clip = Clip(t_Clips, entry.get<std::string>())) t_Out.push_back(clip);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -214,11 +185,15 @@ bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_
         const auto sounds = t_Json.find("Sounds");
         if (sounds != t_Json.end() && schema.IsObject(*sounds, "Sounds")) {
             schema.WarnUnknownKeys(*sounds, "Sounds", {"Movement", "Attack", "Hurt", "Dead", "Heal"});
-            ReadClipList(schema, *sounds, "Sounds", "Movement", t_Clips, data.m_MovementClips);
-            if (schema.ok()) ReadClipList(schema, *sounds, "Sounds", "Hurt", t_Clips, data.m_HurtAudioClips);
-            if (schema.ok()) ReadClipList(schema, *sounds, "Sounds", "Dead", t_Clips, data.m_DeadAudioClips);
-            data.m_AttackClip = Clip(t_Clips, schema.String(*sounds, "Sounds", "Attack", std::string()));
-            data.m_HealClip = Clip(t_Clips, schema.String(*sounds, "Sounds", "Heal", std::string()));
+            ReadContentSoundList(schema, *sounds, "Sounds", "Movement", t_Clips, "PlayerData", data.m_MovementClips);
+            if (schema.ok())
+                ReadContentSoundList(schema, *sounds, "Sounds", "Hurt", t_Clips, "PlayerData", data.m_HurtAudioClips);
+            if (schema.ok())
+                ReadContentSoundList(schema, *sounds, "Sounds", "Dead", t_Clips, "PlayerData", data.m_DeadAudioClips);
+            data.m_AttackClip =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Attack", std::string()), "PlayerData");
+            data.m_HealClip =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Heal", std::string()), "PlayerData");
         }
     }
     if (!schema.ok()) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ContentSounds.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/ContentFiles.hpp"
 #include "engine/base/JsonSchema.hpp"
@@ -21,29 +22,6 @@ constexpr int kMaximumActionPoints = 9;
 constexpr int kMaximumHuntingTurns = 99;
 // Ranges are in tiles; a maze is at most 17 tiles a side.
 constexpr float kMaximumRange = 32.0f;
-
-const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& t_Name) {
-    if (t_Clips == nullptr || t_Name.empty()) return nullptr;
-    const eng::AudioClip* clip = t_Clips->Find(t_Name);
-    if (clip == nullptr)
-        eng::Log::Warning("[EnemyData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
-    return clip;
-}
-
-// A list of clip names; a missing list is an empty one.
-void ReadClipList(eng::JsonSchema& t_Schema, const json& t_Object, const char* t_Key, const eng::AudioLibrary* t_Clips,
-                  CharacterData::ClipList& t_Out) {
-    t_Out.clear();
-    const auto it = t_Object.find(t_Key);
-    if (it == t_Object.end() || !t_Schema.ok()) return;
-    const std::string field = eng::JsonSchema::Join("Sounds", t_Key);
-    if (!it->is_array()) return t_Schema.Fail(field, "must be a list of sound names");
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const json& entry = (*it)[i];
-        if (!entry.is_string()) return t_Schema.Fail(field + "[" + std::to_string(i) + "]", "must be a sound name");
-        if (const eng::AudioClip* clip = Clip(t_Clips, entry.get<std::string>())) t_Out.push_back(clip);
-    }
-}
 
 }  // namespace
 
@@ -107,11 +85,16 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
         const auto sounds = t_Json.find("Sounds");
         if (sounds != t_Json.end() && schema.IsObject(*sounds, "Sounds")) {
             schema.WarnUnknownKeys(*sounds, "Sounds", {"Movement", "Attack", "Hurt", "Dead", "Alert"});
-            ReadClipList(schema, *sounds, "Movement", t_Clips, data.m_MovementClips);
-            ReadClipList(schema, *sounds, "Hurt", t_Clips, data.m_HurtAudioClips);
-            ReadClipList(schema, *sounds, "Dead", t_Clips, data.m_DeadAudioClips);
-            ReadClipList(schema, *sounds, "Alert", t_Clips, data.m_EnemyAlertClips);
-            data.m_AttackClip = Clip(t_Clips, schema.String(*sounds, "Sounds", "Attack", std::string()));
+            if (schema.ok())
+                ReadContentSoundList(schema, *sounds, "Sounds", "Movement", t_Clips, "EnemyData", data.m_MovementClips);
+            if (schema.ok())
+                ReadContentSoundList(schema, *sounds, "Sounds", "Hurt", t_Clips, "EnemyData", data.m_HurtAudioClips);
+            if (schema.ok())
+                ReadContentSoundList(schema, *sounds, "Sounds", "Dead", t_Clips, "EnemyData", data.m_DeadAudioClips);
+            if (schema.ok())
+                ReadContentSoundList(schema, *sounds, "Sounds", "Alert", t_Clips, "EnemyData", data.m_EnemyAlertClips);
+            data.m_AttackClip =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Attack", std::string()), "EnemyData");
         }
     }
     if (!schema.ok()) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ContentSounds.hpp"
 #include "core/SaveFiles.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/base/JsonSchema.hpp"
@@ -37,14 +38,6 @@ std::optional<FlashType> ParseFlashType(const std::string& t_Name) {
     if (t_Name == "RIFLE") return FlashType::RIFLE;
     if (t_Name == "SMG") return FlashType::SMG;
     return std::nullopt;
-}
-
-const eng::AudioClip* Clip(const eng::AudioLibrary* t_Clips, const std::string& t_Name) {
-    if (t_Clips == nullptr || t_Name.empty()) return nullptr;
-    const eng::AudioClip* clip = t_Clips->Find(t_Name);
-    if (clip == nullptr)
-        eng::Log::Warning("[WeaponData] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
-    return clip;
 }
 
 }  // namespace
@@ -219,11 +212,16 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
         const auto sounds = t_Json.find("Sounds");
         if (sounds != t_Json.end() && schema.IsObject(*sounds, "Sounds")) {
             schema.WarnUnknownKeys(*sounds, "Sounds", {"Aim", "Fire", "Empty", "Reload", "Shell"});
-            data.m_Sounds.aim = Clip(t_Clips, schema.String(*sounds, "Sounds", "Aim", std::string()));
-            data.m_Sounds.fire = Clip(t_Clips, schema.String(*sounds, "Sounds", "Fire", std::string()));
-            data.m_Sounds.empty = Clip(t_Clips, schema.String(*sounds, "Sounds", "Empty", std::string()));
-            data.m_Sounds.reload = Clip(t_Clips, schema.String(*sounds, "Sounds", "Reload", std::string()));
-            data.m_Sounds.shell = Clip(t_Clips, schema.String(*sounds, "Sounds", "Shell", std::string()));
+            data.m_Sounds.aim =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Aim", std::string()), "WeaponData");
+            data.m_Sounds.fire =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Fire", std::string()), "WeaponData");
+            data.m_Sounds.empty =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Empty", std::string()), "WeaponData");
+            data.m_Sounds.reload =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Reload", std::string()), "WeaponData");
+            data.m_Sounds.shell =
+                FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Shell", std::string()), "WeaponData");
         }
     }
     if (!schema.ok()) {
