@@ -13,7 +13,8 @@ const eng::AudioClip* FindContentSound(const eng::AudioLibrary* t_Clips, const s
     if (t_Clips == nullptr || t_Name.empty()) return nullptr;
     const eng::AudioClip* clip = t_Clips->Find(t_Name);
     if (clip == nullptr)
-        eng::Log::Warning("[" + t_Owner + "] The sound \"" + t_Name + "\" is not in the audio library; it stays silent.");
+        eng::Log::Warning("[" + t_Owner + "] The sound \"" + t_Name +
+                          "\" is not in the audio library; it stays silent.");
     return clip;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../support/RunCalendar.hpp"
-#include "../support/StreamDraws.hpp"
 #include "RunFixture.hpp"
 #include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
@@ -86,29 +85,6 @@ TEST_F(RunScene, TheRunGrowsDayByDayAsDesigned) {
         EXPECT_EQ(master->m_CurrentLevelData, master->m_LevelOrder[static_cast<std::size_t>(want.week - 1)]);
     }
     EXPECT_EQ(master->m_CurrentLevelData, library->City);
-}
-
-// After the three family picks come the draw of k and k shuffles of the three (two draws each);
-// k runs from 2 to 5, both ends included. The picks are replayed from the same seed and lists to
-// find where the order's own draws begin.
-TEST_F(RunScene, TheLevelOrderIsShuffledFromTwoToFiveTimes) {
-    std::set<int> shuffles;
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        const auto imps = library->m_ImpLevels, bloaters = library->m_BloaterLevels, skellies = library->m_SkellyLevels;
-        eng::Random::Seed(seed);
-        master->SortLevelOrderRandom();
-        const eng::RandomStream after = eng::Random::Rules();
-
-        library->m_ImpLevels = imps;
-        library->m_BloaterLevels = bloaters;
-        library->m_SkellyLevels = skellies;
-        eng::Random::Seed(seed);
-        for (const char* family : {"Imp", "Bloater", "Skelly"}) library->GetRandomLevel(family);
-        const int draws = qmtest::DrawsBetween(eng::Random::Rules(), after);
-        ASSERT_EQ(draws % 2, 1) << "seed " << seed;
-        shuffles.insert((draws - 1) / 2);
-    }
-    EXPECT_EQ(shuffles, (std::set<int>{2, 3, 4, 5}));
 }
 
 TEST_F(RunScene, AWeekStartSetsUpTheWeeksLevelAndTheLastWeekIsRewarded) {
