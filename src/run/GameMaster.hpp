@@ -34,6 +34,7 @@
 #include "core/GameTypes.hpp"
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "core/SceneNames.hpp"
 #include "engine/time/Routine.hpp"
 #include "run/IGameMaster.hpp"
 #include "run/LevelAttributes.hpp"
@@ -80,8 +81,8 @@ public:
 
     static constexpr int kLastDay = LevelAttributes::kLastDay;
     // The scenes a run ends in; each shows the run's statistics and leads to a new run.
-    static constexpr const char* kGameOverScene = "Game Over";
-    static constexpr const char* kGameWinScene = "Game Win";
+    static constexpr const char* kGameOverScene = qm::kGameOverScene;
+    static constexpr const char* kGameWinScene = qm::kGameWinScene;
     static constexpr int kLevelOrderLength = 4;
 
     // ---- Turn loop ----------------------------------------------------------------------------

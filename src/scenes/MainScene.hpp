@@ -7,14 +7,13 @@
 
 #include <string>
 
+#include "core/SceneNames.hpp"
+
 namespace eng {
 class World;
 }
 
 namespace qm {
-
-inline constexpr const char* kMainSceneMobile = "Main Scene [Mobile]";
-inline constexpr const char* kMainScenePC = "Main Scene [PC]";
 
 void BuildMainScene(eng::World& t_World);
 void RegisterMainScene(eng::World& t_World);
