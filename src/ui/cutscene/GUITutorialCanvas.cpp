@@ -74,7 +74,8 @@ void GUITutorialCanvas::OnEnable() {
     m_Open = true;
     m_CurrentPage = 0;
     m_TimeSpentReadingTutorial = 0.0f;
-    m_OpenedFrame = world().time().frameCount();
+    m_JustOpened = true;
+    m_StickSide = 0;
     eng::EventSystem& events = world().service<eng::EventSystem>();
     m_NavigationWasEnabled = events.navigationEnabled();
     events.setNavigationEnabled(false);
@@ -126,8 +127,7 @@ void GUITutorialCanvas::SetTutorialPage(const TutorialPage& t_Page) {
         const std::string& text = t_Page.Description(m_Device);
         std::string error;
         const auto filled = FillControls(text, world().service<ControlBindings>(), m_Device, error);
-        if (!filled)
-            eng::Log::Error("[GUITutorialCanvas:SetTutorialPage] " + t_Page.m_TutorialTitle + ": " + error);
+        if (!filled) eng::Log::Error("[GUITutorialCanvas:SetTutorialPage] " + t_Page.m_TutorialTitle + ": " + error);
         m_TutorialDescription->setText(filled ? *filled : text);
     }
     if (m_TutorialImage) m_TutorialImage->setSprite(t_Page.Image(m_Device));
@@ -149,9 +149,13 @@ void GUITutorialCanvas::ShowCurrentPage(bool t_Turned) {
 }
 
 void GUITutorialCanvas::Update() {
-    if (!m_Open || world().time().frameCount() == m_OpenedFrame) return;
+    if (!m_Open) return;
     // Real time: the tutorial may be read over a paused game.
     m_TimeSpentReadingTutorial += world().time().unscaledDeltaTime();
+    if (m_JustOpened) {
+        m_JustOpened = false;
+        return;
+    }
     FollowDevice();
     ReadControls();
 }

@@ -87,8 +87,9 @@ private:
     std::function<void()> m_OnClosed;
     ControlDevice m_Device = ControlDevice::KEYBOARD;
     bool m_Open = false;
-    // The frame it opened in: the press that opened it must not also turn its first page.
-    long m_OpenedFrame = -1;
+    // No controls are read in the first update after opening: the press that opened it (this
+    // frame or the last) must not also turn its first page.
+    bool m_JustOpened = false;
     bool m_NavigationWasEnabled = true;
     // Which way the stick leant last frame (-1, 0, 1).
     int m_StickSide = 0;

@@ -32,8 +32,7 @@ constexpr Vector2 kCardSize{340, 206};
 constexpr Vector2 kPictureSize{96, 64};
 constexpr Vector2 kButtonSize{48, 16};
 
-eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
-                          Vector2 t_Size) {
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
     eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
     rect.setAnchors(t_Anchor, t_Anchor);
     rect.setPivot(t_Pivot);
