@@ -101,7 +101,10 @@ private:
 GUITutorialCanvas& BuildTutorialCanvas(eng::GameObject& t_Parent, const GameDoors& t_Doors);
 
 // Opens the tutorial under t_Parent, building it there the first time: one call for any screen
-// that offers the tutorial (the options menu, a help key).
-GUITutorialCanvas& ShowTutorial(eng::GameObject& t_Parent, const GameDoors& t_Doors);
+// that offers the tutorial (the title, the options menu, a help key). t_OnClosed, when given,
+// replaces what runs when it closes, and is set before it opens, so it also runs when there are
+// no pages to show.
+GUITutorialCanvas& ShowTutorial(eng::GameObject& t_Parent, const GameDoors& t_Doors,
+                                std::function<void()> t_OnClosed = nullptr);
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 // framed card with the title, the picture, the description, the page counter, the arrows and
 // the close button. Laid out in interface pixels of the 384 x 216 picture.
 
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioLibrary.hpp"
@@ -154,17 +155,17 @@ GUITutorialCanvas& BuildTutorialCanvas(GameObject& t_Parent, const GameDoors& t_
     return tutorial;
 }
 
-GUITutorialCanvas& ShowTutorial(GameObject& t_Parent, const GameDoors& t_Doors) {
+GUITutorialCanvas& ShowTutorial(GameObject& t_Parent, const GameDoors& t_Doors, std::function<void()> t_OnClosed) {
+    GUITutorialCanvas* tutorial = nullptr;
     for (GameObject* child : t_Parent.children()) {
         if (child->destroyed() || child->name() != kObjectName) continue;
-        if (auto* tutorial = child->GetComponent<GUITutorialCanvas>()) {
-            tutorial->Open();
-            return *tutorial;
-        }
+        tutorial = child->GetComponent<GUITutorialCanvas>();
+        if (tutorial) break;
     }
-    GUITutorialCanvas& tutorial = BuildTutorialCanvas(t_Parent, t_Doors);
-    tutorial.Open();
-    return tutorial;
+    if (!tutorial) tutorial = &BuildTutorialCanvas(t_Parent, t_Doors);
+    if (t_OnClosed) tutorial->SetOnClosed(std::move(t_OnClosed));
+    tutorial->Open();
+    return *tutorial;
 }
 
 }  // namespace qm

@@ -410,15 +410,28 @@ TEST_F(Tutorial, WithoutPagesItStaysClosedAndSaysSo) {
     EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "[GUITutorialCanvas:Open]"));
 }
 
-TEST_F(Tutorial, ShowTutorialBuildsItOnceAndOpensIt) {
+TEST_F(Tutorial, ShowTutorialBuildsItOnceOpensItAndCallsBackWhenItCloses) {
     eng::GameObject& options = world.CreateObject("Options Canvas");
     options.AddComponent<eng::Canvas>();
-    GUITutorialCanvas& first = ShowTutorial(options, GameDoors{});
+    int backToOptions = 0;
+    GUITutorialCanvas& first = ShowTutorial(options, GameDoors{}, [&] { ++backToOptions; });
     EXPECT_TRUE(first.IsOpen());
     first.Close();
+    EXPECT_EQ(backToOptions, 1);
     GUITutorialCanvas& second = ShowTutorial(options, GameDoors{});
     EXPECT_EQ(&first, &second);
     EXPECT_TRUE(second.IsOpen());
+    second.Close();
+    EXPECT_EQ(backToOptions, 2);
+
+    // Without pages the screen that asked is still called back, at once.
+    qmtest::TempFolder empty;
+    world.service<eng::ContentFolder>().setRoot(empty.path());
+    eng::GameObject& title = world.CreateObject("Title Canvas Without Pages");
+    int backToTitle = 0;
+    const eng::LogCapture quiet;
+    EXPECT_FALSE(ShowTutorial(title, GameDoors{}, [&] { ++backToTitle; }).IsOpen());
+    EXPECT_EQ(backToTitle, 1);
 }
 
 }  // namespace qm::test
