@@ -40,8 +40,7 @@ constexpr float kTextTop = 134.0f;
 constexpr float kTypeTime = 3.0f;
 constexpr float kNewlineDelay = 0.6f;
 
-eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
-                          Vector2 t_Size) {
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
     eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
     rect.setAnchors(t_Anchor, t_Anchor);
     rect.setPivot(t_Pivot);
@@ -180,8 +179,7 @@ void BuildIntroScene(eng::World& t_World) {
     Text(hint, touch ? "Tap to go on >" : "Any key >", eng::TextAlign::Right);
     cutscene.m_ContinueButton = &hint;
 
-    eng::UIButton& skip =
-        CornerButton(page, "Skip Button", touch ? "Skip" : "Skip [Esc]", {1.0f, 1.0f}, {-6, -4}, 64);
+    eng::UIButton& skip = CornerButton(page, "Skip Button", touch ? "Skip" : "Skip [Esc]", {1.0f, 1.0f}, {-6, -4}, 64);
     skip.onClick.Add([&cutscene] { cutscene.RequestSkip(); });
     cutscene.m_SkipButton = &skip.gameObject();
 
