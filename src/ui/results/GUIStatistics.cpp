@@ -165,8 +165,7 @@ void GUIStatistics::SetRankImage() {
     if (m_Rank == GameRank::A || m_Rank == GameRank::S)
         m_AchievementMaster->UnlockAchievment(AchievmentType::YOURE_PRETTY_GOOD);
     if (m_Rank == GameRank::S) m_AchievementMaster->UnlockAchievment(AchievmentType::SPEEDRUNNER);
-    if (m_Stats.m_HealthItemsUsed <= kNineLivesHeals)
-        m_AchievementMaster->UnlockAchievment(AchievmentType::NINE_LIVES);
+    if (m_Stats.m_HealthItemsUsed <= kNineLivesHeals) m_AchievementMaster->UnlockAchievment(AchievmentType::NINE_LIVES);
     if (m_Stats.m_PurchasedUpgrades == 0)
         m_AchievementMaster->UnlockAchievment(AchievmentType::I_EAT_NAILS_FOR_BREAKFAST);
 }

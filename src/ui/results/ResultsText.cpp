@@ -11,8 +11,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::array<const char*, 10> kLabels{"killed by",   "days survived", "playtime",   "continues",
-                                              "enemies slain", "shots fired", "knife kills", "road kills",
+constexpr std::array<const char*, 10> kLabels{"killed by",     "days survived", "playtime",    "continues",
+                                              "enemies slain", "shots fired",   "knife kills", "road kills",
                                               "damage taken",  "heals"};
 constexpr int kCountStep = 3;
 constexpr float kLongestStep = 1.0f;

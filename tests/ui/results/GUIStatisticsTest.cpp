@@ -119,10 +119,10 @@ TEST(ResultsScreen, ACompletedRunCountsAllItsDaysRanksAndPostsItsScores) {
     EXPECT_EQ(screen->Rank(), GameRank::B);
     EXPECT_EQ(journal.completed, std::vector<PlayerClass>{PlayerClass::ASSAULT});
     const std::vector<std::pair<LeaderboardType, std::int64_t>> scores{{LeaderboardType::ENEMIES_DEFEATED, 10},
-                                                                      {LeaderboardType::KNIFE_KILLS, 2},
-                                                                      {LeaderboardType::ROAD_KILLS, 1},
-                                                                      {LeaderboardType::HEALTH_USED, 3},
-                                                                      {LeaderboardType::SHOTS_FIRED, 7}};
+                                                                       {LeaderboardType::KNIFE_KILLS, 2},
+                                                                       {LeaderboardType::ROAD_KILLS, 1},
+                                                                       {LeaderboardType::HEALTH_USED, 3},
+                                                                       {LeaderboardType::SHOTS_FIRED, 7}};
     EXPECT_EQ(journal.scores, scores);
     EXPECT_EQ(journal.timesPosted, 1);
     eng::SaveStore& profile = world.service<eng::Storage>().save();
@@ -138,22 +138,72 @@ TEST(ResultsScreen, EveryAchievementOfTheResultsFiresAtItsThreshold) {
         RunStatistics stats;
         std::vector<AchievmentType> expected;
     } cases[] = {
-        {"lost on day 27", [] { auto s = LostRun(); s.m_DaysSurvived = 27; return s; }(), {}},
-        {"lost on the last day", [] { auto s = LostRun(); s.m_DaysSurvived = 28; return s; }(),
+        {"lost on day 27",
+         [] {
+             auto s = LostRun();
+             s.m_DaysSurvived = 27;
+             return s;
+         }(),
+         {}},
+        {"lost on the last day",
+         [] {
+             auto s = LostRun();
+             s.m_DaysSurvived = 28;
+             return s;
+         }(),
          {A::LITERALLY_CRYING_RIGHT_NOW}},
-        {"49 knife kills, 14 road kills", [] { auto s = LostRun(); s.m_KnifeKills = 49; s.m_RoadKills = 14; return s; }(),
+        {"49 knife kills, 14 road kills",
+         [] {
+             auto s = LostRun();
+             s.m_KnifeKills = 49;
+             s.m_RoadKills = 14;
+             return s;
+         }(),
          {}},
         {"50 knife kills, 15 road kills, even in a lost run",
-         [] { auto s = LostRun(); s.m_KnifeKills = 50; s.m_RoadKills = 15; return s; }(),
+         [] {
+             auto s = LostRun();
+             s.m_KnifeKills = 50;
+             s.m_RoadKills = 15;
+             return s;
+         }(),
          {A::ZED_THEFT_AUTO, A::CQC_MASTER}},
-        {"a lost run with no upgrade and few heals", [] { auto s = LostRun(); s.m_PurchasedUpgrades = 0; return s; }(),
+        {"a lost run with no upgrade and few heals",
+         [] {
+             auto s = LostRun();
+             s.m_PurchasedUpgrades = 0;
+             return s;
+         }(),
          {}},
-        {"B, 10 heals, an upgrade", [] { auto s = Completed(21); s.m_HealthItemsUsed = 10; return s; }(), {}},
-        {"A, 9 heals", [] { auto s = Completed(20); s.m_HealthItemsUsed = 9; return s; }(),
+        {"B, 10 heals, an upgrade",
+         [] {
+             auto s = Completed(21);
+             s.m_HealthItemsUsed = 10;
+             return s;
+         }(),
+         {}},
+        {"A, 9 heals",
+         [] {
+             auto s = Completed(20);
+             s.m_HealthItemsUsed = 9;
+             return s;
+         }(),
          {A::YOURE_PRETTY_GOOD, A::NINE_LIVES}},
-        {"S, no upgrade, 10 heals", [] { auto s = Completed(15); s.m_HealthItemsUsed = 10; s.m_PurchasedUpgrades = 0; return s; }(),
+        {"S, no upgrade, 10 heals",
+         [] {
+             auto s = Completed(15);
+             s.m_HealthItemsUsed = 10;
+             s.m_PurchasedUpgrades = 0;
+             return s;
+         }(),
          {A::YOURE_PRETTY_GOOD, A::SPEEDRUNNER, A::I_EAT_NAILS_FOR_BREAKFAST}},
-        {"S time but a continue makes it A", [] { auto s = Completed(15); s.m_HealthItemsUsed = 10; s.m_Continues = 1; return s; }(),
+        {"S time but a continue makes it A",
+         [] {
+             auto s = Completed(15);
+             s.m_HealthItemsUsed = 10;
+             s.m_Continues = 1;
+             return s;
+         }(),
          {A::YOURE_PRETTY_GOOD}},
     };
     for (const Case& c : cases) {
