@@ -68,10 +68,10 @@ TEST_F(PlayedProfile, JsonIsOneLineWithEveryRecordOfTheProfile) {
 TEST_F(PlayedProfile, TextMarksWhatIsUnlockedAndDatesEachBest) {
     const Printed printed = Achievements({"achievements", "--data-dir", Dir()});
     EXPECT_EQ(printed.status, 0) << printed.err;
-    for (const char* line : {"Achievements (2 of 16):", "  [x] SURVIVALIST_I\n", "  [ ] SURVIVALIST_II\n",
-                             "  [x] I_GIVE_UP\n", "  SURVIVOR_TIME: 0:21:13.899 (2026-12-24)\n",
-                             "  ENEMIES_DEFEATED: 57 (2026-12-24)\n", "  SURVIVOR: unlocked, rank B, time 00:21:13\n",
-                             "  HUNTER: locked, rank --, time --:--:--\n"})
+    for (const char* line :
+         {"Achievements (2 of 16):", "  [x] SURVIVALIST_I\n", "  [ ] SURVIVALIST_II\n", "  [x] I_GIVE_UP\n",
+          "  SURVIVOR_TIME: 0:21:13.899 (2026-12-24)\n", "  ENEMIES_DEFEATED: 57 (2026-12-24)\n",
+          "  SURVIVOR: unlocked, rank B, time 00:21:13\n", "  HUNTER: locked, rank --, time --:--:--\n"})
         EXPECT_NE(printed.out.find(line), std::string::npos) << line << "\n" << printed.out;
 }
 
