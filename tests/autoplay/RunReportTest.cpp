@@ -31,11 +31,12 @@ TEST(RunReport, EndsWithTheShareTextAndWhoEndedTheRunAsTheResultsShowThem) {
     lost.m_KilledByEnemy = "imp \"the quick\"";
     const std::string line = LineAfter(RunReport::End::Dead, &lost);
     EXPECT_EQ(line.find("{\"seed\":0,\"class\":\"SURVIVOR\",\"result\":\"dead\""), 0u) << "the fields before stay";
-    EXPECT_EQ(Tail(line),
-              ",\"share\":\"Quellmoor | Survivor \\n----------------------------\\n"
-              "💀 Died to an imp \\\"the quick\\\"\\n🗓 1 Day Survived\\n⏱ 00:00:00\\n⚔️ 0 Enemies Defeated\\n"
-              "🔫 0 Shots Fired\\n🗡 0 Knife Kills\\n🚗 0 Road Kills\\n💥 0 Damage Taken\\n💊 0 Heals Used\\n\","
-              "\"killed_by\":\"imp \\\"the quick\\\"\"}");
+    EXPECT_EQ(
+        Tail(line),
+        ",\"share\":\"Quellmoor | Survivor \\n----------------------------\\n"
+        "💀 Died to an imp \\\"the quick\\\"\\n🗓 1 Day Survived\\n⏱ 00:00:00\\n⚔️ 0 Enemies Defeated\\n"
+        "🔫 0 Shots Fired\\n🗡 0 Knife Kills\\n🚗 0 Road Kills\\n💥 0 Damage Taken\\n💊 0 Heals Used\\n\","
+        "\"killed_by\":\"imp \\\"the quick\\\"\"}");
 
     RunStatistics gaveUp = lost;
     gaveUp.m_Suicide = true;
