@@ -175,13 +175,21 @@ TEST_F(AssaultRunToTheEnd, CompletingUnlocksHunterAndShowsThePictureOnTheWayBack
     EXPECT_TRUE(Showing("Load Transition"));
 }
 
-TEST_F(RunToTheEnd, TheCopyButtonPutsTheShareTextOnTheClipboard) {
+TEST_F(RunToTheEnd, ThePadReachesTheCopyButtonWhichPutsTheShareTextOnTheClipboard) {
     KillPlayer();
     Seconds(14.0f);
     ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
     UntilTheButtons();
     eng::LogCapture log;
-    world.Find("Copy Button")->GetComponent<eng::UIButton>()->Click();
+    // The pad moves the focus from the return button to the copy button and presses it.
+    Seconds(0.5f);
+    for (const eng::PadButton button : {eng::PadButton::DpadLeft, eng::PadButton::South}) {
+        world.service<eng::Input>().SetPad(button, true);
+        Seconds(2.0f / 60.0f);
+        world.service<eng::Input>().SetPad(button, false);
+        Seconds(2.0f / 60.0f);
+    }
+    EXPECT_FALSE(Loader()->LoadInProgress());
     const std::string& copied = world.service<eng::Device>().clipboardText();
     EXPECT_EQ(copied, Statistics()->m_ShareStats);
     EXPECT_EQ(copied.rfind("Quellmoor | Survivor \n----------------------------\n", 0), 0u) << copied;
