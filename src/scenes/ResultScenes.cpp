@@ -168,10 +168,10 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     GameObject& buttons = t_World.CreateObject("Game Over Buttons", &canvas);
     Stretch(buttons);
     statistics.m_GameOverButtons = &buttons;
-    eng::UIButton& copy = TextButton(buttons, "Copy Button", ResultTexts::kCopy, {-32, 14});
-    eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {32, 14});
+    eng::UIButton& copy = TextButton(buttons, "Copy Button", ResultTexts::kCopy, {-40, 14});
+    eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {40, 14});
     eng::UIText& copied =
-        Text(buttons, "Copied", {0.5f, 0.0f}, {0.5f, 0.5f}, {-32, 30}, {60, 10}, eng::TextAlign::Center);
+        Text(buttons, "Copied", {0.5f, 0.0f}, {0.5f, 0.5f}, {-40, 30}, {60, 10}, eng::TextAlign::Center);
     copied.setText(ResultTexts::kCopied);
     statistics.m_CopiedNote = &copied.gameObject();
     copy.onClick.Add([&statistics] { statistics.CopyStatsToClipboard(); });
