@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     // its status, before the game's options are parsed.
     if (!args.empty() && args.front() == "maze")
         return qm::RunMazeCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args.front() == "achievements")
+        return qm::RunAchievementsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
 
     qm::LaunchHooks hooks;
     hooks.openWindow = eng::OpenSdlPlatform;
