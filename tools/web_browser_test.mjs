@@ -1,0 +1,140 @@
+// Drives the page in Debian's chromium, headless (tools/web_browser_test.sh starts the server and
+// hands over where everything is). Checks, in order:
+//   1. on a desktop-sized page the first frame is the native headless build's first frame of
+//      the same scene and seed, pixel for pixel; start-up to that frame is measured;
+//   2. a few seconds of play give the frame time measured in the page;
+//   3. on a phone-sized touch page the on-screen controls work: a press on the direction pad
+//      takes a step (the picture follows the player), and the tap starts the sound;
+//   4. a reload resumes the run saved in the browser's storage.
+// Prints one line per check and a JSON line of figures; exits 1 when a check fails.
+import puppeteer from 'puppeteer-core';
+import fs from 'node:fs';
+
+const url = process.env.QM_PAGE_URL;
+const reference = fs.readFileSync(process.env.QM_REFERENCE_PNG).toString('base64');
+const seed = process.env.QM_SEED || '5';
+const failures = [];
+const figures = {};
+
+function check(ok, what) {
+  console.log(`web_browser_test: ${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// Compares two PNG data URLs in the page: the number of differing pixels, or -1 for sizes.
+async function differingPixels(page, a, b) {
+  return page.evaluate(async (a, b) => {
+    const load = (src) => new Promise((done, fail) => {
+      const image = new Image();
+      image.onload = () => done(image);
+      image.onerror = fail;
+      image.src = src;
+    });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    if (ia.width !== ib.width || ia.height !== ib.height) return -1;
+    const pixels = (image) => {
+      const c = document.createElement('canvas');
+      c.width = image.width;
+      c.height = image.height;
+      const x = c.getContext('2d');
+      x.drawImage(image, 0, 0);
+      return x.getImageData(0, 0, c.width, c.height).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    let differ = 0;
+    for (let i = 0; i < pa.length; i += 4)
+      if (pa[i] !== pb[i] || pa[i + 1] !== pb[i + 1] || pa[i + 2] !== pb[i + 2]) differ++;
+    return differ;
+  }, a, b);
+}
+
+// With QM_SHOT_DIR set, the pictures the checks looked at are kept there as PNG files.
+function keep(name, dataUrl) {
+  if (!process.env.QM_SHOT_DIR || !dataUrl) return;
+  fs.writeFileSync(`${process.env.QM_SHOT_DIR}/${name}.png`, Buffer.from(dataUrl.split(',')[1], 'base64'));
+}
+
+function watch(page, log) {
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('PAGE ERROR ' + e.message));
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.QM_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'],
+});
+try {
+  // 1 and 2: a desktop window the size of the native headless screen.
+  const desk = await browser.newPage();
+  const deskLog = [];
+  watch(desk, deskLog);
+  await desk.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+  await desk.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  await desk.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
+  const first = await desk.evaluate(() => window.qmStats);
+  figures.startupToFirstFrameMs = Math.round(first.firstFrameMs);
+  keep('desktop-first-frame', first.firstPicture);
+  const differ = await differingPixels(desk, first.firstPicture, 'data:image/png;base64,' + reference);
+  check(differ === 0, `the first frame equals the native headless frame (seed ${seed}; ${differ} pixels differ)`);
+  check(first.firstFrameMs < 1000, `start-up to the first frame: ${Math.round(first.firstFrameMs)} ms`);
+  const touchOnDesk = await desk.evaluate(() => navigator.maxTouchPoints > 0);
+  check(!touchOnDesk && deskLog.every((l) => !l.includes('on-screen controls')),
+        'a page with a keyboard and mouse shows no on-screen controls');
+  await new Promise((r) => setTimeout(r, 4000));
+  const pace = await desk.evaluate(() => window.qmStats);
+  figures.frames = pace.frames;
+  figures.meanFrameMs = +(pace.totalMs / Math.max(1, pace.frames)).toFixed(3);
+  figures.worstFrameMs = +pace.worstMs.toFixed(3);
+  check(pace.frames > 100, `the loop runs on the browser's animation frames (${pace.frames} frames in about 4 s)`);
+  check(figures.meanFrameMs < 2, `a frame takes ${figures.meanFrameMs} ms on average (worst ${figures.worstFrameMs} ms)`);
+  await desk.close();
+
+  // 3: a phone held sideways, touch only.
+  const phone = await browser.newPage();
+  const phoneLog = [];
+  watch(phone, phoneLog);
+  await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await phone.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  await phone.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
+  check(phoneLog.some((l) => l.includes('on-screen controls')), 'a touch screen gets the on-screen controls');
+  // Past the level-start banner, into the first round.
+  await new Promise((r) => setTimeout(r, 6000));
+  const audioBefore = await phone.evaluate(() => window.qmAudioState());
+  const before = await phone.evaluate(() => window.qmPicture());
+  // Where the picture sits on the canvas: the largest whole scale that fits, centred.
+  const layout = await phone.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const scale = Math.max(1, Math.min(Math.floor(c.width / 384), Math.floor(c.height / 216)));
+    return {scale, x: (c.width - 384 * scale) / 2, y: (c.height - 216 * scale) / 2, density: window.devicePixelRatio};
+  });
+  const at = (px, py) => [(layout.x + px * layout.scale) / layout.density, (layout.y + py * layout.scale) / layout.density];
+  // The pad's right arrow (picture pixels), held for a moment, then let go.
+  const [rx, ry] = at(46, 184);
+  await phone.touchscreen.touchStart(rx, ry);
+  await new Promise((r) => setTimeout(r, 300));
+  await phone.touchscreen.touchEnd();
+  await new Promise((r) => setTimeout(r, 1500));
+  const after = await phone.evaluate(() => window.qmPicture());
+  keep('phone-before-step', before);
+  keep('phone-after-step', after);
+  const moved = await differingPixels(phone, before, after);
+  check(moved > 500, `a press on the direction pad takes a step (${moved} pixels of the picture changed)`);
+  const audioAfter = await phone.evaluate(() => window.qmAudioState());
+  check(audioAfter === 'running', `the sound starts on the first tap (before: ${audioBefore}, after: ${audioAfter})`);
+
+  // 4: the run saved at the level start is in the browser's storage and resumes.
+  await new Promise((r) => setTimeout(r, 1000));
+  phoneLog.length = 0;
+  await phone.reload({waitUntil: 'load'});
+  await phone.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
+  await new Promise((r) => setTimeout(r, 1500));
+  check(phoneLog.some((l) => l.includes('Resuming the stored run')), 'a reload resumes the run kept in IndexedDB');
+  const errors = [...deskLog, ...phoneLog].filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
+  check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors[0] : ''}`);
+  await phone.close();
+} finally {
+  await browser.close();
+}
+console.log(JSON.stringify(figures));
+process.exit(failures.length ? 1 : 0);
