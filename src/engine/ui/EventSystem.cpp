@@ -243,27 +243,35 @@ void EventSystem::Leave(Track& t_Track, const PointerEventData& t_Event) {
 void EventSystem::ProcessExtraTouches(const Input& t_Input) {
     const std::vector<Touch>& touches = t_Input.extraTouches();
     // A finger that vanished without lifting (its input was reset) lets go of what it held.
+    std::vector<Track> vanished;
     std::erase_if(m_Touches, [&](std::pair<long, Track>& t_Entry) {
         const bool listed =
             std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == t_Entry.first; });
-        if (!listed) Leave(t_Entry.second, PointerEventData{});
+        if (!listed) vanished.push_back(std::move(t_Entry.second));
         return !listed;
     });
+    for (Track& track : vanished) Leave(track, PointerEventData{});
     for (const Touch& touch : touches) {
-        auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [&](const auto& e) { return e.first == touch.id; });
-        if (it == m_Touches.end()) {
-            if (!touch.held && !touch.up) continue;
-            m_Touches.emplace_back(touch.id, Track{});
-            it = std::prev(m_Touches.end());
+        // Taken out while its events are sent: a handler may load a scene, which empties the list.
+        Track track;
+        const auto it =
+            std::find_if(m_Touches.begin(), m_Touches.end(), [&](const auto& e) { return e.first == touch.id; });
+        if (it != m_Touches.end()) {
+            track = std::move(it->second);
+            m_Touches.erase(it);
+        } else if (!touch.held && !touch.up) {
+            continue;
         }
         const PointerEventData event{touch.position};
         UIGraphic* top = Raycast(touch.position);
         const Target hit = top ? TargetFor(top->gameObject()) : Target{};
-        Follow(it->second, hit, event, touch.down, touch.up, touch.held);
-        if (touch.held) continue;
+        Follow(track, hit, event, touch.down, touch.up, touch.held);
+        if (touch.held) {
+            m_Touches.emplace_back(touch.id, std::move(track));
+            continue;
+        }
         // A lifted finger hovers over nothing.
-        Leave(it->second, event);
-        m_Touches.erase(it);
+        Leave(track, event);
     }
 }
 
