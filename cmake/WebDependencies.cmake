@@ -10,6 +10,9 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${QM_WE
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 add_compile_options(-fexceptions)
+# This clang warns on every coroutine that <experimental/coroutine> goes away in LLVM 15, yet its
+# libc++ has no other; Compat.hpp uses the standard header wherever one exists.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 set(QM_BUILD_TESTS OFF)
 set(QM_BUILD_BENCH OFF)

@@ -5,7 +5,8 @@
 //   2. a few seconds of play give the frame time measured in the page;
 //   3. on a phone-sized touch page the on-screen controls work: a press on the direction pad
 //      takes a step (the picture follows the player), and the tap starts the sound;
-//   4. a reload resumes the run saved in the browser's storage.
+//   4. a tab put behind another pauses the game at once;
+//   5. a reload resumes the run saved in the browser's storage.
 // Prints one line per check and a JSON line of figures; exits 1 when a check fails.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
@@ -123,7 +124,19 @@ try {
   const audioAfter = await phone.evaluate(() => window.qmAudioState());
   check(audioAfter === 'running', `the sound starts on the first tap (before: ${audioBefore}, after: ${audioAfter})`);
 
-  // 4: the run saved at the level start is in the browser's storage and resumes.
+  // 4: a tab in front hides the page: the game hears of the pause at once, not when it comes back.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await new Promise((r) => setTimeout(r, 500));
+  const hidden = await phone.evaluate(() => document.hidden);
+  if (hidden)
+    check(phoneLog.some((l) => l.includes('OnApplicationPause(True)')), 'a hidden tab pauses the game at once');
+  else
+    console.log('web_browser_test: skip a hidden tab (this browser keeps a tab behind another visible)');
+  await other.close();
+  await phone.bringToFront();
+
+  // 5: the run saved at the level start is in the browser's storage and resumes.
   await new Promise((r) => setTimeout(r, 1000));
   phoneLog.length = 0;
   await phone.reload({waitUntil: 'load'});
