@@ -60,6 +60,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // Where the page's saves and settings live: a folder the page mirrors into IndexedDB.
 constexpr const char* kDataFolder = "/quellmoor";
+constexpr const char* kAutoplayFolder = "/autoplay";
 // Beyond what the game asks for, so that a late animation callback plays on from the reserve.
 constexpr int kAudioReserveFrames = 2400;
 constexpr float kStickDeadZone = 0.25f;
@@ -409,8 +410,10 @@ std::vector<std::string> WebPageArguments() {
     char* query = qm_web_query();
     std::vector<std::string> args = ArgumentsFromPageQuery(query ? query : "");
     std::free(query);
+    // A run the machine plays keeps its saves in memory, never over the player's stored run.
+    const bool autoplay = std::find(args.begin(), args.end(), "--autoplay") != args.end();
     args.push_back("--data-dir");
-    args.push_back(kDataFolder);
+    args.push_back(autoplay ? kAutoplayFolder : kDataFolder);
     return args;
 }
 
