@@ -38,6 +38,9 @@ Key KeyFromCode(std::string_view t_Code);
 // The engine button for a button index of the browser's standard gamepad mapping; None otherwise.
 PadButton PadButtonFromStandardIndex(int t_Index);
 
+// Turns the records of one frame into Input and application events; the web platform keeps one
+// and calls Apply once a frame. It remembers which finger is the pointer and whether the tab is
+// hidden and the window focused, so each change is reported once.
 class WebInput {
 public:
     // Applies t_Events in order. t_Box is where the picture sits on the canvas (for pointer

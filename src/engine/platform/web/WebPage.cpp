@@ -60,11 +60,16 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // Where the page's saves and settings live: a folder the page mirrors into IndexedDB.
 constexpr const char* kDataFolder = "/quellmoor";
+// An autoplayed run's saves: in memory only, never copied to the browser's storage.
 constexpr const char* kAutoplayFolder = "/autoplay";
 // Beyond what the game asks for, so that a late animation callback plays on from the reserve.
 constexpr int kAudioReserveFrames = 2400;
 constexpr float kStickDeadZone = 0.25f;
 
+// The platform of one page: opened by the launcher through OpenWebPlatform, stepped by the page
+// loop below. It owns the records its event handlers make between frames, the finger and focus
+// bookkeeping (WebInput), the canvas's measured size and where the picture sits on it, and the
+// stand-in sound clock used until the browser lets sound start.
 class WebPlatform : public Platform {
 public:
     WebPlatform();
