@@ -4,7 +4,7 @@
 //      the same scene and seed, pixel for pixel; start-up to that frame is measured;
 //   2. a few seconds of play give the frame time measured in the page;
 //   3. on a phone-sized touch page the on-screen controls work: a press on the direction pad
-//      takes a step (the picture follows the player), and the tap starts the sound;
+//      takes a step (the picture follows the player), the tap starts the sound and full screen;
 //   4. a tab put behind another pauses the game at once;
 //   5. a reload resumes the run saved in the browser's storage.
 // Prints one line per check and a JSON line of figures; exits 1 when a check fails.
@@ -121,6 +121,8 @@ try {
   keep('phone-after-step', after);
   const moved = await differingPixels(phone, before, after);
   check(moved > 500, `a press on the direction pad takes a step (${moved} pixels of the picture changed)`);
+  const fullscreen = await phone.evaluate(() => document.fullscreenElement !== null);
+  check(fullscreen, 'the first tap puts the page in full screen');
   const audioAfter = await phone.evaluate(() => window.qmAudioState());
   check(audioAfter === 'running', `the sound starts on the first tap (before: ${audioBefore}, after: ${audioAfter})`);
 
