@@ -176,8 +176,9 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
     if (key == Key::None) return EM_FALSE;
     if (down && code == "F11" && !t_Event->repeat) qm_web_set_fullscreen(qm_web_fullscreen() ? 0 : 1);
     if (!t_Event->repeat) self.m_Pending.push_back({WebEvent::Kind::Key, down, key, 0, {}});
-    // The game's keys must not scroll the page or move the browser's focus.
-    return EM_TRUE;
+    // The game's keys must not scroll the page or move the browser's focus; F12 still opens the
+    // browser's tools.
+    return code == "F12" ? EM_FALSE : EM_TRUE;
 }
 
 Vector2 WebPlatform::CanvasPoint(long t_X, long t_Y) const {
