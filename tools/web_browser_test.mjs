@@ -96,7 +96,9 @@ try {
   const phoneLog = [];
   watch(phone, phoneLog);
   await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-  await phone.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  // Straight into the game scene, so the step is checked whatever scene the page opens first.
+  await phone.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`,
+                   {waitUntil: 'load'});
   await phone.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
   check(phoneLog.some((l) => l.includes('on-screen controls')), 'a touch screen gets the on-screen controls');
   // Past the level-start banner, into the first round.
