@@ -4,7 +4,8 @@
 //      the same scene and seed, pixel for pixel; start-up to that frame is measured;
 //   2. a few seconds of play give the frame time measured in the page;
 //   3. on a phone-sized touch page the on-screen controls work: a press on the direction pad
-//      takes a step (the picture follows the player), the tap starts the sound and full screen;
+//      takes a step (the picture follows the player), the tap starts the sound and full screen,
+//      and two fingers work at once (fire held, the aim turned with the pad, a shot);
 //   4. a tab put behind another pauses the game at once;
 //   5. a reload resumes the run saved in the browser's storage.
 // Prints one line per check and a JSON line of figures; exits 1 when a check fails.
@@ -123,6 +124,47 @@ try {
   keep('phone-after-step', after);
   const moved = await differingPixels(phone, before, after);
   check(moved > 500, `a press on the direction pad takes a step (${moved} pixels of the picture changed)`);
+  // Two fingers at once, as the game is played: the fire button held (the player aims), the pad
+  // pressed by a second finger (the aim turns to the left, away from the step just taken), then
+  // both let go: a shot, to the left. A game that heard only the first finger would not turn.
+  const region = (picture, x, y, w, h) => phone.evaluate(async (src, x, y, w, h) => {
+    const image = await new Promise((done) => { const i = new Image(); i.onload = () => done(i); i.src = src; });
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    c.getContext('2d').drawImage(image, x, y, w, h, 0, 0, w, h);
+    return c.toDataURL('image/png');
+  }, picture, x, y, w, h);
+  const picture = () => phone.evaluate(() => window.qmPicture());
+  const around = (p) => region(p, 192 - 48, 108 - 48, 96, 96);  // the player, whom the camera keeps in the middle
+  const [fx, fy] = at(358, 192);
+  const [lx, ly] = at(18, 184);
+  const cdp = await phone.target().createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+  const fire = {x: fx, y: fy, id: 1};
+  const padLeft = {x: lx, y: ly, id: 2};
+  const ammoBefore = await region(await picture(), 290, 0, 90, 34);
+  await touch('touchStart', [fire]);
+  await new Promise((r) => setTimeout(r, 700));
+  const aiming = await picture();
+  await new Promise((r) => setTimeout(r, 300));
+  const stillAiming = await picture();
+  await touch('touchStart', [fire, padLeft]);
+  await new Promise((r) => setTimeout(r, 300));
+  const turned = await picture();
+  keep('phone-aiming', aiming);
+  keep('phone-aim-turned', turned);
+  await touch('touchMove', [fire]);
+  await new Promise((r) => setTimeout(r, 100));
+  await touch('touchEnd', []);
+  await new Promise((r) => setTimeout(r, 1500));
+  const shot = await picture();
+  keep('phone-after-shot', shot);
+  const noise = await differingPixels(phone, await around(aiming), await around(stillAiming));
+  const turn = await differingPixels(phone, await around(stillAiming), await around(turned));
+  check(turn > noise, `a second finger on the pad turns the aim while the first holds fire (${turn} pixels by the player changed, ${noise} without it)`);
+  const ammoChanged = await differingPixels(phone, ammoBefore, await region(shot, 290, 0, 90, 34));
+  check(ammoChanged > 0, `letting go of fire shoots (${ammoChanged} pixels of the ammunition changed)`);
   const fullscreen = await phone.evaluate(() => document.fullscreenElement !== null);
   check(fullscreen, 'the first tap puts the page in full screen');
   const audioAfter = await phone.evaluate(() => window.qmAudioState());
