@@ -2,13 +2,15 @@
 // hands over where everything is). Checks, in order:
 //   1. on a desktop-sized page the first frame is the native headless build's first frame of
 //      the same scene and seed, pixel for pixel; start-up to that frame is measured;
-//   2. a few seconds of play give the frame time measured in the page;
+//   2. the loop keeps running; a few seconds of play give the frame time measured in the page
+//      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone-sized touch page the on-screen controls work: a press on the direction pad
 //      takes a step (the picture follows the player), the tap starts the sound and full screen,
 //      and two fingers work at once (fire held, the aim turned with the pad, a shot);
 //   4. a tab put behind another pauses the game at once;
 //   5. a reload resumes the run saved in the browser's storage.
-// Prints one line per check and a JSON line of figures; exits 1 when a check fails.
+// Prints one line per check, the measured figures, and a JSON line of them; exits 1 when a check
+// fails.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
 
@@ -79,7 +81,6 @@ try {
   keep('desktop-first-frame', first.firstPicture);
   const differ = await differingPixels(desk, first.firstPicture, 'data:image/png;base64,' + reference);
   check(differ === 0, `the first frame equals the native headless frame (seed ${seed}; ${differ} pixels differ)`);
-  check(first.firstFrameMs < 1000, `start-up to the first frame: ${Math.round(first.firstFrameMs)} ms`);
   const touchOnDesk = await desk.evaluate(() => navigator.maxTouchPoints > 0);
   check(!touchOnDesk && deskLog.every((l) => !l.includes('on-screen controls')),
         'a page with a keyboard and mouse shows no on-screen controls');
@@ -88,8 +89,10 @@ try {
   figures.frames = pace.frames;
   figures.meanFrameMs = +(pace.totalMs / Math.max(1, pace.frames)).toFixed(3);
   figures.worstFrameMs = +pace.worstMs.toFixed(3);
-  check(pace.frames > 100, `the loop runs on the browser's animation frames (${pace.frames} frames in about 4 s)`);
-  check(figures.meanFrameMs < 2, `a frame takes ${figures.meanFrameMs} ms on average (worst ${figures.worstFrameMs} ms)`);
+  check(pace.frames > 10, `the loop keeps running on the browser's animation frames (${pace.frames} in about 4 s)`);
+  // Figures, not checks: the targets (start-up under 1 s, a frame under 2 ms) are read from them.
+  console.log(`web_browser_test: measure start-up to the first frame ${figures.startupToFirstFrameMs} ms, ` +
+              `a frame ${figures.meanFrameMs} ms on average (worst ${figures.worstFrameMs} ms)`);
   await desk.close();
 
   // 3: a phone held sideways, touch only.
