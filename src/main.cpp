@@ -7,7 +7,11 @@
 #include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
+#if defined(QM_WEB_PAGE)
+#include "engine/platform/web/WebPlatform.hpp"
+#elif !defined(QM_NO_WINDOW)
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#endif
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
@@ -25,7 +29,15 @@ void RegisterScenes(eng::World& t_World) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(QM_WEB_PAGE)
+    // A page has no command line: its few settings come from the page's address.
+    (void)argc;
+    (void)argv;
+    const std::vector<std::string> page = eng::WebPageArguments();
+    const std::vector<std::string_view> args(page.begin(), page.end());
+#else
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+#endif
 
     // Subcommands: when args[0] names one ("quellmoor <name> ..."), dispatch it here and return
     // its status, before the game's options are parsed.
@@ -35,7 +47,12 @@ int main(int argc, char** argv) {
         return qm::RunAchievementsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
 
     qm::LaunchHooks hooks;
+#if defined(QM_WEB_PAGE)
+    hooks.openWindow = eng::OpenWebPlatform;
+    hooks.runLoop = eng::RunWebLoop;
+#elif !defined(QM_NO_WINDOW)
     hooks.openWindow = eng::OpenSdlPlatform;
+#endif
     hooks.registerScenes = RegisterScenes;
     hooks.firstScene = qm::kMainScenePC;
     return qm::RunGame(args, hooks, std::cout, std::cerr);

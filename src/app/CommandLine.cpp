@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Compat.hpp"
+
 namespace qm {
 
 namespace {
@@ -34,7 +36,7 @@ std::optional<T> WholeNumber(std::string_view t_Text) {
 std::optional<double> Decimal(std::string_view t_Text) {
     double value = 0;
     if (t_Text.empty() || t_Text.front() == '+') return std::nullopt;
-    const auto [end, ec] = std::from_chars(t_Text.data(), t_Text.data() + t_Text.size(), value);
+    const auto [end, ec] = eng::FromChars(t_Text.data(), t_Text.data() + t_Text.size(), value);
     if (ec != std::errc() || end != t_Text.data() + t_Text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -92,7 +92,8 @@ private:
 
 // One run of the program with these options; fills t_Report when the run was watched.
 int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, std::ostream& t_Err) {
-    eng::Application app(LoopSettings(o));
+    auto owned = std::make_unique<eng::Application>(LoopSettings(o));
+    eng::Application& app = *owned;
     eng::World& world = app.world();
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
     const std::string first = o.scene.empty() ? t_Hooks.firstScene : o.scene;
@@ -153,6 +154,7 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     world.LoadSceneNow(first);
+    if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
     // A WAV that could not be finished is a failed run, not a quiet one.
     if (auto* headless = dynamic_cast<eng::HeadlessPlatform*>(app.platform()); headless && !headless->CloseWav())
