@@ -45,7 +45,8 @@ std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth
                                             std::string& t_Error) {
     eng::HeadlessSettings settings;
     const int scale = o.scale > 0 ? o.scale : 3;
-    settings.screenSize = {t_PictureWidth * scale, t_PictureHeight * scale};
+    settings.screenSize = o.windowWidth > 0 ? eng::Vector2Int{o.windowWidth, o.windowHeight}
+                                            : eng::Vector2Int{t_PictureWidth * scale, t_PictureHeight * scale};
     settings.fullscreen = o.fullscreen;
     settings.quitOnInterrupt = true;
     auto platform = std::make_unique<eng::HeadlessPlatform>(settings);
@@ -112,6 +113,8 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
         window.pictureWidth = renderer.width();
         window.pictureHeight = renderer.height();
         window.scale = o.scale;
+        window.windowWidth = o.windowWidth;
+        window.windowHeight = o.windowHeight;
         window.fullscreen = o.fullscreen;
         platform = t_Hooks.openWindow(window, error);
     } else {
@@ -133,6 +136,7 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     world.service<eng::Device>().setScreenshotFolder((paths.saves / "screenshots").string());
     world.service<eng::Storage>().Open(paths);
     world.service<eng::ContentFolder>().setRoot(eng::ContentFolder::Locate("/proc/self/exe"));
+    eng::Log::Info("Content: " + world.service<eng::ContentFolder>().root().string());
     LoadContent(world);
     RunOptions& run = world.service<RunOptions>();
     run.m_StartDay = o.startDay;

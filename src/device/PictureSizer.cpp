@@ -16,7 +16,8 @@ Vector2Int PictureSizer::PictureSizeFor(Vector2Int t_Screen) {
     const bool wide = t_Screen.x >= t_Screen.y;
     const double shortSide = wide ? t_Screen.y : t_Screen.x;
     const double longSide = wide ? t_Screen.x : t_Screen.y;
-    const int length = std::clamp(static_cast<int>(std::lround(kShortSide * longSide / shortSide)), kShortSide, kLongSide);
+    const int length =
+        std::clamp(static_cast<int>(std::lround(kShortSide * longSide / shortSide)), kShortSide, kLongSide);
     return wide ? Vector2Int{length, kShortSide} : Vector2Int{kShortSide, length};
 }
 

@@ -156,9 +156,8 @@ TEST(PictureSizer, KeepsTheShortSideAndFollowsTheScreensRatioUpToSixteenToNine) 
     const struct {
         Vector2Int screen, picture;
     } cases[] = {
-        {{1152, 648}, {384, 216}}, {{540, 960}, {216, 384}}, {{1000, 1000}, {216, 216}},
-        {{1280, 1024}, {270, 216}}, {{768, 1024}, {216, 288}}, {{2560, 1080}, {384, 216}},
-        {{1080, 2400}, {216, 384}}, {{0, 0}, {384, 216}},
+        {{1152, 648}, {384, 216}}, {{540, 960}, {216, 384}},   {{1000, 1000}, {216, 216}}, {{1280, 1024}, {270, 216}},
+        {{768, 1024}, {216, 288}}, {{2560, 1080}, {384, 216}}, {{1080, 2400}, {216, 384}}, {{0, 0}, {384, 216}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PictureSizer::PictureSizeFor(c.screen), c.picture) << c.screen.x << " x " << c.screen.y;
