@@ -9,6 +9,7 @@
 #include "app/ContentLoader.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
+#include "device/DeviceTools.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
@@ -156,6 +157,7 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
+    InstallDeviceTools(world);
     world.LoadSceneNow(first);
     int status = app.Run();
     // A WAV that could not be finished is a failed run, not a quiet one.
