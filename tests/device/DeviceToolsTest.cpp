@@ -134,10 +134,8 @@ TEST(PlatformEnabler, KeepsAnObjectOnlyOnItsKindOfDeviceFromItsFirstFrame) {
         bool touchDevice;
         bool active;
     } cases[] = {
-        {PlatformMode::MOBILE, true, true},
-        {PlatformMode::MOBILE, false, false},
-        {PlatformMode::DESKTOP, true, false},
-        {PlatformMode::DESKTOP, false, true},
+        {PlatformMode::MOBILE, true, true},         {PlatformMode::MOBILE, false, false},
+        {PlatformMode::DESKTOP, true, false},       {PlatformMode::DESKTOP, false, true},
         {static_cast<PlatformMode>(7), true, true},
     };
     for (const auto& c : cases) {
@@ -161,7 +159,7 @@ TEST(CustomEvent, FiresAtTheMomentItsTriggerNames) {
         EventTrigger trigger;
         int expected;  // after: made, first frame, off, on, off, destroyed
     } cases[] = {
-        {EventTrigger::AWAKE, 1},  {EventTrigger::START, 1},   {EventTrigger::ENABLE, 2},
+        {EventTrigger::AWAKE, 1},   {EventTrigger::START, 1},   {EventTrigger::ENABLE, 2},
         {EventTrigger::DISABLE, 2}, {EventTrigger::DESTROY, 1},
     };
     for (const auto& c : cases) {
