@@ -53,6 +53,31 @@ TEST(GameLauncher, HeadlessRunSeedsLogsAndWritesTheLastFrame) {
     EXPECT_TRUE(launch.err.str().empty()) << launch.err.str();
 }
 
+// The window's shape decides the picture's: an upright one gives an upright picture, and a window
+// asked for by size is opened at that size.
+TEST(GameLauncher, AWindowOfAChosenSizeGivesAPictureOfItsShape) {
+    TempFolder tmp;
+    const struct {
+        const char* window;
+        int width, height;
+    } cases[] = {{"540x960", 216, 384}, {"800x800", 216, 216}, {"1920x1080", 384, 216}};
+    for (const auto& c : cases) {
+        Launch launch;
+        const std::string shot = tmp.file(std::string(c.window) + ".png");
+        ASSERT_EQ(launch.Run({"--headless", "--window", c.window, "--frames", "3", "--screenshot", shot, "--data-dir",
+                              tmp.path().string()}),
+                  0)
+            << launch.err.str();
+        const eng::Image png = eng::ReadPng(shot);
+        EXPECT_EQ(png.width, c.width) << c.window;
+        EXPECT_EQ(png.height, c.height) << c.window;
+    }
+    Launch windowed;
+    EXPECT_EQ(windowed.Run({"--window", "540x960", "--frames", "1"}), 1);
+    EXPECT_EQ(windowed.window.windowWidth, 540);
+    EXPECT_EQ(windowed.window.windowHeight, 960);
+}
+
 TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
     TempFolder tmp;
     {

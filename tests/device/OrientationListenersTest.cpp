@@ -12,8 +12,8 @@ using namespace qm;
 
 namespace {
 
-constexpr OrientationMode kEvery[] = {OrientationMode::UNKNOWN, OrientationMode::PORTRAIT,
-                                      OrientationMode::LANDSCAPE, OrientationMode::SQUARE};
+constexpr OrientationMode kEvery[] = {OrientationMode::UNKNOWN, OrientationMode::PORTRAIT, OrientationMode::LANDSCAPE,
+                                      OrientationMode::SQUARE};
 constexpr Vector3 kOne{1, 1, 1};
 
 }  // namespace
