@@ -74,7 +74,12 @@ void ScreenshotTool::Awake() {
 }
 
 void ScreenshotTool::Update() {
-    m_Pending.clear();
+    // The notice waits for the frame after the shot, so that it is never in the picture.
+    if (m_NoticeDue && m_Notice != nullptr && world().time().frameCount() > m_PendingFrame) {
+        m_NoticeDue = false;
+        m_Notice->setEnabled(true);
+        m_NoticeLeft = kNoticeSeconds;
+    }
     if (m_NoticeLeft > 0.0f) {
         m_NoticeLeft -= world().time().unscaledDeltaTime();
         if (m_NoticeLeft <= 0.0f && m_Notice != nullptr) m_Notice->setEnabled(false);
@@ -94,11 +99,15 @@ std::filesystem::path ScreenshotTool::CaptureScreenshot() {
     if (error) {
         eng::Log::Warning("[ScreenshotTool:CaptureScreenshot] Cannot make the folder " + folder.string() + " (" +
                           error.message() + "); no screenshot taken.");
+        m_PendingFrame = world().time().frameCount();
         ShowNotice("Screenshot failed: folder not writable");
         return {};
     }
     const std::string name = FileName(m_Clock());
-    // Two shots asked for in one frame: the first is not on disk yet.
+    // Two shots asked for in one frame: the first is not on disk yet (pictures are written when
+    // the frame has been drawn).
+    if (m_PendingFrame != world().time().frameCount()) m_Pending.clear();
+    m_PendingFrame = world().time().frameCount();
     const std::filesystem::path path = FreePath(folder, name, m_Pending);
     m_Pending.push_back(path);
     device.CaptureScreenshot(path.string());
@@ -110,8 +119,9 @@ std::filesystem::path ScreenshotTool::CaptureScreenshot() {
 void ScreenshotTool::ShowNotice(const std::string& t_Text) {
     if (m_Notice == nullptr) return;
     m_Notice->setText(t_Text);
-    m_Notice->setEnabled(true);
-    m_NoticeLeft = kNoticeSeconds;
+    m_Notice->setEnabled(false);
+    m_NoticeLeft = 0.0f;
+    m_NoticeDue = true;
 }
 
 }  // namespace qm

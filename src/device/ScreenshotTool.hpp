@@ -57,8 +57,10 @@ public:
 private:
     void ShowNotice(const std::string& t_Text);
 
-    std::vector<std::filesystem::path> m_Pending;  // asked for this frame, not yet on disk
+    std::vector<std::filesystem::path> m_Pending;  // asked for in m_PendingFrame, not yet on disk
+    long m_PendingFrame = -1;
     float m_NoticeLeft = 0.0f;
+    bool m_NoticeDue = false;  // shown from the frame after the shot
 };
 
 }  // namespace qm

@@ -32,14 +32,14 @@ struct ScreenshotDesk {
         tool = &world.CreateObject("Screenshot Tool").AddComponent<ScreenshotTool>();
         tool->m_Clock = [this] { return now; };
     }
-    // One frame with F12 pressed in it.
-    void PressF12() {
+    // One frame with F12 pressed in it; t_Then frames after it.
+    void PressF12(int t_Then = 1) {
         eng::Input& input = world.service<eng::Input>();
         input.SetKey(eng::Key::F12, true);
         world.Frame(kFrame);
         input.ClearEdges();
         input.SetKey(eng::Key::F12, false);
-        world.Frame(kFrame);
+        for (int i = 0; i < t_Then; ++i) world.Frame(kFrame);
         input.ClearEdges();
     }
     std::vector<std::string> Requests() { return world.service<eng::Device>().TakeScreenshotRequests(); }
@@ -68,11 +68,13 @@ TEST(ScreenshotTool, NamesTheFileByDateAndTimeWithoutLeadingZeros) {
 TEST(ScreenshotTool, F12AsksForThePictureInTheDataFolderAndSaysWhere) {
     ScreenshotDesk desk;
     eng::LogCapture log;
-    desk.PressF12();
+    desk.PressF12(0);
+    ASSERT_NE(desk.tool->m_Notice, nullptr);
+    EXPECT_FALSE(desk.tool->m_Notice->enabled()) << "the notice is not in the picture it reports on";
+    desk.world.Frame(kFrame);
     const std::string expected = desk.Shot("Screenshot-372024_1459.png");
     EXPECT_EQ(desk.Requests(), std::vector<std::string>{expected});
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, expected));
-    ASSERT_NE(desk.tool->m_Notice, nullptr);
     EXPECT_TRUE(desk.tool->m_Notice->enabled());
     EXPECT_EQ(desk.tool->m_Notice->text(), "Saved Screenshot-372024_1459.png");
     for (int i = 0; i < 200; ++i) desk.world.Frame(kFrame);
