@@ -1,5 +1,6 @@
 #include "device/OrientationLayouts.hpp"
 
+#include "device/AnyShapeLayout.hpp"
 #include "device/OrientationCallback.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "fx/CameraFollower.hpp"
@@ -24,6 +25,8 @@ void AddOrientationLayouts(CameraFollower* t_Camera, UIMaster* t_Hud, bool t_Tou
     }
     if (t_Hud != nullptr && t_Hud->m_HudOrientation != nullptr) {
         HudOrientation* const hud = t_Hud->m_HudOrientation;
+        // With the HUD laid out for every shape, the whole game scene is.
+        hud->gameObject().AddComponent<AnyShapeLayout>();
         OrientationCallback& listener = hud->gameObject().AddComponent<OrientationCallback>();
         listener.m_Apply = [hud](OrientationMode t_Orientation) { hud->ApplyOrientation(t_Orientation); };
     }

@@ -19,8 +19,9 @@ struct CameraOffsets {
 // Upright with the on-screen controls, the player sits above the middle; without them, below it.
 CameraOffsets CameraOffsetsFor(bool t_TouchControls);
 
-// Adds a listener for each of the camera and the HUD (either may be missing). Call it while the
-// scene is being built, so both lay out for the current screen before the first frame.
+// Adds a listener for each of the camera and the HUD (either may be missing), and with the HUD
+// marks the scene as one that plays in any screen shape. Call it while the scene is being built,
+// so both lay out for the current screen before the first frame.
 void AddOrientationLayouts(CameraFollower* t_Camera, UIMaster* t_Hud, bool t_TouchControls);
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "device/PictureSizer.hpp"
 
+#include "device/AnyShapeLayout.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -21,11 +23,16 @@ Vector2Int PictureSizer::PictureSizeFor(Vector2Int t_Screen) {
     return wide ? Vector2Int{length, kShortSide} : Vector2Int{kShortSide, length};
 }
 
+Vector2Int PictureSizer::PictureSizeFor(Vector2Int t_Screen, bool t_AnyShape) {
+    return t_AnyShape ? PictureSizeFor(t_Screen) : Vector2Int{kLongSide, kShortSide};
+}
+
 void PictureSizer::FitPicture() {
     const eng::Device& device = world().service<eng::Device>();
     // A minimised window has no shape; the picture stays as it was.
     if (device.screenWidth() <= 0 || device.screenHeight() <= 0) return;
-    const Vector2Int size = PictureSizeFor({device.screenWidth(), device.screenHeight()});
+    const bool anyShape = world().service<AnyShapeLayouts>().m_Count > 0;
+    const Vector2Int size = PictureSizeFor({device.screenWidth(), device.screenHeight()}, anyShape);
     eng::Renderer& renderer = world().service<eng::Renderer>();
     if (renderer.width() == size.x && renderer.height() == size.y) return;
     eng::Log::Info("[PictureSizer] The picture is now " + std::to_string(size.x) + "x" + std::to_string(size.y) +

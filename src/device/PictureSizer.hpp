@@ -3,7 +3,8 @@
 // a wide one: the short side of the picture is always the game's 216 pixels (so the interface,
 // laid out on a 216-pixel square, keeps whole pixels), and the long side follows the screen's
 // ratio up to the 384 pixels of a 16:9 screen. The platform then scales the picture to the
-// window by a whole number, with bars only where the screen is longer than 16:9.
+// window by a whole number, with bars only where the screen is longer than 16:9. Only scenes
+// that lay out for any shape (AnyShapeLayout) get a shaped picture; others keep the wide one.
 
 #include "core/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
@@ -19,6 +20,8 @@ public:
 
     // The picture for a screen of t_Screen pixels; a screen with no size gets the wide default.
     static Vector2Int PictureSizeFor(Vector2Int t_Screen);
+    // The picture a scene gets: shaped when it lays out for any shape, else the wide default.
+    static Vector2Int PictureSizeFor(Vector2Int t_Screen, bool t_AnyShape);
 
     void Awake() override { FitPicture(); }
     void Update() override { FitPicture(); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "device/AnyShapeLayout.hpp"
 #include "device/AspectRatioWatcher.hpp"
 #include "device/OrientationChangeEvent.hpp"
 #include "device/PictureSizer.hpp"
@@ -163,13 +164,25 @@ TEST(PictureSizer, KeepsTheShortSideAndFollowsTheScreensRatioUpToSixteenToNine) 
         EXPECT_EQ(PictureSizer::PictureSizeFor(c.screen), c.picture) << c.screen.x << " x " << c.screen.y;
 }
 
-TEST(PictureSizer, GivesTheRendererThePictureOfTheScreenEachFrame) {
+TEST(PictureSizer, ShapesThePictureOnlyWhileTheSceneLaysOutForAnyShape) {
     Screen screen(540, 960);
     const eng::Renderer& renderer = screen.world.service<eng::Renderer>();
+    EXPECT_EQ(renderer.width(), 384) << "a scene laid out only wide keeps the wide picture";
+    EXPECT_EQ(renderer.height(), 216);
+
+    eng::GameObject& layout = screen.world.CreateObject("Layout");
+    layout.AddComponent<AnyShapeLayout>();
+    screen.world.Frame(kFrame);
     EXPECT_EQ(renderer.width(), 216);
     EXPECT_EQ(renderer.height(), 384);
     screen.Resize(1920, 1080);
     screen.world.Frame(kFrame);
     EXPECT_EQ(renderer.width(), 384);
     EXPECT_EQ(renderer.height(), 216);
+
+    screen.Resize(540, 960);
+    screen.world.Destroy(layout);
+    screen.world.Frame(kFrame);
+    screen.world.Frame(kFrame);
+    EXPECT_EQ(renderer.width(), 384) << "the next scene without one is wide again";
 }
