@@ -18,6 +18,8 @@ OrientationMode AspectRatioWatcher::Classify(int t_Width, int t_Height) {
 
 AspectRatioWatcher& AspectRatioWatcher::Install(eng::World& t_World) {
     if (m_Instance != nullptr) return *m_Instance;
+    // One made earlier in a construction that has not closed yet has not claimed the slot.
+    if (AspectRatioWatcher* waiting = t_World.FindObjectOfType<AspectRatioWatcher>(true)) return *waiting;
     eng::GameObject& object = t_World.CreateObject("Aspect Ratio Watcher");
     // The picture follows the screen's shape in every scene, so it lives beside the watcher.
     object.AddComponent<PictureSizer>();

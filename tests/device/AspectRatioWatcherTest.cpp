@@ -129,6 +129,13 @@ TEST(AspectRatioWatcher, ARotationAfterASceneChangeReachesOnlyTheNewScenesListen
     EXPECT_EQ(made[1]->m_Seen.back(), OrientationMode::PORTRAIT);
 }
 
+TEST(AspectRatioWatcher, InstallingTwiceWhileAScenesObjectsWaitToWakeGivesTheSameWatcher) {
+    eng::World world;
+    eng::World::ConstructionScope scope(world);
+    AspectRatioWatcher& first = AspectRatioWatcher::Install(world);
+    EXPECT_EQ(&AspectRatioWatcher::Install(world), &first);
+}
+
 TEST(AspectRatioWatcher, ASecondWatcherRemovesOnlyItselfAndAListenerOutlivesItsWatcher) {
     Screen screen(960, 540);
     eng::GameObject& other = screen.world.CreateObject("Other");
