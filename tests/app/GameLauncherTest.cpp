@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../engine/platform/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
-#include "engine/app/Application.hpp"
 #include "device/AnyShapeLayout.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/ImageFile.hpp"
