@@ -2,7 +2,8 @@
 """Writes the pictures of the title scene that are easier to compute than to draw pixel by pixel:
 the "Quellmoor" logotype, the menu frames and buttons (with their focused and pressed looks), the
 class cards of the character select (each class's portrait over its gun), the locked card, and
-the achievement medals with their greyed (not yet earned) variants.
+the achievement medals with their greyed (not yet earned) variants, the greying veils and the
+tick box.
 
     python3 tools/make_title_sprites.py      # rewrites assets/sprites/ui/title/*.sprite
 
@@ -327,15 +328,30 @@ def medal(emblem, earned):
     return rows_of(grid)
 
 
-def veil(width, height):
-    """Laid over a line of text, it darkens every other pixel: the line reads as greyed."""
-    return ["".join("#" if checker(x, y) else " " for x in range(width)) for y in range(height)]
+def veil(width, height, sparse=False):
+    """Laid over a picture, it darkens every other pixel (sparse: one in four, so small text
+    stays legible): what lies under it reads as greyed."""
+    def dark(x, y):
+        return x % 2 == 0 and y % 2 == 0 if sparse else checker(x, y)
+    return ["".join("#" if dark(x, y) else " " for x in range(width)) for y in range(height)]
+
+
+def checkbox(ticked):
+    """A 9 x 9 box with a light rim; ticked, a light cross fills it."""
+    grid = canvas(9, 9, "#")
+    for y in range(9):
+        for x in range(9):
+            if x in (0, 8) or y in (0, 8):
+                grid[y][x] = "."
+            elif ticked and 2 <= x <= 6 and (x == y or x == 8 - y):
+                grid[y][x] = "."
+    return rows_of(grid)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("logo", logotype(), "The game's name in bold pixel capitals")
-    write("frame_menu", frame(112, 112), "The main menu's plate")
+    write("frame_menu", frame(128, 112), "The main menu's plate")
     write("frame_question", frame(220, 64), "The plate of a yes-or-no question")
     write("frame_wide", frame(368, 176), "The plate of the character select and the profile screens")
     for look in ("normal", "focused", "pressed"):
@@ -348,7 +364,11 @@ def main():
     for number, emblem in enumerate(EMBLEMS):
         write("achievement_%02d" % number, medal(emblem, True), "Achievement medal %d, earned" % number)
         write("achievement_%02d_locked" % number, medal(emblem, False), "Achievement medal %d, not yet earned" % number)
-    write("veil", veil(164, 9), "The greying veil over a name not yet earned")
+    write("veil", veil(164, 9, sparse=True), "The greying veil over a name not yet earned")
+    logo = logotype()
+    write("logo_veil", veil(len(logo[0]), len(logo)), "The greying veil over the logotype while a menu covers it")
+    write("check_on", checkbox(True), "A ticked box")
+    write("check_off", checkbox(False), "An empty box")
 
 
 if __name__ == "__main__":
