@@ -10,6 +10,7 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
 #include "scenes/ResultScenes.hpp"
+#include "scenes/TitleScene.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
     qm::RegisterResultScenes(t_World);
+    qm::RegisterTitleScene(t_World);
 }
 
 }  // namespace
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     qm::LaunchHooks hooks;
     hooks.openWindow = eng::OpenSdlPlatform;
     hooks.registerScenes = RegisterScenes;
-    hooks.firstScene = qm::kMainScenePC;
+    hooks.firstScene = qm::kTitleScreenScene;
+    hooks.runScene = qm::kMainScenePC;
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }
