@@ -28,9 +28,7 @@ void SetActive(eng::GameObject* t_Object, bool t_Active) {
     if (t_Object) t_Object->SetActive(t_Active);
 }
 
-eng::GameObject* ObjectOf(eng::Component* t_Component) {
-    return t_Component ? &t_Component->gameObject() : nullptr;
-}
+eng::GameObject* ObjectOf(eng::Component* t_Component) { return t_Component ? &t_Component->gameObject() : nullptr; }
 
 }  // namespace
 
@@ -57,13 +55,17 @@ void GUITitleScreen::ApplyStoredFrameRate() {
 
 void GUITitleScreen::Update() {
     if (m_View == TitleView::Splash) {
-        if (AnyPress()) StartButton();
+        // The press that led back to the splash is not also the one that leaves it.
+        if (m_SplashReady && AnyPress()) StartButton();
+        m_SplashReady = true;
         return;
     }
     if (BackPressed()) Back();
 }
 
 bool GUITitleScreen::AnyPress() const {
+    // A back press never leads forward.
+    if (BackPressed()) return false;
     const eng::Input& input = world().service<eng::Input>();
     if (input.pointerDown()) return true;
     for (int key = 1; key < static_cast<int>(eng::Key::Count); ++key)
@@ -80,6 +82,7 @@ bool GUITitleScreen::BackPressed() const {
 }
 
 void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
+    if (t_View == TitleView::Splash && m_View != TitleView::Splash) m_SplashReady = false;
     m_View = t_View;
     SetActive(m_SplashCanvas, t_View == TitleView::Splash);
     SetActive(m_TutorialCanvas, t_View == TitleView::Tutorial);

@@ -142,6 +142,7 @@ private:
     TitleView m_View = TitleView::Splash;
     eng::RoutineHandle m_StartRoutine;
     eng::Selectable* m_ReturnFocus = nullptr;
+    bool m_SplashReady = true;
 };
 
 }  // namespace qm

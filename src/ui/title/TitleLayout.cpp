@@ -404,12 +404,12 @@ GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& 
     BuildSplash(canvasObject, title);
     BuildMainMenu(canvasObject, title);
     GUITitleScreen* controller = &title;
-    title.m_NewRunCanvas =
-        &BuildQuestion(canvasObject, "New Run Question", TitleTexts::kAbandonQuestion, TitleTexts::kAbandonDetail,
-                       TitleTexts::kAbandon, [controller] { controller->DeleteRun(); }, title, title.m_NewRunFocus);
-    title.m_EraseCanvas =
-        &BuildQuestion(canvasObject, "Erase Question", TitleTexts::kEraseQuestion, TitleTexts::kEraseDetail,
-                       TitleTexts::kEraseConfirm, [controller] { controller->DeleteSave(); }, title, title.m_EraseFocus);
+    title.m_NewRunCanvas = &BuildQuestion(
+        canvasObject, "New Run Question", TitleTexts::kAbandonQuestion, TitleTexts::kAbandonDetail,
+        TitleTexts::kAbandon, [controller] { controller->DeleteRun(); }, title, title.m_NewRunFocus);
+    title.m_EraseCanvas = &BuildQuestion(
+        canvasObject, "Erase Question", TitleTexts::kEraseQuestion, TitleTexts::kEraseDetail, TitleTexts::kEraseConfirm,
+        [controller] { controller->DeleteSave(); }, title, title.m_EraseFocus);
     BuildClassSelect(canvasObject, title);
     BuildAchievements(canvasObject, title);
     BuildLeaderboards(canvasObject, title);

@@ -18,8 +18,8 @@ constexpr const char* kNoRank = "Rank: --";
 constexpr const char* kNoTime = "Time: --:--:--";
 
 // The files of a saved run, in the order they are removed.
-constexpr std::array<const char*, 7> kRunFiles{SaveFiles::kGame,   SaveFiles::kUpgrades, SaveFiles::kMaze,
-                                               SaveFiles::kItems,  SaveFiles::kActors,   SaveFiles::kPlayer,
+constexpr std::array<const char*, 7> kRunFiles{SaveFiles::kGame,  SaveFiles::kUpgrades, SaveFiles::kMaze,
+                                               SaveFiles::kItems, SaveFiles::kActors,   SaveFiles::kPlayer,
                                                SaveFiles::kRun};
 
 std::string ClassKey(PlayerClass t_PlayerClass, const char* t_Suffix) {
@@ -118,8 +118,8 @@ std::string TitleProfile::TimeText(PlayerClass t_PlayerClass) const {
             return 0.0f;
         }
     };
-    return "Time: " + FormatPlaytime(part(Profile::kHoursSuffix), part(Profile::kMinutesSuffix),
-                                     part(Profile::kSecondsSuffix));
+    return "Time: " +
+           FormatPlaytime(part(Profile::kHoursSuffix), part(Profile::kMinutesSuffix), part(Profile::kSecondsSuffix));
 }
 
 void TitleProfile::WriteRunClass(PlayerClass t_PlayerClass) {
