@@ -18,9 +18,7 @@ protected:
     eng::SaveStore store{folder / "saves"};
     TitleProfile profile{store};
 
-    void Best(const char* t_Class, GameRank t_Rank) {
-        store.WriteEnum(std::string(t_Class) + "_Rank", t_Rank, "Save");
-    }
+    void Best(const char* t_Class, GameRank t_Rank) { store.WriteEnum(std::string(t_Class) + "_Rank", t_Rank, "Save"); }
     void Time(const char* t_Class, float t_Hours, float t_Minutes, float t_Seconds) {
         store.Write(std::string(t_Class) + "_Hours", t_Hours, "Save");
         store.Write(std::string(t_Class) + "_Minutes", t_Minutes, "Save");
@@ -106,7 +104,8 @@ TEST_F(TitleProfileOnDisk, AbandoningTheRunKeepsTheProfileAndErasingRemovesEvery
     EXPECT_FALSE(profile.RunSaved());
     for (const char* file : {"Game", "Upgrades", "Maze", "Items", "Actors", "Player", "Run", "SaveFile"}) {
         EXPECT_FALSE(store.FileExists(file)) << file;
-        EXPECT_FALSE(store.FileExists(file, eng::Location::Cache)) << file << ": nothing of the old run may be committed later";
+        EXPECT_FALSE(store.FileExists(file, eng::Location::Cache))
+            << file << ": nothing of the old run may be committed later";
     }
     EXPECT_TRUE(profile.IsUnlocked(PlayerClass::ASSAULT));
     EXPECT_EQ(profile.RankText(PlayerClass::SURVIVOR), "Rank: B");
