@@ -28,7 +28,7 @@ int RunScripted(const qmtest::TempFolder& t_Folder, const std::string& t_Script)
     hooks.runScene = kMainScenePC;
     const std::string script = t_Folder.Write("events.txt", t_Script);
     const std::string data = t_Folder.file("data");
-    const std::vector<std::string_view> args{"--headless", "--class", "SURVIVOR", "--seed",    "11",
+    const std::vector<std::string_view> args{"--headless", "--class", "SURVIVOR",   "--seed", "11",
                                              "--input",    script,    "--data-dir", data};
     std::ostringstream out, err;
     const int status = RunGame(args, hooks, out, err);
@@ -44,12 +44,13 @@ int RunScripted(const qmtest::TempFolder& t_Folder, const std::string& t_Script)
 TEST(ApplicationEvents, FocusAndPauseAreLoggedAndClosingTheWindowStoresThePlayTime) {
     qmtest::TempFolder folder;
     eng::LogCapture log;
-    ASSERT_EQ(RunScripted(folder, "600 focus false\n"
-                                  "601 focus false\n"
-                                  "610 focus true\n"
-                                  "620 pause true\n"
-                                  "630 pause false\n"
-                                  "900 quit\n"),
+    ASSERT_EQ(RunScripted(folder,
+                          "600 focus false\n"
+                          "601 focus false\n"
+                          "610 focus true\n"
+                          "620 pause true\n"
+                          "630 pause false\n"
+                          "900 quit\n"),
               0);
     EXPECT_EQ(log.count("[GameMaster:OnApplicationFocus(False)] Player unfocused the game."), 1u);
     EXPECT_EQ(log.count("[GameMaster:OnApplicationFocus(True)] Player focused the game."), 1u);
@@ -57,7 +58,8 @@ TEST(ApplicationEvents, FocusAndPauseAreLoggedAndClosingTheWindowStoresThePlayTi
 
     const eng::SaveStore store(folder / "data");
     ASSERT_TRUE(store.KeyExists("PlayTime_Seconds", "Run")) << "the day had begun: its save point exists";
-    const float played = store.Read<float>("PlayTime_Minutes", "Run") * 60.0f + store.Read<float>("PlayTime_Seconds", "Run");
+    const float played =
+        store.Read<float>("PlayTime_Minutes", "Run") * 60.0f + store.Read<float>("PlayTime_Seconds", "Run");
     EXPECT_GT(played, 1.0f) << "the seconds played since the save point reached the Run file";
     EXPECT_LT(played, 15.0f);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -367,4 +369,20 @@ TEST_F(TitleScene, TheProfileScreensShowWhatTheProfileHolds) {
     EXPECT_EQ(row(LeaderboardType::HUNTER_TIME).m_Value->text(), "01:02:03");
     EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Value->text(), "--");
     EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Date->text(), "");
+}
+
+TEST_F(TitleScene, ADamagedProfileIsSetAsideAndTheTitleStartsAfresh) {
+    {
+        eng::SaveStore other(folder.path() / "saves");
+        other.Write("Shown_Tutorial", true, "Save");
+    }
+    std::ofstream(Store().PathOf("Save"), std::ios::trunc) << "{\"format\": 1, \"values\": {";
+    eng::LogCapture log;
+    Open();
+    EXPECT_TRUE(std::filesystem::exists(Store().PathOf("Save").string() + ".damaged"));
+    ASSERT_TRUE(Store().KeyExists("Shown_Tutorial", "Save")) << "a fresh profile was made";
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", "Save"));
+    ToMainMenu();
+    Press(Key::Return);
+    EXPECT_EQ(Title().view(), TitleView::ClassSelect);
 }

@@ -305,7 +305,7 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 
     const auto all = AllAchievements();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const float x = i < 8 ? -88.0f : 88.0f;
+        const float x = i < 8 ? -84.0f : 86.0f;
         const float y = 56.0f - 14.0f * static_cast<float>(i % 8);
         char medal[48];
         std::snprintf(medal, sizeof medal, "ui/title/achievement_%02zu", i);
@@ -313,7 +313,7 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         shown.m_LockedMedals[i] = Sprite(world, std::string(medal) + "_locked");
 
         GameObject& entry = Child(plate, std::string(ToString(all[i])));
-        Place(entry, kCentre, {x, y}, {170, 12});
+        Place(entry, kCentre, {x, y}, {164, 12});
         // An invisible face that catches the pointer; the marker shows the focus.
         entry.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
         eng::UIButton& control = entry.AddComponent<eng::UIButton>();
@@ -321,10 +321,10 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         MakeFocusable(control, 12);
         GUIAchievementsScreen::Entry& slot = shown.m_Entries[i];
         slot.m_Control = &control;
-        slot.m_Medal = &Picture(entry, "Medal", shown.m_EarnedMedals[i], {-79, 0});
+        slot.m_Medal = &Picture(entry, "Medal", shown.m_EarnedMedals[i], {-76, 0});
         control.setTargetGraphic(slot.m_Medal);
-        slot.m_Name = &Label(entry, "Name", "", {10, 0}, {150, 10}, eng::TextAlign::Left);
-        eng::UIImage& veil = Picture(entry, "Veil", Sprite(world, Sprites::kNameVeil), {12, 0});
+        slot.m_Name = &Label(entry, "Name", "", {16, 0}, {160, 10}, eng::TextAlign::Left);
+        eng::UIImage& veil = Picture(entry, "Veil", Sprite(world, Sprites::kNameVeil), {18, 0});
         slot.m_Veil = &veil.gameObject();
     }
     shown.m_DescriptionText = &Label(plate, "Description", "", {0, -58}, {340, 10});
