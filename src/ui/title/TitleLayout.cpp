@@ -189,6 +189,8 @@ void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& prompt = Child(splash, "Prompt");
     Stretch(prompt);
     GUIBlink& blink = prompt.AddComponent<GUIBlink>();
+    blink.m_OnSeconds = 0.9f;
+    blink.m_OffSeconds = 0.3f;
     eng::UIText& press = Label(prompt, "Press Any Key", TitleTexts::kPressAnyKey, {0, -20}, {200, 10});
     blink.m_Target = &press.gameObject();
     t_Title.m_SplashCanvas = &splash;
