@@ -386,3 +386,33 @@ TEST_F(TitleScene, ADamagedProfileIsSetAsideAndTheTitleStartsAfresh) {
     Press(Key::Return);
     EXPECT_EQ(Title().view(), TitleView::ClassSelect);
 }
+
+TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    Store().Write("Shown_Intro", true, "Save");
+    Open();
+    ToMainMenu();
+    Press(Key::Return);
+    ASSERT_TRUE(Select().m_SkipCutsceneCanvas->activeInHierarchy());
+    Press(Key::Up);
+    Press(Key::Return);
+    ASSERT_EQ(Card(), Sprite("ui/title/class_locked"));
+    Press(Key::Escape);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    ASSERT_NE(Focus(), nullptr) << "a locked class hides the confirm button, not the focus";
+    EXPECT_EQ(Focus()->gameObject().name(), "Next Class Button");
+
+    Press(Key::Escape);
+    Title().RequestEraseQuestion();
+    Press(Key::Left);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::Splash);
+    Press(Key::Return);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->activeInHierarchy()) << "the intro counts as unseen again";
+    EXPECT_FALSE(Select().m_SkipIntro);
+    while (Select().m_SelectedClass != PlayerClass::SURVIVOR) Select().RequestNextClass();
+    EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf()) << "the first class is always available";
+}

@@ -22,6 +22,17 @@ void GUICharacterSelect::Start() {
     CheckCharacterUnlocks();
 }
 
+void GUICharacterSelect::OnEnable() {
+    TitleProfile profile(world().service<eng::Storage>().save());
+    if (!profile.IsUnlocked(PlayerClass::SURVIVOR)) profile.Unlock(PlayerClass::SURVIVOR);
+    if (!profile.ShownIntro()) {
+        if (m_SkipCutsceneCanvas) m_SkipCutsceneCanvas->SetActive(false);
+        RequestSkipIntro(false);
+    }
+    SetClassImage();
+    SetClassHighscore();
+}
+
 bool GUICharacterSelect::Unlocked(PlayerClass t_PlayerClass) const {
     return TitleProfile(world().service<eng::Storage>().save()).IsUnlocked(t_PlayerClass);
 }

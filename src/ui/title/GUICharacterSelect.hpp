@@ -49,6 +49,9 @@ public:
     const eng::Sprite* m_CheckedSprite = nullptr;
     const eng::Sprite* m_UncheckedSprite = nullptr;
 
+    // Every opening: the first class stays available and the display follows the profile, also
+    // after everything was erased while the title was up.
+    void OnEnable() override;
     void Start() override;
 
     void RequestNextClass();

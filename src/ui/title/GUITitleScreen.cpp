@@ -113,8 +113,14 @@ void GUITitleScreen::StackMenuEntries() {
 }
 
 void GUITitleScreen::Focus(eng::Selectable* t_Focus) {
-    eng::EventSystem& events = world().service<eng::EventSystem>();
-    events.SetSelected(t_Focus && t_Focus->gameObject().activeInHierarchy() ? t_Focus : nullptr);
+    const auto usable = [](const eng::Selectable* t_Control) {
+        return t_Control && t_Control->gameObject().activeInHierarchy();
+    };
+    // A screen never opens without a focus: a hidden first choice gives way to the next one.
+    eng::Selectable* focus = t_Focus;
+    if (!usable(focus) && m_View == TitleView::MainMenu) focus = MainMenuFocus();
+    if (!usable(focus) && m_View == TitleView::ClassSelect) focus = m_ClassSelectFallback;
+    world().service<eng::EventSystem>().SetSelected(usable(focus) ? focus : nullptr);
 }
 
 void GUITitleScreen::PlayMenuSound(const eng::AudioClip* t_Clip) {

@@ -85,6 +85,8 @@ public:
     eng::Selectable* m_NewRunFocus = nullptr;
     eng::Selectable* m_EraseFocus = nullptr;
     eng::Selectable* m_ClassSelectFocus = nullptr;
+    // While the class on display is locked its confirm button is hidden: the focus goes here.
+    eng::Selectable* m_ClassSelectFallback = nullptr;
     eng::Selectable* m_AchievementsFocus = nullptr;
     eng::Selectable* m_LeaderboardsFocus = nullptr;
     // The main menu's entries top to bottom, stacked m_MenuStep apart around the plate's middle;

@@ -295,6 +295,7 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     BackButton(plate, t_Title, {right, -64});
     t_Title.m_ClassSelectCanvas = &screen;
     t_Title.m_ClassSelectFocus = &confirm;
+    t_Title.m_ClassSelectFallback = &next;
 }
 
 void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
