@@ -94,7 +94,8 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
     if (t_View != TitleView::Starting) SetActive(m_ClassSelectCanvas, t_View == TitleView::ClassSelect);
     SetActive(ObjectOf(m_AchievementsCanvas), t_View == TitleView::Achievements);
     SetActive(ObjectOf(m_LeaderboardsCanvas), t_View == TitleView::Leaderboards);
-    if (t_View == TitleView::Splash)
+    // The title art is lit on the splash and while a game starts; a menu greys it.
+    if (t_View == TitleView::Splash || t_View == TitleView::Starting)
         BrightTitleSplash();
     else
         DimTitleSplash();
