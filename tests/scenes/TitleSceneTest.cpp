@@ -129,7 +129,7 @@ TEST_F(TitleScene, TheVeryFirstStartOffersOnlyTheFirstClassAndPlaysTheIntro) {
     EXPECT_FALSE(Shown(Title().m_ContinueButton)) << "no run is saved";
 
     ToMainMenu();
-    EXPECT_TRUE(Store().Read<bool>("Shown_Tutorial", "Save"));
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", "Save")) << "no tutorial was shown in this build";
     EXPECT_EQ(Focus(), Title().m_NewGameButton);
     Press(Key::Return);
     ASSERT_EQ(Title().view(), TitleView::ClassSelect) << "nothing to abandon: straight to the select";

@@ -131,8 +131,8 @@ void GUITitleScreen::PlayMenuSound(const eng::AudioClip* t_Clip) {
 void GUITitleScreen::StartButton() {
     if (m_View != TitleView::Splash) return;
     TitleProfile profile(world().service<eng::Storage>().save());
+    // Without a tutorial in this build nothing is marked seen, so a later build still shows it.
     if (profile.ShownTutorial() || !m_OpenTutorial || !m_TutorialCanvas) {
-        if (!profile.ShownTutorial()) profile.MarkTutorialShown();
         ShowMainMenu();
         return;
     }
