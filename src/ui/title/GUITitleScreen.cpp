@@ -23,6 +23,7 @@ namespace qm {
 namespace {
 
 constexpr const char* kFrameRatePreference = "Frame_Rate";
+constexpr float kMoveVolume = 0.4f;
 
 void SetActive(eng::GameObject* t_Object, bool t_Active) {
     if (t_Object) t_Object->SetActive(t_Active);
@@ -60,7 +61,14 @@ void GUITitleScreen::Update() {
         m_SplashReady = true;
         return;
     }
-    if (BackPressed()) Back();
+    if (BackPressed()) {
+        Back();
+        return;
+    }
+    const eng::Selectable* focus = world().service<eng::EventSystem>().selected();
+    if (focus != m_ShownFocus && focus != nullptr && m_MenuSounds && m_MenuMoveClip)
+        m_MenuSounds->PlayOneShot(m_MenuMoveClip, kMoveVolume);
+    m_ShownFocus = focus;
 }
 
 bool GUITitleScreen::AnyPress() const {
@@ -122,6 +130,7 @@ void GUITitleScreen::Focus(eng::Selectable* t_Focus) {
     if (!usable(focus) && m_View == TitleView::MainMenu) focus = MainMenuFocus();
     if (!usable(focus) && m_View == TitleView::ClassSelect) focus = m_ClassSelectFallback;
     world().service<eng::EventSystem>().SetSelected(usable(focus) ? focus : nullptr);
+    m_ShownFocus = world().service<eng::EventSystem>().selected();
 }
 
 void GUITitleScreen::PlayMenuSound(const eng::AudioClip* t_Clip) {

@@ -97,6 +97,8 @@ public:
     eng::AudioSource* m_MenuSounds = nullptr;
     const eng::AudioClip* m_MenuOpenClip = nullptr;
     const eng::AudioClip* m_MenuCloseClip = nullptr;
+    // A soft tick when the player moves the focus.
+    const eng::AudioClip* m_MenuMoveClip = nullptr;
     // Where a game goes: the game scene of this device (phone or desktop) and the intro.
     std::string m_GameSceneName;
     std::string m_IntroSceneName;
@@ -144,6 +146,7 @@ private:
     TitleView m_View = TitleView::Splash;
     eng::RoutineHandle m_StartRoutine;
     eng::Selectable* m_ReturnFocus = nullptr;
+    const eng::Selectable* m_ShownFocus = nullptr;
     bool m_SplashReady = true;
 };
 

@@ -389,6 +389,7 @@ void BuildSounds(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_MenuSounds = &menu;
     t_Title.m_MenuOpenClip = Clip(world, "sfx/ui/menu_open");
     t_Title.m_MenuCloseClip = Clip(world, "sfx/ui/menu_close");
+    t_Title.m_MenuMoveClip = Clip(world, "sfx/ui/type_key");
 }
 
 }  // namespace
