@@ -102,6 +102,9 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
     if (t_View != TitleView::Starting) SetActive(m_ClassSelectCanvas, t_View == TitleView::ClassSelect);
     SetActive(ObjectOf(m_AchievementsCanvas), t_View == TitleView::Achievements);
     SetActive(ObjectOf(m_LeaderboardsCanvas), t_View == TitleView::Leaderboards);
+    const bool wide =
+        t_View == TitleView::ClassSelect || t_View == TitleView::Achievements || t_View == TitleView::Leaderboards;
+    SetActive(m_Backdrop, !wide);
     // The title art is lit on the splash and while a game starts; a menu greys it.
     if (t_View == TitleView::Splash || t_View == TitleView::Starting)
         BrightTitleSplash();

@@ -77,6 +77,8 @@ public:
     // A dither laid over the title art while a menu covers it: a one-bit picture cannot be
     // tinted darker, so it is greyed by darkening every other pixel.
     eng::GameObject* m_TitleSplashVeil = nullptr;
+    // The moor under the title; the wide screens hide it, since it would show past their edges.
+    eng::GameObject* m_Backdrop = nullptr;
     eng::GameObject* m_EraseCanvas = nullptr;
     GUIAchievementsScreen* m_AchievementsCanvas = nullptr;
     GUILeaderboardsScreen* m_LeaderboardsCanvas = nullptr;

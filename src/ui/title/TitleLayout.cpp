@@ -169,6 +169,7 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     // walking up to it.
     GameObject& moor = Child(t_Canvas, "Moor");
     Stretch(moor);
+    t_Title.m_Backdrop = &moor;
     GameObject& horizon = Child(moor, "Horizon");
     Place(horizon, kCentre, {0, -57}, {384, 1});
     horizon.AddComponent<eng::UIImage>().setColor(eng::Color::white());
