@@ -26,7 +26,7 @@
 #include "engine/scene/Component.hpp"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 class Selectable;
