@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
 #include "scenes/ResultScenes.hpp"
@@ -17,6 +19,7 @@ namespace {
 void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
+    qm::RegisterIntroScene(t_World);
     qm::RegisterResultScenes(t_World);
     qm::RegisterTitleScene(t_World);
 }
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
     // its status, before the game's options are parsed.
     if (!args.empty() && args.front() == "maze")
         return qm::RunMazeCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args.front() == "achievements")
+        return qm::RunAchievementsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
 
     qm::LaunchHooks hooks;
     hooks.openWindow = eng::OpenSdlPlatform;

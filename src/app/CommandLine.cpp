@@ -203,7 +203,9 @@ std::string HelpText() {
     }
     text +=
         "\nquellmoor maze --seed S --day D [--json]\n"
-        "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n";
+        "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n"
+        "\nquellmoor achievements [--data-dir DIR] [--json]\n"
+        "  print the achievements, leaderboard bests and class records the profile holds\n";
     return text;
 }
 
