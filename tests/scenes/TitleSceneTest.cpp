@@ -277,8 +277,11 @@ TEST_F(TitleScene, TheTutorialOpensOnTheVeryFirstStartOnly) {
     EXPECT_TRUE(Store().Read<bool>("Shown_Tutorial", "Save")) << "written at once, before it is closed";
     Press(Key::Escape);
     EXPECT_EQ(Title().view(), TitleView::Tutorial) << "the tutorial closes itself";
-    closeTutorial();
-    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    In().SetKey(Key::Escape, true);
+    closeTutorial();  // as the tutorial does on Escape, before the title's own update
+    Frames(1);
+    In().SetKey(Key::Escape, false);
+    EXPECT_EQ(Title().view(), TitleView::MainMenu) << "the key that closed the tutorial does not also go back";
     EXPECT_FALSE(Title().m_TutorialCanvas->activeInHierarchy());
 
     OpenWithTutorial();

@@ -55,6 +55,11 @@ void GUITitleScreen::ApplyStoredFrameRate() {
 }
 
 void GUITitleScreen::Update() {
+    if (m_IgnoreNextUpdate) {
+        m_IgnoreNextUpdate = false;
+        m_ShownFocus = world().service<eng::EventSystem>().selected();
+        return;
+    }
     if (m_View == TitleView::Splash) {
         // The press that led back to the splash is not also the one that leaves it.
         if (m_SplashReady && AnyPress()) StartButton();
@@ -152,7 +157,10 @@ void GUITitleScreen::StartButton() {
     PlayMenuSound(m_MenuOpenClip);
     Show(TitleView::Tutorial, nullptr);
     m_OpenTutorial(*m_TutorialCanvas, [this] {
-        if (m_View == TitleView::Tutorial) ShowMainMenu();
+        if (m_View != TitleView::Tutorial) return;
+        // The key that closed the tutorial (Escape, say) is not also a press in the menu.
+        m_IgnoreNextUpdate = true;
+        ShowMainMenu();
     });
 }
 

@@ -150,6 +150,7 @@ private:
     eng::Selectable* m_ReturnFocus = nullptr;
     const eng::Selectable* m_ShownFocus = nullptr;
     bool m_SplashReady = true;
+    bool m_IgnoreNextUpdate = false;
 };
 
 }  // namespace qm
