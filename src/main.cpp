@@ -1,5 +1,6 @@
 // quellmoor: parses the command line, picks the platform, registers the scenes and runs.
 
+#include <functional>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
+#include "audio/SoundMaster.hpp"
 #if defined(QM_WEB_PAGE)
 #include "engine/platform/web/WebPlatform.hpp"
 #elif !defined(QM_NO_WINDOW)
@@ -16,14 +18,27 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
 #include "scenes/ResultScenes.hpp"
+#include "scenes/TitleScene.hpp"
+#include "services/AchievementMaster.hpp"
+#include "ui/cutscene/GUITutorialCanvas.hpp"
 
 namespace {
+
+// The first-start tutorial of the title, with the doors it reports through: the TLDR achievement
+// and the page-turn sound. Both coordinators outlive scene loads and exist once the title is up.
+void OpenTutorial(eng::GameObject& t_Parent, std::function<void()> t_OnClosed) {
+    qm::GameDoors doors;
+    doors.m_AchievementMaster = qm::AchievementMaster::Front();
+    if (qm::SoundMaster::m_Instance) doors.m_SoundMaster = *qm::SoundMaster::m_Instance;
+    qm::ShowTutorial(t_Parent, doors, std::move(t_OnClosed));
+}
 
 void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
     qm::RegisterIntroScene(t_World);
     qm::RegisterResultScenes(t_World);
+    qm::RegisterTitleScene(t_World, OpenTutorial);
 }
 
 }  // namespace
@@ -54,6 +69,7 @@ int main(int argc, char** argv) {
     hooks.openWindow = eng::OpenSdlPlatform;
 #endif
     hooks.registerScenes = RegisterScenes;
-    hooks.firstScene = qm::kMainScenePC;
+    hooks.firstScene = qm::kTitleScreenScene;
+    hooks.runScene = qm::kMainScenePC;
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }

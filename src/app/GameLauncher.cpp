@@ -92,13 +92,23 @@ private:
     std::string m_Path;
 };
 
+// A class, a later start day or the machine playing goes into a run at once; everything else
+// opens the first scene.
+bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDay != 1 || o.autoplay; }
+
+std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
+    if (!o.scene.empty()) return o.scene;
+    if (AsksForRun(o) && !t_Hooks.runScene.empty()) return t_Hooks.runScene;
+    return t_Hooks.firstScene;
+}
+
 // One run of the program with these options; fills t_Report when the run was watched.
 int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, std::ostream& t_Err) {
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
     eng::Application& app = *owned;
     eng::World& world = app.world();
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
-    const std::string first = o.scene.empty() ? t_Hooks.firstScene : o.scene;
+    const std::string first = FirstScene(o, t_Hooks);
     if (!world.HasScene(first)) {
         t_Err << "quellmoor: unknown scene '" << first << "'; the scenes are:";
         for (const std::string& name : world.SceneNames()) t_Err << " '" << name << "'";

@@ -27,6 +27,9 @@ struct LaunchHooks {
     std::function<std::unique_ptr<eng::Platform>(const eng::WindowOptions&, std::string& t_Error)> openWindow;
     std::function<void(eng::World&)> registerScenes;
     std::string firstScene = "Placeholder";
+    // Opened instead of firstScene when the command line asks for a run straight away (a class,
+    // a start day, or the machine playing); empty: firstScene either way.
+    std::string runScene;
     // Hands the parsed options to the game (data folder, autoplay) before the first scene opens.
     std::function<void(const Options&, eng::Application&)> applyOptions;
     // Takes the application over and runs its loop; empty means Application::Run in place. A

@@ -77,11 +77,15 @@ eng::Routine GameMaster::StartFirstLevel() {
 
 PlayerClass GameMaster::ChosenPlayerClass() const {
     if (const PlayerClass asked = world().service<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE) return asked;
-    if (const PlayerClass chosen = m_Doors.m_StatTracker->GetPlayerClass(); chosen != PlayerClass::NONE) return chosen;
-    // Without the statistics' choice the character select's choice is read where it stored it.
+    // The character select's choice is read where it stored it. A fresh statistics tracker
+    // always names the first class, so it only speaks when nothing was chosen.
     try {
-        const PlayerClass stored =
-            world().service<eng::Storage>().save().ReadEnum<PlayerClass>(kPlayerClassKey, m_DefaultClass, kPlayerFile);
+        const eng::SaveStore& store = world().service<eng::Storage>().save();
+        if (!store.KeyExists(kPlayerClassKey, kPlayerFile)) {
+            const PlayerClass tracked = m_Doors.m_StatTracker->GetPlayerClass();
+            return IsPlayableClass(tracked) ? tracked : m_DefaultClass;
+        }
+        const PlayerClass stored = store.ReadEnum<PlayerClass>(kPlayerClassKey, kPlayerFile);
         if (IsPlayableClass(stored)) return stored;
         // A day without a player cannot be played: the default class stands in.
         eng::Log::Error("[GameMaster:StartFirstLevel] The stored \"" + std::string(kPlayerClassKey) + "\" value " +

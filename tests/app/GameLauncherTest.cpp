@@ -168,3 +168,34 @@ TEST(GameLauncher, ALoopHookOwnsTheApplicationBeyondTheLaunch) {
     EXPECT_EQ(kept->framesRun(), 3);
     EXPECT_EQ(kept->Finish(), 0);
 }
+
+// The program opens at its first scene; asking for a run on the command line goes into the game
+// at once, and a named scene wins over both.
+TEST(GameLauncher, ARunAskedForOnTheCommandLineSkipsTheFirstScene) {
+    const struct {
+        std::vector<std::string_view> args;
+        const char* opened;
+    } cases[] = {
+        {{}, "Front"},           {{"--class", "HUNTER"}, "Run"}, {{"--start-day", "8"}, "Run"},
+        {{"--autoplay"}, "Run"}, {{"--touch"}, "Front"},         {{"--class", "ASSAULT", "--scene", "Front"}, "Front"},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        std::vector<std::string> opened;
+        LaunchHooks hooks;
+        hooks.registerScenes = [&opened](eng::World& t_World) {
+            for (const char* name : {"Front", "Run"})
+                t_World.RegisterScene(name, [&opened, name](eng::World&) { opened.push_back(name); });
+        };
+        hooks.firstScene = "Front";
+        hooks.runScene = "Run";
+        std::vector<std::string_view> args{"--headless", "--frames", "1", "--quiet", "--data-dir"};
+        const std::string data = tmp.path().string();
+        args.push_back(data);
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(RunGame(args, hooks, out, err), 0) << err.str();
+        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+        EXPECT_EQ(opened, std::vector<std::string>{c.opened}) << (c.args.empty() ? "no options" : c.args.front());
+    }
+}

@@ -119,6 +119,21 @@ TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
     EXPECT_EQ(Store().ReadEnum<PlayerClass>("Player_Class", GameMaster::kPlayerFile), PlayerClass::SURVIVOR);
 }
 
+// The statistics of a fresh game scene name the first class before any run has begun; the class
+// the character select stored is the one that plays.
+TEST_F(RunScene, TheClassChosenOnTheTitlePlaysOverAFreshTrackersFirstClass) {
+    RegisterPlayerTemplates(world);
+    master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+    master->m_HunterPrefab = PlayerTemplateName(PlayerClass::HUNTER);
+    doors.m_PlayerClass = PlayerClass::SURVIVOR;
+    Store().WriteEnum(GameMaster::kPlayerClassKey, PlayerClass::HUNTER, GameMaster::kPlayerFile);
+    StartNewRun();
+
+    auto* hunter = dynamic_cast<RangedPlayer*>(master->m_Player);
+    ASSERT_NE(hunter, nullptr);
+    EXPECT_EQ(hunter->GetClassType(), PlayerClass::HUNTER);
+}
+
 TEST_F(RunScene, AnUnknownStoredClassPlaysTheDefaultClassAndSaysWhichValueItWas) {
     RegisterPlayerTemplates(world);
     master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);

@@ -1,0 +1,156 @@
+#pragma once
+// The title scene's controller: where the game starts and where it comes back to after a run.
+// It decides what the player may do first: leave the splash (on the very first start into the
+// tutorial, later straight into the main menu), continue the saved run (the button shows only
+// while one exists), start a new one (through the abandon-run question when a run is saved, then
+// the character select), look at the achievements and leaderboards the profile holds, erase all
+// saved data (behind a question of its own), or quit.
+//
+// Starting a game is a timed sequence in scaled time: the announcer speaks, the menu music stops
+// and the screen flashes; two seconds later the load transition covers the screen, three more
+// and the next scene loads: the game scene, or the intro first for a new run that watches it.
+// When the intro scene does not exist in this build, the run goes straight to the game.
+//
+// Every screen is reachable with the keyboard, the pad and the pointer, and exactly one control
+// has the focus while a screen is shown. Escape, Backspace or the pad's East or Back button go
+// back one screen. The tutorial itself is built elsewhere and handed in as a hook; without one
+// the first start goes on to the main menu.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameTypes.hpp"
+#include "engine/base/Vector.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace eng {
+struct AudioClip;
+class AudioSource;
+class GameObject;
+class Selectable;
+class UIButton;
+class UIImage;
+}  // namespace eng
+
+namespace qm {
+
+class GUIAchievementsScreen;
+class GUILeaderboardsScreen;
+
+// Opens the first-start tutorial under t_Parent; t_OnClosed is called once when the player closes it.
+using TutorialOpener = std::function<void(eng::GameObject& t_Parent, std::function<void()> t_OnClosed)>;
+
+enum class TitleView {
+    Splash,
+    Tutorial,
+    MainMenu,
+    NewRunQuestion,
+    EraseQuestion,
+    ClassSelect,
+    Achievements,
+    Leaderboards,
+    Starting
+};
+
+class GUITitleScreen : public eng::Component {
+public:
+    static constexpr float kFlashSeconds = 2.0f;
+    static constexpr float kTransitionSeconds = 3.0f;
+    static constexpr int kTweenCapacity = 500;
+    static constexpr int kSequenceCapacity = 50;
+
+    eng::GameObject* m_MainMenuCanvas = nullptr;
+    eng::GameObject* m_TutorialCanvas = nullptr;
+    eng::UIButton* m_ContinueButton = nullptr;
+    eng::GameObject* m_NewRunCanvas = nullptr;
+    eng::GameObject* m_ClassSelectCanvas = nullptr;
+    eng::GameObject* m_NewGameFlash = nullptr;
+    eng::GameObject* m_LoadTransition = nullptr;
+    eng::UIImage* m_TitleSplashImage = nullptr;
+    eng::AudioSource* m_AnnouncerSource = nullptr;
+    eng::AudioSource* m_MenuMusicSource = nullptr;
+
+    // The splash's own prompt ("press any key"), shown only on the splash.
+    eng::GameObject* m_SplashCanvas = nullptr;
+    // A dither laid over the title art while a menu covers it: a one-bit picture cannot be
+    // tinted darker, so it is greyed by darkening every other pixel.
+    eng::GameObject* m_TitleSplashVeil = nullptr;
+    // The moor under the title; the wide screens hide it, since it would show past their edges.
+    eng::GameObject* m_Backdrop = nullptr;
+    eng::GameObject* m_EraseCanvas = nullptr;
+    GUIAchievementsScreen* m_AchievementsCanvas = nullptr;
+    GUILeaderboardsScreen* m_LeaderboardsCanvas = nullptr;
+    // The control each screen gives the focus to when it opens.
+    eng::UIButton* m_NewGameButton = nullptr;
+    eng::Selectable* m_NewRunFocus = nullptr;
+    eng::Selectable* m_EraseFocus = nullptr;
+    eng::Selectable* m_ClassSelectFocus = nullptr;
+    // While the class on display is locked its confirm button is hidden: the focus goes here.
+    eng::Selectable* m_ClassSelectFallback = nullptr;
+    eng::Selectable* m_AchievementsFocus = nullptr;
+    eng::Selectable* m_LeaderboardsFocus = nullptr;
+    // The main menu's entries top to bottom, stacked m_MenuStep apart around the plate's middle;
+    // a hidden one (continue without a saved run) leaves no gap.
+    std::vector<eng::UIButton*> m_MenuEntries;
+    float m_MenuStep = 16.0f;
+    // Menu sounds: forward and back.
+    eng::AudioSource* m_MenuSounds = nullptr;
+    const eng::AudioClip* m_MenuOpenClip = nullptr;
+    const eng::AudioClip* m_MenuCloseClip = nullptr;
+    // A soft tick when the player moves the focus.
+    const eng::AudioClip* m_MenuMoveClip = nullptr;
+    // Where a game goes: the game scene of this device (phone or desktop) and the intro.
+    std::string m_GameSceneName;
+    std::string m_IntroSceneName;
+    TutorialOpener m_OpenTutorial;
+
+    void Start() override;
+    void Update() override;
+
+    void StartButton();
+    void NewGameButton();
+    void RequestContinueGame();
+    void DeleteRun();
+    void DeleteSave();
+    void DimTitleSplash();
+    void BrightTitleSplash();
+    // Called by the character select; true skips the intro. Ignored unless the character select
+    // is open, so a stray call cannot start a run.
+    void RequestStartNewGame(bool t_SkipIntro);
+
+    void ShowMainMenu();
+    void RequestEraseQuestion();
+    void ShowAchievements();
+    void ShowLeaderboards();
+    // One screen back (the splash from the main menu); nothing on the splash or while starting.
+    void Back();
+    void QuitButton();
+
+    TitleView view() const { return m_View; }
+
+private:
+    void Show(TitleView t_View, eng::Selectable* t_Focus);
+    // Opens a screen of the main menu, remembering the entry that opened it.
+    void LeaveMainMenu(TitleView t_View, eng::Selectable* t_Focus);
+    void StackMenuEntries();
+    // Continue while a run is saved, else new game.
+    eng::Selectable* MainMenuFocus() const;
+    void Focus(eng::Selectable* t_Focus);
+    void PlayMenuSound(const eng::AudioClip* t_Clip);
+    void ApplyStoredFrameRate();
+    bool AnyPress() const;
+    bool BackPressed() const;
+    eng::Routine StartGame(std::string t_Scene);
+    void StartGameWithIntro();
+
+    TitleView m_View = TitleView::Splash;
+    eng::RoutineHandle m_StartRoutine;
+    eng::Selectable* m_ReturnFocus = nullptr;
+    const eng::Selectable* m_ShownFocus = nullptr;
+    bool m_SplashReady = true;
+    bool m_IgnoreNextUpdate = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,426 @@
+#include "ui/title/TitleLayout.hpp"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UIText.hpp"
+#include "services/AchievementNames.hpp"
+#include "ui/title/GUIAchievementsScreen.hpp"
+#include "ui/title/GUIBlink.hpp"
+#include "ui/title/GUICharacterSelect.hpp"
+#include "ui/title/GUILeaderboardsScreen.hpp"
+#include "ui/title/GUISlideIn.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::GameObject;
+using eng::RectTransform;
+using eng::Vector2;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kButtonSize{96, 14};
+constexpr Vector2 kSmallButtonSize{64, 14};
+constexpr Vector2 kWidePlate{368, 176};
+
+namespace Sprites {
+constexpr const char* kLogo = "ui/title/logo";
+constexpr const char* kLogoVeil = "ui/title/logo_veil";
+constexpr const char* kMenuPlate = "ui/title/frame_menu";
+constexpr const char* kQuestionPlate = "ui/title/frame_question";
+constexpr const char* kWidePlate = "ui/title/frame_wide";
+constexpr const char* kNameVeil = "ui/title/veil";
+constexpr const char* kCheckOn = "ui/title/check_on";
+constexpr const char* kCheckOff = "ui/title/check_off";
+constexpr const char* kLockedCard = "ui/title/class_locked";
+}  // namespace Sprites
+
+const eng::Sprite* Sprite(eng::World& t_World, const std::string& t_Name) {
+    return t_World.service<eng::SpriteLibrary>().Get(t_Name);
+}
+
+// The first frame of a sprite or of a sheet.
+const eng::Sprite* FirstFrame(eng::World& t_World, const std::string& t_Name) {
+    const std::vector<const eng::Sprite*> frames = t_World.service<eng::SpriteLibrary>().Frames(t_Name);
+    return frames.empty() ? Sprite(t_World, t_Name) : frames.front();
+}
+
+const eng::AudioClip* Clip(eng::World& t_World, const char* t_Name) {
+    const auto* clips = t_World.findService<eng::AudioLibrary>();
+    return clips ? clips->Find(t_Name) : nullptr;
+}
+
+GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
+    return t_Parent.world().CreateObject(t_Name, &t_Parent);
+}
+
+RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
+    RectTransform& rect = t_Object.AddComponent<RectTransform>();
+    rect.setAnchors(t_Anchor, t_Anchor);
+    rect.setPivot({0.5f, 0.5f});
+    rect.setAnchoredPosition(t_Position);
+    rect.setSizeDelta(t_Size);
+    return rect;
+}
+
+void Stretch(GameObject& t_Object) {
+    RectTransform& rect = t_Object.AddComponent<RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+}
+
+// A screen: an empty group over the whole canvas, hidden until the controller shows it.
+GameObject& Screen(GameObject& t_Parent, const std::string& t_Name) {
+    GameObject& screen = Child(t_Parent, t_Name);
+    Stretch(screen);
+    screen.SetActive(false);
+    return screen;
+}
+
+eng::UIText& Label(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
+                   Vector2 t_Size, eng::TextAlign t_Align = eng::TextAlign::Center) {
+    GameObject& object = Child(t_Parent, t_Name);
+    Place(object, kCentre, t_Position, t_Size);
+    eng::UIText& text = object.AddComponent<eng::UIText>(t_Text);
+    text.setAlignment(t_Align);
+    text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    text.setWrap(false);
+    return text;
+}
+
+eng::UIImage& Picture(GameObject& t_Parent, const std::string& t_Name, const eng::Sprite* t_Sprite,
+                      Vector2 t_Position) {
+    GameObject& object = Child(t_Parent, t_Name);
+    eng::UIImage& image = object.AddComponent<eng::UIImage>(t_Sprite);
+    Place(object, kCentre, t_Position, {16, 16});
+    image.SetNativeSize();
+    image.setRaycastTarget(false);
+    return image;
+}
+
+// A plate: the framed dark face every menu sits on, so its text reads over the title art. It
+// catches the pointer, so a click beside a button never reaches what lies under the menu.
+GameObject& Plate(GameObject& t_Parent, const char* t_Sprite, Vector2 t_Position, Vector2 t_Size) {
+    GameObject& plate = Child(t_Parent, "Plate");
+    Place(plate, kCentre, t_Position, t_Size);
+    plate.AddComponent<eng::UIImage>(Sprite(t_Parent.world(), t_Sprite));
+    return plate;
+}
+
+// Shows the focus: a marker left of the control, and the pointer over it takes the focus.
+void MakeFocusable(eng::UIButton& t_Button, float t_Height) {
+    GameObject& marker = Child(t_Button.gameObject(), "Focus");
+    Place(marker, {0.0f, 0.5f}, {-6.0f, 0.0f}, {8.0f, t_Height});
+    eng::UIText& arrow = marker.AddComponent<eng::UIText>(">");
+    arrow.setAlignment(eng::TextAlign::Center);
+    arrow.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    marker.SetActive(false);
+    t_Button.setSelectionMarker(&marker);
+    eng::UIButton* button = &t_Button;
+    t_Button.onPointerEnter.Add([button] { button->world().service<eng::EventSystem>().SetSelected(button); });
+}
+
+// A menu button in the title's look: normal, focused (double rim) and pressed (checker face).
+eng::UIButton& MenuButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text,
+                          Vector2 t_Position, bool t_Small = false) {
+    eng::World& world = t_Parent.world();
+    const std::string look = t_Small ? "ui/title/small_button_" : "ui/title/button_";
+    const Vector2 size = t_Small ? kSmallButtonSize : kButtonSize;
+    GameObject& object = Child(t_Parent, t_Name);
+    Place(object, kCentre, t_Position, size);
+    object.AddComponent<eng::UIImage>(Sprite(world, look + "normal"));
+    eng::UIButton& button = object.AddComponent<eng::UIButton>();
+    button.setTransition(eng::Transition::SpriteSwap);
+    const eng::Sprite* focused = Sprite(world, look + "focused");
+    button.spriteState().highlighted = focused;
+    button.spriteState().selected = focused;
+    button.spriteState().pressed = Sprite(world, look + "pressed");
+    Label(object, "Label", t_Text, {0, 0}, size);
+    MakeFocusable(button, size.y);
+    return button;
+}
+
+void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    eng::World& world = t_Canvas.world();
+    GameObject& art = Child(t_Canvas, "Title Splash");
+    eng::UIImage& logo = art.AddComponent<eng::UIImage>(Sprite(world, Sprites::kLogo));
+    Place(art, {0.5f, 1.0f}, {0, -34}, {16, 16});
+    logo.SetNativeSize();
+    logo.setRaycastTarget(false);
+    t_Title.m_TitleSplashImage = &logo;
+    eng::UIImage& veil = Picture(art, "Veil", Sprite(world, Sprites::kLogoVeil), {0, 0});
+    veil.gameObject().SetActive(false);
+    t_Title.m_TitleSplashVeil = &veil.gameObject();
+
+    // The moor under the title: a horizon, the car waiting on the road and the survivor
+    // walking up to it.
+    GameObject& moor = Child(t_Canvas, "Moor");
+    Stretch(moor);
+    t_Title.m_Backdrop = &moor;
+    GameObject& horizon = Child(moor, "Horizon");
+    Place(horizon, kCentre, {0, -57}, {384, 1});
+    horizon.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    for (int i = 0; i < 24; ++i) {
+        GameObject& tuft = Child(moor, "Tuft");
+        const float x = static_cast<float>((i * 53) % 384 - 192);
+        const float y = static_cast<float>(-62 - (i * 7) % 40);
+        Place(tuft, kCentre, {x, y}, {static_cast<float>(1 + i % 3), 1});
+        tuft.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    }
+    Picture(moor, "Car", FirstFrame(world, "items/car"), {60, -48});
+    Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {20, -48});
+}
+
+void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    GameObject& splash = Screen(t_Canvas, "Splash");
+    Label(splash, "Tagline", TitleTexts::kTagline, {0, 40}, {300, 10});
+    GameObject& prompt = Child(splash, "Prompt");
+    Stretch(prompt);
+    GUIBlink& blink = prompt.AddComponent<GUIBlink>();
+    blink.m_OnSeconds = 0.9f;
+    blink.m_OffSeconds = 0.3f;
+    eng::UIText& press = Label(prompt, "Press Any Key", TitleTexts::kPressAnyKey, {0, -20}, {200, 10});
+    blink.m_Target = &press.gameObject();
+    t_Title.m_SplashCanvas = &splash;
+}
+
+void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    GameObject& menu = Screen(t_Canvas, "Main Menu");
+    GameObject& plate = Plate(menu, Sprites::kMenuPlate, {0, -8}, {128, 112});
+    GUITitleScreen* title = &t_Title;
+    const struct {
+        const char* name;
+        const char* text;
+        void (GUITitleScreen::*press)();
+    } entries[] = {
+        {"Continue Button", TitleTexts::kContinue, &GUITitleScreen::RequestContinueGame},
+        {"New Game Button", TitleTexts::kNewGame, &GUITitleScreen::NewGameButton},
+        {"Achievements Button", TitleTexts::kAchievements, &GUITitleScreen::ShowAchievements},
+        {"Leaderboards Button", TitleTexts::kLeaderboards, &GUITitleScreen::ShowLeaderboards},
+        {"Erase Button", TitleTexts::kErase, &GUITitleScreen::RequestEraseQuestion},
+        {"Quit Button", TitleTexts::kQuit, &GUITitleScreen::QuitButton},
+    };
+    float y = 40;
+    for (const auto& entry : entries) {
+        eng::UIButton& button = MenuButton(plate, entry.name, entry.text, {0, y});
+        button.onClick.Add([title, press = entry.press] { (title->*press)(); });
+        if (entry.press == &GUITitleScreen::RequestContinueGame) t_Title.m_ContinueButton = &button;
+        if (entry.press == &GUITitleScreen::NewGameButton) t_Title.m_NewGameButton = &button;
+        t_Title.m_MenuEntries.push_back(&button);
+        y -= 16;
+    }
+    t_Title.m_MainMenuCanvas = &menu;
+}
+
+// A yes-or-no question; the safe answer has the focus, so a hurried press keeps what is saved.
+GameObject& BuildQuestion(GameObject& t_Canvas, const char* t_Name, const char* t_Question, const char* t_Detail,
+                          const char* t_Confirm, std::function<void()> t_OnConfirm, GUITitleScreen& t_Title,
+                          eng::Selectable*& t_Focus) {
+    GameObject& screen = Screen(t_Canvas, t_Name);
+    GameObject& plate = Plate(screen, Sprites::kQuestionPlate, {0, -8}, {220, 64});
+    Label(plate, "Question", t_Question, {0, 18}, {200, 10});
+    Label(plate, "Detail", t_Detail, {0, 6}, {200, 10});
+    eng::UIButton& confirm = MenuButton(plate, "Confirm Button", t_Confirm, {-40, -16}, true);
+    eng::UIButton& keep = MenuButton(plate, "Keep Button", TitleTexts::kKeep, {40, -16}, true);
+    confirm.onClick.Add(std::move(t_OnConfirm));
+    GUITitleScreen* title = &t_Title;
+    keep.onClick.Add([title] { title->Back(); });
+    t_Focus = &keep;
+    return screen;
+}
+
+eng::UIButton& BackButton(GameObject& t_Plate, GUITitleScreen& t_Title, Vector2 t_Position) {
+    eng::UIButton& back = MenuButton(t_Plate, "Back Button", TitleTexts::kBack, t_Position, true);
+    GUITitleScreen* title = &t_Title;
+    back.onClick.Add([title] { title->Back(); });
+    return back;
+}
+
+void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    eng::World& world = t_Canvas.world();
+    GameObject& screen = Screen(t_Canvas, "Class Select");
+    GUICharacterSelect& select = screen.AddComponent<GUICharacterSelect>();
+    select.m_TitleScreenController = &t_Title;
+    select.m_ClassSprites = {Sprite(world, "ui/title/class_survivor"), Sprite(world, "ui/title/class_hunter"),
+                             Sprite(world, "ui/title/class_assault")};
+    select.m_LockedClassSprite = Sprite(world, Sprites::kLockedCard);
+    select.m_CheckedSprite = Sprite(world, Sprites::kCheckOn);
+    select.m_UncheckedSprite = Sprite(world, Sprites::kCheckOff);
+
+    GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
+    Label(plate, "Heading", TitleTexts::kChooseClass, {0, 74}, {300, 10});
+
+    const Vector2 card{-92, 22};
+    select.m_PreviousClassImage = &Picture(plate, "Previous Class", select.m_ClassSprites[0], card);
+    GameObject& holder = Child(plate, "Selected Class");
+    Place(holder, kCentre, card, {56, 56});
+    select.m_SelectedClassImage = &holder.AddComponent<eng::UIImage>(select.m_ClassSprites[0]);
+    select.m_SelectedClassImage->setRaycastTarget(false);
+    holder.AddComponent<GUISlideIn>();
+    select.m_SelectedClassObject = &holder;
+    select.m_ClassNameText = &Label(plate, "Class Name", "", {card.x, -16}, {150, 10});
+    select.m_UnlockHintText = &Label(plate, "Unlock Hint", "", {card.x, -40}, {160, 30});
+    select.m_UnlockHintText->setWrap(true);
+
+    const float right = 84;
+    select.m_RankText = &Label(plate, "Rank", "", {right, 44}, {140, 10});
+    select.m_PlaytimeText = &Label(plate, "Playtime", "", {right, 32}, {140, 10});
+    eng::UIButton& next = MenuButton(plate, "Next Class Button", TitleTexts::kNextClass, {right, 8});
+    eng::UIButton& confirm = MenuButton(plate, "Confirm Class Button", TitleTexts::kConfirmClass, {right, -8});
+    select.m_ConfirmClassButton = &confirm.gameObject();
+    GUICharacterSelect* chooser = &select;
+    next.onClick.Add([chooser] { chooser->RequestNextClass(); });
+    confirm.onClick.Add([chooser] { chooser->ConfirmClass(); });
+
+    GameObject& skip = Child(plate, "Skip Cutscene");
+    Place(skip, kCentre, {right, -28}, kButtonSize);
+    select.m_SkipCutsceneCanvas = &skip;
+    eng::UIButton& toggle = MenuButton(skip, "Skip Intro Toggle", "", {0, 0});
+    select.m_SkipIntroBox = &Picture(toggle.gameObject(), "Box", select.m_UncheckedSprite, {-36, 0});
+    Label(toggle.gameObject(), "Skip Label", TitleTexts::kSkipIntro, {6, 0}, {70, 10}, eng::TextAlign::Left);
+    toggle.onClick.Add([chooser] { chooser->RequestSkipIntro(!chooser->m_SkipIntro); });
+
+    BackButton(plate, t_Title, {right, -64});
+    t_Title.m_ClassSelectCanvas = &screen;
+    t_Title.m_ClassSelectFocus = &confirm;
+    t_Title.m_ClassSelectFallback = &next;
+}
+
+void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    eng::World& world = t_Canvas.world();
+    GameObject& screen = Screen(t_Canvas, "Achievements");
+    GUIAchievementsScreen& shown = screen.AddComponent<GUIAchievementsScreen>();
+    GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
+    Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
+    shown.m_CountText = &Label(plate, "Count", "", {130, 74}, {90, 10}, eng::TextAlign::Right);
+
+    const auto all = AllAchievements();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const float x = i < 8 ? -84.0f : 86.0f;
+        const float y = 56.0f - 14.0f * static_cast<float>(i % 8);
+        char medal[48];
+        std::snprintf(medal, sizeof medal, "ui/title/achievement_%02zu", i);
+        shown.m_EarnedMedals[i] = Sprite(world, medal);
+        shown.m_LockedMedals[i] = Sprite(world, std::string(medal) + "_locked");
+
+        GameObject& entry = Child(plate, std::string(ToString(all[i])));
+        Place(entry, kCentre, {x, y}, {164, 12});
+        // An invisible face that catches the pointer; the marker shows the focus.
+        entry.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
+        eng::UIButton& control = entry.AddComponent<eng::UIButton>();
+        control.setTransition(eng::Transition::None);
+        MakeFocusable(control, 12);
+        GUIAchievementsScreen::Entry& slot = shown.m_Entries[i];
+        slot.m_Control = &control;
+        slot.m_Medal = &Picture(entry, "Medal", shown.m_EarnedMedals[i], {-76, 0});
+        control.setTargetGraphic(slot.m_Medal);
+        slot.m_Name = &Label(entry, "Name", "", {16, 0}, {160, 10}, eng::TextAlign::Left);
+        eng::UIImage& veil = Picture(entry, "Veil", Sprite(world, Sprites::kNameVeil), {18, 0});
+        slot.m_Veil = &veil.gameObject();
+    }
+    shown.m_DescriptionText = &Label(plate, "Description", "", {0, -58}, {340, 10});
+    t_Title.m_AchievementsFocus = shown.m_Entries[0].m_Control;
+    BackButton(plate, t_Title, {0, -74});
+    t_Title.m_AchievementsCanvas = &shown;
+}
+
+void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    GameObject& screen = Screen(t_Canvas, "Leaderboards");
+    GUILeaderboardsScreen& shown = screen.AddComponent<GUILeaderboardsScreen>();
+    GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
+    Label(plate, "Heading", TitleTexts::kLeaderboards, {0, 74}, {200, 10});
+    Label(plate, "Best Heading", "Your best", {50, 58}, {80, 10}, eng::TextAlign::Right);
+    Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right);
+    for (std::size_t i = 0; i < shown.m_Rows.size(); ++i) {
+        const float y = 42.0f - 14.0f * static_cast<float>(i);
+        GUILeaderboardsScreen::Row& row = shown.m_Rows[i];
+        row.m_Title = &Label(plate, "Board Title", "", {-88, y}, {160, 10}, eng::TextAlign::Left);
+        row.m_Value = &Label(plate, "Board Best", "", {50, y}, {80, 10}, eng::TextAlign::Right);
+        row.m_Date = &Label(plate, "Board Date", "", {128, y}, {70, 10}, eng::TextAlign::Right);
+    }
+    t_Title.m_LeaderboardsFocus = &BackButton(plate, t_Title, {0, -74});
+    t_Title.m_LeaderboardsCanvas = &shown;
+}
+
+void BuildTransitions(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    GameObject& flash = Screen(t_Canvas, "New Game Flash");
+    GUIBlink& blink = flash.AddComponent<GUIBlink>();
+    GameObject& light = Child(flash, "Light");
+    Stretch(light);
+    light.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    light.SetActive(false);
+    blink.m_Target = &light;
+    blink.m_OnSeconds = 0.08f;
+    blink.m_OffSeconds = 0.08f;
+    blink.m_Times = 2;
+    t_Title.m_NewGameFlash = &flash;
+
+    GameObject& transition = Screen(t_Canvas, "Load Transition");
+    transition.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    Label(transition, "Loading", TitleTexts::kLoading, {150, -96}, {70, 10}, eng::TextAlign::Right);
+    t_Title.m_LoadTransition = &transition;
+}
+
+void BuildSounds(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    eng::World& world = t_Canvas.world();
+    eng::AudioSource& music = Child(t_Canvas, "Menu Music").AddComponent<eng::AudioSource>();
+    music.setClip(Clip(world, "music/title"));
+    music.setLoop(true);
+    music.setOutputGroup("Music");
+    t_Title.m_MenuMusicSource = &music;
+    eng::AudioSource& announcer = Child(t_Canvas, "Announcer").AddComponent<eng::AudioSource>();
+    announcer.setClip(Clip(world, "sfx/ui/title_announcer"));
+    announcer.setOutputGroup("Game");
+    t_Title.m_AnnouncerSource = &announcer;
+    eng::AudioSource& menu = Child(t_Canvas, "Menu Sounds").AddComponent<eng::AudioSource>();
+    menu.setOutputGroup("Game");
+    t_Title.m_MenuSounds = &menu;
+    t_Title.m_MenuOpenClip = Clip(world, "sfx/ui/menu_open");
+    t_Title.m_MenuCloseClip = Clip(world, "sfx/ui/menu_close");
+    t_Title.m_MenuMoveClip = Clip(world, "sfx/ui/type_key");
+}
+
+}  // namespace
+
+GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& t_Options) {
+    eng::World::ConstructionScope scope(t_World);
+    GameObject& canvasObject = t_World.CreateObject("Title Canvas");
+    canvasObject.AddComponent<eng::Canvas>();
+    GUITitleScreen& title = canvasObject.AddComponent<GUITitleScreen>();
+    title.m_GameSceneName = t_Options.m_GameSceneName;
+    title.m_IntroSceneName = t_Options.m_IntroSceneName;
+    title.m_OpenTutorial = t_Options.m_OpenTutorial;
+
+    BuildSounds(canvasObject, title);
+    BuildTitleArt(canvasObject, title);
+    BuildSplash(canvasObject, title);
+    BuildMainMenu(canvasObject, title);
+    GUITitleScreen* controller = &title;
+    title.m_NewRunCanvas = &BuildQuestion(
+        canvasObject, "New Run Question", TitleTexts::kAbandonQuestion, TitleTexts::kAbandonDetail,
+        TitleTexts::kAbandon, [controller] { controller->DeleteRun(); }, title, title.m_NewRunFocus);
+    title.m_EraseCanvas = &BuildQuestion(
+        canvasObject, "Erase Question", TitleTexts::kEraseQuestion, TitleTexts::kEraseDetail, TitleTexts::kEraseConfirm,
+        [controller] { controller->DeleteSave(); }, title, title.m_EraseFocus);
+    BuildClassSelect(canvasObject, title);
+    BuildAchievements(canvasObject, title);
+    BuildLeaderboards(canvasObject, title);
+    title.m_TutorialCanvas = &Screen(canvasObject, "Tutorial");
+    BuildTransitions(canvasObject, title);
+    return title;
+}
+
+}  // namespace qm

@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/TempFolder.hpp"
+#include "app/ContentLoader.hpp"
+#include "core/SceneNames.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UIText.hpp"
+#include "run/RunOptions.hpp"
+#include "scenes/TitleScene.hpp"
+#include "services/LocalAchievementStore.hpp"
+#include "ui/title/GUIAchievementsScreen.hpp"
+#include "ui/title/GUICharacterSelect.hpp"
+#include "ui/title/GUILeaderboardsScreen.hpp"
+#include "ui/title/GUITitleScreen.hpp"
+
+using namespace qm;
+using eng::Key;
+
+namespace {
+
+// The title as the program opens it: content loaded, stores on a fresh folder, the picture at
+// the game's resolution so the pointer can find the buttons. The scenes a game can go on to are
+// stand-ins that only note that they were loaded.
+class TitleScene : public ::testing::Test {
+protected:
+    eng::World world;
+    qmtest::TempFolder folder;
+    std::vector<std::string> loaded;
+    std::vector<eng::GameObject*> tutorialsOpened;
+    std::function<void()> closeTutorial;
+
+    void SetUp() override {
+        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        LoadContent(world);
+        world.service<eng::Renderer>().setResolution(384, 216);
+        for (const char* scene : {kMainScenePC, kMainSceneMobile})
+            world.RegisterScene(scene, [this, scene](eng::World&) { loaded.push_back(scene); });
+    }
+    void WithIntro() {
+        world.RegisterScene(kIntroCutsceneScene, [this](eng::World&) { loaded.push_back(kIntroCutsceneScene); });
+    }
+    void Open(TutorialOpener t_Tutorial = {}) {
+        RegisterTitleScene(world, std::move(t_Tutorial));
+        ASSERT_TRUE(world.LoadSceneNow(kTitleScreenScene));
+        Frames(2);
+    }
+    void OpenWithTutorial() {
+        Open([this](eng::GameObject& t_Parent, std::function<void()> t_OnClosed) {
+            tutorialsOpened.push_back(&t_Parent);
+            closeTutorial = std::move(t_OnClosed);
+        });
+    }
+    void Frames(int t_Count) {
+        for (int i = 0; i < t_Count; ++i) {
+            world.Frame(1.0f / 60.0f);
+            In().ClearEdges();
+        }
+    }
+    void Seconds(float t_Seconds) { Frames(static_cast<int>(t_Seconds * 60.0f + 0.5f)); }
+    eng::Input& In() { return world.service<eng::Input>(); }
+    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    void Press(Key t_Key) {
+        In().SetKey(t_Key, true);
+        Frames(1);
+        In().SetKey(t_Key, false);
+        Frames(1);
+    }
+    void Pad(eng::PadButton t_Button) {
+        In().SetPad(t_Button, true);
+        Frames(1);
+        In().SetPad(t_Button, false);
+        Frames(1);
+    }
+    void Click(const eng::Selectable& t_Control) {
+        const eng::PixelRect rect = t_Control.gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+        const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2),
+                                  static_cast<float>(rect.y + rect.height / 2)};
+        In().SetPointerInside(true);
+        In().SetPointer(middle, false);
+        Frames(1);
+        In().SetPointer(middle, true);
+        Frames(1);
+        In().SetPointer(middle, false);
+        Frames(1);
+    }
+    GUITitleScreen& Title() { return *world.FindObjectOfType<GUITitleScreen>(true); }
+    GUICharacterSelect& Select() { return *world.FindObjectOfType<GUICharacterSelect>(true); }
+    const eng::Selectable* Focus() { return world.service<eng::EventSystem>().selected(); }
+    bool Shown(const eng::Component* t_Control) { return t_Control && t_Control->gameObject().activeInHierarchy(); }
+    const eng::Sprite* Card() { return Select().m_SelectedClassImage->sprite(); }
+    const eng::Sprite* Sprite(const char* t_Name) { return world.service<eng::SpriteLibrary>().Get(t_Name); }
+    void SaveARun() {
+        for (const char* file : {"Game", "Upgrades", "Maze", "Items", "Actors", "Player", "Run"})
+            Store().Write("Save_Point", 3, file);
+        Store().Write("Day", 9, "Game");
+    }
+    // From the splash into the main menu (no tutorial hook, or one seen before).
+    void ToMainMenu() {
+        Press(Key::Return);
+        ASSERT_EQ(Title().view(), TitleView::MainMenu);
+    }
+};
+
+}  // namespace
+
+TEST_F(TitleScene, TheVeryFirstStartOffersOnlyTheFirstClassAndPlaysTheIntro) {
+    WithIntro();
+    Open();
+    ASSERT_TRUE(Store().FileExists("Save")) << "the profile is made on the first start";
+    EXPECT_FALSE(Store().Read<bool>("Shown_Intro", "Save"));
+    EXPECT_EQ(Title().view(), TitleView::Splash);
+    EXPECT_FALSE(Shown(Title().m_ContinueButton)) << "no run is saved";
+
+    ToMainMenu();
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", "Save")) << "no tutorial was shown in this build";
+    EXPECT_EQ(Focus(), Title().m_NewGameButton);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::ClassSelect) << "nothing to abandon: straight to the select";
+    EXPECT_EQ(Card(), Sprite("ui/title/class_survivor"));
+    EXPECT_TRUE(Shown(Select().m_ConfirmClassButton->GetComponent<eng::UIButton>()));
+    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->activeInHierarchy()) << "a first-time player always sees the intro";
+    EXPECT_EQ(Select().m_RankText->text(), "Rank: --");
+    EXPECT_EQ(Select().m_PlaytimeText->text(), "Time: --:--:--");
+
+    for (const PlayerClass locked : {PlayerClass::ASSAULT, PlayerClass::HUNTER}) {
+        Select().RequestNextClass();
+        EXPECT_EQ(Select().m_SelectedClass, locked);
+        EXPECT_EQ(Card(), Sprite("ui/title/class_locked"));
+        EXPECT_FALSE(Select().m_ConfirmClassButton->activeSelf());
+        EXPECT_NE(Select().m_UnlockHintText->text(), "") << "a locked class says how it is earned";
+    }
+    Select().RequestNextClass();
+    EXPECT_EQ(Select().m_SelectedClass, PlayerClass::SURVIVOR);
+
+    Click(*Select().m_ConfirmClassButton->GetComponent<eng::UIButton>());
+    EXPECT_EQ(Store().ReadEnum<PlayerClass>("Player_Class", "Player"), PlayerClass::SURVIVOR);
+    EXPECT_TRUE(Store().Read<bool>("Shown_Intro", "Save"));
+    Seconds(4.9f);
+    EXPECT_TRUE(loaded.empty()) << "the flash and the transition take five seconds";
+    Seconds(0.2f);
+    EXPECT_EQ(loaded, std::vector<std::string>{kIntroCutsceneScene});
+}
+
+TEST_F(TitleScene, ABuildWithoutTheIntroGoesStraightToTheGame) {
+    Open();
+    ToMainMenu();
+    Press(Key::Return);
+    Press(Key::Return);
+    Seconds(5.2f);
+    EXPECT_EQ(loaded, std::vector<std::string>{kMainScenePC});
+    EXPECT_FALSE(Store().Read<bool>("Shown_Intro", "Save")) << "the intro was not seen";
+}
+
+TEST_F(TitleScene, ASavedRunIsContinuedOrAbandonedOnlyAfterTheQuestion) {
+    SaveARun();
+    Open();
+    ToMainMenu();
+    ASSERT_TRUE(Shown(Title().m_ContinueButton));
+    EXPECT_EQ(Focus(), Title().m_ContinueButton);
+
+    Press(Key::Down);
+    EXPECT_EQ(Focus(), Title().m_NewGameButton);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::NewRunQuestion);
+    EXPECT_EQ(Focus(), Title().m_NewRunFocus) << "the safe answer has the focus";
+    Press(Key::Return);
+    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    EXPECT_TRUE(Store().FileExists("Game")) << "keeping the run keeps it";
+    EXPECT_EQ(Focus(), Title().m_NewGameButton) << "back on the entry that opened the question";
+
+    Store().Write("ASSAULT_Unlocked", true, "Save");
+    Press(Key::Return);
+    Press(Key::Left);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    for (const char* file : {"Game", "Upgrades", "Maze", "Items", "Actors", "Player", "Run"})
+        EXPECT_FALSE(Store().FileExists(file)) << file;
+    EXPECT_TRUE(Store().KeyExists("ASSAULT_Unlocked", "Save")) << "the profile stays";
+    EXPECT_FALSE(Title().m_ContinueButton->gameObject().activeSelf());
+}
+
+TEST_F(TitleScene, ContinueLoadsTheGameSceneOfThisDevice) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch controls" : "keyboard");
+        loaded.clear();
+        world.service<RunOptions>().m_TouchControls = touch;
+        SaveARun();
+        Open();
+        ToMainMenu();
+        Press(Key::Return);
+        EXPECT_EQ(Title().view(), TitleView::Starting);
+        EXPECT_FALSE(Title().m_MenuMusicSource->isPlaying()) << "the menu music stops";
+        EXPECT_TRUE(Title().m_AnnouncerSource->isPlaying()) << "the announcer speaks";
+        Seconds(2.1f);
+        EXPECT_TRUE(Title().m_LoadTransition->activeInHierarchy());
+        Seconds(3.1f);
+        EXPECT_EQ(loaded, std::vector<std::string>{touch ? kMainSceneMobile : kMainScenePC});
+        EXPECT_TRUE(Store().FileExists("Game")) << "the game scene resumes it";
+    }
+}
+
+TEST_F(TitleScene, APlayerWhoHasSeenTheIntroSkipsItUnlessTheyTurnTheToggleOff) {
+    WithIntro();
+    Store().Write("Shown_Tutorial", true, "Save");
+    Store().Write("Shown_Intro", true, "Save");
+    for (const bool untick : {false, true}) {
+        SCOPED_TRACE(untick ? "toggle turned off" : "as offered");
+        loaded.clear();
+        Open();
+        ToMainMenu();
+        Press(Key::Return);
+        ASSERT_TRUE(Select().m_SkipCutsceneCanvas->activeInHierarchy());
+        EXPECT_TRUE(Select().m_SkipIntro);
+        EXPECT_EQ(Select().m_SkipIntroBox->sprite(), Sprite("ui/title/check_on"));
+        if (untick) {
+            Press(Key::Down);
+            Press(Key::Return);
+            EXPECT_FALSE(Select().m_SkipIntro);
+            Press(Key::Up);
+        }
+        Press(Key::Return);
+        Seconds(5.2f);
+        EXPECT_EQ(loaded, std::vector<std::string>{untick ? kIntroCutsceneScene : kMainScenePC});
+    }
+}
+
+TEST_F(TitleScene, TheSelectUnlocksFromBestRanksButShowsTheFirstClassFirst) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    Store().WriteEnum("SURVIVOR_Rank", GameRank::B, "Save");
+    Store().Write("SURVIVOR_Hours", 1.0f, "Save");
+    Store().Write("SURVIVOR_Minutes", 5.0f, "Save");
+    Store().Write("SURVIVOR_Seconds", 7.9f, "Save");
+    Open();
+    ToMainMenu();
+    Press(Key::Return);
+    EXPECT_TRUE(Store().KeyExists("ASSAULT_Unlocked", "Save"));
+    EXPECT_FALSE(Store().KeyExists("HUNTER_Unlocked", "Save"));
+    EXPECT_EQ(Select().m_SelectedClass, PlayerClass::SURVIVOR);
+    EXPECT_EQ(Select().m_RankText->text(), "Rank: B");
+    EXPECT_EQ(Select().m_PlaytimeText->text(), "Time: 01:05:07");
+
+    Press(Key::Up);
+    EXPECT_EQ(Focus()->gameObject().name(), "Next Class Button");
+    Press(Key::Return);
+    EXPECT_EQ(Select().m_SelectedClass, PlayerClass::ASSAULT);
+    EXPECT_EQ(Card(), Sprite("ui/title/class_assault"));
+    EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf());
+    EXPECT_EQ(Select().m_RankText->text(), "Rank: --");
+    Press(Key::Return);
+    EXPECT_EQ(Card(), Sprite("ui/title/class_locked")) << "HUNTER waits for a best rank with ASSAULT";
+}
+
+TEST_F(TitleScene, TheTutorialOpensOnTheVeryFirstStartOnly) {
+    OpenWithTutorial();
+    Press(Key::Space);
+    ASSERT_EQ(tutorialsOpened.size(), 1u);
+    EXPECT_EQ(tutorialsOpened.front(), Title().m_TutorialCanvas);
+    EXPECT_TRUE(Title().m_TutorialCanvas->activeInHierarchy());
+    EXPECT_EQ(Title().view(), TitleView::Tutorial);
+    EXPECT_TRUE(Store().Read<bool>("Shown_Tutorial", "Save")) << "written at once, before it is closed";
+    Press(Key::Escape);
+    EXPECT_EQ(Title().view(), TitleView::Tutorial) << "the tutorial closes itself";
+    In().SetKey(Key::Escape, true);
+    closeTutorial();  // as the tutorial does on Escape, before the title's own update
+    Frames(1);
+    In().SetKey(Key::Escape, false);
+    EXPECT_EQ(Title().view(), TitleView::MainMenu) << "the key that closed the tutorial does not also go back";
+    EXPECT_FALSE(Title().m_TutorialCanvas->activeInHierarchy());
+
+    OpenWithTutorial();
+    Press(Key::Space);
+    EXPECT_EQ(tutorialsOpened.size(), 1u);
+    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+}
+
+TEST_F(TitleScene, EveryScreenIsReachedAndLeftWithKeysPadAndPointer) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    Open();
+    Pad(eng::PadButton::South);
+    ASSERT_EQ(Title().view(), TitleView::MainMenu);
+    eng::UIButton* achievements = dynamic_cast<eng::UIButton*>(Title().m_NewGameButton->FindSelectable({0, -1}));
+    ASSERT_NE(achievements, nullptr);
+    Click(*achievements);
+    EXPECT_EQ(Title().view(), TitleView::Achievements);
+    EXPECT_EQ(Focus(), Title().m_AchievementsFocus);
+    Pad(eng::PadButton::East);
+    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    EXPECT_EQ(Focus(), achievements);
+
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_EQ(Title().view(), TitleView::Leaderboards);
+    Press(Key::Return);
+    EXPECT_EQ(Title().view(), TitleView::MainMenu) << "the focused Back button";
+    Press(Key::Escape);
+    EXPECT_EQ(Title().view(), TitleView::Splash);
+    Press(Key::Escape);
+    EXPECT_EQ(Title().view(), TitleView::Splash) << "nothing lies behind the splash";
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST_F(TitleScene, ErasingEverythingAsksFirstAndLeadsBackToTheFirstStart) {
+    SaveARun();
+    Store().Write("Shown_Tutorial", true, "Save");
+    Store().Write("HUNTER_Unlocked", true, "Save");
+    Open();
+    ToMainMenu();
+    Title().RequestEraseQuestion();
+    ASSERT_EQ(Title().view(), TitleView::EraseQuestion);
+    Press(Key::Return);
+    EXPECT_TRUE(Store().FileExists("Save")) << "the focused answer keeps everything";
+
+    Title().RequestEraseQuestion();
+    Press(Key::Left);
+    Press(Key::Return);
+    EXPECT_FALSE(Store().FileExists("Save"));
+    EXPECT_FALSE(Store().FileExists("Game"));
+    EXPECT_EQ(Title().view(), TitleView::Splash);
+    EXPECT_FALSE(Title().m_ContinueButton->gameObject().activeSelf());
+}
+
+TEST_F(TitleScene, AStrayRequestCannotStartARunOutsideTheSelect) {
+    Open();
+    ToMainMenu();
+    Title().RequestStartNewGame(true);
+    Seconds(6.0f);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+}
+
+TEST_F(TitleScene, TheProfileScreensShowWhatTheProfileHolds) {
+    LocalAchievementStore profile(Store(), [] { return LocalDate{2026, 12, 24}; });
+    profile.Unlock(AchievmentType::CQC_MASTER);
+    profile.Submit(LeaderboardType::KNIFE_KILLS, 57);
+    profile.Submit(LeaderboardType::HUNTER_TIME, 3723000);
+    Open();
+    ToMainMenu();
+    Title().ShowAchievements();
+    Frames(1);
+    const GUIAchievementsScreen& achievements = *Title().m_AchievementsCanvas;
+    const auto earned = static_cast<std::size_t>(AchievmentType::CQC_MASTER);
+    EXPECT_EQ(achievements.m_Entries[earned].m_Medal->sprite(), Sprite("ui/title/achievement_12"));
+    EXPECT_FALSE(achievements.m_Entries[earned].m_Veil->activeSelf());
+    EXPECT_EQ(achievements.m_Entries[0].m_Medal->sprite(), Sprite("ui/title/achievement_00_locked"));
+    EXPECT_TRUE(achievements.m_Entries[0].m_Veil->activeSelf()) << "one not yet earned is greyed";
+    EXPECT_EQ(achievements.m_CountText->text(), "1 / 16 earned");
+    EXPECT_EQ(achievements.m_DescriptionText->text(), "Live through the first week (not yet)");
+
+    Press(Key::Escape);
+    Title().ShowLeaderboards();
+    const GUILeaderboardsScreen& boards = *Title().m_LeaderboardsCanvas;
+    const auto row = [&](LeaderboardType t_Board) { return boards.m_Rows[static_cast<std::size_t>(t_Board)]; };
+    EXPECT_EQ(row(LeaderboardType::KNIFE_KILLS).m_Value->text(), "57");
+    EXPECT_EQ(row(LeaderboardType::KNIFE_KILLS).m_Date->text(), "2026-12-24");
+    EXPECT_EQ(row(LeaderboardType::HUNTER_TIME).m_Value->text(), "01:02:03");
+    EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Value->text(), "--");
+    EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Date->text(), "");
+}
+
+TEST_F(TitleScene, ADamagedProfileIsSetAsideAndTheTitleStartsAfresh) {
+    {
+        eng::SaveStore other(folder.path() / "saves");
+        other.Write("Shown_Tutorial", true, "Save");
+    }
+    std::ofstream(Store().PathOf("Save"), std::ios::trunc) << "{\"format\": 1, \"values\": {";
+    eng::LogCapture log;
+    Open();
+    EXPECT_TRUE(std::filesystem::exists(Store().PathOf("Save").string() + ".damaged"));
+    ASSERT_TRUE(Store().KeyExists("Shown_Tutorial", "Save")) << "a fresh profile was made";
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", "Save"));
+    ToMainMenu();
+    Press(Key::Return);
+    EXPECT_EQ(Title().view(), TitleView::ClassSelect);
+}
+
+TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    Store().Write("Shown_Intro", true, "Save");
+    Open();
+    ToMainMenu();
+    Press(Key::Return);
+    ASSERT_TRUE(Select().m_SkipCutsceneCanvas->activeInHierarchy());
+    Press(Key::Up);
+    Press(Key::Return);
+    ASSERT_EQ(Card(), Sprite("ui/title/class_locked"));
+    Press(Key::Escape);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    ASSERT_NE(Focus(), nullptr) << "a locked class hides the confirm button, not the focus";
+    EXPECT_EQ(Focus()->gameObject().name(), "Next Class Button");
+
+    Press(Key::Escape);
+    Title().RequestEraseQuestion();
+    Press(Key::Left);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::Splash);
+    Press(Key::Return);
+    Press(Key::Return);
+    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->activeInHierarchy()) << "the intro counts as unseen again";
+    EXPECT_FALSE(Select().m_SkipIntro);
+    while (Select().m_SelectedClass != PlayerClass::SURVIVOR) Select().RequestNextClass();
+    EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf()) << "the first class is always available";
+}
