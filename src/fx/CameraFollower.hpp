@@ -6,6 +6,7 @@
 
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {
@@ -18,7 +19,7 @@ enum class OrientationMode : int { UNKNOWN = 0, PORTRAIT = 1, LANDSCAPE = 2, SQU
 
 class CameraFollower : public eng::Component, public ISaveable {
 public:
-    static constexpr const char* kFollowModeKey = "Follow_Mode";
+    static constexpr const char* kFollowModeKey = PreferenceKeys::kFollowMode;
 
     eng::Transform* m_PlayerTransform = nullptr;
     eng::Transform* m_CarTransform = nullptr;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/KeyBindings.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
 #include "input/CharacterController2D.hpp"
 #include "input/TouchInputHandler.hpp"
 
@@ -11,22 +13,20 @@ namespace qm {
 
 namespace {
 
-using eng::Key;
 using eng::PadButton;
 
-// One direction's sources: two keys and a d-pad button.
+// One direction's sources: the action's keys and a d-pad button.
 struct DirectionSource {
     Vector2Int direction;
-    Key key;
-    Key alternate;
+    InputAction action;
     PadButton pad;
 };
 
 constexpr DirectionSource kDirections[] = {
-    {{0, 1}, Key::Up, Key::W, PadButton::DpadUp},
-    {{0, -1}, Key::Down, Key::S, PadButton::DpadDown},
-    {{1, 0}, Key::Right, Key::D, PadButton::DpadRight},
-    {{-1, 0}, Key::Left, Key::A, PadButton::DpadLeft},
+    {{0, 1}, InputAction::UP, PadButton::DpadUp},
+    {{0, -1}, InputAction::DOWN, PadButton::DpadDown},
+    {{1, 0}, InputAction::RIGHT, PadButton::DpadRight},
+    {{-1, 0}, InputAction::LEFT, PadButton::DpadLeft},
 };
 
 }  // namespace
@@ -41,7 +41,23 @@ Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
     return {};
 }
 
+void HardwareInputHandler::Awake() {
+    world().service<KeyBindings>().Load(world().service<eng::Storage>().preferences());
+}
+
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
+    const KeyBindings& keys = world().service<KeyBindings>();
+    // While the options menu waits for a key to bind, the keys belong to it.
+    if (keys.m_Capturing) {
+        m_KeyPressInput = {};
+        m_KeyDownInput = {};
+        m_MoveInput = {};
+        m_FirePressed = false;
+        m_FireUp = false;
+        m_SkipTurnPressed = false;
+        m_OptionsKeyUp = false;
+        return;
+    }
     const Vector2Int stick = StickDirection(t_Input.padStick());
     const bool stickWentDown = stick != Vector2Int{} && stick != m_PreviousStick;
     m_PreviousStick = stick;
@@ -50,22 +66,20 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     m_KeyPressInput = {};
     m_KeyDownInput = {};
     for (const DirectionSource& d : kDirections) {
-        const bool held =
-            t_Input.GetKey(d.key) || t_Input.GetKey(d.alternate) || t_Input.GetPad(d.pad) || stick == d.direction;
-        const bool down = t_Input.GetKeyDown(d.key) || t_Input.GetKeyDown(d.alternate) || t_Input.GetPadDown(d.pad) ||
-                          (stickWentDown && stick == d.direction);
+        const bool held = keys.AnyHeld(d.action, t_Input) || t_Input.GetPad(d.pad) || stick == d.direction;
+        const bool down =
+            keys.AnyDown(d.action, t_Input) || t_Input.GetPadDown(d.pad) || (stickWentDown && stick == d.direction);
         if (held) m_KeyPressInput += Vector2(d.direction);
         if (down) m_KeyDownInput += Vector2(d.direction);
     }
     // A horizontal and a vertical direction going down in the same frame: the horizontal wins.
     if (m_KeyDownInput.magnitude() > 1.0f) m_KeyDownInput.y = 0.0f;
 
-    m_FirePressed = t_Input.GetKey(Key::Space) || t_Input.GetPad(PadButton::South);
+    m_FirePressed = keys.AnyHeld(InputAction::FIRE, t_Input) || t_Input.GetPad(PadButton::South);
     // The fire control is released when the last of its keys lets go.
-    m_FireUp = (t_Input.GetKeyUp(Key::Space) || t_Input.GetPadUp(PadButton::South)) && !m_FirePressed;
-    m_SkipTurnPressed =
-        t_Input.GetKey(Key::Return) || t_Input.GetKey(Key::KeypadEnter) || t_Input.GetPad(PadButton::East);
-    m_OptionsKeyUp = t_Input.GetKeyUp(Key::Escape) || t_Input.GetPadUp(PadButton::Start);
+    m_FireUp = (keys.AnyUp(InputAction::FIRE, t_Input) || t_Input.GetPadUp(PadButton::South)) && !m_FirePressed;
+    m_SkipTurnPressed = keys.AnyHeld(InputAction::SKIP, t_Input) || t_Input.GetPad(PadButton::East);
+    m_OptionsKeyUp = keys.AnyUp(InputAction::OPTIONS, t_Input) || t_Input.GetPadUp(PadButton::Start);
     if (m_IgnoreReleases) {
         m_FireUp = false;
         m_OptionsKeyUp = false;

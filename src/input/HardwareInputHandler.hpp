@@ -14,6 +14,10 @@
 // Holding a direction asks for a step every frame; the player takes one only when it can act,
 // so walking goes on tile after tile while the key is held.
 //
+// The keys are the player's choice (KeyBindings, read from the settings when the handler wakes;
+// the keys above are the defaults); the pad's buttons are fixed. While the options menu waits for
+// a key to bind, the handler sees no key at all.
+//
 // It gathers in every mode (the on-screen controls read its direction, so that touch never
 // doubles a keyboard move) but acts only outside touch mode and once it has a controller.
 
@@ -52,6 +56,7 @@ public:
     void SetCharacterController(CharacterController2D* t_Controller) { m_CharacterController = t_Controller; }
     bool HasMoveInput() const { return m_MoveInput != Vector2Int{}; }
 
+    void Awake() override;
     void Update() override;
     // Losing focus lets go of every key at once; the releases that brings must not fire the gun
     // or open the options, and an aim or skip hold in progress is dropped.

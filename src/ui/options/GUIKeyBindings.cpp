@@ -1,0 +1,104 @@
+#include "ui/options/GUIKeyBindings.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/input/KeyNames.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIText.hpp"
+
+namespace qm {
+
+KeyBindings& GUIKeyBindings::Bindings() const { return world().service<KeyBindings>(); }
+
+void GUIKeyBindings::Awake() { Bindings().Load(world().service<eng::Storage>().preferences()); }
+
+void GUIKeyBindings::OnEnable() {
+    SetMessage("");
+    Refresh();
+}
+
+void GUIKeyBindings::OnDisable() { EndCapture(); }
+
+std::string GUIKeyBindings::KeyLabel(eng::Key t_Key) {
+    return t_Key == eng::Key::None ? std::string("-") : std::string(eng::KeyName(t_Key));
+}
+
+void GUIKeyBindings::RequestCapture(InputAction t_Action, int t_Slot) {
+    if (t_Slot < 0 || t_Slot >= KeyBindings::kSlots) return;
+    m_Waiting = Waiting{t_Action, t_Slot};
+    m_Pending = eng::Key::None;
+    m_CaptureFrame = world().time().frameCount();
+    Bindings().m_Capturing = true;
+    world().service<eng::EventSystem>().setNavigationEnabled(false);
+    SetMessage("Press a key for " + std::string(KeyBindings::ActionName(t_Action)) +
+               " (Esc: cancel, Backspace: clear)");
+    Refresh();
+}
+
+void GUIKeyBindings::Update() {
+    if (!m_Waiting || world().time().frameCount() == m_CaptureFrame) return;
+    const eng::Input& input = world().service<eng::Input>();
+    if (m_Pending != eng::Key::None) {
+        if (!input.GetKey(m_Pending)) ReceiveKey(m_Pending);
+        return;
+    }
+    for (int k = 1; k < static_cast<int>(eng::Key::Count); ++k) {
+        const auto key = static_cast<eng::Key>(k);
+        if (!input.GetKeyDown(key)) continue;
+        m_Pending = key;
+        // A tap that went down and up within the frame is taken at once.
+        if (!input.GetKey(key)) ReceiveKey(key);
+        return;
+    }
+}
+
+void GUIKeyBindings::ReceiveKey(eng::Key t_Key) {
+    if (!m_Waiting) return;
+    const Waiting waiting = *m_Waiting;
+    EndCapture();
+    eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
+    if (t_Key == eng::Key::Escape) {
+        SetMessage("");
+    } else if (t_Key == eng::Key::Backspace) {
+        SetMessage(Bindings().Clear(waiting.action, waiting.slot, preferences).message);
+    } else {
+        SetMessage(Bindings().Bind(waiting.action, waiting.slot, t_Key, preferences).message);
+    }
+    Refresh();
+}
+
+void GUIKeyBindings::RequestReset() {
+    EndCapture();
+    Bindings().ResetToDefaults(world().service<eng::Storage>().preferences());
+    SetMessage("Every key is back to its default");
+    Refresh();
+}
+
+void GUIKeyBindings::EndCapture() {
+    const bool was = m_Waiting.has_value();
+    m_Waiting.reset();
+    m_Pending = eng::Key::None;
+    if (!was) return;
+    Bindings().m_Capturing = false;
+    world().service<eng::EventSystem>().setNavigationEnabled(true);
+}
+
+void GUIKeyBindings::Refresh() {
+    const KeyBindings& bindings = Bindings();
+    for (const Row& row : m_Rows) {
+        const KeyBindings::Slots& keys = bindings.Keys(row.action);
+        for (int s = 0; s < KeyBindings::kSlots; ++s) {
+            if (!row.labels[s]) continue;
+            const bool waiting = m_Waiting && m_Waiting->action == row.action && m_Waiting->slot == s;
+            row.labels[s]->setText(waiting ? "..." : KeyLabel(keys[s]));
+        }
+    }
+}
+
+void GUIKeyBindings::SetMessage(const std::string& t_Text) {
+    m_MessageText = t_Text;
+    if (m_Message) m_Message->setText(t_Text);
+}
+
+}  // namespace qm

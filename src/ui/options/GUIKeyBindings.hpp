@@ -1,0 +1,69 @@
+#pragma once
+// The keys page of the options menu: a row for every action with its two keys. Pressing a key's
+// button waits for the next key (the message says which action is waiting); that key takes the
+// slot unless another action has it, in which case the change is refused and the message names
+// that action. Escape gives up the wait; Backspace frees the slot (an action keeps at least one
+// key). The reset button puts every action back on its default keys. Every change is written to
+// the preferences at once (KeyBindings).
+//
+// While it waits, the keyboard handler sees no key and the menu's keyboard navigation is held, so
+// the key pressed for the binding does nothing else.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/KeyBindings.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace eng {
+class UIButton;
+class UIText;
+}  // namespace eng
+
+namespace qm {
+
+class GUIKeyBindings : public eng::Component {
+public:
+    struct Row {
+        InputAction action = InputAction::UP;
+        std::array<eng::UIButton*, KeyBindings::kSlots> buttons{};
+        std::array<eng::UIText*, KeyBindings::kSlots> labels{};
+    };
+    std::array<Row, KeyBindings::kActionCount> m_Rows{};
+    eng::UIText* m_Message = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // A key button's press: wait for the key of that slot.
+    void RequestCapture(InputAction t_Action, int t_Slot);
+    // The next key pressed while waiting (Escape gives up, Backspace frees the slot).
+    void ReceiveKey(eng::Key t_Key);
+    void RequestReset();
+    bool Capturing() const { return m_Waiting.has_value(); }
+    const std::string& Message() const { return m_MessageText; }
+
+    // How a key reads on its button ("-" for a free slot).
+    static std::string KeyLabel(eng::Key t_Key);
+
+private:
+    struct Waiting {
+        InputAction action;
+        int slot;
+    };
+    KeyBindings& Bindings() const;
+    void Refresh();
+    void SetMessage(const std::string& t_Text);
+    void EndCapture();
+
+    std::optional<Waiting> m_Waiting;
+    // The key received, applied once it is let go (so its release reaches nothing else).
+    eng::Key m_Pending = eng::Key::None;
+    long m_CaptureFrame = -1;
+    std::string m_MessageText;
+};
+
+}  // namespace qm
