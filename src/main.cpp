@@ -7,6 +7,7 @@
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
 #include "scenes/ResultScenes.hpp"
@@ -16,6 +17,7 @@ namespace {
 void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
+    qm::RegisterIntroScene(t_World);
     qm::RegisterResultScenes(t_World);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/KeyBindings.hpp"
+#include "core/ControlBindings.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -13,20 +13,17 @@ namespace qm {
 
 namespace {
 
-using eng::PadButton;
-
-// One direction's sources: the action's keys and a d-pad button.
+// The four directions and the actions that step them.
 struct DirectionSource {
     Vector2Int direction;
-    InputAction action;
-    PadButton pad;
+    ControlAction action;
 };
 
 constexpr DirectionSource kDirections[] = {
-    {{0, 1}, InputAction::UP, PadButton::DpadUp},
-    {{0, -1}, InputAction::DOWN, PadButton::DpadDown},
-    {{1, 0}, InputAction::RIGHT, PadButton::DpadRight},
-    {{-1, 0}, InputAction::LEFT, PadButton::DpadLeft},
+    {{0, 1}, ControlAction::MOVE_UP},
+    {{0, -1}, ControlAction::MOVE_DOWN},
+    {{1, 0}, ControlAction::MOVE_RIGHT},
+    {{-1, 0}, ControlAction::MOVE_LEFT},
 };
 
 }  // namespace
@@ -42,13 +39,12 @@ Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
 }
 
 void HardwareInputHandler::Awake() {
-    world().service<KeyBindings>().Load(world().service<eng::Storage>().preferences());
+    world().service<ControlBindings>().LoadKeys(world().service<eng::Storage>().preferences());
 }
 
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
-    const KeyBindings& keys = world().service<KeyBindings>();
     // While the options menu waits for a key to bind, the keys belong to it.
-    if (keys.m_Capturing) {
+    if (world().service<ControlBindings>().m_Capturing) {
         m_KeyPressInput = {};
         m_KeyDownInput = {};
         m_MoveInput = {};
@@ -61,25 +57,25 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     const Vector2Int stick = StickDirection(t_Input.padStick());
     const bool stickWentDown = stick != Vector2Int{} && stick != m_PreviousStick;
     m_PreviousStick = stick;
+    const ControlBindings& bindings = world().service<ControlBindings>();
 
     // Each direction counts once, however many of its keys and buttons are down.
     m_KeyPressInput = {};
     m_KeyDownInput = {};
     for (const DirectionSource& d : kDirections) {
-        const bool held = keys.AnyHeld(d.action, t_Input) || t_Input.GetPad(d.pad) || stick == d.direction;
-        const bool down =
-            keys.AnyDown(d.action, t_Input) || t_Input.GetPadDown(d.pad) || (stickWentDown && stick == d.direction);
+        const bool held = bindings.Held(t_Input, d.action) || stick == d.direction;
+        const bool down = bindings.Down(t_Input, d.action) || (stickWentDown && stick == d.direction);
         if (held) m_KeyPressInput += Vector2(d.direction);
         if (down) m_KeyDownInput += Vector2(d.direction);
     }
     // A horizontal and a vertical direction going down in the same frame: the horizontal wins.
     if (m_KeyDownInput.magnitude() > 1.0f) m_KeyDownInput.y = 0.0f;
 
-    m_FirePressed = keys.AnyHeld(InputAction::FIRE, t_Input) || t_Input.GetPad(PadButton::South);
+    m_FirePressed = bindings.Held(t_Input, ControlAction::FIRE);
     // The fire control is released when the last of its keys lets go.
-    m_FireUp = (keys.AnyUp(InputAction::FIRE, t_Input) || t_Input.GetPadUp(PadButton::South)) && !m_FirePressed;
-    m_SkipTurnPressed = keys.AnyHeld(InputAction::SKIP, t_Input) || t_Input.GetPad(PadButton::East);
-    m_OptionsKeyUp = keys.AnyUp(InputAction::OPTIONS, t_Input) || t_Input.GetPadUp(PadButton::Start);
+    m_FireUp = bindings.Up(t_Input, ControlAction::FIRE) && !m_FirePressed;
+    m_SkipTurnPressed = bindings.Held(t_Input, ControlAction::SKIP);
+    m_OptionsKeyUp = bindings.Up(t_Input, ControlAction::OPTIONS);
     if (m_IgnoreReleases) {
         m_FireUp = false;
         m_OptionsKeyUp = false;

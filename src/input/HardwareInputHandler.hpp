@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard and gamepad path. Every frame it reads the direction keys (arrows and W A S D),
 // the pad's d-pad and left stick, the fire control (Space, pad South), the skip control (Return,
-// keypad Enter, pad East) and the options control (Escape, pad Start), cleans the directions
+// keypad Enter, pad East) and the options control (Escape, pad Start), as the world's
+// ControlBindings name them, cleans the directions
 // into one grid direction, and turns it all into requests to the player's CharacterController2D:
 //
 //   options released          toggle the options menu (onOptionsToggle)
@@ -14,8 +15,8 @@
 // Holding a direction asks for a step every frame; the player takes one only when it can act,
 // so walking goes on tile after tile while the key is held.
 //
-// The keys are the player's choice (KeyBindings, read from the settings when the handler wakes;
-// the keys above are the defaults); the pad's buttons are fixed. While the options menu waits for
+// The keys are the player's choice (ControlBindings, read from the settings when the handler
+// wakes; the keys above are the defaults); the pad's buttons are fixed. While the options menu waits for
 // a key to bind, the handler sees no key at all.
 //
 // It gathers in every mode (the on-screen controls read its direction, so that touch never

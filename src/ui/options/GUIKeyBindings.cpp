@@ -9,9 +9,9 @@
 
 namespace qm {
 
-KeyBindings& GUIKeyBindings::Bindings() const { return world().service<KeyBindings>(); }
+ControlBindings& GUIKeyBindings::Bindings() const { return world().service<ControlBindings>(); }
 
-void GUIKeyBindings::Awake() { Bindings().Load(world().service<eng::Storage>().preferences()); }
+void GUIKeyBindings::Awake() { Bindings().LoadKeys(world().service<eng::Storage>().preferences()); }
 
 void GUIKeyBindings::OnEnable() {
     SetMessage("");
@@ -24,14 +24,14 @@ std::string GUIKeyBindings::KeyLabel(eng::Key t_Key) {
     return t_Key == eng::Key::None ? std::string("-") : std::string(eng::KeyName(t_Key));
 }
 
-void GUIKeyBindings::RequestCapture(InputAction t_Action, int t_Slot) {
-    if (t_Slot < 0 || t_Slot >= KeyBindings::kSlots) return;
+void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {
+    if (t_Slot < 0 || t_Slot >= ControlBindings::kKeySlots) return;
     m_Waiting = Waiting{t_Action, t_Slot};
     m_Pending = eng::Key::None;
     m_CaptureFrame = world().time().frameCount();
     Bindings().m_Capturing = true;
     world().service<eng::EventSystem>().setNavigationEnabled(false);
-    SetMessage("Press a key for " + std::string(KeyBindings::ActionName(t_Action)) +
+    SetMessage("Press a key for " + std::string(ControlBindings::ActionName(t_Action)) +
                " (Esc: cancel, Backspace: clear)");
     Refresh();
 }
@@ -61,16 +61,16 @@ void GUIKeyBindings::ReceiveKey(eng::Key t_Key) {
     if (t_Key == eng::Key::Escape) {
         SetMessage("");
     } else if (t_Key == eng::Key::Backspace) {
-        SetMessage(Bindings().Clear(waiting.action, waiting.slot, preferences).message);
+        SetMessage(Bindings().ClearKey(waiting.action, waiting.slot, preferences).message);
     } else {
-        SetMessage(Bindings().Bind(waiting.action, waiting.slot, t_Key, preferences).message);
+        SetMessage(Bindings().BindKey(waiting.action, waiting.slot, t_Key, preferences).message);
     }
     Refresh();
 }
 
 void GUIKeyBindings::RequestReset() {
     EndCapture();
-    Bindings().ResetToDefaults(world().service<eng::Storage>().preferences());
+    Bindings().ResetKeys(world().service<eng::Storage>().preferences());
     SetMessage("Every key is back to its default");
     Refresh();
 }
@@ -85,10 +85,10 @@ void GUIKeyBindings::EndCapture() {
 }
 
 void GUIKeyBindings::Refresh() {
-    const KeyBindings& bindings = Bindings();
+    const ControlBindings& bindings = Bindings();
     for (const Row& row : m_Rows) {
-        const KeyBindings::Slots& keys = bindings.Keys(row.action);
-        for (int s = 0; s < KeyBindings::kSlots; ++s) {
+        const std::array<eng::Key, ControlBindings::kKeySlots>& keys = bindings.Binding(row.action).m_Keys;
+        for (int s = 0; s < ControlBindings::kKeySlots; ++s) {
             if (!row.labels[s]) continue;
             const bool waiting = m_Waiting && m_Waiting->action == row.action && m_Waiting->slot == s;
             row.labels[s]->setText(waiting ? "..." : KeyLabel(keys[s]));

@@ -4,7 +4,7 @@
 // slot unless another action has it, in which case the change is refused and the message names
 // that action. Escape gives up the wait; Backspace frees the slot (an action keeps at least one
 // key). The reset button puts every action back on its default keys. Every change is written to
-// the preferences at once (KeyBindings).
+// the preferences at once (ControlBindings).
 //
 // While it waits, the keyboard handler sees no key and the menu's keyboard navigation is held, so
 // the key pressed for the binding does nothing else.
@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "core/KeyBindings.hpp"
+#include "core/ControlBindings.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {
@@ -26,11 +26,11 @@ namespace qm {
 class GUIKeyBindings : public eng::Component {
 public:
     struct Row {
-        InputAction action = InputAction::UP;
-        std::array<eng::UIButton*, KeyBindings::kSlots> buttons{};
-        std::array<eng::UIText*, KeyBindings::kSlots> labels{};
+        ControlAction action = ControlAction::MOVE_UP;
+        std::array<eng::UIButton*, ControlBindings::kKeySlots> buttons{};
+        std::array<eng::UIText*, ControlBindings::kKeySlots> labels{};
     };
-    std::array<Row, KeyBindings::kActionCount> m_Rows{};
+    std::array<Row, ControlBindings::kActions> m_Rows{};
     eng::UIText* m_Message = nullptr;
 
     void Awake() override;
@@ -39,7 +39,7 @@ public:
     void Update() override;
 
     // A key button's press: wait for the key of that slot.
-    void RequestCapture(InputAction t_Action, int t_Slot);
+    void RequestCapture(ControlAction t_Action, int t_Slot);
     // The next key pressed while waiting (Escape gives up, Backspace frees the slot).
     void ReceiveKey(eng::Key t_Key);
     void RequestReset();
@@ -51,10 +51,10 @@ public:
 
 private:
     struct Waiting {
-        InputAction action;
+        ControlAction action;
         int slot;
     };
-    KeyBindings& Bindings() const;
+    ControlBindings& Bindings() const;
     void Refresh();
     void SetMessage(const std::string& t_Text);
     void EndCapture();

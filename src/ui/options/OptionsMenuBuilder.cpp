@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/KeyBindings.hpp"
+#include "core/ControlBindings.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -270,13 +270,13 @@ struct Builder {
         t_Menu.m_KeysPage = &page;
         GUIKeyBindings& keys = page.AddComponent<GUIKeyBindings>();
         Text(page, "Title", "Keys", {0, kTitleY}, {200, 12}, eng::TextAlign::Center);
-        for (int a = 0; a < KeyBindings::kActionCount; ++a) {
-            const auto action = static_cast<InputAction>(a);
+        for (int a = 0; a < static_cast<int>(ControlBindings::kActions); ++a) {
+            const auto action = static_cast<ControlAction>(a);
             GUIKeyBindings::Row& row = keys.m_Rows[a];
             row.action = action;
-            const std::string name(KeyBindings::ActionName(action));
+            const std::string name(ControlBindings::ActionName(action));
             RowLabel(page, a, name);
-            for (int s = 0; s < KeyBindings::kSlots; ++s) {
+            for (int s = 0; s < ControlBindings::kKeySlots; ++s) {
                 Button b = FramedButton(page, name + " Key " + std::to_string(s + 1), "",
                                         {kControlX + 68.0f * static_cast<float>(s), Row(a)}, 64);
                 row.buttons[s] = b.button;
@@ -285,8 +285,8 @@ struct Builder {
                 if (a == 0 && s == 0) t_Menu.m_FirstKeysControl = b.button;
             }
         }
-        eng::UIText& message =
-            Text(page, "Message", "", {0, Row(KeyBindings::kActionCount) - 4}, {290, 12}, eng::TextAlign::Center);
+        eng::UIText& message = Text(page, "Message", "", {0, Row(static_cast<int>(ControlBindings::kActions)) - 4},
+                                    {290, 12}, eng::TextAlign::Center);
         keys.m_Message = &message;
         Button reset = FramedButton(page, "Reset Keys Button", "Defaults", {-90, kBottomY}, 84);
         Button back = FramedButton(page, "Back Button", "Back", {6, kBottomY}, 84);
