@@ -7,6 +7,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "input/CharacterController2D.hpp"
+#include "input/OptionsMenuConnections.hpp"
 #include "input/TouchInputHandler.hpp"
 
 namespace qm {
@@ -41,6 +42,8 @@ Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
 void HardwareInputHandler::Awake() {
     world().service<ControlBindings>().LoadKeys(world().service<eng::Storage>().preferences());
 }
+
+void HardwareInputHandler::Start() { ConnectOptionsMenu(world(), *this); }
 
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     // While the options menu waits for a key to bind, the keys belong to it.

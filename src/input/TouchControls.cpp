@@ -139,6 +139,9 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {kMargin + kPadSize + kMargin, kMargin}, handler);
     controls.fireMiddle->gameObject().SetActive(false);
     controls.fireLeft->gameObject().SetActive(false);
+    handler.m_FireButtonLeft = &controls.fireLeft->gameObject();
+    handler.m_FireButtonRight = &controls.fireRight->gameObject();
+    handler.m_FireButtonMiddle = &controls.fireMiddle->gameObject();
 
     GameObject& skip = world.CreateObject("Skip Button", &root);
     Place(skip, {1, 0}, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), kMargin + kFireSize + kMargin},
@@ -150,6 +153,7 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     GameObject& options = world.CreateObject("Options Button", &root);
     Place(options, {1, 1}, {-kMargin, -kMargin}, {kOptionsSize, kOptionsSize});
     controls.options = &Control(options, TouchSprites::kOptions);
+    controls.options->onClick.Add([&handler] { handler.TouchButtonOptions(); });
 
     return controls;
 }

@@ -1,6 +1,7 @@
 #include "ui/options/GUIOptionControls.hpp"
 
 #include "core/PreferenceKeys.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -54,9 +55,7 @@ void GUICameraSnapCheckbox::ReadInitialState() {
     if (Preferences(world()).GetInt(PreferenceKeys::kFollowMode, 1) == 0) m_Checked = true;
 }
 
-void GUIFullscreenCheckbox::ReadInitialState() {
-    m_Checked = Preferences(world()).GetInt(PreferenceKeys::kFullscreen, 0) > 0;
-}
+void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = world().service<eng::Device>().fullScreen(); }
 
 // ---- Frame rate ----
 

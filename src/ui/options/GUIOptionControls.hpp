@@ -82,7 +82,8 @@ protected:
     void ReadInitialState() override;
 };
 
-// Checked while the window fills the screen ("Fullscreen", off when absent).
+// Checked while the window fills the screen (as it stands when the box first shows: the stored
+// "Fullscreen" choice or the command line's --fullscreen).
 class GUIFullscreenCheckbox : public GUICheckboxButton {
 protected:
     void ReadInitialState() override;

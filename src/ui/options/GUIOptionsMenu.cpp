@@ -4,6 +4,7 @@
 #include "characters/PlayerCharacter.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "core/PreferenceKeys.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -45,6 +46,7 @@ void GUIOptionsMenu::ToggleOptionsMenu() {
 
 void GUIOptionsMenu::Open() {
     m_Doors.m_CameraEffects->RequestScreenWipeRight(kWipeTime);
+    if (m_MenuAudio && m_MenuOpen) m_MenuAudio->PlayOneShot(m_MenuOpen);
     m_Doors.m_UIMaster->SetGameplayGUI(false);
     Show(m_OptionsGUI, true);
     ShowKeysPage(false);
@@ -63,6 +65,7 @@ void GUIOptionsMenu::Open() {
 
 void GUIOptionsMenu::Close() {
     m_Doors.m_CameraEffects->RequestScreenWipeLeft(kWipeTime);
+    if (m_MenuAudio && m_MenuClose) m_MenuAudio->PlayOneShot(m_MenuClose);
     m_Doors.m_UIMaster->SetGameplayGUI(true);
     Show(m_OptionsGUI, false);
     m_OptionsMenuVisible = false;
@@ -109,11 +112,22 @@ void GUIOptionsMenu::RequestSuicideButton() {
 void GUIOptionsMenu::SetFireButtonAlignment(ButtonAlignment t_Alignment) {
     m_FireButtonAlignment = t_Alignment;
     CacheState();
-    Show(m_FireButtonLeft, t_Alignment == ButtonAlignment::LEFT);
-    Show(m_FireButtonMiddle, t_Alignment == ButtonAlignment::MIDDLE);
-    Show(m_FireButtonRight, t_Alignment == ButtonAlignment::RIGHT);
+    ShowFireButtons();
     for (GUIAlignmentRequest* choice : m_FireOptionButtons)
         if (choice) choice->SetButton(t_Alignment == choice->m_AlignmentType);
+}
+
+void GUIOptionsMenu::SetFireButtons(eng::GameObject* t_Left, eng::GameObject* t_Right, eng::GameObject* t_Middle) {
+    m_FireButtonLeft = t_Left;
+    m_FireButtonRight = t_Right;
+    m_FireButtonMiddle = t_Middle;
+    ShowFireButtons();
+}
+
+void GUIOptionsMenu::ShowFireButtons() {
+    Show(m_FireButtonLeft, m_FireButtonAlignment == ButtonAlignment::LEFT);
+    Show(m_FireButtonMiddle, m_FireButtonAlignment == ButtonAlignment::MIDDLE);
+    Show(m_FireButtonRight, m_FireButtonAlignment == ButtonAlignment::RIGHT);
 }
 
 void GUIOptionsMenu::InitializeVolumeSliders() {

@@ -23,6 +23,8 @@
 #include "ui/options/GUIOptionControls.hpp"
 
 namespace eng {
+class AudioSource;
+struct AudioClip;
 class GameObject;
 class Selectable;
 }  // namespace eng
@@ -56,6 +58,10 @@ public:
     GUIFullscreenCheckbox* m_FullscreenBox = nullptr;
     GUIPaletteChoice* m_PaletteChoice = nullptr;
     GUIFrameRateOptions* m_FrameRateOptions = nullptr;
+    // The sounds of opening and closing the panel.
+    eng::AudioSource* m_MenuAudio = nullptr;
+    const eng::AudioClip* m_MenuOpen = nullptr;
+    const eng::AudioClip* m_MenuClose = nullptr;
 
     void SetDoors(const GameDoors& t_Doors) { m_Doors = t_Doors; }
 
@@ -70,6 +76,9 @@ public:
     // player dies.
     void RequestSuicideButton();
     void SetFireButtonAlignment(ButtonAlignment t_Alignment);
+    // The on-screen fire buttons, which exist only with touch controls (built after the menu);
+    // the chosen one is shown at once.
+    void SetFireButtons(eng::GameObject* t_Left, eng::GameObject* t_Right, eng::GameObject* t_Middle);
     // Both bars from the stored volumes (1 when absent).
     void InitializeVolumeSliders();
     // The volume buttons: step the sound master's volume, then show what it stored.
@@ -88,6 +97,7 @@ private:
     void Open();
     void Close();
     void Pause(bool t_Paused);
+    void ShowFireButtons();
     bool PlayerDead() const;
     void Focus(eng::Selectable* t_Control);
 

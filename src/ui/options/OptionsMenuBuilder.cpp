@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/ControlBindings.hpp"
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -303,6 +305,11 @@ GUIOptionsMenu& BuildOptionsMenu(eng::GameObject& t_Canvas, const GameDoors& t_D
     build.Stretch(root, 0.0f);
     GUIOptionsMenu& menu = root.AddComponent<GUIOptionsMenu>();
     menu.SetDoors(t_Doors);
+    menu.m_MenuAudio = &root.AddComponent<eng::AudioSource>();
+    if (const auto* clips = build.world.findService<eng::AudioLibrary>()) {
+        menu.m_MenuOpen = clips->Find("sfx/ui/menu_open");
+        menu.m_MenuClose = clips->Find("sfx/ui/menu_close");
+    }
 
     GameObject& panel = build.Object("Options Panel", root);
     build.At(panel, {0, 0}, kPanelSize, {0.5f, 0.5f});
