@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../../engine/platform/TempFolder.hpp"
+#include "app/ContentLoader.hpp"
+#include "characters/PlayerData.hpp"
+#include "characters/RangedPlayer.hpp"
+#include "core/PreferenceKeys.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "fx/CameraEffects.hpp"
+#include "fx/DitherCurtain.hpp"
+#include "fx/ScreenWiper.hpp"
+#include "maze/MazeGenerator.hpp"
+#include "maze/MazeTile.hpp"
+#include "run/GameMaster.hpp"
+#include "scenes/MainScene.hpp"
+#include "stats/StatTracker.hpp"
+#include "ui/GUIContinuePrompt.hpp"
+#include "ui/UIMaster.hpp"
+#include "ui/options/GUIOptionsMenu.hpp"
+
+namespace {
+
+using qm::Vector2Int;
+
+class Waiter : public eng::Component {};
+
+// The game scene as the program opens it, played to the first round of day 1.
+struct OptionsMenuTest : ::testing::Test {
+    eng::World world;
+    TempFolder folder;
+    qm::GameMaster* master = nullptr;
+    qm::UIMaster* hud = nullptr;
+    qm::GUIOptionsMenu* menu = nullptr;
+
+    void SetUp() override {
+        eng::Random::Seed(11);
+        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        qm::LoadContent(world);
+        qm::RegisterMainScene(world);
+        ASSERT_TRUE(world.LoadSceneNow(qm::kMainScenePC));
+        Frames(6 * 60);
+        master = qm::GameMaster::m_Instance;
+        hud = qm::UIMaster::m_Instance;
+        ASSERT_NE(master, nullptr);
+        ASSERT_NE(hud, nullptr);
+        ASSERT_FALSE(master->IsLoading());
+        menu = hud->m_OptionsMenu;
+        ASSERT_NE(menu, nullptr);
+        // The class's medkit would turn a give-up into a heal.
+        qm::PlayerData* data = Player().GetPlayerData();
+        ASSERT_NE(data, nullptr);
+        while (data->HasMedkit()) data->UseMedkit();
+    }
+    eng::Input& Input() { return world.service<eng::Input>(); }
+    void Frames(int t_Count) {
+        for (int i = 0; i < t_Count; ++i) {
+            world.Frame(1.0f / 60.0f);
+            Input().ClearEdges();
+        }
+    }
+    void TapKey(eng::Key t_Key) {
+        Input().SetKey(t_Key, true);
+        Frames(1);
+        Input().SetKey(t_Key, false);
+        Frames(1);
+    }
+    float PlaySeconds() const {
+        const qm::RunStatistics stats = qm::StatTracker::m_Instance->GetStatistics();
+        return stats.m_PlaytimeSeconds + 60.0f * stats.m_PlaytimeMinutes;
+    }
+    qm::RangedPlayer& Player() const { return *static_cast<qm::RangedPlayer*>(master->m_Player); }
+    float PlayerX() const { return Player().transform().position().x + 100.0f * Player().transform().position().y; }
+    // A key that steps the player onto an open tile.
+    eng::Key OpenDirection() const {
+        struct Way {
+            Vector2Int offset;
+            eng::Key key;
+        };
+        for (const Way w : {Way{{0, 1}, eng::Key::Up}, Way{{0, -1}, eng::Key::Down}, Way{{-1, 0}, eng::Key::Left},
+                            Way{{1, 0}, eng::Key::Right}}) {
+            const qm::MazeTile* tile = qm::MazeGenerator::m_Instance->GetMazeTile(master->m_PlayerPosition + w.offset);
+            if (tile && qm::IsWalkable(tile->Value)) return w.key;
+        }
+        return eng::Key::None;
+    }
+};
+
+// What the open menu stops and what goes on: every clock of the game waits exactly where it
+// stood and goes on once the menu closes; only the menu's own wipe counts on, in real time.
+TEST_F(OptionsMenuTest, TheOpenMenuHoldsEveryClockOfTheGameAndReleasesItOnClosing) {
+    struct Clock {
+        const char* name;
+        std::function<void(OptionsMenuTest&)> start;
+        std::function<float(OptionsMenuTest&)> read;
+        bool runsWhileOpen;
+    };
+    bool waited = false;
+    const Clock clocks[] = {
+        {"the statistics clock", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.PlaySeconds(); }, false},
+        {"the game's scaled time", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.world.time().time(); },
+         false},
+        {"a turn pause (a scaled wait)",
+         [&waited](OptionsMenuTest& t) {
+             waited = false;
+             auto wait = [](bool& t_Done) -> eng::Routine {
+                 co_await eng::WaitForSeconds{0.3f};
+                 t_Done = true;
+             };
+             t.world.CreateObject("Waiter").AddComponent<Waiter>().StartRoutine(wait(waited));
+         },
+         [&waited](OptionsMenuTest&) { return waited ? 1.0f : 0.0f; }, false},
+        {"a step's slide",
+         [](OptionsMenuTest& t) {
+             const eng::Key key = t.OpenDirection();
+             ASSERT_NE(key, eng::Key::None);
+             t.TapKey(key);
+         },
+         [](OptionsMenuTest& t) { return t.PlayerX(); }, false},
+        {"the hit-stop",
+         [](OptionsMenuTest& t) {
+             qm::CameraEffects::m_Instance->RequestStopMotion();
+             t.Frames(12);
+         },
+         [](OptionsMenuTest& t) { return t.world.time().timeScale(); }, false},
+        {"the menu's wipe (real time)", [](OptionsMenuTest&) {},
+         [](OptionsMenuTest&) { return qm::CameraEffects::m_Instance->m_ScreenWiper->m_DitherSprite->m_Offset.x; },
+         true},
+    };
+    for (const Clock& clock : clocks) {
+        SCOPED_TRACE(clock.name);
+        clock.start(*this);
+        hud->RequestOptionsToggle();
+        ASSERT_TRUE(menu->Visible());
+        // The frame the menu opens in still shows what was under way when it opened.
+        Frames(1);
+        const float before = clock.read(*this);
+        Frames(90);
+        const float open = clock.read(*this);
+        if (clock.runsWhileOpen) {
+            EXPECT_NE(open, before);
+        } else {
+            EXPECT_EQ(open, before);
+        }
+        hud->RequestOptionsToggle();
+        ASSERT_FALSE(menu->Visible());
+        Frames(90);
+        if (!clock.runsWhileOpen) {
+            EXPECT_NE(clock.read(*this), open) << "goes on once the menu closes";
+        }
+        // The next clock starts from a player who stands on a tile and has its turn.
+        for (int i = 0; i < 600 && !Player().CanTakeAction(); ++i) Frames(1);
+    }
+}
+
+// Keys and buttons behind the menu reach nothing: a held direction neither steps nor turns the
+// player, Space does not aim; Escape and the pad's Start open and close the menu itself.
+TEST_F(OptionsMenuTest, EscapeAndStartToggleTheMenuAndNoOtherKeyReachesThePlayer) {
+    TapKey(eng::Key::Escape);
+    ASSERT_TRUE(menu->Visible());
+    const Vector2Int tile = master->m_PlayerPosition;
+    const eng::Key key = OpenDirection();
+    ASSERT_NE(key, eng::Key::None);
+    Input().SetKey(key, true);
+    Input().SetKey(eng::Key::Space, true);
+    Frames(60);
+    Input().SetKey(eng::Key::Space, false);
+    Frames(2);
+    EXPECT_EQ(master->m_PlayerPosition, tile);
+    EXPECT_FALSE(Player().IsAiming());
+    Input().SetKey(key, false);
+
+    Input().SetPad(eng::PadButton::Start, true);
+    Frames(1);
+    Input().SetPad(eng::PadButton::Start, false);
+    Frames(1);
+    EXPECT_FALSE(menu->Visible());
+    EXPECT_TRUE(qm::StatTracker::m_Instance->IsClockActive());
+    EXPECT_EQ(master->GetGameTimeScale(), 1.0f);
+}
+
+// The player lying dead at the continue prompt has no play time: closing the options there
+// leaves the statistics clock stopped, and the prompt's countdown waits while they are open.
+TEST_F(OptionsMenuTest, ClosingTheMenuAtTheContinuePromptLeavesTheClockStoppedAndTheCountdownWaits) {
+    Player().RequestSuicide();
+    Frames(4 * 60);
+    qm::GUIContinuePrompt* prompt = hud->m_ContinuePrompt;
+    ASSERT_TRUE(prompt->Visible());
+    ASSERT_FALSE(qm::StatTracker::m_Instance->IsClockActive());
+
+    hud->RequestOptionsToggle();
+    ASSERT_TRUE(menu->Visible());
+    Frames(20 * 60);  // far longer than the countdown
+    EXPECT_TRUE(prompt->Visible()) << "the countdown waited behind the menu";
+    hud->RequestOptionsToggle();
+    EXPECT_FALSE(qm::StatTracker::m_Instance->IsClockActive());
+    const float stopped = PlaySeconds();
+    Frames(60);
+    EXPECT_EQ(PlaySeconds(), stopped);
+    EXPECT_TRUE(prompt->Visible());
+}
+
+// Giving up closes the menu first, so the game runs again when the player dies, and is
+// refused while the menu is closed.
+TEST_F(OptionsMenuTest, GivingUpClosesTheMenuThenEndsTheLife) {
+    menu->RequestSuicideButton();
+    EXPECT_FALSE(Player().IsDead()) << "refused with the menu closed";
+    hud->RequestOptionsToggle();
+    menu->RequestSuicideButton();
+    EXPECT_FALSE(menu->Visible());
+    EXPECT_TRUE(Player().IsDead());
+    EXPECT_EQ(master->GetGameTimeScale(), 1.0f);
+    EXPECT_FALSE(world.time().paused());
+}
+
+// The settings the menu writes itself are kept, and a stored side outside the three shows no
+// fire button choice at all.
+TEST_F(OptionsMenuTest, TheFireButtonSideIsKeptAndAStrangeStoredSideHighlightsNothing) {
+    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFireButton, -1), 1) << "right on a first start";
+    menu->SetFireButtonAlignment(qm::ButtonAlignment::MIDDLE);
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFireButton, -1), 2);
+    for (const qm::GUIAlignmentRequest* choice : menu->m_FireOptionButtons)
+        EXPECT_EQ(choice->Enabled(), choice->m_AlignmentType == qm::ButtonAlignment::MIDDLE);
+
+    preferences.SetInt(qm::PreferenceKeys::kFireButton, 7);
+    menu->LoadState();
+    for (const qm::GUIAlignmentRequest* choice : menu->m_FireOptionButtons) EXPECT_FALSE(choice->Enabled());
+}
+
+}  // namespace
