@@ -18,7 +18,10 @@ void GUIKeyBindings::OnEnable() {
     Refresh();
 }
 
-void GUIKeyBindings::OnDisable() { EndCapture(); }
+void GUIKeyBindings::OnDisable() {
+    EndCapture();
+    ReleaseKeyboard();
+}
 
 std::string GUIKeyBindings::KeyLabel(eng::Key t_Key) {
     return t_Key == eng::Key::None ? std::string("-") : std::string(eng::KeyName(t_Key));
@@ -29,6 +32,7 @@ void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {
     m_Waiting = Waiting{t_Action, t_Slot};
     m_Pending = eng::Key::None;
     m_CaptureFrame = world().time().frameCount();
+    m_KeyboardHeld = true;
     Bindings().m_Capturing = true;
     world().service<eng::EventSystem>().setNavigationEnabled(false);
     SetMessage("Press a key for " + std::string(ControlBindings::ActionName(t_Action)) +
@@ -37,6 +41,9 @@ void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {
 }
 
 void GUIKeyBindings::Update() {
+    // The key that ended the wait is let go in this frame: the keyboard gets the keys back only
+    // in the next, so that release reaches nothing else (an Escape closing the menu).
+    if (!m_Waiting && m_KeyboardHeld && world().time().frameCount() > m_EndFrame) ReleaseKeyboard();
     if (!m_Waiting || world().time().frameCount() == m_CaptureFrame) return;
     const eng::Input& input = world().service<eng::Input>();
     if (m_Pending != eng::Key::None) {
@@ -76,10 +83,15 @@ void GUIKeyBindings::RequestReset() {
 }
 
 void GUIKeyBindings::EndCapture() {
-    const bool was = m_Waiting.has_value();
+    if (!m_Waiting) return;
     m_Waiting.reset();
     m_Pending = eng::Key::None;
-    if (!was) return;
+    m_EndFrame = world().time().frameCount();
+}
+
+void GUIKeyBindings::ReleaseKeyboard() {
+    if (!m_KeyboardHeld) return;
+    m_KeyboardHeld = false;
     Bindings().m_Capturing = false;
     world().service<eng::EventSystem>().setNavigationEnabled(true);
 }

@@ -58,11 +58,16 @@ private:
     void Refresh();
     void SetMessage(const std::string& t_Text);
     void EndCapture();
+    void ReleaseKeyboard();
 
     std::optional<Waiting> m_Waiting;
     // The key received, applied once it is let go (so its release reaches nothing else).
     eng::Key m_Pending = eng::Key::None;
     long m_CaptureFrame = -1;
+    // The keyboard and the menu's navigation are held from the start of a wait until the frame
+    // after it ends.
+    bool m_KeyboardHeld = false;
+    long m_EndFrame = -1;
     std::string m_MessageText;
 };
 

@@ -7,12 +7,14 @@
 #include "app/ContentLoader.hpp"
 #include "characters/PlayerData.hpp"
 #include "characters/RangedPlayer.hpp"
+#include "core/ControlBindings.hpp"
 #include "core/PreferenceKeys.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "engine/ui/UIText.hpp"
 #include "fx/CameraEffects.hpp"
 #include "fx/DitherCurtain.hpp"
 #include "fx/ScreenWiper.hpp"
@@ -23,6 +25,7 @@
 #include "stats/StatTracker.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/UIMaster.hpp"
+#include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
 
 namespace {
@@ -232,6 +235,50 @@ TEST_F(OptionsMenuTest, TheFireButtonSideIsKeptAndAStrangeStoredSideHighlightsNo
     preferences.SetInt(qm::PreferenceKeys::kFireButton, 7);
     menu->LoadState();
     for (const qm::GUIAlignmentRequest* choice : menu->m_FireOptionButtons) EXPECT_FALSE(choice->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Rebinding on the keys page: a key another action has is refused with the reason on screen,
+// Escape gives up the wait without closing the menu, and a free key acts at once once the menu
+// is closed, and is kept.
+TEST_F(OptionsMenuTest, TheKeysPageRefusesATakenKeyOnScreenAndTheChosenKeyFires) {
+    TapKey(eng::Key::Escape);
+    ASSERT_TRUE(menu->Visible());
+    menu->ShowKeysPage(true);
+    auto* keys = menu->m_KeysPage->GetComponent<qm::GUIKeyBindings>();
+    ASSERT_NE(keys, nullptr);
+    const qm::GUIKeyBindings::Row& fire = keys->m_Rows[static_cast<int>(qm::ControlAction::FIRE)];
+    ASSERT_NE(fire.labels[1], nullptr);
+
+    keys->RequestCapture(qm::ControlAction::FIRE, 1);
+    Frames(1);
+    TapKey(eng::Key::W);
+    EXPECT_FALSE(keys->Capturing());
+    EXPECT_EQ(keys->Message(), "W is already bound to Up");
+    EXPECT_EQ(fire.labels[1]->text(), "-");
+
+    keys->RequestCapture(qm::ControlAction::FIRE, 1);
+    Frames(1);
+    TapKey(eng::Key::Escape);
+    Frames(2);
+    EXPECT_FALSE(keys->Capturing());
+    EXPECT_TRUE(menu->Visible()) << "the Escape that ends the wait does not also close the menu";
+
+    keys->RequestCapture(qm::ControlAction::FIRE, 1);
+    Frames(1);
+    TapKey(eng::Key::F);
+    EXPECT_EQ(fire.labels[1]->text(), "F");
+    EXPECT_EQ(world.service<eng::Storage>().preferences().GetString("Key_Fire_2"), "F");
+
+    TapKey(eng::Key::Escape);
+    ASSERT_FALSE(menu->Visible());
+    Input().SetKey(eng::Key::F, true);
+    Frames(3);
+    EXPECT_TRUE(Player().IsAiming());
+    Input().SetKey(eng::Key::F, false);
 }
 
 }  // namespace
