@@ -24,7 +24,21 @@ void GUIKeyBindings::OnDisable() {
 }
 
 std::string GUIKeyBindings::KeyLabel(eng::Key t_Key) {
-    return t_Key == eng::Key::None ? std::string("-") : std::string(eng::KeyName(t_Key));
+    using eng::Key;
+    // Short forms of the names too long for a key button; digits read as themselves.
+    switch (t_Key) {
+        case Key::None: return "-";
+        case Key::KeypadEnter: return "Kp Enter";
+        case Key::LeftShift: return "L Shift";
+        case Key::RightShift: return "R Shift";
+        case Key::LeftCtrl: return "L Ctrl";
+        case Key::RightCtrl: return "R Ctrl";
+        case Key::LeftAlt: return "L Alt";
+        case Key::RightAlt: return "R Alt";
+        default: break;
+    }
+    const std::string name(eng::KeyName(t_Key));
+    return name.size() == 4 && name.starts_with("Num") ? name.substr(3) : name;
 }
 
 void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {

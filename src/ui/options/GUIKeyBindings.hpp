@@ -46,7 +46,7 @@ public:
     bool Capturing() const { return m_Waiting.has_value(); }
     const std::string& Message() const { return m_MessageText; }
 
-    // How a key reads on its button ("-" for a free slot).
+    // How a key reads on its button: "-" for a free slot, a short form of a long name.
     static std::string KeyLabel(eng::Key t_Key);
 
 private:
