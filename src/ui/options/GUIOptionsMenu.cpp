@@ -48,6 +48,9 @@ void GUIOptionsMenu::Open() {
     m_Doors.m_CameraEffects->RequestScreenWipeRight(kWipeTime);
     if (m_MenuAudio && m_MenuOpen) m_MenuAudio->PlayOneShot(m_MenuOpen);
     m_Doors.m_UIMaster->SetGameplayGUI(false);
+    // The on-screen controls sit on their own canvas above the menus: hidden too, so that none of
+    // them covers the panel or catches a press meant for it. Closing brings them back.
+    m_Doors.m_UIMaster->SetTouchInputGUI(false);
     Show(m_OptionsGUI, true);
     ShowKeysPage(false);
     InitializeVolumeSliders();
