@@ -11,11 +11,14 @@
 #include "core/PreferenceKeys.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/UIText.hpp"
 #include "fx/CameraEffects.hpp"
+#include "fx/CameraFollower.hpp"
 #include "fx/DitherCurtain.hpp"
 #include "fx/ScreenWiper.hpp"
 #include "maze/MazeGenerator.hpp"
@@ -24,6 +27,7 @@
 #include "scenes/MainScene.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/GUIContinuePrompt.hpp"
+#include "ui/InterfaceWidgets.hpp"
 #include "ui/UIMaster.hpp"
 #include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
@@ -279,6 +283,50 @@ TEST_F(OptionsMenuTest, TheKeysPageRefusesATakenKeyOnScreenAndTheChosenKeyFires)
     Frames(3);
     EXPECT_TRUE(Player().IsAiming());
     Input().SetKey(eng::Key::F, false);
+}
+
+}  // namespace
+
+namespace {
+
+// Each control of the settings page reaches what it switches in the running scene, and what it
+// chose is in the settings for the next session.
+TEST_F(OptionsMenuTest, EverySettingReachesWhatItSwitchesAndIsKept) {
+    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    hud->RequestOptionsToggle();
+    Frames(2);
+
+    menu->RequestVolumeStep(false, false);
+    EXPECT_FLOAT_EQ(preferences.GetFloat(qm::PreferenceKeys::kGameVolume), 0.9f);
+    EXPECT_NEAR(menu->m_GameVolumeSlider->m_CurrentRatio, 0.9f, 1e-4f) << "the bar moves with the volume";
+    menu->RequestVolumeStep(true, true);
+    EXPECT_FLOAT_EQ(preferences.GetFloat(qm::PreferenceKeys::kMusicVolume), 0.7f);
+
+    ASSERT_TRUE(menu->m_CameraShakeBox->m_Checked) << "shake is on at a first start";
+    menu->m_CameraShakeBox->RequestCheckbox();
+    EXPECT_FALSE(qm::CameraEffects::m_Instance->m_ScreenshakeEnabled);
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kScreenshake, -1), 0);
+
+    ASSERT_FALSE(menu->m_CameraSnapBox->m_Checked) << "smooth following at a first start";
+    menu->m_CameraSnapBox->RequestCheckbox();
+    EXPECT_EQ(qm::CameraEffects::m_Instance->m_CameraFollower->m_CameraMode, qm::FollowMode::SNAPPED);
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFollowMode, -1), 0);
+
+    menu->m_FullscreenBox->RequestCheckbox();
+    EXPECT_TRUE(world.service<eng::Device>().fullScreen());
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFullscreen, -1), 1);
+
+    menu->m_PaletteChoice->RequestNextPalette();
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "contrast");
+    EXPECT_EQ(preferences.GetString(qm::PreferenceKeys::kPalette), "contrast");
+
+    qm::GUIFrameRateButton* sixty = nullptr;
+    for (qm::GUIFrameRateButton* button : menu->m_FrameRateOptions->m_FrameRateButtons)
+        if (button->GetFrameRate() == 60) sixty = button;
+    ASSERT_NE(sixty, nullptr);
+    sixty->RequestFrameRate();
+    EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), 60);
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFrameRate, -1), 60);
 }
 
 }  // namespace
