@@ -38,7 +38,9 @@ std::string_view ControlBindings::ActionName(ControlAction t_Action) {
     return i < kActions ? kActionNames[i] : std::string_view("?");
 }
 
-bool ControlBindings::Reserved(Key t_Key) { return t_Key == Key::None || t_Key == Key::Escape || t_Key == Key::F12; }
+bool ControlBindings::Reserved(Key t_Key) {
+    return t_Key == Key::None || t_Key == Key::Escape || t_Key == Key::F11 || t_Key == Key::F12;
+}
 
 std::string ControlBindings::PreferenceKey(ControlAction t_Action, int t_Slot) {
     return std::string(PreferenceKeys::kKeyBindingPrefix) + std::string(ActionName(t_Action)) + "_" +

@@ -54,7 +54,8 @@ public:
     // The action's name as the player reads it and as the settings keys write it ("Fire").
     static std::string_view ActionName(ControlAction t_Action);
     // Keys the player cannot move: Escape stays the options key (it also ends the menu's wait for
-    // a key, so the menu can always be left), F12 takes screenshots; None is not a key. A slot
+    // a key, so the menu can always be left), F11 switches full screen, F12 takes screenshots;
+    // None is not a key. A slot
     // holding one of them by default keeps it.
     static bool Reserved(eng::Key t_Key);
     // The settings key of one key slot: "Key_Fire_1".

@@ -61,6 +61,7 @@ TEST_F(ControlBindingsTest, ConflictingAndReservedChangesAreRefusedWithAMessage)
     const Case cases[] = {
         {"a key another action has", ControlAction::FIRE, 1, Key::W, "W is already bound to Up"},
         {"Escape", ControlAction::SKIP, 0, Key::Escape, "Escape cannot be bound"},
+        {"the full-screen key", ControlAction::SKIP, 0, Key::F11, "F11 cannot be bound"},
         {"the screenshot key", ControlAction::SKIP, 0, Key::F12, "F12 cannot be bound"},
         {"over Escape", ControlAction::OPTIONS, 0, Key::O, "Escape always stands for Options"},
         {"an action's last key", ControlAction::FIRE, 0, Key::None, "Fire needs at least one key"},

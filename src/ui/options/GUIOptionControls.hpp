@@ -62,6 +62,11 @@ public:
     void Start() override;
     void RequestCheckbox() { SetCheckbox(!m_Checked); }
     void SetCheckbox(bool t_Checked);
+    // Shows a state that changed elsewhere (full screen switched with F11), raising no event.
+    void ShowChecked(bool t_Checked) {
+        m_Checked = t_Checked;
+        ShowSprite();
+    }
 
 protected:
     // The setting's own say before the box first shows (none in the base).

@@ -6,6 +6,7 @@
 #include "core/PreferenceKeys.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -54,6 +55,7 @@ void GUIOptionsMenu::Open() {
     Show(m_OptionsGUI, true);
     ShowKeysPage(false);
     InitializeVolumeSliders();
+    if (m_FullscreenBox) m_FullscreenBox->ShowChecked(world().service<eng::Device>().fullScreen());
 
     m_OptionsMenuVisible = true;
     if (auto* player = dynamic_cast<RangedPlayer*>(m_Doors.m_GameMaster->GetPlayer())) player->CancelAim();
