@@ -3,9 +3,11 @@
 #include "audio/SoundMaster.hpp"
 #include "characters/PlayerCharacter.hpp"
 #include "characters/RangedPlayer.hpp"
+#include "core/ControlBindings.hpp"
 #include "core/PreferenceKeys.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -28,6 +30,17 @@ void GUIOptionsMenu::Start() {
     Show(m_OptionsGUI, false);
     LoadState();
 }
+
+void GUIOptionsMenu::Update() {
+    if (!m_OptionsMenuVisible || !world().service<eng::Input>().GetPadUp(eng::PadButton::East)) return;
+    if (world().service<ControlBindings>().m_Capturing) return;
+    if (KeysPageShown())
+        ShowKeysPage(false);
+    else
+        Close();
+}
+
+bool GUIOptionsMenu::KeysPageShown() const { return m_KeysPage && m_KeysPage->activeSelf(); }
 
 void GUIOptionsMenu::OnEnable() { InitializeVolumeSliders(); }
 

@@ -66,6 +66,9 @@ public:
     void SetDoors(const GameDoors& t_Doors) { m_Doors = t_Doors; }
 
     void Start() override;
+    // The pad's East button steps back: from the keys page to the settings, from there out of the
+    // menu (a key being waited for keeps the pad's buttons out of it).
+    void Update() override;
     void OnEnable() override;
     // Leaving the scene with the menu open must not leave the world's clock paused.
     void OnDisable() override;
@@ -85,6 +88,7 @@ public:
     void RequestVolumeStep(bool t_Music, bool t_Up);
     // Between the two pages of the open panel.
     void ShowKeysPage(bool t_Keys);
+    bool KeysPageShown() const;
 
     // Writes "Fire_Button".
     void CacheState() override;

@@ -78,6 +78,12 @@ struct OptionsMenuTest : ::testing::Test {
         Input().SetKey(t_Key, false);
         Frames(1);
     }
+    void PressPad(eng::PadButton t_Button) {
+        Input().SetPad(t_Button, true);
+        Frames(1);
+        Input().SetPad(t_Button, false);
+        Frames(1);
+    }
     float PlaySeconds() const {
         const qm::RunStatistics stats = qm::StatTracker::m_Instance->GetStatistics();
         return stats.m_PlaytimeSeconds + 60.0f * stats.m_PlaytimeMinutes;
@@ -183,13 +189,19 @@ TEST_F(OptionsMenuTest, EscapeAndStartToggleTheMenuAndNoOtherKeyReachesThePlayer
     EXPECT_FALSE(Player().IsAiming());
     Input().SetKey(key, false);
 
-    Input().SetPad(eng::PadButton::Start, true);
-    Frames(1);
-    Input().SetPad(eng::PadButton::Start, false);
-    Frames(1);
+    PressPad(eng::PadButton::Start);
     EXPECT_FALSE(menu->Visible());
     EXPECT_TRUE(qm::StatTracker::m_Instance->IsClockActive());
     EXPECT_EQ(master->GetGameTimeScale(), 1.0f);
+
+    // The pad's East button steps back: keys page, settings, out.
+    hud->RequestOptionsToggle();
+    menu->ShowKeysPage(true);
+    PressPad(eng::PadButton::East);
+    EXPECT_FALSE(menu->KeysPageShown());
+    EXPECT_TRUE(menu->Visible());
+    PressPad(eng::PadButton::East);
+    EXPECT_FALSE(menu->Visible());
 }
 
 // The player lying dead at the continue prompt has no play time: closing the options there
