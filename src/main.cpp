@@ -6,7 +6,9 @@
 
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "input/PlayerSettings.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
@@ -35,5 +37,6 @@ int main(int argc, char** argv) {
     hooks.openWindow = eng::OpenSdlPlatform;
     hooks.registerScenes = RegisterScenes;
     hooks.firstScene = qm::kMainScenePC;
+    hooks.applyOptions = [](const qm::Options&, eng::Application& t_App) { qm::ApplyPlayerSettings(t_App.world()); };
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }

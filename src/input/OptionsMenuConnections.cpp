@@ -3,13 +3,13 @@
 #include "core/PreferenceKeys.hpp"
 #include "device/GraphicsController.hpp"
 #include "engine/platform/Device.hpp"
-#include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "fx/CameraEffects.hpp"
 #include "fx/CameraFollower.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/HardwareInputHandler.hpp"
+#include "input/PlayerSettings.hpp"
 #include "input/TouchInputHandler.hpp"
 #include "ui/UIMaster.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
@@ -18,15 +18,9 @@ namespace qm {
 
 namespace {
 
-GraphicsController& ProcessGraphicsController(eng::World& t_World) {
-    if (GraphicsController::m_Instance == nullptr)
-        t_World.CreateObject("Graphics Controller").AddComponent<GraphicsController>();
-    return *GraphicsController::m_Instance;
-}
-
 void ConnectSettings(eng::World& t_World, GUIOptionsMenu& t_Menu) {
     if (t_Menu.m_FrameRateOptions) {
-        GraphicsController& graphics = ProcessGraphicsController(t_World);
+        GraphicsController& graphics = ApplyPlayerSettings(t_World);
         for (GUIFrameRateButton* button : t_Menu.m_FrameRateOptions->m_FrameRateButtons)
             if (button) button->m_GraphicsController = graphics;
     }
@@ -42,11 +36,6 @@ void ConnectSettings(eng::World& t_World, GUIOptionsMenu& t_Menu) {
         t_Menu.m_PaletteChoice->m_OnPaletteChosen.Add(
             [palette](const std::string& t_Name) { palette->SetOverridePalette(t_Name); });
     if (t_Menu.m_FullscreenBox) {
-        // Full screen chosen in an earlier session fills the screen from the start.
-        eng::Device& device = t_World.service<eng::Device>();
-        if (t_World.service<eng::Storage>().preferences().GetInt(PreferenceKeys::kFullscreen, 0) > 0 &&
-            !device.fullScreen())
-            device.setFullScreen(true);
         eng::World* world = &t_World;
         auto setFullscreen = [world](bool t_On) {
             world->service<eng::Device>().setFullScreen(t_On);

@@ -13,7 +13,8 @@
 //   frame-rate buttons                                  the process's GraphicsController
 //   the on-screen fire buttons                          the menu's fire-button side
 //
-// The graphics controller is made here when the process has none yet. A piece the scene does not
+// The program-wide settings are applied first when the program has not done so (PlayerSettings),
+// which also makes the graphics controller. A piece the scene does not
 // have (a test world, a scene without touch controls) is simply left out.
 
 namespace eng {
