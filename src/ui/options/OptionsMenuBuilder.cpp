@@ -245,7 +245,7 @@ struct Builder {
         GameObject& page = Object("Settings Page", t_Panel);
         Stretch(page, 0.0f);
         t_Menu.m_SettingsPage = &page;
-        Text(page, "Title", "Options", {0, kTitleY}, {200, 12}, eng::TextAlign::Center);
+        Text(page, "Title", "Options", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).setFontScale(2);
         VolumeRow(page, t_Menu, 0, "Game volume", false);
         VolumeRow(page, t_Menu, 1, "Music volume", true);
         FireButtonRow(page, t_Menu, 2);
@@ -271,7 +271,7 @@ struct Builder {
         Stretch(page, 0.0f);
         t_Menu.m_KeysPage = &page;
         GUIKeyBindings& keys = page.AddComponent<GUIKeyBindings>();
-        Text(page, "Title", "Keys", {0, kTitleY}, {200, 12}, eng::TextAlign::Center);
+        Text(page, "Title", "Keys", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).setFontScale(2);
         for (int a = 0; a < static_cast<int>(ControlBindings::kActions); ++a) {
             const auto action = static_cast<ControlAction>(a);
             GUIKeyBindings::Row& row = keys.m_Rows[a];
