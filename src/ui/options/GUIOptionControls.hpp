@@ -15,7 +15,7 @@
 #include "engine/ui/Event.hpp"
 
 namespace eng {
-class Sprite;
+struct Sprite;
 class UIImage;
 class UIText;
 }  // namespace eng

@@ -73,6 +73,7 @@ void GUIOptionsMenu::Open() {
     m_OptionsMenuVisible = true;
     if (auto* player = dynamic_cast<RangedPlayer*>(m_Doors.m_GameMaster->GetPlayer())) player->CancelAim();
     Pause(true);
+    m_ClockWasRunning = m_Doors.m_StatTracker->IsClockActive();
     m_Doors.m_StatTracker->StopClock();
 
     eng::EventSystem& events = world().service<eng::EventSystem>();
@@ -88,8 +89,9 @@ void GUIOptionsMenu::Close() {
     Show(m_OptionsGUI, false);
     m_OptionsMenuVisible = false;
     Pause(false);
-    // A player lying dead at the continue prompt has no play time to count.
-    if (!PlayerDead()) m_Doors.m_StatTracker->StartClock();
+    // Only a clock the menu stopped starts again: a player lying dead at the continue prompt, or a
+    // level being left, has no play time to count.
+    if (m_ClockWasRunning && !PlayerDead()) m_Doors.m_StatTracker->StartClock();
 
     eng::EventSystem& events = world().service<eng::EventSystem>();
     events.SetSelected(events.IsRegistered(m_FocusBefore, m_FocusBeforeId) ? m_FocusBefore : nullptr);

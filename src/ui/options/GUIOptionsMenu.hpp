@@ -107,6 +107,7 @@ private:
 
     GameDoors m_Doors;
     bool m_Paused = false;
+    bool m_ClockWasRunning = false;
     // Where the focus stood before the menu opened (the continue prompt's buttons, say).
     eng::Selectable* m_FocusBefore = nullptr;
     std::uint64_t m_FocusBeforeId = 0;
