@@ -72,6 +72,30 @@ bool ControlBindings::Up(const eng::Input& t_Input, ControlAction t_Action) cons
     return b.m_PadButton != PadButton::None && t_Input.GetPadUp(b.m_PadButton);
 }
 
+void ControlBindings::HoldBack(const eng::Input& t_Input) {
+    m_HeldBackKeys = {};
+    m_HeldBackPad = {};
+    for (const ControlBinding& binding : m_Bindings) {
+        for (const Key key : binding.m_Keys)
+            if (key != Key::None && t_Input.GetKey(key)) m_HeldBackKeys[static_cast<std::size_t>(key)] = true;
+        if (binding.m_PadButton != PadButton::None && t_Input.GetPad(binding.m_PadButton))
+            m_HeldBackPad[static_cast<std::size_t>(binding.m_PadButton)] = true;
+    }
+}
+
+bool ControlBindings::HoldingBack(const eng::Input& t_Input) {
+    bool any = false;
+    for (std::size_t k = 0; k < m_HeldBackKeys.size(); ++k) {
+        if (m_HeldBackKeys[k] && !t_Input.GetKey(static_cast<Key>(k))) m_HeldBackKeys[k] = false;
+        any = any || m_HeldBackKeys[k];
+    }
+    for (std::size_t b = 0; b < m_HeldBackPad.size(); ++b) {
+        if (m_HeldBackPad[b] && !t_Input.GetPad(static_cast<PadButton>(b))) m_HeldBackPad[b] = false;
+        any = any || m_HeldBackPad[b];
+    }
+    return any;
+}
+
 std::optional<ControlAction> ControlBindings::ActionOf(Key t_Key) const {
     if (t_Key == Key::None) return std::nullopt;
     for (std::size_t a = 0; a < kActions; ++a)

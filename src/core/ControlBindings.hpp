@@ -90,6 +90,13 @@ public:
     // at all, so the key pressed for the binding does nothing else.
     bool m_Capturing = false;
 
+    // When the options menu closes, the keys and buttons still held from working it (the Return
+    // or pad button that pressed "Resume") belong to it until every one of them is let go, so
+    // none of them starts an aim, a skip or a step in the game. HoldBack remembers which are
+    // down; HoldingBack forgets those let go and tells whether any is still held.
+    void HoldBack(const eng::Input& t_Input);
+    bool HoldingBack(const eng::Input& t_Input);
+
 private:
     static std::size_t Index(ControlAction t_Action) { return static_cast<std::size_t>(t_Action); }
     void WriteKeys(ControlAction t_Action, eng::PreferenceStore& t_Preferences) const;
@@ -97,6 +104,8 @@ private:
     std::string ReservedMessage(ControlAction t_Action, int t_Slot) const;
 
     std::array<ControlBinding, kActions> m_Bindings;
+    std::array<bool, static_cast<std::size_t>(eng::Key::Count)> m_HeldBackKeys{};
+    std::array<bool, static_cast<std::size_t>(eng::PadButton::Count)> m_HeldBackPad{};
     bool m_KeysLoaded = false;
 };
 

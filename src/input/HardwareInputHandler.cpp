@@ -46,8 +46,14 @@ void HardwareInputHandler::Awake() {
 void HardwareInputHandler::Start() { ConnectOptionsMenu(world(), *this); }
 
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
+    ControlBindings& controls = world().service<ControlBindings>();
+    // Keys still held from working the options menu reach the game only once let go; their
+    // releases are the menu's too.
+    const bool heldBack = controls.HoldingBack(t_Input);
+    if (m_HeldBack && !heldBack) m_IgnoreReleases = true;
+    m_HeldBack = heldBack;
     // While the options menu waits for a key to bind, the keys belong to it.
-    if (world().service<ControlBindings>().m_Capturing) {
+    if (controls.m_Capturing || heldBack) {
         m_KeyPressInput = {};
         m_KeyDownInput = {};
         m_MoveInput = {};

@@ -17,7 +17,8 @@
 //
 // The keys are the player's choice (ControlBindings, read from the settings when the handler
 // wakes; the keys above are the defaults); the pad's buttons are fixed. While the options menu waits for
-// a key to bind, the handler sees no key at all.
+// a key to bind, the handler sees no key at all, and the keys held when the menu closes count
+// only once every one has been let go.
 //
 // It gathers in every mode (the on-screen controls read its direction, so that touch never
 // doubles a keyboard move) but acts only outside touch mode and once it has a controller.
@@ -50,6 +51,8 @@ public:
     bool m_FireUp = false;
     bool m_SkipTurnPressed = false;
     bool m_OptionsKeyUp = false;
+    // Keys held when the options menu closed are still down (ControlBindings.HoldingBack).
+    bool m_HeldBack = false;
 
     // Raised when the options control is released; the HUD toggles its options menu.
     eng::Event<> onOptionsToggle;

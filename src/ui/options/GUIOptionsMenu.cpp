@@ -89,6 +89,7 @@ void GUIOptionsMenu::Close() {
     Show(m_OptionsGUI, false);
     m_OptionsMenuVisible = false;
     Pause(false);
+    world().service<ControlBindings>().HoldBack(world().service<eng::Input>());
     // Only a clock the menu stopped starts again: a player lying dead at the continue prompt, or a
     // level being left, has no play time to count.
     if (m_ClockWasRunning && !PlayerDead()) m_Doors.m_StatTracker->StartClock();

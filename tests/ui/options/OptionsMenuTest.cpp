@@ -11,16 +11,21 @@
 #include "core/PreferenceKeys.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/KeyNames.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
 #include "fx/CameraEffects.hpp"
 #include "fx/CameraFollower.hpp"
 #include "fx/DitherCurtain.hpp"
 #include "fx/ScreenWiper.hpp"
+#include "input/CharacterController2D.hpp"
+#include "input/SkipTurnController.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "maze/MazeTile.hpp"
 #include "run/GameMaster.hpp"
@@ -31,6 +36,7 @@
 #include "ui/UIMaster.hpp"
 #include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
+#include "weapons/PlayerWeaponController.hpp"
 
 namespace {
 
@@ -339,6 +345,32 @@ TEST_F(OptionsMenuTest, EverySettingReachesWhatItSwitchesAndIsKept) {
     sixty->RequestFrameRate();
     EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), 60);
     EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFrameRate, -1), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// The key that presses "Resume" is still down when the game runs again: held on, it must not
+// start an aim (Space, the pad's South) or a skip (Return) behind the player's back, nor fire on
+// its release.
+TEST_F(OptionsMenuTest, TheKeyThatClosesTheMenuDoesNothingInTheGameUntilLetGo) {
+    const int ammo = Player().GetWeaponController()->GetCurrentAmmo();
+    for (const eng::Key key : {eng::Key::Space, eng::Key::Return}) {
+        SCOPED_TRACE(eng::KeyName(key));
+        hud->RequestOptionsToggle();
+        eng::GameObject* resume = world.Find("Resume Button");
+        ASSERT_NE(resume, nullptr);
+        world.service<eng::EventSystem>().SetSelected(resume->GetComponent<eng::UIButton>());
+        Input().SetKey(key, true);
+        Frames(40);
+        EXPECT_FALSE(menu->Visible());
+        EXPECT_FALSE(Player().IsAiming());
+        EXPECT_FALSE(Player().GetCharacterController()->GetSkipTurnController()->m_SkipDown);
+        Input().SetKey(key, false);
+        Frames(40);
+        EXPECT_EQ(Player().GetWeaponController()->GetCurrentAmmo(), ammo);
+    }
 }
 
 }  // namespace
