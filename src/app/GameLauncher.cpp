@@ -9,6 +9,7 @@
 #include "app/ContentLoader.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
+#include "device/DeviceTools.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
@@ -45,7 +46,8 @@ std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth
                                             std::string& t_Error) {
     eng::HeadlessSettings settings;
     const int scale = o.scale > 0 ? o.scale : 3;
-    settings.screenSize = {t_PictureWidth * scale, t_PictureHeight * scale};
+    settings.screenSize = o.windowWidth > 0 ? eng::Vector2Int{o.windowWidth, o.windowHeight}
+                                            : eng::Vector2Int{t_PictureWidth * scale, t_PictureHeight * scale};
     settings.fullscreen = o.fullscreen;
     settings.quitOnInterrupt = true;
     auto platform = std::make_unique<eng::HeadlessPlatform>(settings);
@@ -92,7 +94,8 @@ private:
 
 // One run of the program with these options; fills t_Report when the run was watched.
 int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, std::ostream& t_Err) {
-    eng::Application app(LoopSettings(o));
+    auto owned = std::make_unique<eng::Application>(LoopSettings(o));
+    eng::Application& app = *owned;
     eng::World& world = app.world();
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
     const std::string first = o.scene.empty() ? t_Hooks.firstScene : o.scene;
@@ -112,6 +115,8 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
         window.pictureWidth = renderer.width();
         window.pictureHeight = renderer.height();
         window.scale = o.scale;
+        window.windowWidth = o.windowWidth;
+        window.windowHeight = o.windowHeight;
         window.fullscreen = o.fullscreen;
         platform = t_Hooks.openWindow(window, error);
     } else {
@@ -133,6 +138,7 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     world.service<eng::Device>().setScreenshotFolder((paths.saves / "screenshots").string());
     world.service<eng::Storage>().Open(paths);
     world.service<eng::ContentFolder>().setRoot(eng::ContentFolder::Locate("/proc/self/exe"));
+    eng::Log::Info("Content: " + world.service<eng::ContentFolder>().root().string());
     LoadContent(world);
     RunOptions& run = world.service<RunOptions>();
     run.m_StartDay = o.startDay;
@@ -152,7 +158,9 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
+    InstallDeviceTools(world);
     world.LoadSceneNow(first);
+    if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
     // A WAV that could not be finished is a failed run, not a quiet one.
     if (auto* headless = dynamic_cast<eng::HeadlessPlatform*>(app.platform()); headless && !headless->CloseWav())
