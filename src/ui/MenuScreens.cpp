@@ -220,8 +220,7 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         hud->m_CarMenu = &BuildCarMenu(canvasObject, t_Doors, t_Car);
         hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
         hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);
-        // Last, so that it draws over the other menus: it pauses whatever they show.
-        hud->m_OptionsMenu = &BuildOptionsMenu(canvasObject, t_Doors);
+        hud->m_OptionsMenu = &BuildOptionsMenu(t_World, t_Doors);
     }
     const auto* content = t_World.findService<eng::ContentFolder>();
     const HudLayout layout = content ? HudLayout::Load(content->Path(HudLayout::kFile)) : HudLayout{};

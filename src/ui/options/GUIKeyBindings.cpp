@@ -50,7 +50,7 @@ void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {
     Bindings().m_Capturing = true;
     world().service<eng::EventSystem>().setNavigationEnabled(false);
     SetMessage("Press a key for " + std::string(ControlBindings::ActionName(t_Action)) +
-               " (Esc: cancel, Backspace: clear)");
+               "\nEsc: cancel, Backspace: clear");
     Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
@@ -33,14 +34,20 @@ constexpr const char* kCheckOn = "ui/options/check_on";
 constexpr const char* kCheckOff = "ui/options/check_off";
 }  // namespace Sprites
 
-// The panel: 300 x 204 in the middle of the 384 x 216 interface. Rows of 16 pixels from the top,
-// labels on the left, controls from kControlX on.
-constexpr Vector2 kPanelSize{300, 204};
+// The panel: 208 x 204 in the middle of the interface, narrow enough for an upright phone's
+// 216-pixel-wide picture and short enough for a landscape one's 216 pixels of height. Rows of 16
+// pixels from the top, labels on the left, controls from kControlX to kControlX + kControlWidth.
+constexpr Vector2 kPanelSize{208, 204};
+constexpr float kReferenceSide = 216.0f;
+// Over the HUD, the other menus and the on-screen controls: the menu pauses all of them.
+constexpr int kOptionsCanvasOrder = 200;
 constexpr float kTitleY = 86.0f;
 constexpr float kFirstRowY = 64.0f;
 constexpr float kRowStep = 16.0f;
-constexpr float kLabelX = -138.0f;
-constexpr float kControlX = -24.0f;
+constexpr float kLabelX = -98.0f;
+constexpr float kLabelWidth = 76.0f;
+constexpr float kControlX = -20.0f;
+constexpr float kControlWidth = 118.0f;
 constexpr float kBottomY = -82.0f;
 constexpr float kButtonHeight = 12.0f;
 // Chosen and not chosen: a choice that is not the current one loses its light rim.
@@ -92,7 +99,7 @@ struct Builder {
     }
 
     void RowLabel(GameObject& t_Page, int t_Row, const std::string& t_Text) const {
-        Text(t_Page, t_Text, t_Text, {kLabelX, Row(t_Row)}, {110, kButtonHeight}, eng::TextAlign::Left);
+        Text(t_Page, t_Text, t_Text, {kLabelX, Row(t_Row)}, {kLabelWidth, kButtonHeight}, eng::TextAlign::Left);
     }
 
     // The line under the focused control: what Return or the pad's button would press.
@@ -193,7 +200,7 @@ struct Builder {
             {ButtonAlignment::LEFT, "Left"}, {ButtonAlignment::MIDDLE, "Middle"}, {ButtonAlignment::RIGHT, "Right"}};
         float x = kControlX;
         for (const Choice& c : kChoices) {
-            Button b = FramedButton(t_Page, std::string("Fire ") + c.text, c.text, {x, Row(t_Row)}, 44);
+            Button b = FramedButton(t_Page, std::string("Fire ") + c.text, c.text, {x, Row(t_Row)}, 38);
             GUIAlignmentRequest& request = b.button->gameObject().AddComponent<GUIAlignmentRequest>();
             request.m_AlignmentType = c.side;
             request.m_OptionsMenu = &t_Menu;
@@ -201,7 +208,7 @@ struct Builder {
             request.m_DisabledColor = kNotChosen;
             b.button->onClick.Add([&request] { request.RequestButtonAlignment(); });
             t_Menu.m_FireOptionButtons.push_back(&request);
-            x += 48;
+            x += 40;
         }
     }
 
@@ -210,11 +217,12 @@ struct Builder {
         (void)t_Doors;
         RowLabel(t_Page, t_Row, "Frame rate");
         GameObject& group = Object("Frame Rate Options", t_Page);
-        At(group, {kControlX, Row(t_Row)}, {140, kButtonHeight});
+        At(group, {kControlX, Row(t_Row)}, {kControlWidth, kButtonHeight});
         GUIFrameRateOptions& options = group.AddComponent<GUIFrameRateOptions>();
         float x = 0.0f;
         for (const int rate : kFrameRates) {
-            Button b = FramedButton(group, "Frame Rate " + std::to_string(rate), std::to_string(rate), {x - 70, 0}, 28);
+            Button b = FramedButton(group, "Frame Rate " + std::to_string(rate), std::to_string(rate),
+                                    {x - kControlWidth / 2.0f, 0}, 26);
             GUIFrameRateButton& choice = b.button->gameObject().AddComponent<GUIFrameRateButton>();
             choice.m_FrameRateOptions = &options;
             choice.m_FrameRateValue = rate;
@@ -223,14 +231,14 @@ struct Builder {
             choice.m_GraphicsController = t_Graphics;
             b.button->onClick.Add([&choice] { choice.RequestFrameRate(); });
             options.m_FrameRateButtons.push_back(&choice);
-            x += 32;
+            x += 30;
         }
         t_Menu.m_FrameRateOptions = &options;
     }
 
     void PaletteRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
         RowLabel(t_Page, t_Row, "Palette");
-        Button b = FramedButton(t_Page, "Palette Choice", "", {kControlX, Row(t_Row)}, 140);
+        Button b = FramedButton(t_Page, "Palette Choice", "", {kControlX, Row(t_Row)}, kControlWidth);
         GUIPaletteChoice& choice = b.button->gameObject().AddComponent<GUIPaletteChoice>();
         choice.m_Choices = {{"", "The week's"},
                             {"contrast", "High contrast"},
@@ -256,9 +264,9 @@ struct Builder {
         t_Menu.m_FullscreenBox = &CheckboxRow<GUIFullscreenCheckbox>(page, 6, "Full screen", false);
         PaletteRow(page, t_Menu, 7);
 
-        Button keys = FramedButton(page, "Keys Button", "Keys", {-138, kBottomY}, 84);
-        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-42, kBottomY}, 84);
-        Button resume = FramedButton(page, "Resume Button", "Resume", {54, kBottomY}, 84);
+        Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
+        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);
+        Button resume = FramedButton(page, "Resume Button", "Resume", {35, kBottomY}, 62);
         keys.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(true); });
         giveUp.button->onClick.Add([&t_Menu] { t_Menu.RequestSuicideButton(); });
         resume.button->onClick.Add([&t_Menu] {
@@ -280,7 +288,7 @@ struct Builder {
             RowLabel(page, a, name);
             for (int s = 0; s < ControlBindings::kKeySlots; ++s) {
                 Button b = FramedButton(page, name + " Key " + std::to_string(s + 1), "",
-                                        {kControlX + 68.0f * static_cast<float>(s), Row(a)}, 64);
+                                        {kControlX + 60.0f * static_cast<float>(s), Row(a)}, 56);
                 row.buttons[s] = b.button;
                 row.labels[s] = b.label;
                 b.button->onClick.Add([&keys, action, s] { keys.RequestCapture(action, s); });
@@ -288,10 +296,10 @@ struct Builder {
             }
         }
         eng::UIText& message = Text(page, "Message", "", {0, Row(static_cast<int>(ControlBindings::kActions)) - 4},
-                                    {290, 12}, eng::TextAlign::Center);
+                                    {196, 20}, eng::TextAlign::Center);
         keys.m_Message = &message;
-        Button reset = FramedButton(page, "Reset Keys Button", "Defaults", {-90, kBottomY}, 84);
-        Button back = FramedButton(page, "Back Button", "Back", {6, kBottomY}, 84);
+        Button reset = FramedButton(page, "Reset Keys Button", "Defaults", {-66, kBottomY}, 62);
+        Button back = FramedButton(page, "Back Button", "Back", {4, kBottomY}, 62);
         reset.button->onClick.Add([&keys] { keys.RequestReset(); });
         back.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(false); });
     }
@@ -299,9 +307,16 @@ struct Builder {
 
 }  // namespace
 
-GUIOptionsMenu& BuildOptionsMenu(eng::GameObject& t_Canvas, const GameDoors& t_Doors) {
-    const Builder build{t_Canvas.world()};
-    GameObject& root = build.Object("Options Menu", t_Canvas);
+GUIOptionsMenu& BuildOptionsMenu(eng::World& t_World, const GameDoors& t_Doors) {
+    const Builder build{t_World};
+    GameObject& canvasObject = t_World.CreateObject("Options Canvas");
+    eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
+    canvas.setSortingOrder(kOptionsCanvasOrder);
+    // One interface pixel per picture pixel whichever way the screen is held: the picture's short
+    // side is 216 pixels, and the panel fits within 216 both ways.
+    canvas.scaler().referenceResolution = {kReferenceSide, kReferenceSide};
+    canvas.scaler().matchMode = eng::ScreenMatchMode::Expand;
+    GameObject& root = build.Object("Options Menu", canvasObject);
     build.Stretch(root, 0.0f);
     GUIOptionsMenu& menu = root.AddComponent<GUIOptionsMenu>();
     menu.SetDoors(t_Doors);
