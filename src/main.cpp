@@ -9,11 +9,13 @@
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
 #include "audio/SoundMaster.hpp"
+#include "engine/app/Application.hpp"
 #if defined(QM_WEB_PAGE)
 #include "engine/platform/web/WebPlatform.hpp"
 #elif !defined(QM_NO_WINDOW)
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #endif
+#include "input/PlayerSettings.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
@@ -71,5 +73,6 @@ int main(int argc, char** argv) {
     hooks.registerScenes = RegisterScenes;
     hooks.firstScene = qm::kTitleScreenScene;
     hooks.runScene = qm::kMainScenePC;
+    hooks.applyOptions = [](const qm::Options&, eng::Application& t_App) { qm::ApplyPlayerSettings(t_App.world()); };
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PreferenceKeys.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
@@ -29,22 +30,22 @@ void SoundMaster::Awake() {
     if (!m_MusicMaster) m_MusicMaster = gameObject().GetComponentInChildren<MusicMaster>(true);
     if (m_VolumeDivisions > 0.0f) m_VolumeIncrement = 1.0f / m_VolumeDivisions;
     eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
-    RequestAdjustGameVolume(preferences.GetFloat("Game_Volume", kDefaultGameVolume));
-    RequestAdjustMusicVolume(preferences.GetFloat("Music_Volume", kDefaultMusicVolume));
+    RequestAdjustGameVolume(preferences.GetFloat(PreferenceKeys::kGameVolume, kDefaultGameVolume));
+    RequestAdjustMusicVolume(preferences.GetFloat(PreferenceKeys::kMusicVolume, kDefaultMusicVolume));
 }
 
 void SoundMaster::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 void SoundMaster::RequestAdjustGameVolume(float t_TargetVolume) {
     m_GameVolume = Clamp01(t_TargetVolume);
-    world().service<eng::Storage>().preferences().SetFloat("Game_Volume", m_GameVolume);
+    world().service<eng::Storage>().preferences().SetFloat(PreferenceKeys::kGameVolume, m_GameVolume);
     m_CurrentGameDB = Decibels(t_TargetVolume, m_GameVolume, m_GameVolumeRangeDB, kGameSilenceDB);
     world().service<eng::AudioMixer>().SetFloat("Game_Volume", m_CurrentGameDB);
 }
 
 void SoundMaster::RequestAdjustMusicVolume(float t_TargetVolume) {
     m_MusicVolume = Clamp01(t_TargetVolume);
-    world().service<eng::Storage>().preferences().SetFloat("Music_Volume", m_MusicVolume);
+    world().service<eng::Storage>().preferences().SetFloat(PreferenceKeys::kMusicVolume, m_MusicVolume);
     m_CurrentMusicDB = Decibels(t_TargetVolume, m_MusicVolume, m_MusicVolumeRangeDB, kMusicSilenceDB);
     world().service<eng::AudioMixer>().SetFloat("Music_Volume", m_CurrentMusicDB);
 }

@@ -8,6 +8,7 @@
 // and the shake never fight over one position. The player turns shakes off in the options
 // ("Screenshake" 0); the choice is read when the effects are created and written when it changes.
 
+#include "core/PreferenceKeys.hpp"
 #include "engine/scene/Component.hpp"
 #include "fx/ICameraEffects.hpp"
 
@@ -26,7 +27,7 @@ class SlowMotionEffect;
 class CameraEffects : public eng::Component, public ICameraEffects {
 public:
     static inline CameraEffects* m_Instance = nullptr;
-    static constexpr const char* kScreenshakeKey = "Screenshake";
+    static constexpr const char* kScreenshakeKey = PreferenceKeys::kScreenshake;
 
     bool m_ScreenshakeEnabled = true;
     CameraFollower* m_CameraFollower = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/GameTypes.hpp"
 #include "core/ISaveable.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {
@@ -16,7 +17,7 @@ namespace qm {
 
 class CameraFollower : public eng::Component, public ISaveable {
 public:
-    static constexpr const char* kFollowModeKey = "Follow_Mode";
+    static constexpr const char* kFollowModeKey = PreferenceKeys::kFollowMode;
 
     eng::Transform* m_PlayerTransform = nullptr;
     eng::Transform* m_CarTransform = nullptr;

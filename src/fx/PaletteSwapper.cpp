@@ -1,17 +1,49 @@
 #include "fx/PaletteSwapper.hpp"
 
+#include "core/PreferenceKeys.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/render/PaletteLibrary.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
 
 namespace qm {
+
+void PaletteSwapper::Awake() {
+    const std::string stored = world().service<eng::Storage>().preferences().GetString(PreferenceKeys::kPalette, "");
+    if (!stored.empty()) SetOverridePalette(stored);
+}
 
 void PaletteSwapper::SetPalette(const eng::Palette* t_Palette) {
     if (t_Palette == nullptr) {
         eng::Log::Warning("[PaletteSwapper:SetPalette] No palette given; the screen keeps its colours.");
         return;
     }
-    world().service<eng::Renderer>().setPalette(*t_Palette);
+    m_RunPalette = t_Palette;
+    Show();
+}
+
+void PaletteSwapper::SetOverridePalette(const std::string& t_Name) {
+    const eng::Palette* chosen = nullptr;
+    if (!t_Name.empty()) {
+        chosen = world().service<eng::PaletteLibrary>().Find(t_Name);
+        if (chosen == nullptr)
+            eng::Log::Warning("[PaletteSwapper:SetOverridePalette] No palette named \"" + t_Name +
+                              "\"; the week's palette is shown.");
+    }
+    m_Override = chosen;
+    m_OverrideName = chosen ? t_Name : std::string();
+    world().service<eng::Storage>().preferences().SetString(PreferenceKeys::kPalette, m_OverrideName);
+    Show();
+}
+
+void PaletteSwapper::Show() {
+    eng::Renderer& renderer = world().service<eng::Renderer>();
+    if (m_Override) {
+        renderer.setPalette(*m_Override);
+        return;
+    }
+    if (m_RunPalette) renderer.setPalette(*m_RunPalette);
 }
 
 }  // namespace qm

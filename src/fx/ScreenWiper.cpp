@@ -32,7 +32,8 @@ eng::Routine ScreenWiper::Wipe(float t_Time, Vector2 t_From, Vector2 t_To) {
     float elapsed = 0.0f;
     while (t_Time > 0.0f && elapsed < t_Time) {
         co_await eng::NextFrame{};
-        elapsed += world().time().deltaTime();
+        const eng::Time& time = world().time();
+        elapsed += time.paused() ? time.unscaledDeltaTime() : time.deltaTime();
         if (elapsed >= t_Time) break;
         const float share = std::clamp(eng::Easing::Evaluate(m_ScreenWipeCurve, elapsed / t_Time), 0.0f, 1.0f);
         Place(t_From + (t_To - t_From) * share);

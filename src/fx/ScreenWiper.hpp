@@ -4,7 +4,8 @@
 // restarts any wipe in progress from its own starting position, unless the curtain already
 // stands where the new wipe would end, in which case it is only put exactly there: a cover asked
 // for on a covered screen does not replay. Positions are the curtain's offsets in screen widths;
-// the wipe counts scaled time, so a hit-stop stretches it.
+// the wipe counts scaled time, so a hit-stop stretches it, except while the game clock is paused:
+// the options menu covers the paused game with a wipe, which counts real time.
 
 #include "core/GameTypes.hpp"
 #include "engine/anim/Easing.hpp"

@@ -21,18 +21,27 @@ void SlowMotionEffect::RequestStopMotion() {
 }
 
 eng::Routine SlowMotionEffect::StopMotion() {
-    co_await eng::WaitForSecondsRealtime{m_SlowMotionDelayDuration};
+    co_await WaitUnpaused(m_SlowMotionDelayDuration);
     SetScale(m_SlowMotionTimeScale);
-    co_await eng::WaitForSecondsRealtime{m_SlowMotionDuration};
+    co_await WaitUnpaused(m_SlowMotionDuration);
     SetScale(1.0f);
     m_Routine = {};
+}
+
+eng::Routine SlowMotionEffect::WaitUnpaused(float t_Seconds) {
+    float left = t_Seconds;
+    while (left > 1e-5f) {
+        co_await eng::NextFrame{};
+        const eng::Time& time = world().time();
+        if (!time.paused()) left -= time.unscaledDeltaTime();
+    }
 }
 
 void SlowMotionEffect::SetScale(float t_Scale) {
     eng::Time& time = world().time();
     time.setTimeScale(t_Scale);
     time.setFixedDeltaTime(t_Scale * kPhysicsStep);
-    m_GameMaster->SetGameTimeScale(t_Scale);
+    if (!time.paused()) m_GameMaster->SetGameTimeScale(t_Scale);
 }
 
 }  // namespace qm

@@ -4,6 +4,10 @@
 // slows the game clock. A new request replaces a running one and starts again from its delay,
 // without letting time run fast in between: two deaths close together give one long stop.
 // However it ends (finished, replaced, or its object switched off), time runs at 1 again.
+//
+// While the game clock is paused (the options menu) the stop holds where it is: its real-time
+// waits count only unpaused frames, and it leaves the run's game time scale alone, so input and
+// animations stay stopped behind the menu; the menu hands the run the global scale on closing.
 
 #include "core/Door.hpp"
 #include "engine/scene/Component.hpp"
@@ -31,6 +35,8 @@ public:
 
 private:
     eng::Routine StopMotion();
+    // Real seconds that pass while the game clock runs.
+    eng::Routine WaitUnpaused(float t_Seconds);
     void SetScale(float t_Scale);
 
     eng::RoutineHandle m_Routine;

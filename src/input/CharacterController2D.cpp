@@ -12,6 +12,7 @@
 namespace qm {
 
 bool CharacterController2D::GamePaused() const {
+    if (world().time().paused()) return true;
     return m_Character && m_Character->Doors().m_GameMaster->GetGameTimeScale() <= 0.0f;
 }
 

@@ -5,7 +5,9 @@
 #include "core/ControlBindings.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
 #include "input/CharacterController2D.hpp"
+#include "input/OptionsMenuConnections.hpp"
 #include "input/TouchInputHandler.hpp"
 
 namespace qm {
@@ -37,7 +39,30 @@ Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
     return {};
 }
 
+void HardwareInputHandler::Awake() {
+    world().service<ControlBindings>().LoadKeys(world().service<eng::Storage>().preferences());
+}
+
+void HardwareInputHandler::Start() { ConnectOptionsMenu(world(), *this); }
+
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
+    ControlBindings& controls = world().service<ControlBindings>();
+    // Keys still held from working the options menu reach the game only once let go; their
+    // releases are the menu's too.
+    const bool heldBack = controls.HoldingBack(t_Input);
+    if (m_HeldBack && !heldBack) m_IgnoreReleases = true;
+    m_HeldBack = heldBack;
+    // While the options menu waits for a key to bind, the keys belong to it.
+    if (controls.m_Capturing || heldBack) {
+        m_KeyPressInput = {};
+        m_KeyDownInput = {};
+        m_MoveInput = {};
+        m_FirePressed = false;
+        m_FireUp = false;
+        m_SkipTurnPressed = false;
+        m_OptionsKeyUp = false;
+        return;
+    }
     const Vector2Int stick = StickDirection(t_Input.padStick());
     const bool stickWentDown = stick != Vector2Int{} && stick != m_PreviousStick;
     m_PreviousStick = stick;

@@ -15,6 +15,11 @@
 // Holding a direction asks for a step every frame; the player takes one only when it can act,
 // so walking goes on tile after tile while the key is held.
 //
+// The keys are the player's choice (ControlBindings, read from the settings when the handler
+// wakes; the keys above are the defaults); the pad's buttons are fixed. While the options menu waits for
+// a key to bind, the handler sees no key at all, and the keys held when the menu closes count
+// only once every one has been let go.
+//
 // It gathers in every mode (the on-screen controls read its direction, so that touch never
 // doubles a keyboard move) but acts only outside touch mode and once it has a controller.
 
@@ -46,6 +51,8 @@ public:
     bool m_FireUp = false;
     bool m_SkipTurnPressed = false;
     bool m_OptionsKeyUp = false;
+    // Keys held when the options menu closed are still down (ControlBindings.HoldingBack).
+    bool m_HeldBack = false;
 
     // Raised when the options control is released; the HUD toggles its options menu.
     eng::Event<> onOptionsToggle;
@@ -53,6 +60,10 @@ public:
     void SetCharacterController(CharacterController2D* t_Controller) { m_CharacterController = t_Controller; }
     bool HasMoveInput() const { return m_MoveInput != Vector2Int{}; }
 
+    void Awake() override;
+    // Once the scene is built: the options control opens the HUD's options menu, and the menu's
+    // settings reach what they switch (OptionsMenuConnections).
+    void Start() override;
     void Update() override;
     // Losing focus lets go of every key at once; the releases that brings must not fire the gun
     // or open the options, and an aim or skip hold in progress is dropped.

@@ -143,6 +143,9 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {}, handler);
     controls.fireMiddle->gameObject().SetActive(false);
     controls.fireLeft->gameObject().SetActive(false);
+    handler.m_FireButtonLeft = &controls.fireLeft->gameObject();
+    handler.m_FireButtonRight = &controls.fireRight->gameObject();
+    handler.m_FireButtonMiddle = &controls.fireMiddle->gameObject();
 
     GameObject& skip = world.CreateObject("Skip Button", &root);
     Place(skip, {1, 0}, {}, {kSkipSize, kSkipSize});
@@ -153,6 +156,7 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     GameObject& options = world.CreateObject("Options Button", &root);
     Place(options, {1, 1}, {-kMargin, -kMargin}, {kOptionsSize, kOptionsSize});
     controls.options = &Control(options, TouchSprites::kOptions);
+    controls.options->onClick.Add([&handler] { handler.TouchButtonOptions(); });
     controls.padRect = pad.GetComponent<RectTransform>();
 
     // One interface pixel per picture pixel whichever way the screen is held: the picture's short

@@ -13,7 +13,8 @@
 // zone sends no new enter when it presses there (after focus came back, say).
 //
 // The root is the group the HUD shows in touch mode and hides otherwise. The options button
-// is only made; the scene wires it to the HUD's options toggle.
+// raises the handler's onOptionsToggle, which the game scene hands to the HUD's options toggle;
+// the handler also knows the three fire buttons, for the options menu to choose among.
 
 #include <array>
 

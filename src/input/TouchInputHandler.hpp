@@ -16,11 +16,13 @@
 
 #include "core/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/ui/Event.hpp"
 #include "input/InputCleaner.hpp"
 
 namespace eng {
+class GameObject;
 class Input;
-}
+}  // namespace eng
 
 namespace qm {
 
@@ -47,6 +49,13 @@ public:
     float m_ElapsedFireTime = 0.0f;
     bool m_FireDown = false;
     bool m_FireUp = false;
+    // The three placements of the fire button; the options menu keeps the chosen one active.
+    eng::GameObject* m_FireButtonLeft = nullptr;
+    eng::GameObject* m_FireButtonRight = nullptr;
+    eng::GameObject* m_FireButtonMiddle = nullptr;
+
+    // Raised when the on-screen options button is pressed; the HUD toggles its options menu.
+    eng::Event<> onOptionsToggle;
 
     // Also switches the handler back on if it turned itself off for want of a controller.
     void SetCharacterController(CharacterController2D* t_Controller);
@@ -64,6 +73,7 @@ public:
     void TouchButtonFireReleased();
     void TouchButtonSkipDown();
     void TouchButtonSkipReleased();
+    void TouchButtonOptions() { onOptionsToggle.Invoke(); }
     // Lets go of everything held on screen: fire (and its timer), the skip hold, the pad.
     void ReleaseAllInputs();
 

@@ -17,6 +17,7 @@
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/HudBuilder.hpp"
 #include "ui/UIMaster.hpp"
+#include "ui/options/OptionsMenuBuilder.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeButton.hpp"
 #include "upgrades/GUIUpgradeMenuV2.hpp"
@@ -219,6 +220,7 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         hud->m_CarMenu = &BuildCarMenu(canvasObject, t_Doors, t_Car);
         hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
         hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);
+        hud->m_OptionsMenu = &BuildOptionsMenu(t_World, t_Doors);
     }
     const auto* content = t_World.findService<eng::ContentFolder>();
     const HudLayout layout = content ? HudLayout::Load(content->Path(HudLayout::kFile)) : HudLayout{};

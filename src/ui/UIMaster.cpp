@@ -12,6 +12,7 @@
 #include "ui/QuillTypeWriter.hpp"
 #include "ui/ShellPoolGUI.hpp"
 #include "ui/WeaponWidgets.hpp"
+#include "ui/options/GUIOptionsMenu.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeMenuV2.hpp"
 #include "weapons/WeaponData.hpp"
@@ -33,6 +34,7 @@ void UIMaster::SetDoors(const GameDoors& t_Doors) {
     if (m_CarMenu) m_CarMenu->SetDoors(m_Doors);
     if (m_UpgradeMenu) m_UpgradeMenu->SetDoors(m_Doors);
     if (m_ContinuePrompt) m_ContinuePrompt->SetDoors(m_Doors);
+    if (m_OptionsMenu) m_OptionsMenu->SetDoors(m_Doors);
     if (m_levelStartGUI) m_levelStartGUI->m_GameMaster = m_Doors.m_GameMaster;
     if (m_CutscenePlayer) m_CutscenePlayer->m_GameMaster = m_Doors.m_GameMaster;
     if (m_ShellPool)
@@ -112,7 +114,10 @@ void UIMaster::SetCharacterPortrait(const std::string& t_PortraitAnimations) {
 void UIMaster::RequestOptionsToggle() {
     if (m_Doors.m_GameMaster->IsLoading()) return;
     ++m_Remembered.optionsToggles;
+    if (m_OptionsMenu) m_OptionsMenu->ToggleOptionsMenu();
 }
+
+bool UIMaster::OptionsMenuVisible() const { return m_OptionsMenu && m_OptionsMenu->Visible(); }
 
 void UIMaster::RequestContinuePrompt() {
     SetTouchInputGUI(false);

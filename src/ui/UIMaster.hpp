@@ -7,8 +7,8 @@
 //
 // Every value it is told is also kept in m_Remembered, so the last report can be read back
 // whether or not a widget shows it (headless runs, tests, a scene built without a status panel).
-// The continue prompt and the options menu are not part of this scene yet: their requests are
-// counted there and, as for the real screens, hide the touch controls.
+// The continue prompt's and the options menu's requests are also counted there, so a scene built
+// without them still shows that they were asked for.
 
 #include <map>
 #include <string>
@@ -26,6 +26,7 @@ namespace qm {
 class CutscenePlayer;
 class GUICarMenu;
 class GUIContinuePrompt;
+class GUIOptionsMenu;
 class GUIHealthController;
 class GUIItemStatus;
 class GUILevelStarter;
@@ -53,6 +54,7 @@ public:
     GUICarMenu* m_CarMenu = nullptr;
     GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
     GUIContinuePrompt* m_ContinuePrompt = nullptr;
+    GUIOptionsMenu* m_OptionsMenu = nullptr;
     // The action cut-in panel the camera effects play, and the shells of the ammunition bar:
     // built with the HUD, given the run controller's time scale here.
     CutscenePlayer* m_CutscenePlayer = nullptr;
@@ -106,7 +108,9 @@ public:
     bool CarMenuVisible() const override;
     // Hides the touch controls and opens the continue prompt.
     void RequestContinuePrompt() override;
+    // Opens or closes the options menu, unless a level is being prepared, left or loaded.
     void RequestOptionsToggle() override;
+    bool OptionsMenuVisible() const;
 
     void SetHealth(int t_Health, int t_MaxHealth) override;
     void SetAmmoGUI(int t_CurrentAmmo) override;

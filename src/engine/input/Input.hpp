@@ -44,6 +44,32 @@ enum class Key : std::uint8_t {
     Num1,
     Num2,
     Num3,
+    // The rest of the letters, digits and modifier keys, so that a player can put any action
+    // on any ordinary key.
+    B,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    N,
+    O,
+    T,
+    U,
+    V,
+    Y,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Num0,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
     Count
 };
 

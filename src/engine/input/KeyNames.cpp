@@ -10,9 +10,12 @@ namespace {
 
 // Indexed by the enumeration's value; "None" and "Count" are not names a script may use.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames{
-    "None",        "Up",     "Down",    "Left",     "Right", "W",   "A",    "S",         "D",   "Space", "Return",
-    "KeypadEnter", "Escape", "LeftAlt", "RightAlt", "F11",   "F12", "Tab",  "Backspace", "Q",   "E",     "R",
-    "F",           "Z",      "X",       "C",        "M",     "P",   "Num1", "Num2",      "Num3"};
+    "None",   "Up",          "Down",       "Left",     "Right",    "W",    "A",    "S",    "D",         "Space",
+    "Return", "KeypadEnter", "Escape",     "LeftAlt",  "RightAlt", "F11",  "F12",  "Tab",  "Backspace", "Q",
+    "E",      "R",           "F",          "Z",        "X",        "C",    "M",    "P",    "Num1",      "Num2",
+    "Num3",   "B",           "G",          "H",        "I",        "J",    "K",    "L",    "N",         "O",
+    "T",      "U",           "V",          "Y",        "Num4",     "Num5", "Num6", "Num7", "Num8",      "Num9",
+    "Num0",   "LeftShift",   "RightShift", "LeftCtrl", "RightCtrl"};
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(PadButton::Count)> kPadNames{
     "None", "DpadUp", "DpadDown", "DpadLeft", "DpadRight", "South", "East", "West", "North", "Start", "Back"};

@@ -7,7 +7,7 @@ namespace eng {
 void Time::Advance(float t_RealDelta) {
     const float real = std::clamp(t_RealDelta, 0.0f, kMaximumDeltaTime);
     m_UnscaledDeltaTime = real;
-    m_DeltaTime = real * m_TimeScale;
+    m_DeltaTime = m_Paused ? 0.0f : real * m_TimeScale;
     m_Time += m_DeltaTime;
     m_UnscaledTime += real;
     m_FixedAccumulator += m_DeltaTime;

@@ -1,6 +1,11 @@
 #pragma once
 // Frame time of one world: the scaled and the real delta, the global time scale and the fixed
 // physics step. Waits in routines count `time` (scaled) or `unscaledTime` (real).
+//
+// The game clock can be paused apart from the time scale: while paused the scaled delta is zero
+// (no scaled wait, motion, fixed step, animation or tween on scaled time advances) and real time
+// runs on, so a menu shown over the paused game still animates and counts. The time scale is kept
+// as it was set, whoever sets it while paused, and applies again once the pause ends.
 
 namespace eng {
 
@@ -11,6 +16,8 @@ public:
     float time() const { return m_Time; }
     float unscaledTime() const { return m_UnscaledTime; }
     float timeScale() const { return m_TimeScale; }
+    bool paused() const { return m_Paused; }
+    void setPaused(bool t_Paused) { m_Paused = t_Paused; }
     void setTimeScale(float t_Scale) { m_TimeScale = t_Scale < 0.0f ? 0.0f : t_Scale; }
     // The fixed step is counted in scaled time, so a low time scale runs fewer steps.
     float fixedDeltaTime() const { return m_FixedDeltaTime; }
@@ -31,6 +38,7 @@ private:
     float m_Time = 0.0f;
     float m_UnscaledTime = 0.0f;
     float m_TimeScale = 1.0f;
+    bool m_Paused = false;
     float m_FixedDeltaTime = 1.0f / 90.0f;
     float m_FixedAccumulator = 0.0f;
     long m_FrameCount = 0;

@@ -38,7 +38,8 @@ TEST(WebInput, KeysAreReadByTheirPlaceOnTheBoard) {
     EXPECT_EQ(KeyFromCode("NumpadEnter"), Key::KeypadEnter);
     EXPECT_EQ(KeyFromCode("Numpad2"), Key::Num2);
     EXPECT_EQ(KeyFromCode("Space"), Key::Space);
-    EXPECT_EQ(KeyFromCode("KeyK"), Key::None);
+    EXPECT_EQ(KeyFromCode("KeyK"), Key::K);
+    EXPECT_EQ(KeyFromCode("Semicolon"), Key::None);
     EXPECT_EQ(KeyFromCode(""), Key::None);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
@@ -111,8 +112,10 @@ TEST(PaletteLibraryFolder, GamePalettesLoadDistinctAndLookupsNeverFail) {
     LogCapture cap;
     EXPECT_EQ(lib.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
     EXPECT_TRUE(cap.lines().empty());
-    const std::set<std::string> expected{"default", "city",  "desert", "forest", "graveyard", "hospital",
-                                         "sewers",  "swamp", "temple", "tundra", "village"};
+    // The run's palettes, and the high-contrast ones a player may choose in their place.
+    const std::set<std::string> expected{
+        "default", "city",   "desert", "forest",  "graveyard", "hospital",          "sewers",
+        "swamp",   "temple", "tundra", "village", "contrast",  "contrast_inverted", "contrast_amber"};
     const auto names = lib.names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 
@@ -122,8 +125,8 @@ TEST(PaletteLibraryFolder, GamePalettesLoadDistinctAndLookupsNeverFail) {
         ASSERT_NE(p, nullptr);
         const Color dark = p->GetPixel(0), light = p->GetPixel(128);
         pairs.emplace(dark.r, dark.g, dark.b, light.r, light.g, light.b);
-        // Readable one-bit art: the light tone clearly brighter than the dark one.
-        const int contrast = (light.r + light.g + light.b) - (dark.r + dark.g + dark.b);
+        // Readable one-bit art: the two tones clearly apart (the inverted choice swaps them).
+        const int contrast = std::abs((light.r + light.g + light.b) - (dark.r + dark.g + dark.b));
         EXPECT_GT(contrast, 300) << name;
     }
     EXPECT_EQ(pairs.size(), expected.size());  // every level looks its own

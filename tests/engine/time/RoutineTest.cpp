@@ -77,6 +77,31 @@ TEST_F(RoutineTest, TimeScaleSlowsScaledButNotRealWaits) {
     EXPECT_EQ(log.back(), "after");
 }
 
+// A paused clock holds scaled waits exactly where they were, whatever the time scale is set to
+// meanwhile (a hit-stop ending under a menu), while real-time waits go on.
+TEST_F(RoutineTest, APausedClockHoldsScaledWaitsAndKeepsItsTimeScale) {
+    host->StartRoutine(Waits(log, 1.0f));
+    Frames(5);
+    world.time().setPaused(true);
+    world.time().setTimeScale(1.0f);
+    bool realDone = false;
+    auto real = [](bool& t_Done) -> Routine {
+        co_await WaitForSecondsRealtime{0.5f};
+        t_Done = true;
+    };
+    host->StartRoutine(real(realDone));
+    Frames(50);
+    EXPECT_TRUE(realDone);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(world.time().deltaTime(), 0.0f);
+    EXPECT_EQ(world.time().TakeFixedSteps(), 0);
+    world.time().setPaused(false);
+    Frames(4);
+    EXPECT_EQ(log.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(log.back(), "after");
+}
+
 TEST_F(RoutineTest, NestedRoutineContinuesParentWhenDone) {
     host->StartRoutine(Parent(log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin"}));

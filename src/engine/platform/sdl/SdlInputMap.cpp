@@ -37,6 +37,37 @@ Key KeyFromScancode(SDL_Scancode t_Code) {
         case SDL_SCANCODE_KP_2: return Key::Num2;
         case SDL_SCANCODE_3:
         case SDL_SCANCODE_KP_3: return Key::Num3;
+        case SDL_SCANCODE_B: return Key::B;
+        case SDL_SCANCODE_G: return Key::G;
+        case SDL_SCANCODE_H: return Key::H;
+        case SDL_SCANCODE_I: return Key::I;
+        case SDL_SCANCODE_J: return Key::J;
+        case SDL_SCANCODE_K: return Key::K;
+        case SDL_SCANCODE_L: return Key::L;
+        case SDL_SCANCODE_N: return Key::N;
+        case SDL_SCANCODE_O: return Key::O;
+        case SDL_SCANCODE_T: return Key::T;
+        case SDL_SCANCODE_U: return Key::U;
+        case SDL_SCANCODE_V: return Key::V;
+        case SDL_SCANCODE_Y: return Key::Y;
+        case SDL_SCANCODE_4:
+        case SDL_SCANCODE_KP_4: return Key::Num4;
+        case SDL_SCANCODE_5:
+        case SDL_SCANCODE_KP_5: return Key::Num5;
+        case SDL_SCANCODE_6:
+        case SDL_SCANCODE_KP_6: return Key::Num6;
+        case SDL_SCANCODE_7:
+        case SDL_SCANCODE_KP_7: return Key::Num7;
+        case SDL_SCANCODE_8:
+        case SDL_SCANCODE_KP_8: return Key::Num8;
+        case SDL_SCANCODE_9:
+        case SDL_SCANCODE_KP_9: return Key::Num9;
+        case SDL_SCANCODE_0:
+        case SDL_SCANCODE_KP_0: return Key::Num0;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
         default: return Key::None;
     }
 }

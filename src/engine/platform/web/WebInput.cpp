@@ -6,7 +6,7 @@
 namespace eng {
 
 Key KeyFromCode(std::string_view t_Code) {
-    static constexpr std::array<std::pair<std::string_view, Key>, 33> kCodes{{
+    static constexpr std::array<std::pair<std::string_view, Key>, 64> kCodes{{
         {"ArrowUp", Key::Up},
         {"ArrowDown", Key::Down},
         {"ArrowLeft", Key::Left},
@@ -40,6 +40,37 @@ Key KeyFromCode(std::string_view t_Code) {
         {"Numpad2", Key::Num2},
         {"Digit3", Key::Num3},
         {"Numpad3", Key::Num3},
+        {"KeyB", Key::B},
+        {"KeyG", Key::G},
+        {"KeyH", Key::H},
+        {"KeyI", Key::I},
+        {"KeyJ", Key::J},
+        {"KeyK", Key::K},
+        {"KeyL", Key::L},
+        {"KeyN", Key::N},
+        {"KeyO", Key::O},
+        {"KeyT", Key::T},
+        {"KeyU", Key::U},
+        {"KeyV", Key::V},
+        {"KeyY", Key::Y},
+        {"Digit4", Key::Num4},
+        {"Numpad4", Key::Num4},
+        {"Digit5", Key::Num5},
+        {"Numpad5", Key::Num5},
+        {"Digit6", Key::Num6},
+        {"Numpad6", Key::Num6},
+        {"Digit7", Key::Num7},
+        {"Numpad7", Key::Num7},
+        {"Digit8", Key::Num8},
+        {"Numpad8", Key::Num8},
+        {"Digit9", Key::Num9},
+        {"Numpad9", Key::Num9},
+        {"Digit0", Key::Num0},
+        {"Numpad0", Key::Num0},
+        {"ShiftLeft", Key::LeftShift},
+        {"ShiftRight", Key::RightShift},
+        {"ControlLeft", Key::LeftCtrl},
+        {"ControlRight", Key::RightCtrl},
     }};
     for (const auto& [code, key] : kCodes)
         if (code == t_Code) return key;

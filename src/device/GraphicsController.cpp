@@ -1,0 +1,33 @@
+#include "device/GraphicsController.hpp"
+
+#include "core/PreferenceKeys.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+
+namespace qm {
+
+void GraphicsController::Awake() {
+    if (!eng::ClaimInstance(m_Instance, *this)) return;
+    world().DontDestroyOnLoad(gameObject());
+    LoadState();
+}
+
+void GraphicsController::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
+
+void GraphicsController::SetFrameRate(int t_FrameRate) {
+    m_CurrentFrameRate = ClampFrameRate(t_FrameRate);
+    world().service<eng::Device>().setTargetFrameRate(m_CurrentFrameRate);
+    CacheState();
+}
+
+void GraphicsController::CacheState() {
+    world().service<eng::Storage>().preferences().SetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
+}
+
+void GraphicsController::LoadState() {
+    SetFrameRate(world().service<eng::Storage>().preferences().GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate));
+}
+
+}  // namespace qm

@@ -1,0 +1,39 @@
+#include "input/PlayerSettings.hpp"
+
+#include "core/ControlBindings.hpp"
+#include "core/PreferenceKeys.hpp"
+#include "device/GraphicsController.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+
+namespace qm {
+
+namespace {
+
+// Set once the window has been given the stored full-screen choice, so that a later scene does
+// not undo an F11 the player pressed since.
+struct FullscreenApplied : eng::Service {
+    bool done = false;
+};
+
+}  // namespace
+
+GraphicsController& ApplyPlayerSettings(eng::World& t_World) {
+    const eng::PreferenceStore& preferences = t_World.service<eng::Storage>().preferences();
+    t_World.service<ControlBindings>().LoadKeys(preferences);
+    FullscreenApplied& fullscreen = t_World.service<FullscreenApplied>();
+    if (!fullscreen.done) {
+        fullscreen.done = true;
+        // Full screen chosen in an earlier session fills the screen from the start; --fullscreen
+        // on the command line fills it whatever was stored.
+        eng::Device& device = t_World.service<eng::Device>();
+        if (preferences.GetInt(PreferenceKeys::kFullscreen, 0) > 0 && !device.fullScreen()) device.setFullScreen(true);
+    }
+    if (GraphicsController::m_Instance == nullptr)
+        t_World.CreateObject("Graphics Controller").AddComponent<GraphicsController>();
+    return *GraphicsController::m_Instance;
+}
+
+}  // namespace qm

@@ -1,0 +1,341 @@
+#include "ui/options/OptionsMenuBuilder.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/ControlBindings.hpp"
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectMask.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UIText.hpp"
+#include "ui/InterfaceWidgets.hpp"
+#include "ui/options/GUIKeyBindings.hpp"
+#include "ui/options/GUIOptionsMenu.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::GameObject;
+using eng::RectTransform;
+using eng::Vector2;
+
+namespace Sprites {
+constexpr const char* kVolumeTrack = "ui/options/volume_track";
+constexpr const char* kVolumeFill = "ui/options/volume_fill";
+constexpr const char* kCheckOn = "ui/options/check_on";
+constexpr const char* kCheckOff = "ui/options/check_off";
+}  // namespace Sprites
+
+// The panel: 208 x 204 in the middle of the interface, narrow enough for an upright phone's
+// 216-pixel-wide picture and short enough for a landscape one's 216 pixels of height. Rows of 16
+// pixels from the top, labels on the left, controls from kControlX to kControlX + kControlWidth.
+constexpr Vector2 kPanelSize{208, 204};
+constexpr float kReferenceSide = 216.0f;
+// Over the HUD, the other menus and the on-screen controls: the menu pauses all of them.
+constexpr int kOptionsCanvasOrder = 200;
+constexpr float kTitleY = 86.0f;
+constexpr float kFirstRowY = 64.0f;
+constexpr float kRowStep = 16.0f;
+constexpr float kLabelX = -98.0f;
+constexpr float kLabelWidth = 76.0f;
+constexpr float kControlX = -20.0f;
+constexpr float kControlWidth = 118.0f;
+constexpr float kBottomY = -82.0f;
+constexpr float kButtonHeight = 12.0f;
+// Chosen and not chosen: a choice that is not the current one loses its light rim.
+constexpr eng::Color kNotChosen = eng::Color::black();
+
+constexpr std::array<int, 4> kFrameRates = {30, 60, 90, 120};
+
+float Row(int t_Row) { return kFirstRowY - kRowStep * static_cast<float>(t_Row); }
+
+struct Builder {
+    eng::World& world;
+
+    const eng::Sprite* Sprite(const char* t_Name) const { return world.service<eng::SpriteLibrary>().Get(t_Name); }
+
+    GameObject& Object(const std::string& t_Name, GameObject& t_Parent) const {
+        return world.CreateObject(t_Name, &t_Parent);
+    }
+
+    // Placed by its left edge's middle, relative to the parent's centre.
+    RectTransform& At(GameObject& t_Object, Vector2 t_Position, Vector2 t_Size, Vector2 t_Pivot = {0, 0.5f}) const {
+        RectTransform& rect = t_Object.AddComponent<RectTransform>();
+        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.setPivot(t_Pivot);
+        rect.setAnchoredPosition(t_Position);
+        rect.setSizeDelta(t_Size);
+        return rect;
+    }
+
+    void Stretch(GameObject& t_Object, float t_Inset) const {
+        RectTransform& rect = t_Object.AddComponent<RectTransform>();
+        rect.setAnchors({0, 0}, {1, 1});
+        rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+    }
+
+    eng::UIImage& Image(GameObject& t_Object, const eng::Sprite* t_Sprite, eng::Color t_Color) const {
+        eng::UIImage& image = t_Object.AddComponent<eng::UIImage>(t_Sprite);
+        image.setColor(t_Color);
+        return image;
+    }
+
+    eng::UIText& Text(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
+                      Vector2 t_Size, eng::TextAlign t_Align) const {
+        GameObject& object = Object(t_Name, t_Parent);
+        At(object, t_Position, t_Size, t_Align == eng::TextAlign::Center ? Vector2{0.5f, 0.5f} : Vector2{0, 0.5f});
+        eng::UIText& text = object.AddComponent<eng::UIText>(t_Text);
+        text.setAlignment(t_Align);
+        text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+        return text;
+    }
+
+    void RowLabel(GameObject& t_Page, int t_Row, const std::string& t_Text) const {
+        Text(t_Page, t_Text, t_Text, {kLabelX, Row(t_Row)}, {kLabelWidth, kButtonHeight}, eng::TextAlign::Left);
+    }
+
+    // The line under the focused control: what Return or the pad's button would press.
+    void FocusMarker(eng::UIButton& t_Button, float t_Width) const {
+        GameObject& marker = Object("Focus", t_Button.gameObject());
+        RectTransform& rect = marker.AddComponent<RectTransform>();
+        rect.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect.setPivot({0.5f, 1.0f});
+        rect.setAnchoredPosition({0, -1});
+        rect.setSizeDelta({t_Width, 1});
+        Image(marker, nullptr, eng::Color::white()).setRaycastTarget(false);
+        marker.SetActive(false);
+        t_Button.setSelectionMarker(&marker);
+    }
+
+    struct Button {
+        eng::UIButton* button = nullptr;
+        eng::UIImage* rim = nullptr;
+        eng::UIText* label = nullptr;
+    };
+
+    // A framed button: a light rim (the part a choice tints), a dark face, the label over it.
+    Button FramedButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
+                        float t_Width) const {
+        GameObject& object = Object(t_Name, t_Parent);
+        At(object, t_Position, {t_Width, kButtonHeight});
+        Button built;
+        built.rim = &Image(object, nullptr, eng::Color::white());
+        GameObject& face = Object("Face", object);
+        Stretch(face, 1.0f);
+        Image(face, nullptr, eng::Color::black()).setRaycastTarget(false);
+        built.button = &object.AddComponent<eng::UIButton>();
+        built.label = &Text(object, "Label", t_Text, {0, 0}, {t_Width - 2.0f, kButtonHeight}, eng::TextAlign::Center);
+        built.label->gameObject().GetComponent<RectTransform>()->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        FocusMarker(*built.button, t_Width);
+        return built;
+    }
+
+    // A volume bar: the outlined cells, and over them the filled cells shown through a mask as
+    // wide as the volume.
+    ImageMaskSlider& VolumeBar(GameObject& t_Page, const std::string& t_Name, Vector2 t_Position) const {
+        GameObject& track = Object(t_Name, t_Page);
+        At(track, t_Position, {70, 16});
+        Image(track, Sprite(Sprites::kVolumeTrack), eng::Color::white()).setRaycastTarget(false);
+        GameObject& mask = Object("Mask", track);
+        RectTransform& maskRect = mask.AddComponent<RectTransform>();
+        maskRect.setAnchors({0, 0.5f}, {0, 0.5f});
+        maskRect.setPivot({0, 0.5f});
+        maskRect.setSizeDelta({70, 16});
+        mask.AddComponent<eng::RectMask>();
+        GameObject& fill = Object("Fill", mask);
+        RectTransform& fillRect = fill.AddComponent<RectTransform>();
+        fillRect.setAnchors({0, 0.5f}, {0, 0.5f});
+        fillRect.setPivot({0, 0.5f});
+        fillRect.setSizeDelta({70, 16});
+        Image(fill, Sprite(Sprites::kVolumeFill), eng::Color::white()).setRaycastTarget(false);
+        ImageMaskSlider& slider = track.AddComponent<ImageMaskSlider>();
+        slider.m_ImageMaskTransform = &maskRect;
+        return slider;
+    }
+
+    void VolumeRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row, const char* t_Label, bool t_Music) const {
+        RowLabel(t_Page, t_Row, t_Label);
+        const std::string name = t_Music ? "Music Volume" : "Game Volume";
+        Button down = FramedButton(t_Page, name + " Down", "-", {kControlX, Row(t_Row)}, 14);
+        ImageMaskSlider& bar = VolumeBar(t_Page, name + " Bar", {kControlX + 18, Row(t_Row)});
+        Button up = FramedButton(t_Page, name + " Up", "+", {kControlX + 92, Row(t_Row)}, 14);
+        down.button->onClick.Add([&t_Menu, t_Music] { t_Menu.RequestVolumeStep(t_Music, false); });
+        up.button->onClick.Add([&t_Menu, t_Music] { t_Menu.RequestVolumeStep(t_Music, true); });
+        (t_Music ? t_Menu.m_MusicVolumeSlider : t_Menu.m_GameVolumeSlider) = &bar;
+        if (!t_Music) t_Menu.m_FirstSettingsControl = down.button;
+    }
+
+    template <class Box>
+    Box& CheckboxRow(GameObject& t_Page, int t_Row, const char* t_Label, bool t_CheckedInScene) const {
+        RowLabel(t_Page, t_Row, t_Label);
+        GameObject& object = Object(std::string(t_Label) + " Box", t_Page);
+        At(object, {kControlX, Row(t_Row)}, {12, 12});
+        eng::UIImage& image = Image(object, Sprite(Sprites::kCheckOff), eng::Color::white());
+        eng::UIButton& button = object.AddComponent<eng::UIButton>();
+        FocusMarker(button, 12);
+        Box& box = object.AddComponent<Box>();
+        box.m_Checked = t_CheckedInScene;
+        box.m_CheckboxImage = &image;
+        box.m_CheckedSprite = Sprite(Sprites::kCheckOn);
+        box.m_UnCheckedSprite = Sprite(Sprites::kCheckOff);
+        button.onClick.Add([&box] { box.RequestCheckbox(); });
+        return box;
+    }
+
+    void FireButtonRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
+        RowLabel(t_Page, t_Row, "Fire button");
+        struct Choice {
+            ButtonAlignment side;
+            const char* text;
+        };
+        constexpr Choice kChoices[] = {
+            {ButtonAlignment::LEFT, "Left"}, {ButtonAlignment::MIDDLE, "Middle"}, {ButtonAlignment::RIGHT, "Right"}};
+        float x = kControlX;
+        for (const Choice& c : kChoices) {
+            Button b = FramedButton(t_Page, std::string("Fire ") + c.text, c.text, {x, Row(t_Row)}, 38);
+            GUIAlignmentRequest& request = b.button->gameObject().AddComponent<GUIAlignmentRequest>();
+            request.m_AlignmentType = c.side;
+            request.m_OptionsMenu = &t_Menu;
+            request.m_ButtonImage = b.rim;
+            request.m_DisabledColor = kNotChosen;
+            b.button->onClick.Add([&request] { request.RequestButtonAlignment(); });
+            t_Menu.m_FireOptionButtons.push_back(&request);
+            x += 40;
+        }
+    }
+
+    void FrameRateRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, const GameDoors& t_Doors, int t_Row,
+                      Door<IGraphicsController> t_Graphics) const {
+        (void)t_Doors;
+        RowLabel(t_Page, t_Row, "Frame rate");
+        GameObject& group = Object("Frame Rate Options", t_Page);
+        At(group, {kControlX, Row(t_Row)}, {kControlWidth, kButtonHeight});
+        GUIFrameRateOptions& options = group.AddComponent<GUIFrameRateOptions>();
+        float x = 0.0f;
+        for (const int rate : kFrameRates) {
+            Button b = FramedButton(group, "Frame Rate " + std::to_string(rate), std::to_string(rate),
+                                    {x - kControlWidth / 2.0f, 0}, 26);
+            GUIFrameRateButton& choice = b.button->gameObject().AddComponent<GUIFrameRateButton>();
+            choice.m_FrameRateOptions = &options;
+            choice.m_FrameRateValue = rate;
+            choice.m_DisabledColor = kNotChosen;
+            choice.m_FrameRateImage = b.rim;
+            choice.m_GraphicsController = t_Graphics;
+            b.button->onClick.Add([&choice] { choice.RequestFrameRate(); });
+            options.m_FrameRateButtons.push_back(&choice);
+            x += 30;
+        }
+        t_Menu.m_FrameRateOptions = &options;
+    }
+
+    void PaletteRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
+        RowLabel(t_Page, t_Row, "Palette");
+        Button b = FramedButton(t_Page, "Palette Choice", "", {kControlX, Row(t_Row)}, kControlWidth);
+        GUIPaletteChoice& choice = b.button->gameObject().AddComponent<GUIPaletteChoice>();
+        choice.m_Choices = {{"", "The week's"},
+                            {"contrast", "High contrast"},
+                            {"contrast_inverted", "Inverted contrast"},
+                            {"contrast_amber", "Amber contrast"}};
+        choice.m_Label = b.label;
+        b.button->onClick.Add([&choice] { choice.RequestNextPalette(); });
+        t_Menu.m_PaletteChoice = &choice;
+    }
+
+    void SettingsPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu, const GameDoors& t_Doors) const {
+        GameObject& page = Object("Settings Page", t_Panel);
+        Stretch(page, 0.0f);
+        t_Menu.m_SettingsPage = &page;
+        Text(page, "Title", "Options", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).setFontScale(2);
+        VolumeRow(page, t_Menu, 0, "Game volume", false);
+        VolumeRow(page, t_Menu, 1, "Music volume", true);
+        FireButtonRow(page, t_Menu, 2);
+        t_Menu.m_CameraShakeBox = &CheckboxRow<GUICameraShakeCheckbox>(page, 3, "Camera shake", true);
+        // Smooth following unless the player chose snapping.
+        t_Menu.m_CameraSnapBox = &CheckboxRow<GUICameraSnapCheckbox>(page, 4, "Snap camera", false);
+        FrameRateRow(page, t_Menu, t_Doors, 5, Door<IGraphicsController>());
+        t_Menu.m_FullscreenBox = &CheckboxRow<GUIFullscreenCheckbox>(page, 6, "Full screen", false);
+        PaletteRow(page, t_Menu, 7);
+
+        Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
+        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);
+        Button resume = FramedButton(page, "Resume Button", "Resume", {35, kBottomY}, 62);
+        keys.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(true); });
+        giveUp.button->onClick.Add([&t_Menu] { t_Menu.RequestSuicideButton(); });
+        resume.button->onClick.Add([&t_Menu] {
+            if (t_Menu.Visible()) t_Menu.ToggleOptionsMenu();
+        });
+    }
+
+    void KeysPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu) const {
+        GameObject& page = Object("Keys Page", t_Panel);
+        Stretch(page, 0.0f);
+        t_Menu.m_KeysPage = &page;
+        GUIKeyBindings& keys = page.AddComponent<GUIKeyBindings>();
+        Text(page, "Title", "Keys", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).setFontScale(2);
+        for (int a = 0; a < static_cast<int>(ControlBindings::kActions); ++a) {
+            const auto action = static_cast<ControlAction>(a);
+            GUIKeyBindings::Row& row = keys.m_Rows[a];
+            row.action = action;
+            const std::string name(ControlBindings::ActionName(action));
+            RowLabel(page, a, name);
+            for (int s = 0; s < ControlBindings::kKeySlots; ++s) {
+                Button b = FramedButton(page, name + " Key " + std::to_string(s + 1), "",
+                                        {kControlX + 60.0f * static_cast<float>(s), Row(a)}, 56);
+                row.buttons[s] = b.button;
+                row.labels[s] = b.label;
+                b.button->onClick.Add([&keys, action, s] { keys.RequestCapture(action, s); });
+                if (a == 0 && s == 0) t_Menu.m_FirstKeysControl = b.button;
+            }
+        }
+        eng::UIText& message = Text(page, "Message", "", {0, Row(static_cast<int>(ControlBindings::kActions)) - 4},
+                                    {196, 20}, eng::TextAlign::Center);
+        keys.m_Message = &message;
+        Button reset = FramedButton(page, "Reset Keys Button", "Defaults", {-66, kBottomY}, 62);
+        Button back = FramedButton(page, "Back Button", "Back", {4, kBottomY}, 62);
+        reset.button->onClick.Add([&keys] { keys.RequestReset(); });
+        back.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(false); });
+    }
+};
+
+}  // namespace
+
+GUIOptionsMenu& BuildOptionsMenu(eng::World& t_World, const GameDoors& t_Doors) {
+    const Builder build{t_World};
+    GameObject& canvasObject = t_World.CreateObject("Options Canvas");
+    eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
+    canvas.setSortingOrder(kOptionsCanvasOrder);
+    // One interface pixel per picture pixel whichever way the screen is held: the picture's short
+    // side is 216 pixels, and the panel fits within 216 both ways.
+    canvas.scaler().referenceResolution = {kReferenceSide, kReferenceSide};
+    canvas.scaler().matchMode = eng::ScreenMatchMode::Expand;
+    GameObject& root = build.Object("Options Menu", canvasObject);
+    build.Stretch(root, 0.0f);
+    GUIOptionsMenu& menu = root.AddComponent<GUIOptionsMenu>();
+    menu.SetDoors(t_Doors);
+    menu.m_MenuAudio = &root.AddComponent<eng::AudioSource>();
+    if (const auto* clips = build.world.findService<eng::AudioLibrary>()) {
+        menu.m_MenuOpen = clips->Find("sfx/ui/menu_open");
+        menu.m_MenuClose = clips->Find("sfx/ui/menu_close");
+    }
+
+    GameObject& panel = build.Object("Options Panel", root);
+    build.At(panel, {0, 0}, kPanelSize, {0.5f, 0.5f});
+    build.Image(panel, nullptr, eng::Color::white());
+    GameObject& face = build.Object("Face", panel);
+    build.Stretch(face, 1.0f);
+    build.Image(face, nullptr, eng::Color::black());
+    menu.m_OptionsGUI = &panel;
+    build.SettingsPage(panel, menu, t_Doors);
+    build.KeysPage(panel, menu);
+    return menu;
+}
+
+}  // namespace qm
