@@ -2,12 +2,15 @@
 
 #include "audio/SoundSetup.hpp"
 #include "core/SceneNames.hpp"
+#include "device/OrientationLayouts.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "run/RunOptions.hpp"
 #include "services/AchievementMaster.hpp"
+#include "ui/ShapedLayout.hpp"
+#include "ui/title/GUITitleScreen.hpp"
 #include "ui/title/TitleLayout.hpp"
 
 namespace qm {
@@ -25,7 +28,8 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     options.m_GameSceneName = touch ? kMainSceneMobile : kMainScenePC;
     options.m_IntroSceneName = kIntroCutsceneScene;
     options.m_OpenTutorial = t_OpenTutorial;
-    BuildTitleScreen(t_World, options);
+    GUITitleScreen& title = BuildTitleScreen(t_World, options);
+    if (auto* layout = title.gameObject().GetComponent<ShapedLayout>()) AddShapedLayoutListener(*layout);
 }
 
 void RegisterTitleScene(eng::World& t_World, TutorialOpener t_OpenTutorial) {
