@@ -1,5 +1,6 @@
 #include "ui/ShapedLayout.hpp"
 
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -12,7 +13,8 @@ constexpr float kShortSide = 216.0f;
 }  // namespace
 
 ShapedPlace ShapedLayout::PlaceOf(const eng::RectTransform& t_Rect) {
-    return ShapedPlace{t_Rect.anchorMin(), t_Rect.anchorMax(), t_Rect.pivot(), t_Rect.anchoredPosition(), t_Rect.sizeDelta()};
+    return ShapedPlace{t_Rect.anchorMin(), t_Rect.anchorMax(), t_Rect.pivot(), t_Rect.anchoredPosition(),
+                       t_Rect.sizeDelta()};
 }
 
 void ShapedLayout::Add(eng::RectTransform& t_Rect, const ShapedPlace& t_Narrow) {
@@ -41,6 +43,11 @@ void ShapedLayout::WrapWhenNarrow(eng::UIText& t_Text) {
     t_Text.setWrap(m_Narrow);
 }
 
+void ShapedLayout::HideWhenNarrow(eng::GameObject& t_Object) {
+    m_WideOnly.push_back(&t_Object);
+    t_Object.SetActive(!m_Narrow);
+}
+
 void ShapedLayout::OnShapeChange(std::function<void(bool)> t_Apply) {
     if (!t_Apply) return;
     t_Apply(m_Narrow);
@@ -52,6 +59,7 @@ void ShapedLayout::ApplyOrientation(OrientationMode t_Orientation) {
     for (const Entry& entry : m_Entries) ApplyPlace(*entry.m_Rect, m_Narrow ? entry.m_Narrow : entry.m_Wide);
     for (const SpriteEntry& entry : m_Sprites) entry.m_Image->setSprite(m_Narrow ? entry.m_Narrow : entry.m_Wide);
     for (eng::UIText* text : m_Wrapped) text->setWrap(m_Narrow);
+    for (eng::GameObject* object : m_WideOnly) object->SetActive(!m_Narrow);
     for (const auto& apply : m_Callbacks) apply(m_Narrow);
 }
 

@@ -17,6 +17,7 @@
 
 namespace eng {
 class Canvas;
+class GameObject;
 class RectTransform;
 class Sprite;
 class UIImage;
@@ -55,6 +56,8 @@ public:
     void Swap(eng::UIImage& t_Image, const eng::Sprite* t_Narrow);
     // A line that fits the wide picture wraps on a narrow screen.
     void WrapWhenNarrow(eng::UIText& t_Text);
+    // A piece that only the wide layout has room for; nothing else may show or hide it.
+    void HideWhenNarrow(eng::GameObject& t_Object);
     // Anything else that changes with the shape: called with whether the screen is narrow, now
     // and at every change. The caller keeps what it captures alive as long as this layout.
     void OnShapeChange(std::function<void(bool)> t_Apply);
@@ -76,6 +79,7 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<SpriteEntry> m_Sprites;
     std::vector<eng::UIText*> m_Wrapped;
+    std::vector<eng::GameObject*> m_WideOnly;
     std::vector<std::function<void(bool)>> m_Callbacks;
     bool m_Narrow = false;
 };

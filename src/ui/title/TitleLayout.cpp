@@ -356,10 +356,12 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GUIAchievementsScreen& shown = screen.AddComponent<GUIAchievementsScreen>();
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
     NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
-    // Narrow: one column of sixteen, the back button beside the heading, the description below.
-    MoveWhenNarrow(Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10}), {6, 94}, {80, 10});
+    // Narrow: one column of sixteen, the back button and the count on the top line (the
+    // heading gives way to them), the description below.
+    eng::UIText& heading = Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
+    Shape(plate).HideWhenNarrow(heading.gameObject());
     shown.m_CountText = &Label(plate, "Count", "", {130, 74}, {90, 10}, eng::TextAlign::Right);
-    MoveWhenNarrow(*shown.m_CountText, {66, 94}, {60, 10});
+    MoveWhenNarrow(*shown.m_CountText, {52, 94}, {90, 10});
 
     const auto all = AllAchievements();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -401,17 +403,17 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     // Narrow: each board takes two lines, its name and under it the best and the date.
     MoveWhenNarrow(Label(plate, "Heading", TitleTexts::kLeaderboards, {0, 74}, {200, 10}), {0, 94});
     MoveWhenNarrow(Label(plate, "Best Heading", "Your best", {50, 58}, {80, 10}, eng::TextAlign::Right), {-10, 80});
-    MoveWhenNarrow(Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right), {63, 80});
+    MoveWhenNarrow(Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right), {60, 80});
     for (std::size_t i = 0; i < shown.m_Rows.size(); ++i) {
         const float y = 42.0f - 14.0f * static_cast<float>(i);
         const float narrowY = 66.0f - 19.0f * static_cast<float>(i);
         GUILeaderboardsScreen::Row& row = shown.m_Rows[i];
         row.m_Title = &Label(plate, "Board Title", "", {-88, y}, {160, 10}, eng::TextAlign::Left);
-        MoveWhenNarrow(*row.m_Title, {-2, narrowY}, {196, 10});
+        MoveWhenNarrow(*row.m_Title, {2, narrowY}, {192, 10});
         row.m_Value = &Label(plate, "Board Best", "", {50, y}, {80, 10}, eng::TextAlign::Right);
         MoveWhenNarrow(*row.m_Value, {-10, narrowY - 9});
         row.m_Date = &Label(plate, "Board Date", "", {128, y}, {70, 10}, eng::TextAlign::Right);
-        MoveWhenNarrow(*row.m_Date, {63, narrowY - 9});
+        MoveWhenNarrow(*row.m_Date, {60, narrowY - 9});
     }
     eng::UIButton& back = BackButton(plate, t_Title, {0, -74});
     MoveWhenNarrow(back, {0, -94});
