@@ -31,6 +31,13 @@ void AddOrientationLayouts(CameraFollower* t_Camera, UIMaster* t_Hud, bool t_Tou
         OrientationCallback& listener = hud->gameObject().AddComponent<OrientationCallback>();
         listener.m_Apply = [hud](OrientationMode t_Orientation) { hud->ApplyOrientation(t_Orientation); };
     }
+    // The menus on the HUD's canvas (the car's question) have narrow places of their own.
+    if (t_Hud != nullptr) {
+        if (ShapedLayout* menus = t_Hud->gameObject().GetComponent<ShapedLayout>()) {
+            OrientationCallback& listener = menus->gameObject().AddComponent<OrientationCallback>();
+            listener.m_Apply = [menus](OrientationMode t_Orientation) { menus->ApplyOrientation(t_Orientation); };
+        }
+    }
 }
 
 void AddShapedLayoutListener(ShapedLayout& t_Layout) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UIText.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/HudBuilder.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/UIMaster.hpp"
 #include "ui/options/OptionsMenuBuilder.hpp"
 #include "upgrades/GUICarMenu.hpp"
@@ -106,9 +107,13 @@ eng::UIButton& TextButton(GameObject& t_Parent, const std::string& t_Name, const
     return button;
 }
 
+// The car's question sits low on a wide picture. A narrow one (upright or square) keeps its
+// bottom corners for the on-screen pad, so there the question hangs under the status panels.
 GUICarMenu& BuildCarMenu(GameObject& t_Canvas, const GameDoors& t_Doors, PromptItem* t_Car) {
     GameObject& panel = Panel(t_Canvas, "Car Menu");
-    Place(panel, {0.5f, 0.0f}, {0, 40}, {184, 52});
+    RectTransform& rect = Place(panel, {0.5f, 0.0f}, {0, 40}, {184, 52});
+    if (auto* layout = t_Canvas.GetComponent<ShapedLayout>())
+        layout->Add(rect, ShapedPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -82}, {184, 52}});
     GUICarMenu& menu = panel.AddComponent<GUICarMenu>();
     menu.m_CarItem = t_Car;
     menu.SetDoors(t_Doors);
@@ -216,7 +221,12 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         GameObject& canvasObject = t_World.CreateObject("HUD Canvas");
         eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
         canvas.setSortingOrder(kMenuCanvasOrder);
+        // Whole pixels in every shape: on an upright picture the wide scale would shrink the
+        // menus to about half their size.
+        UseWholePixels(canvas);
         hud = &canvasObject.AddComponent<UIMaster>();
+        // The menus' narrow places; the scene hooks it to the screen-shape watcher.
+        canvasObject.AddComponent<ShapedLayout>();
         hud->m_CarMenu = &BuildCarMenu(canvasObject, t_Doors, t_Car);
         hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
         hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);

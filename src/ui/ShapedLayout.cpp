@@ -1,6 +1,8 @@
 #include "ui/ShapedLayout.hpp"
 
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -54,8 +56,20 @@ void ShapedLayout::OnShapeChange(std::function<void(bool)> t_Apply) {
     m_Callbacks.push_back(std::move(t_Apply));
 }
 
+int ShapedLayout::PictureWidth() const { return world().service<eng::Renderer>().width(); }
+
 void ShapedLayout::ApplyOrientation(OrientationMode t_Orientation) {
-    m_Narrow = IsNarrow(t_Orientation);
+    (void)t_Orientation;
+    m_LaidOutWidth = PictureWidth();
+    Apply(IsNarrow(m_LaidOutWidth));
+}
+
+void ShapedLayout::Update() {
+    if (PictureWidth() != m_LaidOutWidth) ApplyOrientation(OrientationMode::UNKNOWN);
+}
+
+void ShapedLayout::Apply(bool t_Narrow) {
+    m_Narrow = t_Narrow;
     for (const Entry& entry : m_Entries) ApplyPlace(*entry.m_Rect, m_Narrow ? entry.m_Narrow : entry.m_Wide);
     for (const SpriteEntry& entry : m_Sprites) entry.m_Image->setSprite(m_Narrow ? entry.m_Narrow : entry.m_Wide);
     for (eng::UIText* text : m_Wrapped) text->setWrap(m_Narrow);

@@ -1,9 +1,14 @@
 #pragma once
 // The menus and screens around the game are drawn for a wide 384 x 216 picture. On an upright
-// or a square screen the picture is only 216 pixels wide, so each screen also knows a narrow
-// place for every piece that would not fit: this component remembers both and puts each piece
-// in the right one when the screen changes shape. The narrow places keep every control inside
-// the 216-pixel square in the middle of the picture, which every narrow picture holds.
+// or a square screen the picture is only 216 pixels wide, and on a 4:3 or 16:10 one it is still
+// too narrow for the wide plates, so each screen also knows a narrow place for every piece that
+// would not fit: this component remembers both and puts each piece in the right one. The narrow
+// places keep every control inside the 216-pixel square in the middle of the picture, which
+// every picture holds.
+//
+// Which layout fits is a matter of the picture's width, not only of the screen's class: a wide
+// screen can change from 16:9 to 4:3 without the class changing. So the layout lays out again on
+// every class change the watcher reports and also whenever the picture's width changes.
 //
 // The canvases that carry these screens use one interface pixel per picture pixel in every shape
 // (UseWholePixels), so nothing is drawn at a fractional scale.
@@ -39,11 +44,11 @@ struct ShapedPlace {
 // builder registers the pieces; the scene hooks ApplyOrientation to the screen-shape watcher.
 class ShapedLayout : public eng::Component {
 public:
-    // A wide screen gets the wide layout; upright and square ones (at most 270 pixels wide) the
-    // narrow one.
-    static bool IsNarrow(OrientationMode t_Orientation) {
-        return t_Orientation == OrientationMode::PORTRAIT || t_Orientation == OrientationMode::SQUARE;
-    }
+    // The widest wide plate (368) with a little room on each side.
+    static constexpr int kWideLayoutWidth = 376;
+    // A picture narrower than that gets the narrow layout: every upright and square one
+    // (at most 270 wide), and the wide ones short of 16:9.
+    static bool IsNarrow(int t_PictureWidth) { return t_PictureWidth < kWideLayoutWidth; }
     // The place the rectangle has now is its wide place.
     static ShapedPlace PlaceOf(const eng::RectTransform& t_Rect);
 
@@ -62,8 +67,11 @@ public:
     // and at every change. The caller keeps what it captures alive as long as this layout.
     void OnShapeChange(std::function<void(bool)> t_Apply);
 
+    // The watcher's change: lays out for the picture as it is now.
     void ApplyOrientation(OrientationMode t_Orientation);
     bool narrow() const { return m_Narrow; }
+
+    void Update() override;
 
 private:
     struct Entry {
@@ -82,6 +90,10 @@ private:
     std::vector<eng::GameObject*> m_WideOnly;
     std::vector<std::function<void(bool)>> m_Callbacks;
     bool m_Narrow = false;
+    int m_LaidOutWidth = 0;
+
+    int PictureWidth() const;
+    void Apply(bool t_Narrow);
 };
 
 // Sets a canvas to one interface pixel per picture pixel whichever way the screen is held: the

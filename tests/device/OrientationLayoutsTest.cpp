@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
@@ -90,4 +91,24 @@ TEST_F(TurningPhone, ATurnAfterTheSceneIsReloadedReachesOnlyTheNewScene) {
     Turn(960, 540);
     watcher->RaiseOrientationChangeEvent();
     EXPECT_FLOAT_EQ(Rect("Direction Pad").anchoredPosition().y, TouchControlsLift(OrientationMode::LANDSCAPE));
+}
+
+TEST_F(TurningPhone, TheCarQuestionStaysWholeAndClearOfThePadEitherWayUp) {
+    const auto apart = [](const eng::PixelRect& t_A, const eng::PixelRect& t_B) {
+        return t_A.x + t_A.width <= t_B.x || t_B.x + t_B.width <= t_A.x || t_A.y + t_A.height <= t_B.y ||
+               t_B.y + t_B.height <= t_A.y;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{800, 800}, std::pair{960, 540}}) {
+        Turn(width, height);
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const eng::Renderer& renderer = world.service<eng::Renderer>();
+        const eng::PixelRect menu = Rect("Car Menu").pixelRect();
+        EXPECT_EQ(static_cast<float>(menu.width), Rect("Car Menu").sizeDelta().x) << "drawn at one pixel per pixel";
+        EXPECT_GE(menu.x, 0);
+        EXPECT_GE(menu.y, 0);
+        EXPECT_LE(menu.x + menu.width, renderer.width());
+        EXPECT_LE(menu.y + menu.height, renderer.height());
+        for (const char* control : {"Direction Pad", "Fire Button Right", "Fire Button Left", "Skip Button"})
+            EXPECT_TRUE(apart(menu, Rect(control).pixelRect())) << control;
+    }
 }

@@ -222,7 +222,7 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 
 void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& splash = Screen(t_Canvas, "Splash");
-    Label(splash, "Tagline", TitleTexts::kTagline, {0, 40}, {300, 10});
+    MoveWhenNarrow(Label(splash, "Tagline", TitleTexts::kTagline, {0, 40}, {300, 10}), {0, 40}, {200, 10});
     GameObject& prompt = Child(splash, "Prompt");
     Stretch(prompt);
     GUIBlink& blink = prompt.AddComponent<GUIBlink>();
