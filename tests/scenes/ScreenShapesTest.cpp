@@ -87,7 +87,8 @@ protected:
                                        << drawn.y << " " << drawn.width << "x" << drawn.height;
             // One interface pixel per picture pixel: a control drawn smaller than it is laid out
             // means the canvas shrank for this shape.
-            EXPECT_EQ(static_cast<float>(drawn.width), rect.sizeDelta().x) << t_Scene << ": " << button->gameObject().name();
+            EXPECT_EQ(static_cast<float>(drawn.width), rect.sizeDelta().x)
+                << t_Scene << ": " << button->gameObject().name();
             buttons.push_back(button);
         }
         for (const eng::UIText* text : world.FindObjectsOfType<eng::UIText>(true)) {
@@ -103,8 +104,8 @@ protected:
                 const eng::PixelRect s = buttons[b]->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
                 // Two controls in the very same place take turns (the tutorial's next and close).
                 if (r.x == s.x && r.y == s.y && r.width == s.width && r.height == s.height) continue;
-                const bool apart = r.x + r.width <= s.x || s.x + s.width <= r.x || r.y + r.height <= s.y ||
-                                   s.y + s.height <= r.y;
+                const bool apart =
+                    r.x + r.width <= s.x || s.x + s.width <= r.x || r.y + r.height <= s.y || s.y + s.height <= r.y;
                 EXPECT_TRUE(apart) << t_Scene << ": " << buttons[a]->gameObject().name() << " overlaps "
                                    << buttons[b]->gameObject().name();
             }

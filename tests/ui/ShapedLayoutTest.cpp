@@ -98,7 +98,8 @@ TEST_F(OnePlate, APieceAddedWhileNarrowTakesItsNarrowPlaceAtOnce) {
 TEST(ShapedCanvas, DrawsOneInterfacePixelPerPicturePixelInEveryShape) {
     eng::Canvas canvas;
     UseWholePixels(canvas);
-    for (const eng::Vector2 picture : {eng::Vector2{384, 216}, eng::Vector2{216, 384}, eng::Vector2{216, 216},
-                                       eng::Vector2{288, 216}})
-        EXPECT_FLOAT_EQ(eng::CanvasScaler::ScaleFactor(canvas.scaler(), picture), 1.0f) << picture.x << "x" << picture.y;
+    for (const eng::Vector2 picture :
+         {eng::Vector2{384, 216}, eng::Vector2{216, 384}, eng::Vector2{216, 216}, eng::Vector2{288, 216}})
+        EXPECT_FLOAT_EQ(eng::CanvasScaler::ScaleFactor(canvas.scaler(), picture), 1.0f)
+            << picture.x << "x" << picture.y;
 }
