@@ -2,10 +2,12 @@
 
 #include "audio/SoundSetup.hpp"
 #include "core/SceneNames.hpp"
+#include "device/GraphicsController.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "input/PlayerSettings.hpp"
 #include "run/RunOptions.hpp"
 #include "services/AchievementMaster.hpp"
 #include "ui/title/TitleLayout.hpp"
@@ -25,7 +27,8 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     options.m_GameSceneName = touch ? kMainSceneMobile : kMainScenePC;
     options.m_IntroSceneName = kIntroCutsceneScene;
     options.m_OpenTutorial = t_OpenTutorial;
-    BuildTitleScreen(t_World, options);
+    GUITitleScreen& title = BuildTitleScreen(t_World, options);
+    title.m_GraphicsController = ApplyPlayerSettings(t_World);
 }
 
 void RegisterTitleScene(eng::World& t_World, TutorialOpener t_OpenTutorial) {

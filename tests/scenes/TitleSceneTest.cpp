@@ -8,10 +8,13 @@
 
 #include "../support/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "core/SceneNames.hpp"
+#include "device/GraphicsController.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -418,4 +421,27 @@ TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) 
     EXPECT_FALSE(Select().m_SkipIntro);
     while (Select().m_SelectedClass != PlayerClass::SURVIVOR) Select().RequestNextClass();
     EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf()) << "the first class is always available";
+}
+
+// Each opening of the title hands the stored frame rate to the process's one frame-rate owner,
+// which clamps it, paces the loop with it and writes it back: the rate it reports is the one
+// the game runs at.
+TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) {
+    struct Case {
+        int stored;  // 0: nothing stored
+        int applied;
+    };
+    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    const GraphicsController* first = nullptr;
+    for (const Case c : {Case{0, 120}, Case{45, 45}, Case{200, 120}, Case{10, 30}}) {
+        if (c.stored != 0) preferences.SetInt(PreferenceKeys::kFrameRate, c.stored);
+        Open();
+        const GraphicsController* graphics = GraphicsController::m_Instance;
+        ASSERT_NE(graphics, nullptr) << c.stored;
+        if (first == nullptr) first = graphics;
+        EXPECT_EQ(graphics, first) << "one controller for the whole process";
+        EXPECT_EQ(graphics->GetFrameRate(), c.applied) << c.stored;
+        EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), c.applied) << c.stored;
+        EXPECT_EQ(preferences.GetInt(PreferenceKeys::kFrameRate, -1), c.applied) << c.stored;
+    }
 }
