@@ -1,5 +1,6 @@
 #include "scenes/TitleScene.hpp"
 
+#include "audio/SoundMaster.hpp"
 #include "audio/SoundSetup.hpp"
 #include "core/SceneNames.hpp"
 #include "device/GraphicsController.hpp"
@@ -10,9 +11,26 @@
 #include "input/PlayerSettings.hpp"
 #include "run/RunOptions.hpp"
 #include "services/AchievementMaster.hpp"
+#include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/TitleLayout.hpp"
 
 namespace qm {
+
+namespace {
+
+bool OnScreenControls(eng::World& t_World) {
+    return t_World.service<eng::Device>().touchDevice() || t_World.service<RunOptions>().m_TouchControls;
+}
+
+}  // namespace
+
+void OpenTitleTutorial(eng::GameObject& t_Parent, std::function<void()> t_OnClosed) {
+    GameDoors doors;
+    doors.m_AchievementMaster = AchievementMaster::Front();
+    if (SoundMaster::m_Instance) doors.m_SoundMaster = *SoundMaster::m_Instance;
+    GUITutorialCanvas& tutorial = ShowTutorial(t_Parent, doors, std::move(t_OnClosed));
+    if (OnScreenControls(t_Parent.world())) tutorial.SetControlDevice(ControlDevice::TOUCH);
+}
 
 void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
@@ -22,9 +40,8 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     if (AchievementMaster::m_Instance == nullptr)
         t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
 
-    const bool touch = t_World.service<eng::Device>().touchDevice() || t_World.service<RunOptions>().m_TouchControls;
     TitleLayoutOptions options;
-    options.m_GameSceneName = touch ? kMainSceneMobile : kMainScenePC;
+    options.m_GameSceneName = OnScreenControls(t_World) ? kMainSceneMobile : kMainScenePC;
     options.m_IntroSceneName = kIntroCutsceneScene;
     options.m_OpenTutorial = t_OpenTutorial;
     GUITitleScreen& title = BuildTitleScreen(t_World, options);

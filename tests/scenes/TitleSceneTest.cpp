@@ -28,6 +28,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/TitleScene.hpp"
 #include "services/LocalAchievementStore.hpp"
+#include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
@@ -443,5 +444,21 @@ TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) 
         EXPECT_EQ(graphics->GetFrameRate(), c.applied) << c.stored;
         EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), c.applied) << c.stored;
         EXPECT_EQ(preferences.GetInt(PreferenceKeys::kFrameRate, -1), c.applied) << c.stored;
+    }
+}
+
+// The first-start tutorial explains the controls the player will use: the on-screen ones when
+// they are shown (a touch screen, or a desktop started with them), the keyboard's otherwise.
+TEST_F(TitleScene, TheFirstStartTutorialExplainsTheControlsInUse) {
+    for (const bool onScreen : {false, true}) {
+        world.service<RunOptions>().m_TouchControls = onScreen;
+        Store().Write("Shown_Tutorial", false, "Save");
+        Open(OpenTitleTutorial);
+        Press(Key::Return);
+        ASSERT_EQ(Title().view(), TitleView::Tutorial) << onScreen;
+        const GUITutorialCanvas* tutorial = world.FindObjectOfType<GUITutorialCanvas>(true);
+        ASSERT_NE(tutorial, nullptr) << onScreen;
+        ASSERT_TRUE(tutorial->IsOpen()) << onScreen;
+        EXPECT_EQ(tutorial->Device(), onScreen ? ControlDevice::TOUCH : ControlDevice::KEYBOARD) << onScreen;
     }
 }
