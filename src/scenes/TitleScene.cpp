@@ -36,7 +36,9 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
     camera.setBackground(0);
 
-    InstallSoundMaster(t_World);
+    // The title has its own music: the ambience a finished run left on (the default one, under
+    // the results) ends here, as the intro ends it for its own.
+    InstallSoundMaster(t_World).StopAmbience();
     if (AchievementMaster::m_Instance == nullptr)
         t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
 

@@ -8,6 +8,8 @@
 
 #include "../support/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
+#include "audio/SoundMaster.hpp"
+#include "audio/SoundSetup.hpp"
 #include "core/PreferenceKeys.hpp"
 #include "core/SceneNames.hpp"
 #include "device/GraphicsController.hpp"
@@ -461,4 +463,17 @@ TEST_F(TitleScene, TheFirstStartTutorialExplainsTheControlsInUse) {
         ASSERT_TRUE(tutorial->IsOpen()) << onScreen;
         EXPECT_EQ(tutorial->Device(), onScreen ? ControlDevice::TOUCH : ControlDevice::KEYBOARD) << onScreen;
     }
+}
+
+// Back from a run, the title's music plays alone: the ambience the run's end left on under the
+// results stops when the title opens.
+TEST_F(TitleScene, TheTitleStopsTheAmbienceARunLeftPlaying) {
+    SoundMaster& sound = InstallSoundMaster(world);
+    Frames(1);
+    sound.ResetAmbience();
+    ASSERT_TRUE(sound.m_AmbienceSource->isPlaying());
+    Open();
+    EXPECT_EQ(SoundMaster::m_Instance, &sound);
+    EXPECT_FALSE(sound.m_AmbienceSource->isPlaying());
+    EXPECT_TRUE(Title().m_MenuMusicSource->isPlaying());
 }
