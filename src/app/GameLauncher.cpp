@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
+#include "app/FullscreenPreference.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
 #include "device/DeviceTools.hpp"
@@ -169,6 +170,7 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     InstallDeviceTools(world);
+    InstallFullscreenPreference(world);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
