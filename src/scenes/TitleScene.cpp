@@ -6,8 +6,10 @@
 #include "device/GraphicsController.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/PaletteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "fx/PaletteSwapper.hpp"
 #include "input/PlayerSettings.hpp"
 #include "run/RunOptions.hpp"
 #include "services/AchievementMaster.hpp"
@@ -41,6 +43,13 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     InstallSoundMaster(t_World).StopAmbience();
     if (AchievementMaster::m_Instance == nullptr)
         t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
+
+    // The menus wear the neutral palette (or the player's contrast choice): the very first start
+    // looks as the title does after a run, whose end switches to it.
+    PaletteSwapper& palette = t_World.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
+    if (const auto* palettes = t_World.findService<eng::PaletteLibrary>())
+        if (const eng::Palette* neutral = palettes->Find(eng::PaletteLibrary::kDefaultName))
+            palette.SetPalette(neutral);
 
     TitleLayoutOptions options;
     options.m_GameSceneName = OnScreenControls(t_World) ? kMainSceneMobile : kMainScenePC;

@@ -477,3 +477,13 @@ TEST_F(TitleScene, TheTitleStopsTheAmbienceARunLeftPlaying) {
     EXPECT_FALSE(sound.m_AmbienceSource->isPlaying());
     EXPECT_TRUE(Title().m_MenuMusicSource->isPlaying());
 }
+
+// The title looks the same on the very first start as after a run: in the neutral palette, or
+// in the contrast palette the player chose in place of every other.
+TEST_F(TitleScene, TheTitleWearsTheNeutralPaletteOrThePlayersChoice) {
+    Open();
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "default");
+    world.service<eng::Storage>().preferences().SetString(PreferenceKeys::kPalette, "contrast");
+    Open();
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "contrast");
+}
