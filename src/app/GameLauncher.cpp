@@ -37,6 +37,9 @@ eng::ApplicationSettings LoopSettings(const Options& o) {
     s.finalScreenshot = o.screenshot;
     s.screenshotEvery = o.screenshotEvery;
     if (o.fps) s.frameRateOverride = *o.fps;
+    // Headless, a picture is only wanted for screenshots and sound only for a WAV.
+    s.drawFrames = !o.headless || !o.screenshot.empty();
+    s.mixSound = !o.headless || !o.wav.empty();
     return s;
 }
 
@@ -143,8 +146,13 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
-    app.setAudioFeed(
-        [&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
+    app.setAudioFeed([&world](float* t_Stereo, int t_Frames) {
+        eng::AudioMixer& mixer = world.service<eng::AudioMixer>();
+        if (t_Stereo)
+            mixer.Mix(t_Stereo, t_Frames);
+        else
+            mixer.Advance(t_Frames);
+    });
     AutoplayOptions& autoplay = world.service<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
     autoplay.m_WatchRun = o.autoplay;

@@ -70,8 +70,9 @@ void RunWatcher::LateUpdate() {
         return;
     }
 
-    const auto* menu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
-    if (run->m_RoundsTaken != m_LastRound || (menu && menu->MenuActive())) {
+    // Looked up once: the menu lives as long as the game scene, and so does the watcher.
+    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
+    if (run->m_RoundsTaken != m_LastRound || (m_UpgradeMenu && m_UpgradeMenu->MenuActive())) {
         m_LastRound = run->m_RoundsTaken;
         m_QuietFrames = 0;
     } else if (options.m_Autoplay && ++m_QuietFrames > options.m_StallFrames) {

@@ -13,6 +13,7 @@
 namespace qm {
 
 class GameMaster;
+class GUIUpgradeMenuV2;
 
 class RunWatcher : public eng::Component {
 public:
@@ -24,6 +25,7 @@ private:
     void Report(GameMaster& t_Run, RunReport::End t_End);
     void Restore(const GameMaster& t_Run);
 
+    const GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
     bool m_Restored = false;
     long m_Frames = 0;
     int m_LastRound = -1;

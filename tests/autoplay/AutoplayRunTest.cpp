@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -61,6 +62,31 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
         else
             EXPECT_EQ(WithoutCpu(run.out), WithoutCpu(first));
     }
+}
+
+// Headless, a run draws its frames only for a screenshot and mixes its sound only for a WAV;
+// neither may change what happens in it.
+TEST(AutoplayRun, APictureOrASoundAskedForDoesNotChangeTheRun) {
+    std::string lines[2];
+    for (int i = 0; i < 2; ++i) {
+        qmtest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--autoplay",  "--seed",
+                                      "4",          "--start-day", "28",
+                                      "--quiet",    "--data-dir",  folder.path().string()};
+        if (i == 1) {
+            args.insert(args.end(), {"--screenshot", (folder.path() / "end.png").string(), "--wav",
+                                     (folder.path() / "run.wav").string()});
+        }
+        const Result run = Launch(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        lines[i] = WithoutCpu(run.out);
+        if (i == 1) {
+            EXPECT_TRUE(std::filesystem::file_size(folder.path() / "end.png") > 0);
+            EXPECT_TRUE(std::filesystem::file_size(folder.path() / "run.wav") > 44);
+        }
+    }
+    ASSERT_FALSE(lines[0].empty());
+    EXPECT_EQ(lines[0], lines[1]);
 }
 
 TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRunsSeed) {
