@@ -101,6 +101,22 @@ TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRuns
     EXPECT_NE(resumed.out.find("{\"seed\":3,\"class\":\"SURVIVOR\""), std::string::npos) << resumed.out;
 }
 
+// Seed 5 carries an alerted enemy entry from day 2 into day 3: a resume that forgot what the
+// pools' brains carry, or the order the enemies entered the level, plays another run from there.
+TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
+    qmtest::TempFolder whole, broken;
+    const Result unbroken =
+        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.path().string()});
+    ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+    const Result stop = Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet",
+                                "--data-dir", broken.path().string()});
+    ASSERT_EQ(stop.status, 0) << stop.err;
+    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.path().string()});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    ASSERT_FALSE(unbroken.out.empty());
+    EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));
+}
+
 TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
     const std::vector<std::vector<std::string>> bad{
         {"--autoplay", "--runs", "3"},
