@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -122,6 +123,14 @@ const std::vector<OptionEntry>& Table() {
          Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
         {"--touch", "", "show the on-screen controls (play them with the mouse)", Flag(&Options::touch)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
+        {"--record", "FILE",
+         "write every input of a new run, with its frame, the seed, class and version, to FILE; prints the "
+         "result line at the end",
+         Text(&Options::record)},
+        {"--replay", "FILE",
+         "play a recorded run back (headless or in a window) and print its result line; the seed, class "
+         "and input come from FILE",
+         Text(&Options::replay)},
     };
     return table;
 }
@@ -185,6 +194,25 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
         return Fail("--runs needs --autoplay and --headless");
     if (options.runs > 1 && options.quitAfterDay > 0)
         return Fail("--runs plays whole runs; it cannot be used with --quit-after-day");
+    if (!options.replay.empty()) {
+        // Whatever else shapes the run comes from the recording.
+        const std::pair<bool, const char*> clashes[] = {
+            {!options.record.empty(), "--record"},
+            {!options.inputScript.empty(), "--input"},
+            {options.seed.has_value(), "--seed"},
+            {!options.playerClass.empty(), "--class"},
+            {options.startDay != 1, "--start-day"},
+            {options.autoplay, "--autoplay"},
+            {options.touch, "--touch"},
+            {options.quitAfterDay > 0, "--quit-after-day"},
+        };
+        for (const auto& [given, name] : clashes)
+            if (given)
+                return Fail(
+                    std::string("--replay takes the seed, the class and the input from the recording; leave out ") +
+                    name);
+    }
+    if (!options.record.empty() && options.runs > 1) return Fail("--record records one run; leave out --runs");
     if (options.screenshotEvery > 0 && options.screenshot.empty())
         return Fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;
@@ -208,5 +236,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() { return std::string("quellmoor ") + QM_VERSION + "\n"; }
+
+std::string_view VersionNumber() { return QM_VERSION; }
 
 }  // namespace qm

@@ -82,6 +82,15 @@ void RunWatcher::LateUpdate() {
     }
 }
 
+void RunWatcher::OnApplicationQuit() {
+    // A watched run that the program leaves half way (a closed window, a frame limit, the end of
+    // a recording) reports where it stood.
+    GameMaster* run = GameMaster::m_Instance;
+    if (run == nullptr || world().service<RunReport>().Ended() || !world().service<AutoplayOptions>().m_WatchRun)
+        return;
+    Report(*run, RunReport::End::Quit);
+}
+
 void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
     RunReport& report = world().service<RunReport>();
     report.m_End = t_End;

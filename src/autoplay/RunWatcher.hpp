@@ -20,6 +20,7 @@ public:
     static constexpr const char* kPlayedFramesKey = "Played_Frames";
 
     void LateUpdate() override;
+    void OnApplicationQuit() override;
 
 private:
     void Report(GameMaster& t_Run, RunReport::End t_End);
