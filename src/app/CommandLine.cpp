@@ -123,13 +123,9 @@ const std::vector<OptionEntry>& Table() {
          Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
         {"--touch", "", "show the on-screen controls (play them with the mouse)", Flag(&Options::touch)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
-        {"--record", "FILE",
-         "write every input of a new run, with its frame, the seed, class and version, to FILE; prints the "
-         "result line at the end",
+        {"--record", "FILE", "record a new run: every input with its frame, and the seed, class and version, into FILE",
          Text(&Options::record)},
-        {"--replay", "FILE",
-         "play a recorded run back (headless or in a window) and print its result line; the seed, class "
-         "and input come from FILE",
+        {"--replay", "FILE", "play a recording back (headless or in a window); both print the run's result line",
          Text(&Options::replay)},
     };
     return table;

@@ -16,7 +16,8 @@ long ScriptPlayer::lastFrame() const { return m_Script.events().empty() ? 0 : m_
 
 void ScriptPlayer::Play(long t_Frame, Input& t_Input, std::vector<AppEvent>& t_Events, Vector2Int t_Picture) {
     const auto& events = m_Script.events();
-    while (m_Next < events.size() && events[m_Next].frame <= t_Frame) Apply(events[m_Next++], t_Input, t_Events, t_Picture);
+    while (m_Next < events.size() && events[m_Next].frame <= t_Frame)
+        Apply(events[m_Next++], t_Input, t_Events, t_Picture);
 }
 
 void ScriptPlayer::Apply(const ScriptEvent& e, Input& t_Input, std::vector<AppEvent>& t_Events, Vector2Int t_Picture) {
@@ -30,8 +31,9 @@ void ScriptPlayer::Apply(const ScriptEvent& e, Input& t_Input, std::vector<AppEv
             const Vector2 at = e.hasPosition ? e.position : t_Input.pointerPosition();
             const bool held = e.kind == Kind::PointerMove ? t_Input.pointerHeld() : e.value;
             t_Input.SetPointer(at, held);
-            const bool inside = t_Picture.x <= 0 || (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(t_Picture.x) &&
-                                                     at.y < static_cast<float>(t_Picture.y));
+            const bool inside =
+                t_Picture.x <= 0 || (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(t_Picture.x) &&
+                                     at.y < static_cast<float>(t_Picture.y));
             t_Input.SetPointerInside(inside);
             break;
         }
