@@ -4,9 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
+#if defined(QM_WEB_PAGE)
+#include "engine/platform/web/WebPlatform.hpp"
+#elif !defined(QM_NO_WINDOW)
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#endif
+#include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
 #include "scenes/ResultScenes.hpp"
@@ -16,21 +22,37 @@ namespace {
 void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
+    qm::RegisterIntroScene(t_World);
     qm::RegisterResultScenes(t_World);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(QM_WEB_PAGE)
+    // A page has no command line: its few settings come from the page's address.
+    (void)argc;
+    (void)argv;
+    const std::vector<std::string> page = eng::WebPageArguments();
+    const std::vector<std::string_view> args(page.begin(), page.end());
+#else
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+#endif
 
     // Subcommands: when args[0] names one ("quellmoor <name> ..."), dispatch it here and return
     // its status, before the game's options are parsed.
     if (!args.empty() && args.front() == "maze")
         return qm::RunMazeCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args.front() == "achievements")
+        return qm::RunAchievementsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
 
     qm::LaunchHooks hooks;
+#if defined(QM_WEB_PAGE)
+    hooks.openWindow = eng::OpenWebPlatform;
+    hooks.runLoop = eng::RunWebLoop;
+#elif !defined(QM_NO_WINDOW)
     hooks.openWindow = eng::OpenSdlPlatform;
+#endif
     hooks.registerScenes = RegisterScenes;
     hooks.firstScene = qm::kMainScenePC;
     return qm::RunGame(args, hooks, std::cout, std::cerr);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Compat.hpp"
+
 namespace qm {
 
 namespace {
@@ -35,7 +37,7 @@ std::optional<T> WholeNumber(std::string_view t_Text) {
 std::optional<double> Decimal(std::string_view t_Text) {
     double value = 0;
     if (t_Text.empty() || t_Text.front() == '+') return std::nullopt;
-    const auto [end, ec] = std::from_chars(t_Text.data(), t_Text.data() + t_Text.size(), value);
+    const auto [end, ec] = eng::FromChars(t_Text.data(), t_Text.data() + t_Text.size(), value);
     if (ec != std::errc() || end != t_Text.data() + t_Text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -227,7 +229,9 @@ std::string HelpText() {
     }
     text +=
         "\nquellmoor maze --seed S --day D [--json]\n"
-        "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n";
+        "  print the maze a run's seed gives on a day, as text or JSON (quellmoor maze --help)\n"
+        "\nquellmoor achievements [--data-dir DIR] [--json]\n"
+        "  print the achievements, leaderboard bests and class records the profile holds\n";
     return text;
 }
 

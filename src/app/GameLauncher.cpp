@@ -152,7 +152,8 @@ RecordingHeader HeaderOf(const Options& o) {
 // One run of the program with these options; fills t_Report when the run was watched.
 int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
             std::ostream& t_Err) {
-    eng::Application app(LoopSettings(o));
+    auto owned = std::make_unique<eng::Application>(LoopSettings(o));
+    eng::Application& app = *owned;
     eng::World& world = app.world();
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
     const std::string first = o.scene.empty() ? t_Hooks.firstScene : o.scene;
@@ -236,6 +237,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     world.LoadSceneNow(first);
+    if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
     // A WAV or a recording that could not be finished is a failed run, not a quiet one.
     if (headless && !headless->CloseWav()) status = 1;

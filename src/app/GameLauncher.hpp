@@ -29,6 +29,10 @@ struct LaunchHooks {
     std::string firstScene = "Placeholder";
     // Hands the parsed options to the game (data folder, autoplay) before the first scene opens.
     std::function<void(const Options&, eng::Application&)> applyOptions;
+    // Takes the application over and runs its loop; empty means Application::Run in place. A
+    // browser keeps the application for the page's lifetime, steps it from the page's animation
+    // callback and returns at once, so nothing on this call's stack may outlive the call.
+    std::function<int(std::unique_ptr<eng::Application>)> runLoop;
 };
 
 // Returns the process exit status: 0, 1 for a failure at run time, 2 for a bad command line.

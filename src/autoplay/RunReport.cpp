@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "stats/StatTracker.hpp"
+#include "ui/results/ResultsText.hpp"
+
 namespace qm {
 
 namespace {
@@ -37,7 +42,24 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
                   "\"shots\":%d,\"continues\":%d,\"frames\":%ld,\"game_seconds\":%.3f,\"cpu_seconds\":%.3f}",
                   static_cast<unsigned long long>(m_Seed), std::string(ToString(m_Class)).c_str(), EndName(m_End),
                   m_Days, RankName(m_Rank), m_Kills, m_Shots, m_Continues, m_Frames, m_GameSeconds, t_CpuSeconds);
-    return line;
+    // A name read from a damaged save may not be UTF-8; it is replaced, never thrown on.
+    const auto quoted = [](const std::string& t_Text) {
+        return nlohmann::json(t_Text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::string json = line;
+    json.pop_back();
+    json += ",\"share\":" + quoted(m_Share);
+    json += ",\"killed_by\":" + (m_KilledBy.empty() ? std::string("null") : quoted(m_KilledBy));
+    return json + "}";
+}
+
+void RunReport::Render() {
+    if (!Ended() || m_Described || StatTracker::m_Instance == nullptr) return;
+    m_Described = true;
+    const RunStatistics stats = StatTracker::m_Instance->GetStatistics();
+    const GameRank rank = StatTracker::m_Instance->GetRank();
+    m_Share = GenerateShareableStats(stats, rank);
+    m_KilledBy = rank == GameRank::NONE ? KilledByText(stats) : "";
 }
 
 }  // namespace qm

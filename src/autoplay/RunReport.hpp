@@ -3,6 +3,11 @@
 // statistics, and the frames and game time it took. A world service, so it outlives the game
 // scene (whose run controller is gone once the results scene opens). ToJson gives the line the
 // program prints, its fields always in the same order.
+//
+// It also keeps the words the results screen would show for the run: the shareable text and the
+// name of whoever ended it. They are taken from the statistics at the end of the frame in which
+// the run was reported ended (the statistics outlive the game scene, but not the program), with
+// the same functions the screen uses.
 
 #include <cstdint>
 #include <string>
@@ -29,12 +34,20 @@ public:
     double m_GameSeconds = 0.0;
     // The day the run stood on when it ended (for a stall: where it stuck).
     int m_Day = 0;
+    // The results screen's shareable text, and who ended a lost run as the screen names it
+    // (empty for a won run, or when no statistics were kept).
+    std::string m_Share;
+    std::string m_KilledBy;
+    bool m_Described = false;
 
     bool Ended() const { return m_End != End::None; }
     // "win", "dead", "stall", "quit" (and "none" before the end).
     static const char* EndName(End t_End);
     // One JSON object on one line, without the line break.
     std::string ToJson(double t_CpuSeconds) const;
+
+    // After the frame's late updates (where the run is reported ended): takes the results text.
+    void Render() override;
 };
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ControlBindings.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/World.hpp"
 #include "input/CharacterController2D.hpp"
@@ -11,22 +12,17 @@ namespace qm {
 
 namespace {
 
-using eng::Key;
-using eng::PadButton;
-
-// One direction's sources: two keys and a d-pad button.
+// The four directions and the actions that step them.
 struct DirectionSource {
     Vector2Int direction;
-    Key key;
-    Key alternate;
-    PadButton pad;
+    ControlAction action;
 };
 
 constexpr DirectionSource kDirections[] = {
-    {{0, 1}, Key::Up, Key::W, PadButton::DpadUp},
-    {{0, -1}, Key::Down, Key::S, PadButton::DpadDown},
-    {{1, 0}, Key::Right, Key::D, PadButton::DpadRight},
-    {{-1, 0}, Key::Left, Key::A, PadButton::DpadLeft},
+    {{0, 1}, ControlAction::MOVE_UP},
+    {{0, -1}, ControlAction::MOVE_DOWN},
+    {{1, 0}, ControlAction::MOVE_RIGHT},
+    {{-1, 0}, ControlAction::MOVE_LEFT},
 };
 
 }  // namespace
@@ -45,27 +41,25 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     const Vector2Int stick = StickDirection(t_Input.padStick());
     const bool stickWentDown = stick != Vector2Int{} && stick != m_PreviousStick;
     m_PreviousStick = stick;
+    const ControlBindings& bindings = world().service<ControlBindings>();
 
     // Each direction counts once, however many of its keys and buttons are down.
     m_KeyPressInput = {};
     m_KeyDownInput = {};
     for (const DirectionSource& d : kDirections) {
-        const bool held =
-            t_Input.GetKey(d.key) || t_Input.GetKey(d.alternate) || t_Input.GetPad(d.pad) || stick == d.direction;
-        const bool down = t_Input.GetKeyDown(d.key) || t_Input.GetKeyDown(d.alternate) || t_Input.GetPadDown(d.pad) ||
-                          (stickWentDown && stick == d.direction);
+        const bool held = bindings.Held(t_Input, d.action) || stick == d.direction;
+        const bool down = bindings.Down(t_Input, d.action) || (stickWentDown && stick == d.direction);
         if (held) m_KeyPressInput += Vector2(d.direction);
         if (down) m_KeyDownInput += Vector2(d.direction);
     }
     // A horizontal and a vertical direction going down in the same frame: the horizontal wins.
     if (m_KeyDownInput.magnitude() > 1.0f) m_KeyDownInput.y = 0.0f;
 
-    m_FirePressed = t_Input.GetKey(Key::Space) || t_Input.GetPad(PadButton::South);
+    m_FirePressed = bindings.Held(t_Input, ControlAction::FIRE);
     // The fire control is released when the last of its keys lets go.
-    m_FireUp = (t_Input.GetKeyUp(Key::Space) || t_Input.GetPadUp(PadButton::South)) && !m_FirePressed;
-    m_SkipTurnPressed =
-        t_Input.GetKey(Key::Return) || t_Input.GetKey(Key::KeypadEnter) || t_Input.GetPad(PadButton::East);
-    m_OptionsKeyUp = t_Input.GetKeyUp(Key::Escape) || t_Input.GetPadUp(PadButton::Start);
+    m_FireUp = bindings.Up(t_Input, ControlAction::FIRE) && !m_FirePressed;
+    m_SkipTurnPressed = bindings.Held(t_Input, ControlAction::SKIP);
+    m_OptionsKeyUp = bindings.Up(t_Input, ControlAction::OPTIONS);
     if (m_IgnoreReleases) {
         m_FireUp = false;
         m_OptionsKeyUp = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard and gamepad path. Every frame it reads the direction keys (arrows and W A S D),
 // the pad's d-pad and left stick, the fire control (Space, pad South), the skip control (Return,
-// keypad Enter, pad East) and the options control (Escape, pad Start), cleans the directions
+// keypad Enter, pad East) and the options control (Escape, pad Start), as the world's
+// ControlBindings name them, cleans the directions
 // into one grid direction, and turns it all into requests to the player's CharacterController2D:
 //
 //   options released          toggle the options menu (onOptionsToggle)

@@ -1,19 +1,24 @@
 #include "scenes/ResultScenes.hpp"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "engine/base/Log.hpp"
+#include "audio/SoundEntity.hpp"
+#include "core/SceneNames.hpp"
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
-#include "run/GameMaster.hpp"
-#include "scenes/MainScene.hpp"
+#include "services/AchievementMaster.hpp"
 #include "stats/StatTracker.hpp"
+#include "ui/results/GUIStatistics.hpp"
+#include "ui/results/SimpleSceneLoader.hpp"
 
 namespace qm {
 
@@ -22,173 +27,187 @@ namespace {
 using eng::GameObject;
 using eng::Vector2;
 
-constexpr const char* kLostTitle = "Game Over";
-constexpr const char* kWonTitle = "You survived";
-constexpr const char* kHintText = "Press any key for a new run";
-constexpr const char* kNoRunText = "No run to show";
+constexpr Vector2 kButtonSize{48, 16};
+// The tick climbs an octave over a count.
+constexpr float kTickPitchStart = 0.75f;
+constexpr float kTickPitchEnd = 1.5f;
 
-// The name of whoever ended a lost run, as the screen shows it.
-std::string KillerName(const RunStatistics& t_Stats) {
-    if (t_Stats.m_Suicide) return "player";
-    if (t_Stats.m_KilledByEnemy.empty() || t_Stats.m_KilledByEnemy == "UNKNOWN") return "unknown";
-    return t_Stats.m_KilledByEnemy;
-}
+namespace Sprites {
+constexpr const char* kButton = "ui/menu/button";
+constexpr const char* kPolaroid = "ui/results/polaroid";
+constexpr const char* kRanks[] = {"ui/results/rank_c", "ui/results/rank_b", "ui/results/rank_a", "ui/results/rank_s"};
+}  // namespace Sprites
 
-std::string ClassWord(PlayerClass t_Class) {
-    switch (t_Class) {
-        case PlayerClass::SURVIVOR: return "Survivor";
-        case PlayerClass::ASSAULT: return "Assault";
-        case PlayerClass::HUNTER: return "Hunter";
-        case PlayerClass::NONE: break;
+namespace Clips {
+constexpr const char* kLabel = "sfx/ui/stats_label";
+constexpr const char* kTick = "sfx/ui/stats_tick";
+constexpr const char* kFinished = "sfx/ui/stats_finished";
+}  // namespace Clips
+
+// The results screen's own keys: once the buttons are up the return button takes the focus (so
+// Enter, Space and the pad's South press it), and Escape or the pad's East button return.
+class ResultSceneControls : public eng::Component {
+public:
+    GUIStatistics* m_Statistics = nullptr;
+    SimpleSceneLoader* m_Loader = nullptr;
+    eng::GameObject* m_Buttons = nullptr;
+    eng::UIButton* m_ReturnButton = nullptr;
+
+    void Update() override {
+        if (!m_Statistics || !m_Loader || !m_Buttons) return;
+        if (!m_Statistics->HasRun() && !m_Buttons->activeSelf()) m_Buttons->SetActive(true);
+        if (!m_Buttons->activeInHierarchy()) return;
+        eng::EventSystem& events = world().service<eng::EventSystem>();
+        if (!m_Focused && m_ReturnButton) {
+            events.SetSelected(m_ReturnButton);
+            m_Focused = true;
+        }
+        const eng::Input& input = world().service<eng::Input>();
+        if (input.GetKeyDown(eng::Key::Escape) || input.GetPadDown(eng::PadButton::East)) m_Loader->ReturnToMainMenu();
     }
-    return "";
+
+private:
+    bool m_Focused = false;
+};
+
+const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
+    return t_World.service<eng::SpriteLibrary>().Get(t_Name);
 }
 
-int DaysCompleted(const RunStatistics& t_Stats) { return std::clamp(t_Stats.m_DaysSurvived - 1, 0, 28); }
-
-std::string Join(const std::vector<ResultLine>& t_Lines, std::string ResultLine::*t_Part) {
-    std::string joined;
-    for (const ResultLine& line : t_Lines) {
-        if (!joined.empty()) joined += '\n';
-        joined += line.*t_Part;
-    }
-    return joined;
-}
-
-eng::UIText& Text(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Anchor, Vector2 t_Pivot,
-                  Vector2 t_Position, Vector2 t_Size, eng::TextAlign t_Align) {
-    GameObject& object = t_Parent.world().CreateObject(t_Name, &t_Parent);
-    eng::RectTransform& rect = object.AddComponent<eng::RectTransform>();
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
+    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
     rect.setAnchors(t_Anchor, t_Anchor);
     rect.setPivot(t_Pivot);
     rect.setAnchoredPosition(t_Position);
     rect.setSizeDelta(t_Size);
+    return rect;
+}
+
+void Stretch(GameObject& t_Object) {
+    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+}
+
+eng::UIText& Text(GameObject& t_Parent, const char* t_Name, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
+                  Vector2 t_Size, eng::TextAlign t_Align) {
+    GameObject& object = t_Parent.world().CreateObject(t_Name, &t_Parent);
+    Place(object, t_Anchor, t_Pivot, t_Position, t_Size);
     eng::UIText& text = object.AddComponent<eng::UIText>();
     text.setAlignment(t_Align);
     text.setWrap(false);
     return text;
 }
 
+eng::UIButton& TextButton(GameObject& t_Parent, const char* t_Name, const char* t_Label, Vector2 t_Position) {
+    eng::World& world = t_Parent.world();
+    GameObject& object = world.CreateObject(t_Name, &t_Parent);
+    Place(object, {0.5f, 0.0f}, {0.5f, 0.5f}, t_Position, kButtonSize);
+    object.AddComponent<eng::UIImage>(Sprite(world, Sprites::kButton));
+    eng::UIButton& button = object.AddComponent<eng::UIButton>();
+    eng::UIText& label = Text(object, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kButtonSize, eng::TextAlign::Center);
+    label.setText(t_Label);
+    label.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    // The marker beside the focused button: what the keyboard and the pad point at.
+    GameObject& marker = world.CreateObject("Focus", &object);
+    Place(marker, {0.0f, 0.5f}, {0.5f, 0.5f}, {-6, 0}, {8, kButtonSize.y});
+    eng::UIText& arrow = marker.AddComponent<eng::UIText>(">");
+    arrow.setAlignment(eng::TextAlign::Center);
+    arrow.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    marker.SetActive(false);
+    button.setSelectionMarker(&marker);
+    button.onPointerEnter.Add([&button] { button.world().service<eng::EventSystem>().SetSelected(&button); });
+    return button;
+}
+
+void WireSounds(GameObject& t_Screen, GUIStatistics& t_Statistics) {
+    eng::World& world = t_Screen.world();
+    GameObject& labels = world.CreateObject("Label Sounds", &t_Screen);
+    t_Statistics.m_StatLabelsEntity = &labels.AddComponent<SoundEntity>();
+    GameObject& counter = world.CreateObject("Counter Sounds", &t_Screen);
+    t_Statistics.m_StatCounterAudio = &counter.AddComponent<eng::AudioSource>();
+    t_Statistics.m_PitchStart = kTickPitchStart;
+    t_Statistics.m_PitchEnd = kTickPitchEnd;
+    const auto* clips = world.findService<eng::AudioLibrary>();
+    if (clips == nullptr) return;
+    t_Statistics.m_StatsLabelClip = clips->Find(Clips::kLabel);
+    t_Statistics.m_StatsFinishedClip = clips->Find(Clips::kFinished);
+    t_Statistics.m_StatCounterAudio->setClip(clips->Find(Clips::kTick));
+}
+
 void BuildResultScene(eng::World& t_World, bool t_Won) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
     camera.setBackground(0);
+    if (AchievementMaster::m_Instance == nullptr)
+        t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
 
-    GameObject& canvasObject = t_World.CreateObject("Results Canvas");
-    canvasObject.AddComponent<eng::Canvas>();
-    ResultScreen& screen = canvasObject.AddComponent<ResultScreen>();
-    screen.m_Won = t_Won;
+    GameObject& canvas = t_World.CreateObject("Results Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    GUIStatistics& statistics = canvas.AddComponent<GUIStatistics>();
+    statistics.m_AchievementMaster = AchievementMaster::Front();
 
     const Vector2 top{0.5f, 1.0f};
-    eng::UIText& title = Text(canvasObject, "Title", top, {0.5f, 1.0f}, {0, -14}, {360, 20}, eng::TextAlign::Center);
-    title.setText(t_Won ? kWonTitle : kLostTitle);
+    eng::UIText& title = Text(canvas, "Title", top, {0.5f, 1.0f}, {0, -10}, {360, 20}, eng::TextAlign::Center);
+    title.setText(t_Won ? ResultTexts::kWonTitle : ResultTexts::kLostTitle);
     title.setFontScale(2);
-    screen.m_Subtitle = &Text(canvasObject, "Subtitle", top, {0.5f, 1.0f}, {0, -34}, {360, 10}, eng::TextAlign::Center);
     // Two columns meeting at the middle: the labels end a little left of it, the values start a
     // little right of it.
-    screen.m_Labels = &Text(canvasObject, "Labels", top, {1.0f, 1.0f}, {-6, -52}, {170, 140}, eng::TextAlign::Right);
-    screen.m_Values = &Text(canvasObject, "Values", top, {0.0f, 1.0f}, {6, -52}, {170, 140}, eng::TextAlign::Left);
-    screen.m_Hint = &Text(canvasObject, "Hint", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 10}, {360, 10}, eng::TextAlign::Center);
-    screen.m_Hint->setText(kHintText);
-    screen.m_Hint->gameObject().SetActive(false);
+    statistics.m_StatLabelsTextMesh =
+        &Text(canvas, "Labels", top, {1.0f, 1.0f}, {-6, -36}, {150, 130}, eng::TextAlign::Right);
+    statistics.m_StatValuesTextMesh =
+        &Text(canvas, "Values", top, {0.0f, 1.0f}, {6, -36}, {150, 130}, eng::TextAlign::Left);
+
+    GameObject& badge = t_World.CreateObject("Rank Badge", &canvas);
+    Place(badge, top, {0.5f, 0.5f}, {120, -80}, {24, 24});
+    statistics.m_RankImage = &badge.AddComponent<eng::UIImage>();
+    statistics.m_RankObject = &badge;
+    for (const char* name : Sprites::kRanks) statistics.m_RankSprites.push_back(Sprite(t_World, name));
+
+    WireSounds(canvas, statistics);
+
+    GameObject& buttons = t_World.CreateObject("Game Over Buttons", &canvas);
+    Stretch(buttons);
+    statistics.m_GameOverButtons = &buttons;
+    eng::UIButton& copy = TextButton(buttons, "Copy Button", ResultTexts::kCopy, {-40, 14});
+    eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {40, 14});
+    eng::UIText& copied =
+        Text(buttons, "Copied", {0.5f, 0.0f}, {0.5f, 0.5f}, {-40, 30}, {60, 10}, eng::TextAlign::Center);
+    copied.setText(ResultTexts::kCopied);
+    statistics.m_CopiedNote = &copied.gameObject();
+    copy.onClick.Add([&statistics] { statistics.CopyStatsToClipboard(); });
+
+    // The end-of-run picture and the transition cover everything, so they come last.
+    GameObject& polaroid = t_World.CreateObject("End Game Polaroid", &canvas);
+    Stretch(polaroid);
+    polaroid.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    GameObject& picture = t_World.CreateObject("Picture", &polaroid);
+    Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 52});
+    picture.AddComponent<eng::UIImage>(Sprite(t_World, Sprites::kPolaroid));
+    GameObject& transition = t_World.CreateObject("Load Transition", &canvas);
+    Stretch(transition);
+    transition.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+
+    SimpleSceneLoader& loader = canvas.AddComponent<SimpleSceneLoader>();
+    loader.m_EndGamePolaroid = &polaroid;
+    loader.m_LoadTransition = &transition;
+    back.onClick.Add([&loader] { loader.ReturnToMainMenu(); });
+
+    ResultSceneControls& controls = canvas.AddComponent<ResultSceneControls>();
+    controls.m_Statistics = &statistics;
+    controls.m_Loader = &loader;
+    controls.m_Buttons = &buttons;
+    controls.m_ReturnButton = &back;
+    if (StatTracker::m_Instance == nullptr) {
+        statistics.m_StatLabelsTextMesh->setText(ResultTexts::kNoRun);
+        copy.gameObject().SetActive(false);
+    }
 }
 
 }  // namespace
 
-std::string PlayTimeText(const RunStatistics& t_Stats) {
-    const auto whole = [](float t_Value) { return t_Value > 0.0f ? static_cast<long>(t_Value) : 0L; };
-    char text[48];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole(t_Stats.m_PlaytimeHours),
-                  whole(t_Stats.m_PlaytimeMinutes), whole(t_Stats.m_PlaytimeSeconds));
-    return text;
-}
-
-std::vector<ResultLine> ResultLines(const RunStatistics& t_Stats, GameRank t_Rank, bool t_Won) {
-    std::vector<ResultLine> lines;
-    if (!t_Won) lines.push_back({"killed by", KillerName(t_Stats)});
-    lines.push_back({"days survived", std::to_string(DaysCompleted(t_Stats))});
-    lines.push_back({"playtime", PlayTimeText(t_Stats)});
-    lines.push_back({"continues", std::to_string(t_Stats.m_Continues)});
-    lines.push_back({"enemies slain", std::to_string(t_Stats.m_EnemiesDefeated)});
-    lines.push_back({"shots fired", std::to_string(t_Stats.m_ShotsFired)});
-    lines.push_back({"knife kills", std::to_string(t_Stats.m_KnifeKills)});
-    lines.push_back({"road kills", std::to_string(t_Stats.m_RoadKills)});
-    lines.push_back({"damage taken", std::to_string(t_Stats.m_DamageTaken)});
-    lines.push_back({"heals", std::to_string(t_Stats.m_HealthItemsUsed)});
-    if (t_Won) lines.push_back({"rank", std::string(ToString(t_Rank))});
-    return lines;
-}
-
-std::string ResultSubtitle(const RunStatistics& t_Stats, bool t_Won) {
-    const std::string playerClass = ClassWord(t_Stats.m_PlayerClass);
-    const std::string outcome =
-        t_Won ? "all 28 days survived" : "fell on day " + std::to_string(std::clamp(t_Stats.m_DaysSurvived, 1, 28));
-    return playerClass.empty() ? outcome : playerClass + ", " + outcome;
-}
-
-std::string RunEndedLine(const RunStatistics& t_Stats, GameRank t_Rank, bool t_Won) {
-    std::string line = "[ResultScreen] The run ended: ";
-    line += t_Won ? "won, rank " + std::string(ToString(t_Rank)) : "lost, killed by " + KillerName(t_Stats);
-    const std::string playerClass = ClassWord(t_Stats.m_PlayerClass);
-    if (!playerClass.empty()) line += "; class " + playerClass;
-    line += "; days survived " + std::to_string(DaysCompleted(t_Stats));
-    line += "; playtime " + PlayTimeText(t_Stats);
-    line += "; continues " + std::to_string(t_Stats.m_Continues);
-    line += "; enemies slain " + std::to_string(t_Stats.m_EnemiesDefeated);
-    line += "; shots fired " + std::to_string(t_Stats.m_ShotsFired);
-    line += "; knife kills " + std::to_string(t_Stats.m_KnifeKills);
-    line += "; road kills " + std::to_string(t_Stats.m_RoadKills);
-    line += "; damage taken " + std::to_string(t_Stats.m_DamageTaken);
-    line += "; heals " + std::to_string(t_Stats.m_HealthItemsUsed);
-    line += "; upgrades " + std::to_string(t_Stats.m_PurchasedUpgrades) + ".";
-    return line;
-}
-
-void ResultScreen::Start() {
-    StatTracker* tracker = StatTracker::m_Instance;
-    if (tracker == nullptr) {
-        eng::Log::Warning("[ResultScreen] No run statistics to show: the screen was opened without a run.");
-        if (m_Labels) m_Labels->setText(kNoRunText);
-        return;
-    }
-    const RunStatistics stats = tracker->GetStatistics();
-    const GameRank rank = m_Won ? tracker->GetRank() : GameRank::NONE;
-    Show(stats, rank);
-    eng::Log::Info(RunEndedLine(stats, rank, m_Won));
-}
-
-void ResultScreen::Show(const RunStatistics& t_Stats, GameRank t_Rank) {
-    const std::vector<ResultLine> lines = ResultLines(t_Stats, t_Rank, m_Won);
-    if (m_Subtitle) m_Subtitle->setText(ResultSubtitle(t_Stats, m_Won));
-    if (m_Labels) m_Labels->setText(Join(lines, &ResultLine::label));
-    if (m_Values) m_Values->setText(Join(lines, &ResultLine::value));
-}
-
-void ResultScreen::Update() {
-    if (m_Returning) return;
-    if (m_ShownFor < kInputDelay) {
-        m_ShownFor += world().time().unscaledDeltaTime();
-        if (m_ShownFor >= kInputDelay && m_Hint) m_Hint->gameObject().SetActive(true);
-        return;
-    }
-    const eng::Input& input = world().service<eng::Input>();
-    bool pressed = input.pointerDown();
-    for (int key = 1; key < static_cast<int>(eng::Key::Count) && !pressed; ++key)
-        pressed = input.GetKeyDown(static_cast<eng::Key>(key));
-    for (int button = 1; button < static_cast<int>(eng::PadButton::Count) && !pressed; ++button)
-        pressed = input.GetPadDown(static_cast<eng::PadButton>(button));
-    if (pressed) ReturnToNewRun();
-}
-
-void ResultScreen::ReturnToNewRun() {
-    if (m_Returning) return;
-    m_Returning = true;
-    eng::Log::Info("[ResultScreen] A new run starts.");
-    world().LoadScene(kMainScenePC);
-}
-
 void RegisterResultScenes(eng::World& t_World) {
-    t_World.RegisterScene(GameMaster::kGameOverScene, [](eng::World& t_Scene) { BuildResultScene(t_Scene, false); });
-    t_World.RegisterScene(GameMaster::kGameWinScene, [](eng::World& t_Scene) { BuildResultScene(t_Scene, true); });
+    t_World.RegisterScene(kGameOverScene, [](eng::World& t_Scene) { BuildResultScene(t_Scene, false); });
+    t_World.RegisterScene(kGameWinScene, [](eng::World& t_Scene) { BuildResultScene(t_Scene, true); });
 }
 
 }  // namespace qm

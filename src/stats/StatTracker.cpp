@@ -78,6 +78,17 @@ void StatTracker::CacheState() {
     store.Write(kKilledByKey, m_Stats.m_KilledByEnemy, kRunFile, cache);
 }
 
+PlayerClass StatTracker::StoredPlayerClass(const eng::SaveStore& t_Store, PlayerClass t_Current) {
+    if (!t_Store.FileExists(kPlayerFile, eng::Location::File) || !t_Store.KeyExists(kPlayerClassKey, kPlayerFile))
+        return t_Current;
+    const PlayerClass stored = t_Store.ReadEnum<PlayerClass>(kPlayerClassKey, kPlayerFile);
+    if (IsPlayableClass(stored)) return stored;
+    eng::Log::Warning("[StatTracker:LoadState] The stored \"" + std::string(kPlayerClassKey) + "\" value " +
+                      std::to_string(static_cast<int>(stored)) + " names no player class; the run keeps " +
+                      std::string(ToString(t_Current)) + ".");
+    return t_Current;
+}
+
 void StatTracker::LoadState() {
     const eng::SaveStore& store = world().service<eng::Storage>().save();
     if (!store.FileExists(kRunFile, eng::Location::File) || !store.KeyExists(kDaysSurvivedKey, kRunFile)) return;
@@ -96,6 +107,7 @@ void StatTracker::LoadState() {
     loaded.m_HealthItemsUsed = store.Read<int>(kHealthItemsUsedKey, kRunFile);
     loaded.m_DamageTaken = store.Read<int>(kDamageTakenKey, kRunFile);
     loaded.m_KilledByEnemy = store.Read<std::string>(kKilledByKey, kRunFile);
+    loaded.m_PlayerClass = StoredPlayerClass(store, loaded.m_PlayerClass);
     m_Stats = loaded;
 }
 

@@ -16,8 +16,11 @@
 // Saving: CacheState writes the counters into the cached Run file, committed with the run's
 // next save point; SavePlaytime stores the three play-time keys straight into the stored Run file
 // when the application quits; LoadState reads them back on a resume. The class, the give-up
-// flag and the rank are not saved. The tracker deletes nothing: the Run file goes as a whole with
-// the run's files.
+// flag and the rank are not saved. A resume takes the class from the run's Player file, which
+// names it: LoadState runs before the resumed player is made, and the run controller asks the
+// tracker which class to make, so a resumed run keeps its class, and the results screen, which
+// opens after the run's files are gone, unlocks after the class that was really played. The tracker deletes nothing:
+// the Run file goes as a whole with the run's files.
 //
 // The give-up achievement is reported through m_AchievementMaster, the one door it holds: the
 // achievements front also outlives scene changes, while the game scene's other subsystems do not,
@@ -34,6 +37,10 @@
 #include "stats/IStatTracker.hpp"
 #include "stats/RunStatistics.hpp"
 
+namespace eng {
+class SaveStore;
+}
+
 namespace qm {
 
 class StatTracker final : public eng::Component, public IStatTracker, public ISaveable {
@@ -41,6 +48,8 @@ public:
     static inline StatTracker* m_Instance = nullptr;
 
     static constexpr const char* kRunFile = SaveFiles::kRun;
+    static constexpr const char* kPlayerFile = SaveFiles::kPlayer;
+    static constexpr const char* kPlayerClassKey = SaveKeys::Player::kPlayerClass;
     static constexpr const char* kContinuesKey = SaveKeys::Run::kContinues;
     static constexpr const char* kDaysSurvivedKey = SaveKeys::Run::kDaysSurvived;
     static constexpr const char* kSecondsKey = SaveKeys::Run::kPlayTimeSeconds;
@@ -106,6 +115,10 @@ public:
     void SavePlaytime() override;
 
 private:
+    // The class the stored Player file names; t_Current when it names none (a class outside the
+    // three is logged and left alone).
+    static PlayerClass StoredPlayerClass(const eng::SaveStore& t_Store, PlayerClass t_Current);
+
     RunStatistics m_Stats;
     GameRank m_Rank = GameRank::NONE;
     bool m_ClockActive = false;

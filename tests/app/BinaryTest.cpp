@@ -89,3 +89,14 @@ TEST(Binary, HelpAndVersion) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "quellmoor 0.1.0\n");
 }
+
+TEST(Binary, TheAchievementsCommandPrintsTheProfileAndOpensNoGame) {
+    TempFolder tmp;
+    const Result r = RunBinary(tmp, "achievements --json --data-dir .");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(R"({"achievements":[],"leaderboards":{},"classes":{"SURVIVOR":{"unlocked":true,)", 0), 0u)
+        << r.out;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
+    EXPECT_EQ(r.err.find("Seed:"), std::string::npos) << "no game was started: " << r.err;
+    EXPECT_EQ(RunBinary(tmp, "achievements --bogus").status, 2);
+}

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../engine/platform/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/ImageFile.hpp"
@@ -100,4 +102,28 @@ TEST(GameLauncher, HelpAndVersionGoToStandardOutput) {
     Launch version;
     EXPECT_EQ(version.Run({"--version"}), 0);
     EXPECT_EQ(version.out.str(), "quellmoor 0.1.0\n");
+}
+
+// A browser's loop keeps the application after the launcher has returned and steps it from its
+// own callback: everything a frame needs must still be alive then.
+TEST(GameLauncher, ALoopHookOwnsTheApplicationBeyondTheLaunch) {
+    TempFolder tmp;
+    std::unique_ptr<eng::Application> kept;
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterPlaceholderScene;
+    hooks.firstScene = kPlaceholderSceneName;
+    hooks.runLoop = [&kept](std::unique_ptr<eng::Application> t_App) {
+        kept = std::move(t_App);
+        return 0;
+    };
+    std::ostringstream out, err;
+    const std::string folder = tmp.path().string();
+    const std::vector<std::string_view> args{"--headless", "--seed", "3", "--data-dir", folder};
+    ASSERT_EQ(RunGame(args, hooks, out, err), 0) << err.str();
+    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->framesRun(), 0) << "the hook runs the loop, not the launcher";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(kept->Step());
+    EXPECT_EQ(kept->framesRun(), 3);
+    EXPECT_EQ(kept->Finish(), 0);
 }

@@ -55,7 +55,8 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
             "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)"
             "\","
             "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"frames\":[1-9][0-9]*,\"game_seconds\":[0-9.]+,"
-            "\"cpu_seconds\":[0-9.]+\\}\n");
+            "\"cpu_seconds\":[0-9.]+,\"share\":\"Quellmoor \\| Survivor "
+            "\\\\n[^\"]*\",\"killed_by\":(null|\"[^\"]+\")\\}\n");
         ASSERT_TRUE(std::regex_match(run.out, shape)) << run.out;
         if (i == 0)
             first = run.out;

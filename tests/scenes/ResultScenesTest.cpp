@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
@@ -9,84 +8,22 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
 #include "run/GameMaster.hpp"
 #include "run/LevelAttributes.hpp"
+#include "run/RunOptions.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/ResultScenes.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/UIMaster.hpp"
-
-namespace {
-
-using qm::ResultLine;
-
-qm::RunStatistics LostOnDayTwenty() {
-    qm::RunStatistics stats;
-    stats.m_PlayerClass = qm::PlayerClass::ASSAULT;
-    stats.m_DaysSurvived = 20;
-    stats.m_PlaytimeHours = 1;
-    stats.m_PlaytimeMinutes = 5;
-    stats.m_PlaytimeSeconds = 7.9f;
-    stats.m_EnemiesDefeated = 41;
-    stats.m_ShotsFired = 120;
-    stats.m_KnifeKills = 9;
-    stats.m_RoadKills = 3;
-    stats.m_HealthItemsUsed = 4;
-    stats.m_DamageTaken = 37;
-    stats.m_Continues = 1;
-    stats.m_KilledByEnemy = "Shambler";
-    return stats;
-}
-
-}  // namespace
-
-TEST(ResultLines, ALostRunNamesItsKillerAndEveryCounter) {
-    const std::vector<ResultLine> expected = {
-        {"killed by", "Shambler"}, {"days survived", "19"}, {"playtime", "01:05:07"}, {"continues", "1"},
-        {"enemies slain", "41"},   {"shots fired", "120"},  {"knife kills", "9"},     {"road kills", "3"},
-        {"damage taken", "37"},    {"heals", "4"}};
-    EXPECT_EQ(qm::ResultLines(LostOnDayTwenty(), qm::GameRank::NONE, false), expected);
-    EXPECT_EQ(qm::ResultSubtitle(LostOnDayTwenty(), false), "Assault, fell on day 20");
-}
-
-TEST(ResultLines, WhoEndedTheRunAndHowFarItWent) {
-    const struct {
-        const char* name;
-        bool suicide;
-        const char* killer;
-        int days;
-        const char* shownKiller;
-        const char* shownDays;
-    } cases[] = {
-        {"the player's own hand", true, "Shambler", 5, "player", "4"},
-        {"nobody recorded", false, "UNKNOWN", 1, "unknown", "0"},
-        {"an empty name", false, "", 0, "unknown", "0"},
-        {"the last day", false, "Mire Bug", 28, "Mire Bug", "27"},
-    };
-    for (const auto& c : cases) {
-        qm::RunStatistics stats = LostOnDayTwenty();
-        stats.m_Suicide = c.suicide;
-        stats.m_KilledByEnemy = c.killer;
-        stats.m_DaysSurvived = c.days;
-        const auto lines = qm::ResultLines(stats, qm::GameRank::NONE, false);
-        EXPECT_EQ(lines[0], (ResultLine{"killed by", c.shownKiller})) << c.name;
-        EXPECT_EQ(lines[1], (ResultLine{"days survived", c.shownDays})) << c.name;
-    }
-}
-
-TEST(ResultLines, AWonRunHasNoKillerAndEndsWithItsRank) {
-    qm::RunStatistics stats = LostOnDayTwenty();
-    stats.m_DaysSurvived = 29;
-    const auto lines = qm::ResultLines(stats, qm::GameRank::A, true);
-    EXPECT_EQ(lines.front(), (ResultLine{"days survived", "28"}));
-    EXPECT_EQ(lines.back(), (ResultLine{"rank", "A"}));
-    EXPECT_EQ(qm::ResultSubtitle(stats, true), "Assault, all 28 days survived");
-    EXPECT_NE(qm::RunEndedLine(stats, qm::GameRank::A, true).find("The run ended: won, rank A"), std::string::npos);
-}
+#include "ui/results/GUIStatistics.hpp"
+#include "ui/results/SimpleSceneLoader.hpp"
 
 namespace {
 
@@ -96,8 +33,11 @@ struct RunToTheEnd : ::testing::Test {
     eng::World world;
     TempFolder folder;
 
-    void SetUp() override {
+    void SetUp() override { Begin(ClassToPlay()); }
+    virtual qm::PlayerClass ClassToPlay() const { return qm::PlayerClass::NONE; }
+    void Begin(qm::PlayerClass t_PlayerClass) {
         eng::Random::Seed(7);
+        world.service<qm::RunOptions>().m_PlayerClass = t_PlayerClass;
         world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
@@ -127,34 +67,56 @@ struct RunToTheEnd : ::testing::Test {
     void KillPlayer() {
         qm::Character* player = Master()->m_Player;
         ASSERT_NE(player, nullptr);
-        for (int i = 0; i < 4 && !player->m_Dead; ++i) player->TakeDamage(1000, qm::DamageType::MELEE);
+        for (int i = 0; i < 20 && !player->m_Dead; ++i) player->TakeDamage(10, qm::DamageType::MELEE);
         ASSERT_TRUE(player->m_Dead);
     }
-    std::string Values() const {
-        const eng::GameObject* values = world.Find("Values");
-        return values ? values->GetComponent<eng::UIText>()->text() : "(no values)";
+    std::string Column(const char* t_Name) const {
+        const eng::GameObject* column = world.Find(t_Name);
+        return column ? column->GetComponent<eng::UIText>()->text() : "(no column)";
+    }
+    qm::GUIStatistics* Statistics() const {
+        const eng::GameObject* canvas = world.Find("Results Canvas");
+        return canvas ? canvas->GetComponent<qm::GUIStatistics>() : nullptr;
+    }
+    qm::SimpleSceneLoader* Loader() const {
+        const eng::GameObject* canvas = world.Find("Results Canvas");
+        return canvas ? canvas->GetComponent<qm::SimpleSceneLoader>() : nullptr;
+    }
+    bool Showing(const char* t_Name) const {
+        const eng::GameObject* object = world.Find(t_Name);
+        return object && object->activeInHierarchy();
+    }
+    // Plays the results until their buttons are up (a minute of game time at most).
+    void UntilTheButtons() {
+        for (int i = 0; i < 60 * 60 && !Showing("Game Over Buttons"); ++i) world.Frame(1.0f / 60.0f);
+        ASSERT_TRUE(Showing("Game Over Buttons")) << Column("Labels") << "/" << Column("Values");
     }
 };
 
 }  // namespace
 
-TEST_F(RunToTheEnd, LettingThePromptRunOutShowsTheNumbersAndAKeyStartsANewRun) {
+TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     eng::LogCapture log;
     KillPlayer();
     ASSERT_NE(Prompt(), nullptr);
     EXPECT_TRUE(Prompt()->Visible());
-    Seconds(9.0f);
-    EXPECT_TRUE(Master() == nullptr || Master()->IsGameOver());
-    Seconds(5.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::GameMaster::kGameOverScene);
-    EXPECT_NE(Values().find("00:00:"), std::string::npos) << Values();
-    EXPECT_TRUE(log.contains("[ResultScreen] The run ended: lost"));
+    Seconds(14.0f);
+    ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
+    UntilTheButtons();
+    EXPECT_EQ(Column("Labels").rfind("killed by\ndays survived\nplaytime\n", 0), 0u) << Column("Labels");
+    EXPECT_NE(Column("Values").find("\n0\n00:00:"), std::string::npos) << Column("Values");
+    EXPECT_FALSE(Showing("Rank Badge"));
 
-    // A key still pressed from the game does nothing at first; a press later starts a new run.
-    Tap(eng::Key::Space);
-    EXPECT_EQ(world.activeSceneName(), qm::GameMaster::kGameOverScene);
-    Seconds(qm::ResultScreen::kInputDelay);
+    // The return button has the focus: Enter presses it, twice starts one return only.
     Tap(eng::Key::Return);
+    Tap(eng::Key::Return);
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_TRUE(Loader()->LoadInProgress());
+    EXPECT_FALSE(Showing("End Game Polaroid")) << "a lost run has no picture";
+    EXPECT_TRUE(Showing("Load Transition"));
+    Seconds(2.1f);
+    // This build has no title scene: a new run starts, with fresh statistics.
+    EXPECT_TRUE(log.contains("has no \"Title Screen\" scene"));
     Seconds(6.0f);
     EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
     ASSERT_NE(Master(), nullptr);
@@ -174,24 +136,65 @@ TEST_F(RunToTheEnd, ASecondDeathAfterTheContinueGoesStraightToGameOver) {
     EXPECT_FALSE(Prompt()->Visible());
     EXPECT_EQ(qm::UIMaster::m_Instance->m_Remembered.continuePrompts, promptsBefore);
     Seconds(6.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::GameMaster::kGameOverScene);
-    const eng::GameObject* labels = world.Find("Labels");
-    ASSERT_NE(labels, nullptr);
-    EXPECT_EQ(labels->GetComponent<eng::UIText>()->text().rfind("killed by", 0), 0u);
+    ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
+    Seconds(3.0f);
+    EXPECT_EQ(Column("Labels").rfind("killed by", 0), 0u);
     EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_Continues, 1);
 }
 
-TEST_F(RunToTheEnd, SurvivingDayTwentyEightOpensGameWinWithTheRank) {
-    eng::LogCapture log;
+namespace {
+
+struct AssaultRunToTheEnd : RunToTheEnd {
+    qm::PlayerClass ClassToPlay() const override { return qm::PlayerClass::ASSAULT; }
+};
+
+}  // namespace
+
+// The class records and the unlock come from the class the run was played with, though the
+// run's own files are gone by the time the results open.
+TEST_F(AssaultRunToTheEnd, CompletingUnlocksHunterAndShowsThePictureOnTheWayBack) {
     Master()->m_Calendar = qm::LevelAttributes::ForDay(28);
     Master()->RequestNextLevel();
     Seconds(4.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::GameMaster::kGameWinScene);
-    EXPECT_TRUE(log.contains("[ResultScreen] The run ended: won, rank"));
-    const eng::GameObject* labels = world.Find("Labels");
-    ASSERT_NE(labels, nullptr);
-    const std::string text = labels->GetComponent<eng::UIText>()->text();
-    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "rank");
+    ASSERT_EQ(world.activeSceneName(), qm::kGameWinScene);
+    UntilTheButtons();
+    EXPECT_EQ(Column("Labels").rfind("days survived\n", 0), 0u) << "no killer for a completed run";
+    EXPECT_EQ(Column("Values").rfind("28\n", 0), 0u);
+    EXPECT_TRUE(Showing("Rank Badge"));
+    const eng::SaveStore& profile = world.service<eng::Storage>().save();
+    EXPECT_TRUE(profile.Read<bool>("HUNTER_Unlocked", false, "Save"));
+    EXPECT_FALSE(profile.KeyExists("ASSAULT_Unlocked", "Save"));
+    EXPECT_EQ(profile.ReadEnum<qm::GameRank>("ASSAULT_Rank", qm::GameRank::NONE, "Save"), Statistics()->Rank());
+    EXPECT_TRUE(profile.KeyExists("ASSAULT_Hours", "Save"));
+
+    Tap(eng::Key::Escape);
+    EXPECT_TRUE(Showing("End Game Polaroid"));
+    Seconds(7.5f);
+    EXPECT_FALSE(Showing("Load Transition")) << "the picture stays 8 s first";
+    Seconds(1.0f);
+    EXPECT_TRUE(Showing("Load Transition"));
+}
+
+TEST_F(RunToTheEnd, ThePadReachesTheCopyButtonWhichPutsTheShareTextOnTheClipboard) {
+    KillPlayer();
+    Seconds(14.0f);
+    ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
+    UntilTheButtons();
+    eng::LogCapture log;
+    // The pad moves the focus from the return button to the copy button and presses it.
+    Seconds(0.5f);
+    for (const eng::PadButton button : {eng::PadButton::DpadLeft, eng::PadButton::South}) {
+        world.service<eng::Input>().SetPad(button, true);
+        Seconds(2.0f / 60.0f);
+        world.service<eng::Input>().SetPad(button, false);
+        Seconds(2.0f / 60.0f);
+    }
+    EXPECT_FALSE(Loader()->LoadInProgress());
+    const std::string& copied = world.service<eng::Device>().clipboardText();
+    EXPECT_EQ(copied, Statistics()->m_ShareStats);
+    EXPECT_EQ(copied.rfind("Quellmoor | Survivor \n----------------------------\n", 0), 0u) << copied;
+    EXPECT_TRUE(log.contains("[GUIStatistics:CopyStatsToClipboard]"));
+    EXPECT_TRUE(Showing("Copied"));
 }
 
 TEST(ResultScreenAlone, OpenedWithoutARunItSaysSoAndStillLeadsOn) {
@@ -202,12 +205,15 @@ TEST(ResultScreenAlone, OpenedWithoutARunItSaysSoAndStillLeadsOn) {
     qm::RegisterMainScene(world);
     qm::RegisterResultScenes(world);
     eng::LogCapture log;
-    ASSERT_TRUE(world.LoadSceneNow(qm::GameMaster::kGameOverScene));
-    for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60.0f);
+    ASSERT_TRUE(world.LoadSceneNow(qm::kGameOverScene));
+    for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);
     EXPECT_TRUE(log.contains("No run statistics to show"));
-    world.service<eng::Input>().SetPointerInside(true);
-    world.service<eng::Input>().SetPointer({10, 10}, true);
+    const eng::GameObject* labels = world.Find("Labels");
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->GetComponent<eng::UIText>()->text(), qm::ResultTexts::kNoRun);
+    world.service<eng::Input>().SetKey(eng::Key::Escape, true);
     world.Frame(1.0f / 60.0f);
-    world.Frame(1.0f / 60.0f);
+    world.service<eng::Input>().SetKey(eng::Key::Escape, false);
+    for (int i = 0; i < 3 * 60; ++i) world.Frame(1.0f / 60.0f);
     EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
 }

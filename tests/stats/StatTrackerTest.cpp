@@ -179,6 +179,29 @@ TEST_F(StatScene, AResumedDayIsTimedOnceTheClockStartsAgain) {
     EXPECT_FLOAT_EQ(resumed.GetStatistics().m_PlaytimeSeconds, 14.5f);
 }
 
+// The run's class lives in its Player file; a resume must not fall back to the default class.
+TEST_F(StatScene, AResumedRunTakesItsClassFromThePlayerFile) {
+    PlaySomeAndSave();
+    const struct {
+        const char* name;
+        int stored;
+        PlayerClass expected;
+    } cases[] = {
+        {"a hunter's run", 3, PlayerClass::HUNTER},
+        {"an assault's run", 2, PlayerClass::ASSAULT},
+        {"a value that names no class", 7, PlayerClass::SURVIVOR},
+        {"no class at all", 0, PlayerClass::SURVIVOR},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Store().Write("Player_Class", c.stored, "Player"));
+        eng::LogCapture log;
+        StatTracker& resumed = MakeTracker();
+        resumed.LoadState();
+        EXPECT_EQ(resumed.GetPlayerClass(), c.expected) << c.name;
+        EXPECT_EQ(log.contains("names no player class"), c.expected == PlayerClass::SURVIVOR) << c.name;
+    }
+}
+
 TEST_F(StatScene, LoadingWithoutAStoredRunKeepsTheCurrentValues) {
     tracker->ShotFired();
     tracker->LoadState();

@@ -1,5 +1,7 @@
 #include "engine/input/Input.hpp"
 
+#include <algorithm>
+
 namespace eng {
 
 void Input::SetKey(Key t_Key, bool t_Held) {
@@ -23,11 +25,24 @@ void Input::SetPointer(Vector2 t_Position, bool t_Held) {
     (t_Held ? m_PointerDown : m_PointerUp) = true;
 }
 
+void Input::SetExtraTouch(long t_Id, Vector2 t_Position, bool t_Held) {
+    const auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [t_Id](const Touch& t) { return t.id == t_Id; });
+    if (it == m_Touches.end()) {
+        if (t_Held) m_Touches.push_back({t_Id, t_Position, true, true, false});
+        return;
+    }
+    it->position = t_Position;
+    if (it->held == t_Held) return;
+    it->held = t_Held;
+    (t_Held ? it->down : it->up) = true;
+}
+
 void Input::ReleaseAll() {
     for (std::size_t i = 1; i < kKeys; ++i) SetKey(static_cast<Key>(i), false);
     for (std::size_t i = 1; i < kPad; ++i) SetPad(static_cast<PadButton>(i), false);
     m_PadStick = {};
     SetPointer(m_PointerPosition, false);
+    for (Touch& t : m_Touches) SetExtraTouch(t.id, t.position, false);
 }
 
 void Input::BeginFrame() {}
@@ -38,6 +53,8 @@ void Input::ClearEdges() {
     m_PadDown.fill(false);
     m_PadUp.fill(false);
     m_PointerDown = m_PointerUp = false;
+    std::erase_if(m_Touches, [](const Touch& t) { return !t.held; });
+    for (Touch& t : m_Touches) t.down = t.up = false;
 }
 
 }  // namespace eng

@@ -63,6 +63,15 @@ enum class PadButton : std::uint8_t {
     Count
 };
 
+// A finger on a touch screen besides the primary pointer, with the same edges.
+struct Touch {
+    long id = 0;
+    Vector2 position;  // game pixels, origin top left
+    bool held = false;
+    bool down = false;
+    bool up = false;
+};
+
 class Input : public Service {
 public:
     bool GetKey(Key t_Key) const { return m_Held[Index(t_Key)]; }
@@ -80,6 +89,10 @@ public:
     bool pointerUp() const { return m_PointerUp; }
     Vector2 pointerPosition() const { return m_PointerPosition; }
     bool pointerInside() const { return m_PointerInside; }
+    // The fingers down besides the primary pointer, so that two controls can be held at once
+    // (the direction pad and the fire button). A finger that lifted stays listed, with up set,
+    // until the edges are cleared.
+    const std::vector<Touch>& extraTouches() const { return m_Touches; }
 
     // Fed by the platform (or a test script).
     void SetKey(Key t_Key, bool t_Held);
@@ -87,6 +100,9 @@ public:
     void SetPadStick(Vector2 t_Stick) { m_PadStick = t_Stick; }
     void SetPointer(Vector2 t_Position, bool t_Held);
     void SetPointerInside(bool t_Inside) { m_PointerInside = t_Inside; }
+    // A finger other than the primary one, by its identifier; a lifted finger that is not down
+    // is ignored.
+    void SetExtraTouch(long t_Id, Vector2 t_Position, bool t_Held);
     // Lets go of everything (focus lost).
     void ReleaseAll();
 
@@ -104,6 +120,7 @@ private:
     Vector2 m_PadStick{};
     bool m_PointerHeld = false, m_PointerDown = false, m_PointerUp = false, m_PointerInside = false;
     Vector2 m_PointerPosition{};
+    std::vector<Touch> m_Touches;
 };
 
 }  // namespace eng

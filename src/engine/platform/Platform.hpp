@@ -2,9 +2,10 @@
 // The one seam between the engine and the machine it runs on. A platform turns the operating
 // system's events into the world's Input state and into application events, shows the finished
 // picture, keeps the real clock, paces frames, and offers the few desktop services the game uses
-// (window size and full screen, clipboard, web pages, an audio queue). Two exist: the SDL2
-// window and the headless one for tests. The game never sees this class; it reaches these
-// services through the Device service, which forwards to whichever platform is running.
+// (window size and full screen, clipboard, web pages, an audio queue). Three exist: the SDL2
+// window, the headless one for tests, and the web page (web/, built by emscripten). The game
+// never sees this class; it reaches these services through the Device service, which forwards
+// to whichever platform is running.
 
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ public:
 
     virtual ~Platform() = default;
 
-    // "sdl", "headless": for log lines, never for decisions.
+    // "sdl", "headless", "web": for log lines, never for decisions.
     virtual std::string_view name() const = 0;
     virtual bool headless() const { return false; }
 

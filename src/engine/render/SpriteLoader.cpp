@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/base/Compat.hpp"
 #include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 
@@ -43,7 +44,7 @@ std::optional<int> ToInt(std::string_view t_Word) {
 
 std::optional<float> ToFloat(std::string_view t_Word) {
     float v = 0;
-    const auto [end, ec] = std::from_chars(t_Word.data(), t_Word.data() + t_Word.size(), v);
+    const auto [end, ec] = FromChars(t_Word.data(), t_Word.data() + t_Word.size(), v);
     if (ec != std::errc() || end != t_Word.data() + t_Word.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

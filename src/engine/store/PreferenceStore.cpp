@@ -137,7 +137,9 @@ bool PreferenceStore::Save(const char* t_Operation) {
     }
     const json root{{"format", kFormat}, {"values", std::move(values)}};
     std::string error;
-    if (AtomicFile::Write(m_Path, root.dump(1, '\t') + "\n", error)) return true;
+    const bool written = AtomicFile::Write(m_Path, root.dump(1, '\t') + "\n", error);
+    if (m_OnWritten) m_OnWritten();
+    if (written) return true;
     Log::Error(std::string("[PreferenceStore:") + t_Operation + "] Could not save the settings: " + error);
     return false;
 }

@@ -10,6 +10,7 @@
 // already) with a warning, and the settings start empty.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -38,6 +39,9 @@ public:
     bool DeleteKey(const std::string& t_Key);
     bool DeleteAll();
 
+    // Called after every write of the settings file, a failed one too (see SaveStore::SetOnWritten).
+    void SetOnWritten(std::function<void()> t_Hook) { m_OnWritten = std::move(t_Hook); }
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -47,6 +51,7 @@ private:
     bool Set(const std::string& t_Key, Value t_Value, const char* t_Operation);
 
     std::filesystem::path m_Path;
+    std::function<void()> m_OnWritten;
     std::map<std::string, Value> m_Values;
 };
 

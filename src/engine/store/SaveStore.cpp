@@ -102,7 +102,9 @@ const SaveValue* SaveStore::FindStored(const std::string& t_Key, const std::stri
 
 bool SaveStore::Store(const std::string& t_File, const SaveValues& t_Values, const char* t_Operation) {
     std::string error;
-    if (!AtomicFile::Write(PathOf(t_File), SaveFormat::Encode(t_Values), error)) {
+    const bool written = AtomicFile::Write(PathOf(t_File), SaveFormat::Encode(t_Values), error);
+    Written();
+    if (!written) {
         Log::Error(std::string("[SaveStore:") + t_Operation + "] Could not save file " + Quote(t_File) + ": " + error +
                    "; the stored file is unchanged");
         return false;
@@ -172,6 +174,7 @@ bool SaveStore::DeleteFile(const std::string& t_File, Location t_Location) {
     }
     std::error_code ec;
     std::filesystem::remove(PathOf(t_File), ec);
+    Written();
     if (ec) {
         Log::Error("[SaveStore:DeleteFile] Could not delete file " + Quote(t_File) + ": " + ec.message());
         m_Stored.erase(t_File);  // look at the disk again next time

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -147,6 +148,11 @@ public:
     bool CommitTogether(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_DeleteUncached,
                         const SaveValues& t_Stamp = {});
 
+    // Called after every change this store makes to its folder (a write, a commit, a save point,
+    // a deletion), failed ones too, so that a platform whose files live in memory (the browser)
+    // can copy the folder to lasting storage. Empty by default: a desktop's files are on disk.
+    void SetOnWritten(std::function<void()> t_Hook) { m_OnWritten = std::move(t_Hook); }
+
     // The journal of a save point in progress, and the suffix of a staged file, in the folder.
     static constexpr std::string_view kJournalName = "SavePoint.journal";
     static constexpr std::string_view kStagedSuffix = ".staged";
@@ -198,7 +204,12 @@ private:
     static SaveError WrongType(const std::string& t_Key, const std::string& t_File, const SaveValue& t_Found,
                                const SaveValue& t_Wanted);
 
+    void Written() const {
+        if (m_OnWritten) m_OnWritten();
+    }
+
     std::filesystem::path m_Folder;
+    std::function<void()> m_OnWritten;
     std::map<std::string, SaveValues> m_Cache;
     mutable std::map<std::string, StoredFile> m_Stored;
 };

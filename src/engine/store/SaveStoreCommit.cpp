@@ -66,6 +66,12 @@ bool SaveStore::CommitTogether(const std::vector<std::string>& t_Files,
                                const std::vector<std::string>& t_DeleteUncached, const SaveValues& t_Stamp) {
     for (const std::string& file : t_Files)
         if (!CheckName(file, "CommitTogether")) return false;
+    // Whatever this leaves in the folder (a whole save point, or a failed one's remains, which
+    // the next start tidies away) is reported once, on every way out.
+    struct WrittenOnExit {
+        const SaveStore& store;
+        ~WrittenOnExit() { store.Written(); }
+    } const onExit{*this};
 
     // What the save point leaves behind, file by file.
     std::vector<std::pair<std::string, SaveValues>> replaced;

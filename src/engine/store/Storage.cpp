@@ -18,6 +18,14 @@ void Storage::Open(const DataPaths& t_Paths) {
     m_Paths = t_Paths;
     m_Save = std::make_unique<SaveStore>(t_Paths.saves);
     m_Preferences = std::make_unique<PreferenceStore>(t_Paths.settings);
+    m_Save->SetOnWritten(m_OnWritten);
+    m_Preferences->SetOnWritten(m_OnWritten);
+}
+
+void Storage::SetOnWritten(std::function<void()> t_Hook) {
+    m_OnWritten = std::move(t_Hook);
+    if (m_Save) m_Save->SetOnWritten(m_OnWritten);
+    if (m_Preferences) m_Preferences->SetOnWritten(m_OnWritten);
 }
 
 void Storage::OpenTemporary() {

@@ -6,6 +6,7 @@
 // player's real folders by accident.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/scene/World.hpp"
@@ -25,11 +26,14 @@ public:
     SaveStore& save();
     PreferenceStore& preferences();
     const DataPaths& paths() const { return m_Paths; }
+    // Hands t_Hook to both stores, now and whenever they are opened again (SaveStore::SetOnWritten).
+    void SetOnWritten(std::function<void()> t_Hook);
 
 private:
     void OpenTemporary();
 
     DataPaths m_Paths;
+    std::function<void()> m_OnWritten;
     std::unique_ptr<SaveStore> m_Save;
     std::unique_ptr<PreferenceStore> m_Preferences;
     std::filesystem::path m_TemporaryFolder;

@@ -14,11 +14,12 @@
 // "wait one second". Stopping a routine, or destroying its component, destroys the coroutine
 // frame (its locals' destructors run) and stops its children.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/base/Compat.hpp"
 
 namespace eng {
 
@@ -49,7 +50,7 @@ struct RoutineHandle {
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct Wait {
         WaitKind kind = WaitKind::None;
@@ -66,8 +67,8 @@ public:
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { exception = std::current_exception(); }
 
@@ -78,7 +79,7 @@ public:
         };
         struct ChildAwaiter {
             promise_type* parent;
-            std::coroutine_handle<promise_type> child;
+            coro::coroutine_handle<promise_type> child;
             bool await_ready() const noexcept { return false; }
             bool await_suspend(Handle) noexcept;
             void await_resume() const noexcept {}

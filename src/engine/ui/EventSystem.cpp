@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -97,8 +99,8 @@ void EventSystem::BeginFrame() {
 }
 
 void EventSystem::OnSceneUnloaded() {
-    m_Hovered = {};
-    m_Pressed = {};
+    m_Primary = {};
+    m_Touches.clear();
     m_OverInterface = false;
     m_Selected = {};
     m_FirstSelected = {};
@@ -106,6 +108,7 @@ void EventSystem::OnSceneUnloaded() {
 
 void EventSystem::Process(const Input& t_Input) {
     ProcessPointer(t_Input);
+    ProcessExtraTouches(t_Input);
     if (m_NavigationEnabled) ProcessNavigation(t_Input);
 }
 
@@ -172,8 +175,12 @@ UIGraphic* EventSystem::Raycast(Vector2 t_Pixel) const {
     return nullptr;
 }
 
-GameObject* EventSystem::hoveredObject() const { return m_Hovered.alive() ? m_Hovered.object : nullptr; }
-GameObject* EventSystem::pressedObject() const { return m_Pressed.alive() ? m_Pressed.object : nullptr; }
+GameObject* EventSystem::hoveredObject() const {
+    return m_Primary.hovered.alive() ? m_Primary.hovered.object : nullptr;
+}
+GameObject* EventSystem::pressedObject() const {
+    return m_Primary.pressed.alive() ? m_Primary.pressed.object : nullptr;
+}
 
 void EventSystem::ProcessPointer(const Input& t_Input) {
     const Vector2 pos = t_Input.pointerPosition();
@@ -183,43 +190,88 @@ void EventSystem::ProcessPointer(const Input& t_Input) {
     UIGraphic* top = tracking ? Raycast(pos) : nullptr;
     m_OverInterface = top != nullptr;
     const Target hit = top ? TargetFor(top->gameObject()) : Target{};
+    Follow(m_Primary, hit, event, t_Input.pointerDown(), t_Input.pointerUp(), t_Input.pointerHeld());
+}
 
+void EventSystem::Follow(Track& t_Track, const Target& t_Hit, const PointerEventData& t_Event, bool t_Down, bool t_Up,
+                         bool t_Held) {
     // A pressed control that was switched off or removed is released now, not at some later up.
-    if (m_Pressed.alive() && (!m_Pressed.object->activeInHierarchy() || m_Pressed.object->destroyed())) {
-        Send(m_Pressed, Kind::Up, event);
-        m_Pressed = {};
+    Target& pressed = t_Track.pressed;
+    if (pressed.alive() && (!pressed.object->activeInHierarchy() || pressed.object->destroyed())) {
+        Send(pressed, Kind::Up, t_Event);
+        pressed = {};
     }
-    if (!Same(hit, m_Hovered)) {
-        if (m_Hovered.alive()) Send(m_Hovered, Kind::Exit, event);
-        m_Hovered = hit;
-        if (m_Hovered.alive()) Send(m_Hovered, Kind::Enter, event);
+    if (!Same(t_Hit, t_Track.hovered)) {
+        if (t_Track.hovered.alive()) Send(t_Track.hovered, Kind::Exit, t_Event);
+        t_Track.hovered = t_Hit;
+        if (t_Track.hovered.alive()) Send(t_Track.hovered, Kind::Enter, t_Event);
     }
 
     auto press = [&] {
-        m_Pressed = m_Hovered;
-        if (m_Pressed.alive()) Send(m_Pressed, Kind::Down, event);
+        pressed = t_Track.hovered;
+        if (pressed.alive()) Send(pressed, Kind::Down, t_Event);
     };
     auto release = [&] {
-        if (m_Pressed.alive()) {
-            Send(m_Pressed, Kind::Up, event);
-            if (Same(m_Pressed, m_Hovered)) Send(m_Pressed, Kind::Click, event);
+        if (pressed.alive()) {
+            Send(pressed, Kind::Up, t_Event);
+            if (Same(pressed, t_Track.hovered)) Send(pressed, Kind::Click, t_Event);
         }
-        m_Pressed = {};
+        pressed = {};
     };
-    const bool down = t_Input.pointerDown(), up = t_Input.pointerUp();
-    if (down && up) {
+    if (t_Down && t_Up) {
         // Both edges in one frame: held now means it was released, then pressed again.
-        if (t_Input.pointerHeld()) {
+        if (t_Held) {
             release();
             press();
         } else {
             press();
             release();
         }
-    } else if (down) {
+    } else if (t_Down) {
         press();
-    } else if (up) {
+    } else if (t_Up) {
         release();
+    }
+}
+
+void EventSystem::Leave(Track& t_Track, const PointerEventData& t_Event) {
+    if (t_Track.pressed.alive()) Send(t_Track.pressed, Kind::Up, t_Event);
+    if (t_Track.hovered.alive()) Send(t_Track.hovered, Kind::Exit, t_Event);
+    t_Track = {};
+}
+
+void EventSystem::ProcessExtraTouches(const Input& t_Input) {
+    const std::vector<Touch>& touches = t_Input.extraTouches();
+    // A finger that vanished without lifting (its input was reset) lets go of what it held.
+    std::vector<Track> vanished;
+    std::erase_if(m_Touches, [&](std::pair<long, Track>& t_Entry) {
+        const bool listed =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == t_Entry.first; });
+        if (!listed) vanished.push_back(std::move(t_Entry.second));
+        return !listed;
+    });
+    for (Track& track : vanished) Leave(track, PointerEventData{});
+    for (const Touch& touch : touches) {
+        // Taken out while its events are sent: a handler may load a scene, which empties the list.
+        Track track;
+        const auto it =
+            std::find_if(m_Touches.begin(), m_Touches.end(), [&](const auto& e) { return e.first == touch.id; });
+        if (it != m_Touches.end()) {
+            track = std::move(it->second);
+            m_Touches.erase(it);
+        } else if (!touch.held && !touch.up) {
+            continue;
+        }
+        const PointerEventData event{touch.position};
+        UIGraphic* top = Raycast(touch.position);
+        const Target hit = top ? TargetFor(top->gameObject()) : Target{};
+        Follow(track, hit, event, touch.down, touch.up, touch.held);
+        if (touch.held) {
+            m_Touches.emplace_back(touch.id, std::move(track));
+            continue;
+        }
+        // A lifted finger hovers over nothing.
+        Leave(track, event);
     }
 }
 

@@ -6,7 +6,9 @@
 // over every canvas), then the nearest object at or above it with a PointerHandler, and sends
 // enter, exit, down, up and click there. A widget that catches the pointer but has no handler
 // still blocks what lies under it, as a panel should. Hovering counts while the pointer is over
-// the window (a mouse) or pressed (a touch).
+// the window (a mouse) or pressed (a touch). Every further finger on a touch screen is followed
+// the same way, on its own, so that two controls can be held at once; only the primary pointer
+// counts for pointerOverInterface.
 //
 // Keyboard and gamepad: arrows, W A S D, the pad's d-pad or stick move the focus between
 // Selectables (repeating while held, in real time, so it works in a paused menu); Return,
@@ -82,20 +84,30 @@ private:
         std::uint64_t id = 0;
     };
     enum class Kind { Enter, Exit, Down, Up, Click };
+    // What one pointer is over and what it pressed.
+    struct Track {
+        Target hovered;
+        Target pressed;
+    };
 
     static Target TargetFor(GameObject& t_Hit);
     static bool Same(const Target& a, const Target& b);
     static void Send(const Target& t_Target, Kind t_Kind, const PointerEventData& t_Event);
     Selectable* Resolve(const Link& t_Link) const;
     void ProcessPointer(const Input& t_Input);
+    void ProcessExtraTouches(const Input& t_Input);
+    // Moves one pointer onto t_Hit and sends the edges it had this frame.
+    static void Follow(Track& t_Track, const Target& t_Hit, const PointerEventData& t_Event, bool t_Down, bool t_Up,
+                       bool t_Held);
+    static void Leave(Track& t_Track, const PointerEventData& t_Event);
     void ProcessNavigation(const Input& t_Input);
     void Navigate(Vector2Int t_Direction);
 
     std::vector<Canvas*> m_Canvases;
     std::vector<Selectable*> m_Selectables;
     std::uint64_t m_NextId = 1;
-    Target m_Hovered;
-    Target m_Pressed;
+    Track m_Primary;
+    std::vector<std::pair<long, Track>> m_Touches;
     bool m_OverInterface = false;
     Link m_Selected;
     Link m_FirstSelected;

@@ -242,3 +242,32 @@ TEST_F(UiEventSystem, StateTintMarkerAndExplicitLinks) {
     a.gameObject().SetActive(false);
     EXPECT_EQ(events().selected(), nullptr) << "a control that goes away loses the focus";
 }
+
+// A thumb on the direction pad and a finger on the fire button, held together on a phone.
+TEST_F(UiEventSystem, ASecondFingerHoldsAnotherControlWhileTheFirstStaysDown) {
+    Button("Pad", 2, 10, 20, 10);    // picture x 2..21
+    Button("Fire", 40, 10, 20, 10);  // picture x 40..59
+    const Vector2 onPad{10, 33}, onFire{50, 33};
+    s.Pointer(onPad, true);
+    EXPECT_EQ(Take(), (Journal{"Pad.enter", "Pad.down"}));
+
+    s.input.SetExtraTouch(5, onFire, true);
+    s.Step();
+    EXPECT_EQ(Take(), (Journal{"Fire.enter", "Fire.down"}));
+    EXPECT_EQ(events().pressedObject()->name(), "Pad") << "the primary pointer keeps its own press";
+
+    s.input.SetExtraTouch(5, onFire, false);
+    s.Step();
+    EXPECT_EQ(Take(), (Journal{"Fire.up", "Fire.click", "Fire.exit"}));
+    s.Pointer(onPad, false);
+    EXPECT_EQ(Take(), (Journal{"Pad.up", "Pad.click"}));
+
+    // A lost focus lets go of every finger, so no control stays pressed.
+    s.input.SetExtraTouch(6, onFire, true);
+    s.Step();
+    Take();
+    s.input.ReleaseAll();
+    s.Step();
+    EXPECT_EQ(Take(), (Journal{"Fire.up", "Fire.click", "Fire.exit"}));
+    EXPECT_TRUE(s.input.extraTouches().empty());
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Compat.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/KeyNames.hpp"
 
@@ -36,7 +37,7 @@ std::optional<long> ParseFrame(std::string_view t_Word) {
 
 std::optional<float> ParseNumber(std::string_view t_Word) {
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(t_Word.data(), t_Word.data() + t_Word.size(), value);
+    const auto [end, ec] = FromChars(t_Word.data(), t_Word.data() + t_Word.size(), value);
     if (ec != std::errc() || end != t_Word.data() + t_Word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,0 +1,426 @@
+// The browser platform (see WebPlatform.hpp). Built only by emscripten.
+//
+// The page's event handlers run between frames, in the browser's own event dispatch: they only
+// record what happened (WebEvent) and, because browsers allow it only there, unlock the sound
+// and switch full screen. The frame drains the records into Input through WebInput, exactly as
+// the desktop platform drains its queue, so every rule of the input stays testable natively.
+//
+// Time: the browser calls the loop once per display refresh; a frame is skipped when the game
+// asked for a lower rate. A hidden tab gets no calls at all, so the first frame after it
+// advances by one sixtieth of a second, never by the hours the tab slept.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/app/Application.hpp"
+#include "engine/base/Image.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/input/DeadZone.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/AudioQueueClock.hpp"
+#include "engine/platform/Letterbox.hpp"
+#include "engine/platform/PresentGate.hpp"
+#include "engine/platform/WebAddress.hpp"
+#include "engine/platform/web/PageQuery.hpp"
+#include "engine/platform/web/WebInput.hpp"
+#include "engine/platform/web/WebPlatform.hpp"
+#include "engine/store/Storage.hpp"
+
+// The page's side, in WebLibrary.js.
+extern "C" {
+int qm_web_has_canvas();
+void qm_web_canvas_size(int* t_Width, int* t_Height);
+void qm_web_present(const std::uint8_t* t_Rgba, int t_Width, int t_Height, int t_X, int t_Y, int t_BoxWidth,
+                    int t_BoxHeight);
+int qm_web_touch_device();
+void qm_web_audio_unlock();
+int qm_web_audio_running();
+int qm_web_audio_queued(int t_SampleRate);
+void qm_web_audio_queue(const float* t_Stereo, int t_Frames, int t_SampleRate);
+void qm_web_flush_saves();
+int qm_web_fullscreen();
+void qm_web_set_fullscreen(int t_On);
+int qm_web_copy_text(const char* t_Text);
+int qm_web_open_page(const char* t_Address);
+void qm_web_frame_done(double t_Milliseconds);
+char* qm_web_query();
+}
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// Where the page's saves and settings live: a folder the page mirrors into IndexedDB.
+constexpr const char* kDataFolder = "/quellmoor";
+// An autoplayed run's saves: in memory only, never copied to the browser's storage.
+constexpr const char* kAutoplayFolder = "/autoplay";
+// Beyond what the game asks for, so that a late animation callback plays on from the reserve.
+constexpr int kAudioReserveFrames = 2400;
+constexpr float kStickDeadZone = 0.25f;
+
+// The platform of one page: opened by the launcher through OpenWebPlatform, stepped by the page
+// loop below. It owns the records its event handlers make between frames, the finger and focus
+// bookkeeping (WebInput), the canvas's measured size and where the picture sits on it, and the
+// stand-in sound clock used until the browser lets sound start.
+class WebPlatform : public Platform {
+public:
+    WebPlatform();
+    ~WebPlatform() override;
+
+    std::string_view name() const override { return "web"; }
+    void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
+    void Present(const Image& t_Picture) override;
+    float NextFrameDelta() override;
+    void WaitForNextFrame(int t_FrameRate) override { m_FrameRate = t_FrameRate; }
+    Vector2Int screenSize() const override { return m_Canvas; }
+    void SetScreenSize(int, int) override {}  // the page decides the canvas's size
+    bool fullscreen() const override { return qm_web_fullscreen() != 0; }
+    void SetFullscreen(bool t_Fullscreen) override { qm_web_set_fullscreen(t_Fullscreen ? 1 : 0); }
+    bool SetClipboardText(const std::string& t_Text) override;
+    bool OpenURL(const std::string& t_Address) override;
+    bool touchDevice() const override { return m_Touch; }
+    void QueueAudio(const float* t_Stereo, int t_Frames) override;
+    int QueuedAudioFrames() const override;
+
+    // Whether the frame due at t_Now (ms) should run at the game's frame rate.
+    bool FrameDue(double t_Now);
+    // t_Hidden runs when the tab is hidden, before the browser stops calling the loop, so the
+    // game hears of the pause at once; t_Closing when the page is closed or reloaded.
+    void SetLifecycle(std::function<void()> t_Hidden, std::function<void()> t_Closing) {
+        m_OnHidden = std::move(t_Hidden);
+        m_OnClosing = std::move(t_Closing);
+    }
+
+private:
+    static EM_BOOL OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, void* t_Self);
+    static EM_BOOL OnMouse(int t_Type, const EmscriptenMouseEvent* t_Event, void* t_Self);
+    static EM_BOOL OnTouch(int t_Type, const EmscriptenTouchEvent* t_Event, void* t_Self);
+    static EM_BOOL OnFocus(int t_Type, const EmscriptenFocusEvent* t_Event, void* t_Self);
+    static EM_BOOL OnVisibility(int t_Type, const EmscriptenVisibilityChangeEvent* t_Event, void* t_Self);
+    static const char* OnClosing(int t_Type, const void* t_Event, void* t_Self);
+
+    // CSS pixels of the canvas element to its own pixels.
+    Vector2 CanvasPoint(long t_X, long t_Y) const;
+    void MeasureCanvas();
+    void PollGamepad(Input& t_Input);
+
+    std::vector<WebEvent> m_Pending;
+    WebInput m_Input;
+    Vector2Int m_Canvas{1, 1};
+    Vector2 m_CssToCanvas{1.0f, 1.0f};
+    Vector2Int m_Picture{0, 0};
+    Letterbox m_Box;
+    PresentGate m_Gate;
+    AudioQueueClock m_Silent;
+    double m_LastFrame = 0.0;
+    double m_LastRun = 0.0;
+    bool m_FirstFrame = true;
+    int m_FrameRate = 0;
+    bool m_Touch = false;
+    bool m_SwallowReturnUp = false;
+    long m_Pad = -1;
+    std::array<bool, 16> m_PadButtons{};
+    std::function<void()> m_OnHidden;
+    std::function<void()> m_OnClosing;
+};
+
+WebPlatform::WebPlatform() : m_Touch(qm_web_touch_device() != 0) {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
+    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnFocus);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnFocus);
+    emscripten_set_visibilitychange_callback(this, true, OnVisibility);
+    emscripten_set_beforeunload_callback(this, OnClosing);
+    MeasureCanvas();
+    m_LastFrame = emscripten_get_now();
+    Log::Info(std::string("[WebPlatform] Drawing into the page's canvas, ") + std::to_string(m_Canvas.x) + " x " +
+              std::to_string(m_Canvas.y) + " pixels" +
+              (m_Touch ? ", with the on-screen controls (touch screen)." : "."));
+}
+
+WebPlatform::~WebPlatform() { emscripten_html5_remove_all_event_listeners(); }
+
+EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, void* t_Self) {
+    auto& self = *static_cast<WebPlatform*>(t_Self);
+    // The browser's own shortcuts (reload, close the tab, copy) stay the browser's.
+    if (t_Event->ctrlKey || t_Event->metaKey) return EM_FALSE;
+    qm_web_audio_unlock();
+    const bool down = t_Type == EMSCRIPTEN_EVENT_KEYDOWN;
+    const std::string_view code(t_Event->code);
+    const bool isReturn = code == "Enter" || code == "NumpadEnter";
+    if (down && isReturn && t_Event->altKey) {
+        if (!t_Event->repeat) qm_web_set_fullscreen(qm_web_fullscreen() ? 0 : 1);
+        self.m_SwallowReturnUp = true;
+        return EM_TRUE;
+    }
+    if (!down && isReturn && self.m_SwallowReturnUp) {
+        self.m_SwallowReturnUp = false;
+        return EM_TRUE;
+    }
+    const Key key = KeyFromCode(code);
+    if (key == Key::None) return EM_FALSE;
+    if (down && code == "F11" && !t_Event->repeat) qm_web_set_fullscreen(qm_web_fullscreen() ? 0 : 1);
+    if (!t_Event->repeat) self.m_Pending.push_back({WebEvent::Kind::Key, down, key, 0, {}});
+    // The game's keys must not scroll the page or move the browser's focus; F12 still opens the
+    // browser's tools.
+    return code == "F12" ? EM_FALSE : EM_TRUE;
+}
+
+Vector2 WebPlatform::CanvasPoint(long t_X, long t_Y) const {
+    return {static_cast<float>(t_X) * m_CssToCanvas.x, static_cast<float>(t_Y) * m_CssToCanvas.y};
+}
+
+EM_BOOL WebPlatform::OnMouse(int t_Type, const EmscriptenMouseEvent* t_Event, void* t_Self) {
+    auto& self = *static_cast<WebPlatform*>(t_Self);
+    if (t_Type != EMSCRIPTEN_EVENT_MOUSEMOVE && t_Event->button != 0) return EM_FALSE;
+    if (t_Type == EMSCRIPTEN_EVENT_MOUSEDOWN) qm_web_audio_unlock();
+    const bool held =
+        t_Type == EMSCRIPTEN_EVENT_MOUSEMOVE ? (t_Event->buttons & 1) != 0 : t_Type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    self.m_Pending.push_back(
+        {WebEvent::Kind::Mouse, held, Key::None, 0, self.CanvasPoint(t_Event->targetX, t_Event->targetY)});
+    return t_Type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL WebPlatform::OnTouch(int t_Type, const EmscriptenTouchEvent* t_Event, void* t_Self) {
+    auto& self = *static_cast<WebPlatform*>(t_Self);
+    // Browsers let sound start on a lifted finger, not on a finger put down.
+    if (t_Type == EMSCRIPTEN_EVENT_TOUCHEND) qm_web_audio_unlock();
+    WebEvent::Kind kind = WebEvent::Kind::TouchMove;
+    if (t_Type == EMSCRIPTEN_EVENT_TOUCHSTART) kind = WebEvent::Kind::TouchDown;
+    if (t_Type == EMSCRIPTEN_EVENT_TOUCHEND || t_Type == EMSCRIPTEN_EVENT_TOUCHCANCEL) kind = WebEvent::Kind::TouchUp;
+    for (int i = 0; i < t_Event->numTouches; ++i) {
+        const EmscriptenTouchPoint& p = t_Event->touches[i];
+        if (!p.isChanged) continue;
+        self.m_Pending.push_back(
+            {kind, kind != WebEvent::Kind::TouchUp, Key::None, p.identifier, self.CanvasPoint(p.targetX, p.targetY)});
+    }
+    // No scrolling, zooming or emulated mouse clicks on the game's canvas.
+    return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::OnFocus(int t_Type, const EmscriptenFocusEvent*, void* t_Self) {
+    auto& self = *static_cast<WebPlatform*>(t_Self);
+    self.m_Pending.push_back({WebEvent::Kind::Focus, t_Type == EMSCRIPTEN_EVENT_FOCUS, Key::None, 0, {}});
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::OnVisibility(int, const EmscriptenVisibilityChangeEvent* t_Event, void* t_Self) {
+    auto& self = *static_cast<WebPlatform*>(t_Self);
+    self.m_Pending.push_back({WebEvent::Kind::Hidden, t_Event->hidden != 0, Key::None, 0, {}});
+    if (t_Event->hidden && self.m_OnHidden) self.m_OnHidden();
+    return EM_FALSE;
+}
+
+const char* WebPlatform::OnClosing(int, const void*, void* t_Self) {
+    auto& self = *static_cast<WebPlatform*>(t_Self);
+    if (self.m_OnClosing) self.m_OnClosing();
+    return nullptr;  // no question to the player: the last save point is kept
+}
+
+void WebPlatform::MeasureCanvas() {
+    int w = 0, h = 0;
+    qm_web_canvas_size(&w, &h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    m_CssToCanvas = {cssW > 0 ? static_cast<float>(w / cssW) : 1.0f, cssH > 0 ? static_cast<float>(h / cssH) : 1.0f};
+    if (w == m_Canvas.x && h == m_Canvas.y) return;
+    m_Canvas = {w, h};
+    m_Gate.RequestRedraw();
+}
+
+void WebPlatform::PollGamepad(Input& t_Input) {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    const int count = emscripten_get_num_gamepads();
+    EmscriptenGamepadEvent pad{};
+    const bool stillThere = m_Pad >= 0 && m_Pad < count &&
+                            emscripten_get_gamepad_status(static_cast<int>(m_Pad), &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
+                            pad.connected;
+    if (m_Pad >= 0 && !stillThere) {
+        Log::Info("Gamepad disconnected.");
+        m_Pad = -1;
+        for (int b = 1; b < static_cast<int>(PadButton::Count); ++b) t_Input.SetPad(static_cast<PadButton>(b), false);
+        t_Input.SetPadStick({});
+        m_PadButtons.fill(false);
+    }
+    if (m_Pad < 0) {
+        // The first pad with the browser's standard layout plays; others have unknown buttons.
+        for (int i = 0; i < count && m_Pad < 0; ++i) {
+            if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected) continue;
+            if (std::string_view(pad.mapping) != "standard") continue;
+            m_Pad = i;
+            Log::Info(std::string("Gamepad connected: ") + pad.id);
+        }
+        if (m_Pad < 0) return;
+    }
+    for (int b = 0; b < static_cast<int>(m_PadButtons.size()) && b < pad.numButtons; ++b) {
+        const bool held = pad.digitalButton[b] != 0;
+        if (held == m_PadButtons[static_cast<std::size_t>(b)]) continue;
+        m_PadButtons[static_cast<std::size_t>(b)] = held;
+        t_Input.SetPad(PadButtonFromStandardIndex(b), held);
+        if (held) qm_web_audio_unlock();
+    }
+    if (pad.numAxes >= 2) {
+        // The pad's y grows downwards; the game's up is positive.
+        const Vector2 raw{static_cast<float>(pad.axis[0]), -static_cast<float>(pad.axis[1])};
+        t_Input.SetPadStick(ApplyRadialDeadZone(raw, kStickDeadZone));
+    }
+}
+
+void WebPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
+    MeasureCanvas();
+    m_Input.Apply(m_Pending, t_Input, t_Events, m_Box, m_Picture);
+    m_Pending.clear();
+    PollGamepad(t_Input);
+}
+
+void WebPlatform::Present(const Image& t_Picture) {
+    if (t_Picture.width <= 0 || t_Picture.height <= 0) return;
+    if (!m_Gate.ShouldPresent(t_Picture)) return;
+    m_Picture = {t_Picture.width, t_Picture.height};
+    m_Box = FitPicture(m_Canvas.x, m_Canvas.y, t_Picture.width, t_Picture.height);
+    qm_web_present(t_Picture.rgba.data(), t_Picture.width, t_Picture.height, m_Box.x, m_Box.y, m_Box.width,
+                   m_Box.height);
+}
+
+float WebPlatform::NextFrameDelta() {
+    const double now = emscripten_get_now();
+    const double seconds = (now - m_LastFrame) / 1000.0;
+    m_LastFrame = now;
+    if (!qm_web_audio_running()) m_Silent.Drain(seconds, kAudioSampleRate);
+    // The page's start-up, or a tab that slept, is not game time.
+    if (m_FirstFrame || seconds > 0.25) {
+        m_FirstFrame = false;
+        return 1.0f / 60.0f;
+    }
+    return static_cast<float>(seconds);
+}
+
+bool WebPlatform::FrameDue(double t_Now) {
+    if (m_FrameRate <= 0) return true;
+    // Half a refresh of slack, so a 60 Hz display runs a 60 fps game on every call.
+    const double period = 1000.0 / m_FrameRate;
+    if (t_Now - m_LastRun < period - 4.0) return false;
+    m_LastRun = t_Now;
+    return true;
+}
+
+bool WebPlatform::SetClipboardText(const std::string& t_Text) {
+    if (qm_web_copy_text(t_Text.c_str())) return true;
+    Log::Warning("[WebPlatform:SetClipboardText] The browser offers no clipboard to this page.");
+    return false;
+}
+
+bool WebPlatform::OpenURL(const std::string& t_Address) {
+    if (!IsOpenableWebAddress(t_Address)) {
+        Log::Warning("[WebPlatform:OpenURL] Refused to open \"" + PrintableAddress(t_Address) +
+                     "\": only http:// and https:// addresses are opened.");
+        return false;
+    }
+    if (qm_web_open_page(t_Address.c_str())) return true;
+    Log::Warning("[WebPlatform:OpenURL] The browser blocked the new tab for \"" + PrintableAddress(t_Address) + "\".");
+    return false;
+}
+
+void WebPlatform::QueueAudio(const float* t_Stereo, int t_Frames) {
+    if (t_Frames <= 0) return;
+    if (!qm_web_audio_running()) {
+        m_Silent.Add(t_Frames);
+        return;
+    }
+    qm_web_audio_queue(t_Stereo, t_Frames, kAudioSampleRate);
+}
+
+int WebPlatform::QueuedAudioFrames() const {
+    if (!qm_web_audio_running()) return m_Silent.queued();
+    return std::max(0, qm_web_audio_queued(kAudioSampleRate) - kAudioReserveFrames);
+}
+
+// The application the page runs, kept from RunWebLoop until the page closes.
+struct PageLoop {
+    std::unique_ptr<Application> app;
+    WebPlatform* platform = nullptr;
+    bool ended = false;
+};
+
+void EndPage(PageLoop& t_Loop) {
+    if (t_Loop.ended) return;
+    t_Loop.ended = true;
+    // The quit the game hears on a desktop too: the play time reaches the run's file.
+    t_Loop.app->Finish();
+    qm_web_flush_saves();
+    emscripten_cancel_main_loop();
+}
+
+void RunFrame(PageLoop& t_Loop) {
+    if (t_Loop.ended) return;
+    const double start = emscripten_get_now();
+    if (t_Loop.app->Step()) {
+        qm_web_frame_done(emscripten_get_now() - start);
+        return;
+    }
+    EndPage(t_Loop);
+    Log::Info("[WebPlatform] The game has ended; reload the page to play again.");
+}
+
+void StepPage(void* t_Loop) {
+    auto& loop = *static_cast<PageLoop*>(t_Loop);
+    if (!loop.ended && loop.platform->FrameDue(emscripten_get_now())) RunFrame(loop);
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_Error) {
+    if (!qm_web_has_canvas()) {
+        t_Error = "the page has no <canvas id=\"canvas\"> to draw the game in";
+        return nullptr;
+    }
+    return std::make_unique<WebPlatform>();
+}
+
+int RunWebLoop(std::unique_ptr<Application> t_Application) {
+    auto* loop = new PageLoop{std::move(t_Application)};
+    loop->platform = dynamic_cast<WebPlatform*>(loop->app->platform());
+    if (!loop->platform) {
+        // Headless in a page (a test build): run to the end in place.
+        const int status = loop->app->Run();
+        delete loop;
+        return status;
+    }
+    // Every save point and every changed setting reaches the browser's storage; what the first
+    // scene wrote before this hook existed goes now.
+    loop->app->world().service<Storage>().SetOnWritten(qm_web_flush_saves);
+    qm_web_flush_saves();
+    loop->platform->SetLifecycle([loop] { RunFrame(*loop); }, [loop] { EndPage(*loop); });
+    emscripten_set_main_loop_arg(StepPage, loop, 0, 0);
+    return 0;
+}
+
+std::vector<std::string> WebPageArguments() {
+    char* query = qm_web_query();
+    std::vector<std::string> args = ArgumentsFromPageQuery(query ? query : "");
+    std::free(query);
+    // A run the machine plays keeps its saves in memory, never over the player's stored run.
+    const bool autoplay = std::find(args.begin(), args.end(), "--autoplay") != args.end();
+    args.push_back("--data-dir");
+    args.push_back(autoplay ? kAutoplayFolder : kDataFolder);
+    return args;
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+// The browser platform: the game in a web page, built with emscripten on the browser's own
+// facilities only (an HTML5 canvas, DOM events, the Gamepad API, Web Audio, IndexedDB). This
+// header names its three entry points without including emscripten, so main can pick the
+// platform without seeing the browser.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace eng {
+
+// The page's platform; null with t_Error set when the page has no canvas to draw on.
+std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions& t_Options, std::string& t_Error);
+
+// Keeps the application for the page's lifetime and steps it from the browser's animation
+// callback, one frame each time, handing control back in between. Returns at once (0).
+int RunWebLoop(std::unique_ptr<Application> t_Application);
+
+// The game's command line for this page: the allowed settings of the page's address
+// (PageQuery.hpp), then the data folder kept in the browser's storage.
+std::vector<std::string> WebPageArguments();
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include "scenes/IntroScene.hpp"
+
+#include <string>
+
+#include "audio/SoundSetup.hpp"
+#include "core/GameDoors.hpp"
+#include "core/SceneNames.hpp"
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/platform/ContentFolder.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UIText.hpp"
+#include "run/RunOptions.hpp"
+#include "ui/QuillTypeWriter.hpp"
+#include "ui/cutscene/GUICutsceneCanvas.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::GameObject;
+using eng::Vector2;
+
+// The layout, in interface pixels of the 384 x 216 picture.
+constexpr Vector2 kPictureSize{176, 96};
+constexpr float kPictureTop = 10.0f;
+constexpr Vector2 kCardSize{132, 13};
+constexpr float kCardTop = 112.0f;
+constexpr Vector2 kTextSize{360, 56};
+constexpr float kTextTop = 134.0f;
+// The intro's text is longer than a banner line; it types over about three seconds.
+constexpr float kTypeTime = 3.0f;
+constexpr float kNewlineDelay = 0.6f;
+
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
+    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
+    rect.setAnchors(t_Anchor, t_Anchor);
+    rect.setPivot(t_Pivot);
+    rect.setAnchoredPosition(t_Position);
+    rect.setSizeDelta(t_Size);
+    return rect;
+}
+
+void Stretch(GameObject& t_Object, float t_Inset) {
+    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+}
+
+GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
+    return t_Parent.world().CreateObject(t_Name, &t_Parent);
+}
+
+eng::UIText& Text(GameObject& t_Object, const std::string& t_Text, eng::TextAlign t_Align) {
+    eng::UIText& text = t_Object.AddComponent<eng::UIText>(t_Text);
+    text.setAlignment(t_Align);
+    text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    text.setWrap(false);
+    text.setRaycastTarget(false);
+    return text;
+}
+
+eng::UIImage& Image(GameObject& t_Object, eng::Color t_Color) {
+    eng::UIImage& image = t_Object.AddComponent<eng::UIImage>();
+    image.setColor(t_Color);
+    image.setRaycastTarget(false);
+    return image;
+}
+
+// The framed pictures: a light rim, the still picture, and the drifting one over it.
+void BuildPictures(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene) {
+    GameObject& frame = Child(t_Page, "Picture Frame");
+    Place(frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kPictureTop}, {kPictureSize.x + 4, kPictureSize.y + 4});
+    Image(frame, eng::Color::white());
+    GameObject& mat = Child(frame, "Mat");
+    Stretch(mat, 1.0f);
+    Image(mat, eng::Color::black());
+    GameObject& still = Child(frame, "Static Picture");
+    Place(still, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPictureSize);
+    t_Cutscene.m_CutsceneStaticImage = &Image(still, eng::Color::white());
+    GameObject& moving = Child(frame, "Dynamic Picture");
+    Place(moving, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPictureSize);
+    t_Cutscene.m_CutsceneDynamicImage = &Image(moving, eng::Color::white());
+}
+
+// The caption card: dark letters on a light card, like a name written under a photograph.
+void BuildCaption(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene) {
+    GameObject& card = Child(t_Page, "Polaroid");
+    Place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kCardTop}, kCardSize);
+    Image(card, eng::Color::white());
+    GameObject& name = Child(card, "Polaroid Name");
+    Stretch(name, 0.0f);
+    eng::UIText& text = Text(name, "", eng::TextAlign::Center);
+    text.setColor(eng::Color::black());
+    t_Cutscene.m_PolaroidCanvas = &card;
+    t_Cutscene.m_PolaroidName = &text;
+}
+
+QuillTypeWriter& BuildStoryText(GameObject& t_Page, const GameDoors& t_Doors) {
+    GameObject& object = Child(t_Page, "Story Text");
+    Place(object, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kTextTop}, kTextSize);
+    eng::UIText& text = Text(object, "", eng::TextAlign::Center);
+    text.setVerticalAlignment(eng::TextVerticalAlign::Top);
+    QuillTypeWriter& typer = object.AddComponent<QuillTypeWriter>();
+    typer.m_TargetTextMesh = &text;
+    typer.m_TimeToPrint = kTypeTime;
+    typer.m_NewlineDelay = kNewlineDelay;
+    typer.m_TypeSound = t_Doors.m_SoundMaster;
+    typer.UseGameClips();
+    return typer;
+}
+
+eng::UIButton& CornerButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Label,
+                            Vector2 t_Anchor, Vector2 t_Position, float t_Width) {
+    GameObject& object = Child(t_Parent, t_Name);
+    Place(object, t_Anchor, t_Anchor, t_Position, {t_Width, 12});
+    eng::UIImage& face = object.AddComponent<eng::UIImage>();
+    face.setColor(eng::Color::clear());
+    eng::UIButton& button = object.AddComponent<eng::UIButton>();
+    GameObject& label = Child(object, "Label");
+    Stretch(label, 0.0f);
+    Text(label, t_Label, t_Anchor.x > 0.5f ? eng::TextAlign::Right : eng::TextAlign::Left);
+    return button;
+}
+
+}  // namespace
+
+void BuildIntroScene(eng::World& t_World) {
+    eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
+    camera.setBackground(0);
+
+    SoundMaster& sound = InstallSoundMaster(t_World);
+    sound.StopAmbience();
+    GameDoors doors;
+    doors.m_SoundMaster = sound;
+
+    const auto* options = t_World.findService<RunOptions>();
+    const bool touch = t_World.service<eng::Device>().touchDevice() || (options && options->m_TouchControls);
+    const eng::AudioLibrary& clips = t_World.service<eng::AudioLibrary>();
+    std::vector<CutscenePage> pages;
+    if (const auto* content = t_World.findService<eng::ContentFolder>())
+        pages = CutsceneScript::Load(content->Path(CutsceneScript::kIntroFile), t_World.service<eng::SpriteLibrary>(),
+                                     clips);
+
+    eng::World::ConstructionScope scope(t_World);
+    GameObject& canvasObject = t_World.CreateObject("Cutscene Canvas");
+    canvasObject.AddComponent<eng::Canvas>();
+    GUICutsceneCanvas& cutscene = canvasObject.AddComponent<GUICutsceneCanvas>();
+    cutscene.m_CutscenePages = std::move(pages);
+    cutscene.m_CutsceneSound = doors.m_SoundMaster;
+    cutscene.m_NextCutsceneClip = clips.Find(GUICutsceneCanvas::kPageTurnClipName);
+    cutscene.m_TouchControls = touch;
+    eng::AudioSource& ambience = canvasObject.AddComponent<eng::AudioSource>();
+    ambience.setLoop(true);
+    ambience.setOutputGroup("Game");
+    cutscene.m_CutsceneAmbientSource = &ambience;
+
+    // The whole page is the next-page control: a click or tap anywhere turns it, except on Skip.
+    GameObject& page = Child(canvasObject, "Page");
+    Stretch(page, 0.0f);
+    page.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
+    eng::UIButton& next = page.AddComponent<eng::UIButton>();
+    next.onClick.Add([&cutscene] { cutscene.RequestNextPage(); });
+
+    BuildPictures(page, cutscene);
+    BuildCaption(page, cutscene);
+    cutscene.m_TypeWriter = &BuildStoryText(page, doors);
+
+    GameObject& hint = Child(page, "Next Hint");
+    Place(hint, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6, 4}, {120, 12});
+    Text(hint, touch ? "Tap to go on >" : "Any key >", eng::TextAlign::Right);
+    cutscene.m_ContinueButton = &hint;
+
+    eng::UIButton& skip = CornerButton(page, "Skip Button", touch ? "Skip" : "Skip [Esc]", {1.0f, 1.0f}, {-6, -4}, 64);
+    skip.onClick.Add([&cutscene] { cutscene.RequestSkip(); });
+    cutscene.m_SkipButton = &skip.gameObject();
+
+    GameObject& transition = Child(canvasObject, "Cutscene Transition");
+    Stretch(transition, 0.0f);
+    Image(transition, eng::Color::black()).setRaycastTarget(true);
+    transition.SetActive(false);
+    cutscene.m_CutsceneTransition = &transition;
+}
+
+void RegisterIntroScene(eng::World& t_World) { t_World.RegisterScene(kIntroCutsceneScene, BuildIntroScene); }
+
+}  // namespace qm

@@ -1,0 +1,171 @@
+// The tutorial's card as the player sees it: a dark screen over whatever opened it, and on it a
+// framed card with the title, the picture, the description, the page counter, the arrows and
+// the close button. Laid out in interface pixels of the 384 x 216 picture.
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/platform/ContentFolder.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UIText.hpp"
+#include "ui/cutscene/GUITutorialCanvas.hpp"
+
+namespace qm {
+
+namespace {
+
+using eng::GameObject;
+using eng::Vector2;
+
+constexpr const char* kObjectName = "Tutorial";
+constexpr const char* kButtonSprite = "ui/menu/button";
+// Over the screen that opened it, when the tutorial is a canvas of its own.
+constexpr int kCanvasOrder = 50;
+constexpr Vector2 kCardSize{340, 206};
+constexpr Vector2 kPictureSize{96, 64};
+constexpr Vector2 kButtonSize{48, 16};
+
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
+    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
+    rect.setAnchors(t_Anchor, t_Anchor);
+    rect.setPivot(t_Pivot);
+    rect.setAnchoredPosition(t_Position);
+    rect.setSizeDelta(t_Size);
+    return rect;
+}
+
+void Stretch(GameObject& t_Object, float t_Inset) {
+    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+}
+
+GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
+    return t_Parent.world().CreateObject(t_Name, &t_Parent);
+}
+
+eng::UIText& Text(GameObject& t_Object, eng::TextAlign t_Align, eng::TextVerticalAlign t_Vertical) {
+    eng::UIText& text = t_Object.AddComponent<eng::UIText>();
+    text.setAlignment(t_Align);
+    text.setVerticalAlignment(t_Vertical);
+    text.setRaycastTarget(false);
+    return text;
+}
+
+eng::UIImage& Image(GameObject& t_Object, eng::Color t_Color, bool t_CatchesPointer = false) {
+    eng::UIImage& image = t_Object.AddComponent<eng::UIImage>();
+    image.setColor(t_Color);
+    image.setRaycastTarget(t_CatchesPointer);
+    return image;
+}
+
+eng::UIButton& Button(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Label, Vector2 t_Anchor,
+                      Vector2 t_Position) {
+    GameObject& object = Child(t_Parent, t_Name);
+    Place(object, t_Anchor, {0.5f, 0.5f}, t_Position, kButtonSize);
+    object.AddComponent<eng::UIImage>(t_Parent.world().service<eng::SpriteLibrary>().Get(kButtonSprite));
+    eng::UIButton& button = object.AddComponent<eng::UIButton>();
+    GameObject& label = Child(object, "Label");
+    Stretch(label, 0.0f);
+    Text(label, eng::TextAlign::Center, eng::TextVerticalAlign::Middle).setText(t_Label);
+    return button;
+}
+
+// The framed card: a light rim around a dark face.
+GameObject& Card(GameObject& t_Parent) {
+    GameObject& card = Child(t_Parent, "Tutorial Card");
+    Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCardSize);
+    Image(card, eng::Color::white(), true);
+    GameObject& face = Child(card, "Face");
+    Stretch(face, 1.0f);
+    Image(face, eng::Color::black());
+    return card;
+}
+
+void BuildPage(GameObject& t_Card, GUITutorialCanvas& t_Tutorial) {
+    GameObject& header = Child(t_Card, "Tutorial Header");
+    Place(header, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -5}, {kCardSize.x - 16, 10});
+    t_Tutorial.m_TutorialHeader = &Text(header, eng::TextAlign::Center, eng::TextVerticalAlign::Middle);
+    t_Tutorial.m_TutorialHeader->setWrap(false);
+
+    GameObject& picture = Child(t_Card, "Tutorial Image");
+    Place(picture, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -19}, kPictureSize);
+    t_Tutorial.m_TutorialImage = &Image(picture, eng::Color::white());
+
+    GameObject& description = Child(t_Card, "Tutorial Description");
+    Place(description, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -88}, {kCardSize.x - 20, 70});
+    t_Tutorial.m_TutorialDescription = &Text(description, eng::TextAlign::Center, eng::TextVerticalAlign::Top);
+
+    GameObject& hint = Child(t_Card, "Controls Hint");
+    Place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 24}, {kCardSize.x - 16, 10});
+    t_Tutorial.m_ControlsHint = &Text(hint, eng::TextAlign::Center, eng::TextVerticalAlign::Middle);
+    t_Tutorial.m_ControlsHint->setWrap(false);
+
+    GameObject& counter = Child(t_Card, "Page Number");
+    Place(counter, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 6}, {96, 14});
+    t_Tutorial.m_PageNumber = &Text(counter, eng::TextAlign::Center, eng::TextVerticalAlign::Middle);
+    t_Tutorial.m_PageNumber->setWrap(false);
+}
+
+void BuildControls(GameObject& t_Card, GUITutorialCanvas& t_Tutorial) {
+    eng::UIButton& previous = Button(t_Card, "Previous Button", "<", {0.0f, 0.0f}, {32, 13});
+    previous.onClick.Add([&t_Tutorial] { t_Tutorial.RequestPreviousPage(); });
+    t_Tutorial.m_PreviousButton = &previous.gameObject();
+    eng::UIButton& next = Button(t_Card, "Next Button", ">", {1.0f, 0.0f}, {-32, 13});
+    next.onClick.Add([&t_Tutorial] { t_Tutorial.RequestNextPage(); });
+    t_Tutorial.m_NextButton = &next.gameObject();
+    eng::UIButton& close = Button(t_Card, "Tutorial Exit Button", "Close", {1.0f, 0.0f}, {-32, 13});
+    close.onClick.Add([&t_Tutorial] { t_Tutorial.Close(); });
+    t_Tutorial.m_TutorialExitButton = &close.gameObject();
+}
+
+}  // namespace
+
+GUITutorialCanvas& BuildTutorialCanvas(GameObject& t_Parent, const GameDoors& t_Doors) {
+    eng::World& world = t_Parent.world();
+    // Switched off before anything is added, so that nothing opens while it is built.
+    GameObject& root = Child(t_Parent, kObjectName);
+    root.SetActive(false);
+    Stretch(root, 0.0f);
+    root.AddComponent<eng::Canvas>().setSortingOrder(kCanvasOrder);
+    // The dark screen catches the pointer, so nothing under the tutorial is clicked through it.
+    Image(root, eng::Color::black(), true);
+
+    GUITutorialCanvas& tutorial = root.AddComponent<GUITutorialCanvas>();
+    tutorial.m_TutorialPages = TutorialScript::Load(world.service<eng::ContentFolder>().Path(TutorialScript::kFile),
+                                                    world.service<eng::SpriteLibrary>());
+    tutorial.m_TutorialSound = t_Doors.m_SoundMaster;
+    tutorial.m_Achievements = t_Doors.m_AchievementMaster;
+    tutorial.m_PageTurn = world.service<eng::AudioLibrary>().Find(GUITutorialCanvas::kPageTurnClipName);
+    tutorial.SetControlDevice(world.service<eng::Device>().touchDevice() ? ControlDevice::TOUCH
+                                                                         : ControlDevice::KEYBOARD);
+
+    GameObject& card = Card(root);
+    tutorial.m_TutorialCanvas = &card;
+    BuildPage(card, tutorial);
+    BuildControls(card, tutorial);
+    return tutorial;
+}
+
+GUITutorialCanvas& ShowTutorial(GameObject& t_Parent, const GameDoors& t_Doors, std::function<void()> t_OnClosed) {
+    GUITutorialCanvas* tutorial = nullptr;
+    for (GameObject* child : t_Parent.children()) {
+        if (child->destroyed() || child->name() != kObjectName) continue;
+        tutorial = child->GetComponent<GUITutorialCanvas>();
+        if (tutorial) break;
+    }
+    if (!tutorial) tutorial = &BuildTutorialCanvas(t_Parent, t_Doors);
+    if (t_OnClosed) tutorial->SetOnClosed(std::move(t_OnClosed));
+    tutorial->Open();
+    return *tutorial;
+}
+
+}  // namespace qm

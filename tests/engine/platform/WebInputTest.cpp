@@ -1,0 +1,134 @@
+// The page's events, as its handlers record them, reach the game as the desktop's do: keys by
+// their place on the board, the first finger as the pointer, lifecycle changes once each.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/web/PageQuery.hpp"
+#include "engine/platform/web/WebInput.hpp"
+
+using namespace eng;
+
+namespace {
+
+// The picture (384 x 216) shown twice as large on a 768 x 432 canvas, no bars.
+const Letterbox kBox = FitPicture(768, 432, 384, 216);
+constexpr Vector2Int kPicture{384, 216};
+
+WebEvent Touch(WebEvent::Kind t_Kind, long t_Id, float t_X, float t_Y) {
+    return {t_Kind, t_Kind != WebEvent::Kind::TouchUp, Key::None, t_Id, {t_X, t_Y}};
+}
+
+struct Page {
+    WebInput web;
+    Input input;
+    std::vector<AppEvent> events;
+    void Send(const std::vector<WebEvent>& t_Events) {
+        input.ClearEdges();
+        events.clear();
+        web.Apply(t_Events, input, events, kBox, kPicture);
+    }
+};
+
+TEST(WebInput, KeysAreReadByTheirPlaceOnTheBoard) {
+    EXPECT_EQ(KeyFromCode("KeyW"), Key::W);
+    EXPECT_EQ(KeyFromCode("ArrowLeft"), Key::Left);
+    EXPECT_EQ(KeyFromCode("NumpadEnter"), Key::KeypadEnter);
+    EXPECT_EQ(KeyFromCode("Numpad2"), Key::Num2);
+    EXPECT_EQ(KeyFromCode("Space"), Key::Space);
+    EXPECT_EQ(KeyFromCode("KeyK"), Key::None);
+    EXPECT_EQ(KeyFromCode(""), Key::None);
+}
+
+TEST(WebInput, TheStandardGamepadLayoutGivesTheGamesButtons) {
+    EXPECT_EQ(PadButtonFromStandardIndex(0), PadButton::South);
+    EXPECT_EQ(PadButtonFromStandardIndex(1), PadButton::East);
+    EXPECT_EQ(PadButtonFromStandardIndex(9), PadButton::Start);
+    EXPECT_EQ(PadButtonFromStandardIndex(15), PadButton::DpadRight);
+    EXPECT_EQ(PadButtonFromStandardIndex(6), PadButton::None);  // a trigger
+    EXPECT_EQ(PadButtonFromStandardIndex(-1), PadButton::None);
+}
+
+TEST(WebInput, TheFirstFingerDownIsThePointerInGamePixels) {
+    Page page;
+    page.Send({Touch(WebEvent::Kind::TouchDown, 7, 100, 50), Touch(WebEvent::Kind::TouchDown, 8, 700, 400)});
+    EXPECT_TRUE(page.input.pointerDown());
+    EXPECT_EQ(page.input.pointerPosition(), Vector2(50, 25));
+    // The second finger is a touch of its own, so two controls can be held at once.
+    ASSERT_EQ(page.input.extraTouches().size(), 1u);
+    EXPECT_EQ(page.input.extraTouches()[0].id, 8);
+    EXPECT_TRUE(page.input.extraTouches()[0].down);
+    EXPECT_EQ(page.input.extraTouches()[0].position, Vector2(350, 200));
+
+    page.Send({Touch(WebEvent::Kind::TouchMove, 8, 600, 300), Touch(WebEvent::Kind::TouchMove, 7, 120, 60)});
+    EXPECT_EQ(page.input.pointerPosition(), Vector2(60, 30));
+    EXPECT_EQ(page.input.extraTouches()[0].position, Vector2(300, 150));
+
+    // The second finger lifting leaves the pointer held.
+    page.Send({Touch(WebEvent::Kind::TouchUp, 8, 600, 300)});
+    EXPECT_TRUE(page.input.pointerHeld());
+    EXPECT_FALSE(page.input.pointerUp());
+    ASSERT_EQ(page.input.extraTouches().size(), 1u);
+    EXPECT_TRUE(page.input.extraTouches()[0].up);
+
+    page.Send({Touch(WebEvent::Kind::TouchUp, 7, 120, 60)});
+    EXPECT_TRUE(page.input.pointerUp());
+    EXPECT_FALSE(page.input.pointerInside());
+
+    // Now the next finger down takes over.
+    page.Send({Touch(WebEvent::Kind::TouchDown, 9, 20, 20)});
+    EXPECT_TRUE(page.input.pointerDown());
+    EXPECT_EQ(page.input.pointerPosition(), Vector2(10, 10));
+}
+
+TEST(WebInput, TheMouseWaitsWhileAFingerSteersThePointer) {
+    Page page;
+    page.Send({Touch(WebEvent::Kind::TouchDown, 1, 100, 100), {WebEvent::Kind::Mouse, false, Key::None, 0, {0, 0}}});
+    EXPECT_TRUE(page.input.pointerHeld());
+    EXPECT_EQ(page.input.pointerPosition(), Vector2(50, 50));
+}
+
+TEST(WebInput, AHiddenTabPausesAndFocusChangesAreReportedOnceEach) {
+    Page page;
+    const WebEvent hide{WebEvent::Kind::Hidden, true, Key::None, 0, {}};
+    const WebEvent show{WebEvent::Kind::Hidden, false, Key::None, 0, {}};
+    const WebEvent blur{WebEvent::Kind::Focus, false, Key::None, 0, {}};
+    const WebEvent focus{WebEvent::Kind::Focus, true, Key::None, 0, {}};
+    page.Send({focus, show, blur, blur, hide, hide, show, focus});
+    const std::vector<AppEvent> expected{
+        {AppEventKind::Focus, false},
+        {AppEventKind::Pause, true},
+        {AppEventKind::Pause, false},
+        {AppEventKind::Focus, true},
+    };
+    EXPECT_EQ(page.events, expected);
+}
+
+TEST(PageQuery, OnlyTheAllowedSettingsOfTheAddressBecomeOptions) {
+    struct Case {
+        const char* query;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"?seed=7", {"--seed", "7"}},
+        {"seed=7&scene=Game%20Over", {"--seed", "7", "--scene", "Game Over"}},
+        {"?scene=Title+Screen", {"--scene", "Title Screen"}},
+        {"?touch", {"--touch"}},
+        {"?touch=1&quiet=true", {"--touch", "--quiet"}},
+        {"?touch=0", {}},
+        {"?data-dir=/etc&seed=1", {"--seed", "1"}},
+        {"?--headless&seed=2", {"--seed", "2"}},
+        {"?seed", {"--seed", ""}},         // the command line refuses the empty value
+        {"?seed=%zz", {"--seed", "%zz"}},  // a broken escape stays as written
+        {"&&seed=3&", {"--seed", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("query \"") + c.query + "\"");
+        EXPECT_EQ(ArgumentsFromPageQuery(c.query), c.args);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "../../support/TempFolder.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/store/SaveStore.hpp"
+#include "ui/results/ResultRecords.hpp"
+
+using namespace qm;
+
+namespace {
+
+class Profile : public ::testing::Test {
+protected:
+    qmtest::TempFolder folder;
+    eng::SaveStore store{folder / "saves"};
+
+    bool Has(const std::string& t_Key) const { return store.KeyExists(t_Key, "Save"); }
+    void StoreTime(const char* t_Class, float t_Hours, float t_Minutes, float t_Seconds) {
+        const std::string playerClass = t_Class;
+        store.Write(playerClass + "_Hours", t_Hours, "Save");
+        store.Write(playerClass + "_Minutes", t_Minutes, "Save");
+        store.Write(playerClass + "_Seconds", t_Seconds, "Save");
+    }
+    std::string Time(const char* t_Class) const {
+        const std::string playerClass = t_Class;
+        return std::to_string(static_cast<int>(store.Read<float>(playerClass + "_Hours", "Save"))) + ":" +
+               std::to_string(static_cast<int>(store.Read<float>(playerClass + "_Minutes", "Save"))) + ":" +
+               std::to_string(static_cast<int>(store.Read<float>(playerClass + "_Seconds", "Save")));
+    }
+};
+
+RunStatistics CompletedIn(float t_Hours, float t_Minutes, float t_Seconds) {
+    RunStatistics stats;
+    stats.m_DaysSurvived = 29;
+    stats.m_PlaytimeHours = t_Hours;
+    stats.m_PlaytimeMinutes = t_Minutes;
+    stats.m_PlaytimeSeconds = t_Seconds;
+    return stats;
+}
+
+}  // namespace
+
+TEST_F(Profile, CompletingWithAClassUnlocksTheNextOne) {
+    const struct {
+        PlayerClass played;
+        bool assault;
+        bool hunter;
+    } cases[] = {
+        {PlayerClass::SURVIVOR, true, false},
+        {PlayerClass::ASSAULT, false, true},
+        {PlayerClass::HUNTER, false, false},
+        {PlayerClass::NONE, false, false},
+    };
+    for (const auto& c : cases) {
+        store.DeleteFile("Save", eng::Location::File);
+        UnlockCharacters(store, c.played);
+        EXPECT_EQ(Has("ASSAULT_Unlocked"), c.assault) << ToString(c.played);
+        EXPECT_EQ(Has("HUNTER_Unlocked"), c.hunter) << ToString(c.played);
+        if (c.assault) {
+            EXPECT_TRUE(store.Read<bool>("ASSAULT_Unlocked", "Save"));
+        }
+    }
+}
+
+TEST_F(Profile, TheFirstCompletionSetsBothRecords) {
+    SaveHighscore(store, PlayerClass::SURVIVOR, GameRank::B, CompletedIn(0, 21, 13.5f));
+    EXPECT_EQ(store.ReadEnum<GameRank>("SURVIVOR_Rank", "Save"), GameRank::B);
+    EXPECT_EQ(Time("SURVIVOR"), "0:21:13");
+    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Seconds", "Save"), 13.5f);
+    EXPECT_FALSE(Has("ASSAULT_Rank")) << "only the run's class";
+}
+
+TEST_F(Profile, BestRankAndBestTimeAreReplacedEachOnItsOwn) {
+    const struct {
+        const char* name;
+        GameRank newRank;
+        RunStatistics run;
+        GameRank keptRank;
+        const char* keptTime;
+    } cases[] = {
+        {"a better rank but a longer time replaces the rank only", GameRank::A, CompletedIn(0, 30, 0), GameRank::A,
+         "0:20:0"},
+        {"a worse rank but a shorter time replaces the time only", GameRank::C, CompletedIn(0, 10, 0), GameRank::B,
+         "0:10:0"},
+        {"an equal rank is written again, an equal time is not", GameRank::B, CompletedIn(0, 20, 0), GameRank::B,
+         "0:20:0"},
+        {"a second shorter by a fraction counts", GameRank::B, CompletedIn(0, 19, 59.5f), GameRank::B, "0:19:59"},
+        {"hours weigh more than minutes", GameRank::S, CompletedIn(1, 0, 0), GameRank::S, "0:20:0"},
+    };
+    for (const auto& c : cases) {
+        store.DeleteFile("Save", eng::Location::File);
+        store.WriteEnum("ASSAULT_Rank", GameRank::B, "Save");
+        StoreTime("ASSAULT", 0, 20, 0);
+        SaveHighscore(store, PlayerClass::ASSAULT, c.newRank, c.run);
+        EXPECT_EQ(store.ReadEnum<GameRank>("ASSAULT_Rank", "Save"), c.keptRank) << c.name;
+        EXPECT_EQ(Time("ASSAULT"), c.keptTime) << c.name;
+    }
+}
+
+TEST_F(Profile, AStoredTimeWithOnlyHoursCountsTheMissingPartsAsZero) {
+    store.Write("HUNTER_Hours", 1.0f, "Save");
+    SaveHighscore(store, PlayerClass::HUNTER, GameRank::C, CompletedIn(0, 59, 59));
+    EXPECT_EQ(Time("HUNTER"), "0:59:59");
+}
+
+TEST_F(Profile, AnUnreadableRecordIsReplacedWithALogLine) {
+    store.Write("SURVIVOR_Rank", std::string("gold"), "Save");
+    store.Write("SURVIVOR_Hours", std::string("late"), "Save");
+    eng::LogCapture log;
+    SaveHighscore(store, PlayerClass::SURVIVOR, GameRank::C, CompletedIn(0, 40, 0));
+    EXPECT_EQ(store.ReadEnum<GameRank>("SURVIVOR_Rank", "Save"), GameRank::C);
+    EXPECT_EQ(Time("SURVIVOR"), "0:40:0");
+    EXPECT_TRUE(log.contains("cannot be read"));
+}
