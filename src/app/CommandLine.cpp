@@ -69,6 +69,9 @@ Apply Flag(bool Options::*t_Field) {
 }
 
 constexpr long long kManyFrames = 1'000'000'000'000LL;
+// The picture's short side fits a window this small at scale 1; beyond the largest, no screen.
+constexpr int kSmallestWindow = 216;
+constexpr int kLargestWindow = 8192;
 
 const std::vector<OptionEntry>& Table() {
     static const std::vector<OptionEntry> table{
@@ -100,6 +103,17 @@ const std::vector<OptionEntry>& Table() {
         {"--scene", "NAME", "the first scene to open", Text(&Options::scene)},
         {"--scale", "N", "initial window scale (1 to 16)",
          Integer(&Options::scale, 1, 16, "expected a whole number from 1 to 16")},
+        {"--window", "WxH", "open the window (headless: the screen) at W x H pixels, e.g. 540x960 for an upright phone",
+         [](Options& o, std::string_view v) -> std::string {
+             const std::size_t x = v.find('x');
+             const auto w = WholeNumber<int>(v.substr(0, x));
+             const auto h = x == std::string_view::npos ? std::nullopt : WholeNumber<int>(v.substr(x + 1));
+             if (!w || !h || *w < kSmallestWindow || *h < kSmallestWindow || *w > kLargestWindow || *h > kLargestWindow)
+                 return "expected a width and a height from 216 to 8192, as in 540x960";
+             o.windowWidth = *w;
+             o.windowHeight = *h;
+             return {};
+         }},
         {"--fullscreen", "", "start in full screen", Flag(&Options::fullscreen)},
         {"--fps", "N", "target frame rate (30 to 120; 0 = uncapped)",
          [](Options& o, std::string_view v) -> std::string {
@@ -211,6 +225,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
                     name);
     }
     if (!options.record.empty() && options.runs > 1) return Fail("--record records one run; leave out --runs");
+    if (options.windowWidth > 0 && options.scale > 0)
+        return Fail("--window and --scale both set the window's size; give one of them");
     if (options.screenshotEvery > 0 && options.screenshot.empty())
         return Fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

@@ -20,8 +20,10 @@ struct Options {
     std::string inputScript;
     std::optional<std::uint64_t> seed;
     std::string dataDir;
-    std::string scene;  // empty: the program's first scene
-    int scale = 0;      // 0: the largest that fits
+    std::string scene;    // empty: the program's first scene
+    int scale = 0;        // 0: the largest that fits
+    int windowWidth = 0;  // --window WxH; 0: from the scale
+    int windowHeight = 0;
     bool fullscreen = false;
     std::optional<int> fps;
     std::string wav;

@@ -13,6 +13,7 @@
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
+#include "device/DeviceTools.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
@@ -55,7 +56,8 @@ std::unique_ptr<eng::HeadlessPlatform> OpenHeadless(const Options& o, const eng:
                                                     int t_PictureWidth, int t_PictureHeight, std::string& t_Error) {
     eng::HeadlessSettings settings;
     const int scale = o.scale > 0 ? o.scale : 3;
-    settings.screenSize = {t_PictureWidth * scale, t_PictureHeight * scale};
+    settings.screenSize = o.windowWidth > 0 ? eng::Vector2Int{o.windowWidth, o.windowHeight}
+                                            : eng::Vector2Int{t_PictureWidth * scale, t_PictureHeight * scale};
     settings.fullscreen = o.fullscreen;
     settings.quitOnInterrupt = true;
     auto platform = std::make_unique<eng::HeadlessPlatform>(settings);
@@ -176,6 +178,8 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
         window.pictureWidth = renderer.width();
         window.pictureHeight = renderer.height();
         window.scale = o.scale;
+        window.windowWidth = o.windowWidth;
+        window.windowHeight = o.windowHeight;
         window.fullscreen = o.fullscreen;
         platform = t_Hooks.openWindow(window, error);
         if (platform && t_Replay) platform = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
@@ -209,6 +213,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     world.service<eng::Device>().setScreenshotFolder((paths.saves / "screenshots").string());
     world.service<eng::Storage>().Open(paths);
     world.service<eng::ContentFolder>().setRoot(eng::ContentFolder::Locate("/proc/self/exe"));
+    eng::Log::Info("Content: " + world.service<eng::ContentFolder>().root().string());
     LoadContent(world);
     RunOptions& run = world.service<RunOptions>();
     run.m_StartDay = o.startDay;
@@ -236,6 +241,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
+    InstallDeviceTools(world);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();

@@ -33,7 +33,9 @@ public:
     ControlBindings();
 
     const ControlBinding& Binding(ControlAction t_Action) const { return m_Bindings[Index(t_Action)]; }
-    void SetBinding(ControlAction t_Action, const ControlBinding& t_Binding) { m_Bindings[Index(t_Action)] = t_Binding; }
+    void SetBinding(ControlAction t_Action, const ControlBinding& t_Binding) {
+        m_Bindings[Index(t_Action)] = t_Binding;
+    }
 
     // Any of the action's keys or its pad button held, gone down or come up this frame.
     bool Held(const eng::Input& t_Input, ControlAction t_Action) const;

@@ -57,6 +57,8 @@ enum class AnimatedPlayerAction : int {
 };
 enum class GameRank : int { NONE = 0, C = 1, B = 2, A = 3, S = 4 };
 enum class FollowMode : int { SNAPPED = 0, SMOOTH = 1 };
+// The shape class of the screen the game lays out for.
+enum class OrientationMode : int { UNKNOWN = 0, PORTRAIT = 1, LANDSCAPE = 2, SQUARE = 3 };
 // The muzzle flash of a weapon, by its shape.
 enum class FlashType : int { PISTOL = 0, SHOTGUN = 1, RIFLE = 2, SMG = 3 };
 

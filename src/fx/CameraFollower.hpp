@@ -14,8 +14,6 @@ class Transform;
 
 namespace qm {
 
-enum class OrientationMode : int { UNKNOWN = 0, PORTRAIT = 1, LANDSCAPE = 2, SQUARE = 3 };
-
 class CameraFollower : public eng::Component, public ISaveable {
 public:
     static constexpr const char* kFollowModeKey = "Follow_Mode";

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "device/OrientationCallback.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -21,6 +23,8 @@ using eng::UIImage;
 using eng::Vector2;
 
 constexpr float kMargin = 8.0f;
+// On an upright phone the thumbs rest higher than the bottom edge (and its gesture bar).
+constexpr float kPortraitLift = 32.0f;
 constexpr float kPadSize = 48.0f;
 constexpr float kFireSize = 32.0f;
 constexpr float kSkipSize = 24.0f;
@@ -134,15 +138,14 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
         controls.pad[static_cast<std::size_t>(i)] = &button;
     }
 
-    controls.fireRight = &FireButton(root, "Fire Button Right", {1, 0}, {-kMargin, kMargin}, handler);
-    controls.fireMiddle = &FireButton(root, "Fire Button Middle", {0.5f, 0}, {0, kMargin}, handler);
-    controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {kMargin + kPadSize + kMargin, kMargin}, handler);
+    controls.fireRight = &FireButton(root, "Fire Button Right", {1, 0}, {}, handler);
+    controls.fireMiddle = &FireButton(root, "Fire Button Middle", {0.5f, 0}, {}, handler);
+    controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {}, handler);
     controls.fireMiddle->gameObject().SetActive(false);
     controls.fireLeft->gameObject().SetActive(false);
 
     GameObject& skip = world.CreateObject("Skip Button", &root);
-    Place(skip, {1, 0}, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), kMargin + kFireSize + kMargin},
-          {kSkipSize, kSkipSize});
+    Place(skip, {1, 0}, {}, {kSkipSize, kSkipSize});
     controls.skip = &Control(skip, TouchSprites::kSkip);
     controls.skip->onPointerDown.Add([&handler] { handler.TouchButtonSkipDown(); });
     controls.skip->onPointerUp.Add([&handler] { handler.TouchButtonSkipReleased(); });
@@ -150,8 +153,38 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     GameObject& options = world.CreateObject("Options Button", &root);
     Place(options, {1, 1}, {-kMargin, -kMargin}, {kOptionsSize, kOptionsSize});
     controls.options = &Control(options, TouchSprites::kOptions);
+    controls.padRect = pad.GetComponent<RectTransform>();
 
+    // One interface pixel per picture pixel whichever way the screen is held: the picture's short
+    // side is 216 pixels (the HUD's own reference).
+    if (eng::Canvas* canvas = t_CanvasRoot.GetComponent<eng::Canvas>()) {
+        canvas->scaler().referenceResolution = {kReferenceSide, kReferenceSide};
+        canvas->scaler().matchMode = eng::ScreenMatchMode::Expand;
+    }
+    root.AddComponent<OrientationCallback>().m_Apply = [controls](OrientationMode t_Orientation) {
+        LayOutTouchControls(controls, t_Orientation);
+    };
+    LayOutTouchControls(controls, OrientationMode::LANDSCAPE);
     return controls;
+}
+
+float TouchControlsLift(OrientationMode t_Orientation) {
+    return t_Orientation == OrientationMode::PORTRAIT ? kPortraitLift : kMargin;
+}
+
+void LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orientation) {
+    const float lift = TouchControlsLift(t_Orientation);
+    const auto at = [](eng::UIButton* t_Button, Vector2 t_Position) {
+        if (t_Button == nullptr) return;
+        if (RectTransform* rect = t_Button->gameObject().GetComponent<RectTransform>())
+            rect->setAnchoredPosition(t_Position);
+    };
+    if (t_Controls.padRect != nullptr) t_Controls.padRect->setAnchoredPosition({kMargin, lift});
+    at(t_Controls.fireRight, {-kMargin, lift});
+    at(t_Controls.fireMiddle, {0, lift});
+    at(t_Controls.fireLeft, {kMargin + kPadSize + kMargin, lift});
+    at(t_Controls.skip, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), lift + kFireSize + kMargin});
+    at(t_Controls.options, {-kMargin, -kMargin});
 }
 
 }  // namespace qm

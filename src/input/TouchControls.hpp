@@ -17,8 +17,11 @@
 
 #include <array>
 
+#include "core/GameTypes.hpp"
+
 namespace eng {
 class GameObject;
+class RectTransform;
 class UIButton;
 }  // namespace eng
 
@@ -37,6 +40,7 @@ struct TouchControls {
     eng::UIButton* fireMiddle = nullptr;
     eng::UIButton* skip = nullptr;
     eng::UIButton* options = nullptr;
+    eng::RectTransform* padRect = nullptr;
 };
 
 // Sprite names of the controls.
@@ -50,9 +54,17 @@ constexpr const char* kSkip = "ui/touch/skip";
 constexpr const char* kOptions = "ui/touch/options";
 }  // namespace TouchSprites
 
-// Lays the controls out for the 384 x 216 reference interface, 8 units from the edges, under
-// t_CanvasRoot (a canvas or any widget inside one). The right-hand fire button is active, the
-// other two placements are made switched off.
+// The interface pixels of the picture's short side: one per picture pixel either way up.
+constexpr float kReferenceSide = 216.0f;
+
+// Builds the controls under t_CanvasRoot (a canvas, whose scaler it sets to the short-side
+// reference, or any widget inside one), 8 units from the sides. The right-hand fire button is
+// active, the other two placements are made switched off. The controls turn with the screen:
+// on an upright one the pad and the buttons sit higher above the bottom edge.
 TouchControls BuildTouchControls(eng::GameObject& t_CanvasRoot);
+
+// How far above the bottom edge the pad and the fire buttons sit for a screen class.
+float TouchControlsLift(OrientationMode t_Orientation);
+void LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orientation);
 
 }  // namespace qm

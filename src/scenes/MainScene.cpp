@@ -2,6 +2,8 @@
 
 #include "audio/SoundSetup.hpp"
 #include "autoplay/AutoplaySetup.hpp"
+#include "device/AspectRatioWatcher.hpp"
+#include "device/OrientationLayouts.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -88,8 +90,9 @@ void BuildMainScene(eng::World& t_World) {
     // The one set of doors of this scene. The run controller hands it (with itself as the run)
     // to the player it spawns; the enemy and item masters hand it to what they spawn; the maze
     // gets it now, so that a load before any level start already reports to the run. The
-    // subsystems that arrive later (the screen watcher) stay null objects.
+    // screen watcher is the process's own (kept across scenes).
     GameDoors doors;
+    doors.m_AspectRatioWatcher = AspectRatioWatcher::Install(t_World);
     doors.m_SoundMaster = sound;
     doors.m_StatTracker = tracker;
     doors.m_AchievementMaster = AchievementMaster::Front();
@@ -122,6 +125,7 @@ void BuildMainScene(eng::World& t_World) {
         items.hud->m_TouchInputGUI = &canvas.gameObject();
         items.hud->m_TouchInputMode = true;
     }
+    AddOrientationLayouts(effects.follower, items.hud, touch);
     AddAutoplay(t_World);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/GUIItemStatus.hpp"
 #include "ui/GUILevelStarter.hpp"
 #include "ui/HealthWidgets.hpp"
+#include "ui/HudOrientation.hpp"
 #include "ui/InterfaceWidgets.hpp"
 #include "ui/QuillTypeWriter.hpp"
 #include "ui/ShellPoolGUI.hpp"
@@ -55,6 +56,7 @@ constexpr const char* kLoading = "ui/loading";
 struct Builder {
     eng::World& world;
     const HudLayout& layout;
+    HudOrientation& placed;
 
     const eng::Sprite* Sprite(const std::string& t_Name) const {
         return world.service<eng::SpriteLibrary>().Get(t_Name);
@@ -66,14 +68,14 @@ struct Builder {
 
     RectTransform& Place(GameObject& t_Object, const HudPlacement& t_Placement) const {
         RectTransform& rect = t_Object.AddComponent<RectTransform>();
-        rect.setAnchors(t_Placement.anchor, t_Placement.anchor);
-        rect.setPivot(t_Placement.pivot);
-        rect.setAnchoredPosition(t_Placement.position);
-        rect.setSizeDelta(t_Placement.size);
+        ApplyPlacement(rect, t_Placement);
         return rect;
     }
+    // An element of the layout file: it moves when the screen turns.
     RectTransform& Place(GameObject& t_Object, const char* t_Element) const {
-        return Place(t_Object, layout.Element(t_Element));
+        RectTransform& rect = Place(t_Object, layout.Element(t_Element));
+        placed.Track(t_Element, rect);
+        return rect;
     }
     RectTransform& At(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) const {
         return Place(t_Object, HudPlacement{t_Anchor, t_Anchor, t_Position, t_Size});
@@ -324,11 +326,15 @@ struct Builder {
 }  // namespace
 
 HudParts BuildHud(eng::World& t_World, UIMaster& t_Master, const HudLayout& t_Layout) {
-    const Builder b{t_World, t_Layout};
     HudParts parts;
     eng::World::ConstructionScope scope(t_World);
 
     GameObject& canvasObject = t_World.CreateObject("HUD Status Canvas");
+    HudOrientation& orientation = canvasObject.AddComponent<HudOrientation>();
+    orientation.m_Layout = t_Layout;
+    t_Master.m_HudOrientation = &orientation;
+    parts.orientation = &orientation;
+    const Builder b{t_World, t_Layout, orientation};
     eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
     canvas.setSortingOrder(kHudCanvasOrder);
     // A square reference that fits the picture at a whole scale both ways: the game's own

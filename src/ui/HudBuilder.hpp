@@ -16,18 +16,20 @@ class World;
 namespace qm {
 
 class CutscenePlayer;
+class HudOrientation;
 class ShellPoolGUI;
 class UIMaster;
 
 struct HudParts {
     CutscenePlayer* cutscenes = nullptr;
     ShellPoolGUI* shells = nullptr;
+    HudOrientation* orientation = nullptr;
 };
 
 // Draws over the world and under the menus.
 constexpr int kHudCanvasOrder = 10;
 
-// Also sets the coordinator's m_CutscenePlayer and m_ShellPool.
+// Also sets the coordinator's m_CutscenePlayer, m_ShellPool and m_HudOrientation.
 HudParts BuildHud(eng::World& t_World, UIMaster& t_Master, const HudLayout& t_Layout);
 
 }  // namespace qm

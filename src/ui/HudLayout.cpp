@@ -13,6 +13,32 @@ eng::Vector2 Flat(eng::Vector3 t_Value) { return {t_Value.x, t_Value.y}; }
 
 bool InUnitSquare(eng::Vector2 t_Value) { return t_Value.x >= 0 && t_Value.x <= 1 && t_Value.y >= 0 && t_Value.y <= 1; }
 
+using Placements = std::map<std::string, HudPlacement, std::less<>>;
+
+// The placements of one object of the file ("elements" or "portrait") into t_Out.
+void ReadPlacements(eng::JsonSchema& t_Schema, const nlohmann::json& t_Object, const std::string& t_Key,
+                    Placements& t_Out) {
+    if (!t_Schema.IsObject(t_Object, t_Key)) return;
+    for (const auto& [name, element] : t_Object.items()) {
+        const std::string path = t_Key + "." + name;
+        if (!t_Schema.IsObject(element, path)) return;
+        t_Schema.WarnUnknownKeys(element, path, {"anchor", "pivot", "position", "size"});
+        HudPlacement placement;
+        placement.anchor = Flat(t_Schema.Vector(element, path, "anchor"));
+        placement.pivot =
+            Flat(t_Schema.Vector(element, path, "pivot", eng::Vector3{placement.anchor.x, placement.anchor.y, 0}));
+        placement.position = Flat(t_Schema.Vector(element, path, "position", eng::Vector3{}));
+        placement.size = Flat(t_Schema.Vector(element, path, "size"));
+        if (t_Schema.ok() && !InUnitSquare(placement.anchor))
+            t_Schema.Fail(path + ".anchor", "must lie within 0 ... 1");
+        if (t_Schema.ok() && !InUnitSquare(placement.pivot)) t_Schema.Fail(path + ".pivot", "must lie within 0 ... 1");
+        if (t_Schema.ok() && (placement.size.x < 0 || placement.size.y < 0))
+            t_Schema.Fail(path + ".size", "must not be negative");
+        if (!t_Schema.ok()) return;
+        t_Out[name] = placement;
+    }
+}
+
 }  // namespace
 
 std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const std::string& t_File,
@@ -24,7 +50,7 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
         t_Error = schema.error();
         return std::nullopt;
     }
-    schema.WarnUnknownKeys(t_Json, "", {"format", "reference", "values", "elements"});
+    schema.WarnUnknownKeys(t_Json, "", {"format", "reference", "values", "elements", "portrait"});
     const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
     if (schema.ok() && format > kFormat)
         schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
@@ -56,26 +82,13 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
 
     const auto elements = t_Json.find("elements");
     if (schema.ok() && elements == t_Json.end()) schema.Fail("elements", "is missing");
-    if (schema.ok() && schema.IsObject(*elements, "elements")) {
-        for (const auto& [name, element] : elements->items()) {
-            const std::string path = "elements." + name;
-            if (!schema.IsObject(element, path)) break;
-            schema.WarnUnknownKeys(element, path, {"anchor", "pivot", "position", "size"});
-            HudPlacement placement;
-            placement.anchor = Flat(schema.Vector(element, path, "anchor"));
-            placement.pivot =
-                Flat(schema.Vector(element, path, "pivot", eng::Vector3{placement.anchor.x, placement.anchor.y, 0}));
-            placement.position = Flat(schema.Vector(element, path, "position", eng::Vector3{}));
-            placement.size = Flat(schema.Vector(element, path, "size"));
-            if (schema.ok() && !InUnitSquare(placement.anchor))
-                schema.Fail(path + ".anchor", "must lie within 0 ... 1");
-            if (schema.ok() && !InUnitSquare(placement.pivot)) schema.Fail(path + ".pivot", "must lie within 0 ... 1");
-            if (schema.ok() && (placement.size.x < 0 || placement.size.y < 0))
-                schema.Fail(path + ".size", "must not be negative");
-            if (!schema.ok()) break;
-            layout.m_Elements[name] = placement;
-        }
-    }
+    if (schema.ok()) ReadPlacements(schema, *elements, "elements", layout.m_Elements);
+    // An upright screen may move some elements; the rest keep their wide-screen places.
+    const auto portrait = t_Json.find("portrait");
+    if (schema.ok() && portrait != t_Json.end()) ReadPlacements(schema, *portrait, "portrait", layout.m_Portrait);
+    for (const auto& [name, placement] : layout.m_Portrait)
+        if (schema.ok() && layout.m_Elements.count(name) == 0)
+            schema.Fail("portrait." + name, "names no element of \"elements\"");
     if (!schema.ok()) {
         t_Error = schema.error();
         return std::nullopt;
@@ -94,6 +107,14 @@ HudLayout HudLayout::Load(const std::string& t_Path) {
     HudLayout fallback;
     fallback.m_File = t_Path;
     return fallback;
+}
+
+const HudPlacement& HudLayout::Element(std::string_view t_Name, OrientationMode t_Orientation) const {
+    if (t_Orientation == OrientationMode::PORTRAIT) {
+        const auto it = m_Portrait.find(t_Name);
+        if (it != m_Portrait.end()) return it->second;
+    }
+    return Element(t_Name);
 }
 
 const HudPlacement& HudLayout::Element(std::string_view t_Name) const {

@@ -4,6 +4,9 @@
 // written as interface layouts are: an anchor point of its parent (0..1), a pivot of its own
 // (0..1, default the anchor), a position from the anchor and a size, in interface pixels.
 //
+// An optional "portrait" object moves elements on an upright screen; an element it leaves out
+// keeps its wide-screen place.
+//
 // A broken file or a missing element is one error naming the file and the field; what is missing
 // then sits in the middle of its parent at a small default size, so the HUD still works and the
 // mistake shows on screen.
@@ -15,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/GameTypes.hpp"
 #include "engine/base/Vector.hpp"
 
 namespace qm {
@@ -38,6 +42,9 @@ public:
 
     // The element by name; a missing one is reported once and gets the default placement.
     const HudPlacement& Element(std::string_view t_Name) const;
+    // The element's place for a screen class: its "portrait" entry on an upright screen when the
+    // file has one, else the wide-screen place.
+    const HudPlacement& Element(std::string_view t_Name, OrientationMode t_Orientation) const;
     bool Has(std::string_view t_Name) const { return m_Elements.count(std::string(t_Name)) != 0; }
 
     std::string m_File = kFile;
@@ -56,6 +63,7 @@ public:
 
 private:
     std::map<std::string, HudPlacement, std::less<>> m_Elements;
+    std::map<std::string, HudPlacement, std::less<>> m_Portrait;
     mutable std::map<std::string, bool, std::less<>> m_Reported;
     HudPlacement m_Default;
 };

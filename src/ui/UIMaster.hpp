@@ -31,6 +31,7 @@ class GUIItemStatus;
 class GUILevelStarter;
 class GUIUpgradeMenuV2;
 class GUIWeaponController;
+class HudOrientation;
 class ShellPoolGUI;
 
 class UIMaster : public eng::Component, public IUIMaster {
@@ -56,6 +57,8 @@ public:
     // built with the HUD, given the run controller's time scale here.
     CutscenePlayer* m_CutscenePlayer = nullptr;
     ShellPoolGUI* m_ShellPool = nullptr;
+    // Moves the HUD's elements when the screen turns (upright or wide).
+    HudOrientation* m_HudOrientation = nullptr;
     // On a touch screen (or when asked for) the on-screen controls show during play.
     bool m_TouchInputMode = false;
 

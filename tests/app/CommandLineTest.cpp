@@ -48,6 +48,13 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
         {{"--class", "survivor"}, "bad value 'survivor' for --class"},
         {{"--start-day", "29"}, "bad value '29' for --start-day"},
         {{"--start-day", "0"}, "bad value '0' for --start-day"},
+        {{"--window", "540"}, "bad value '540' for --window"},
+        {{"--window", "540x"}, "bad value '540x' for --window"},
+        {{"--window", "100x960"}, "bad value '100x960' for --window"},
+        {{"--window", "540x960x2"}, "bad value '540x960x2' for --window"},
+        {{"--window", "-540x960"}, "bad value '-540x960' for --window"},
+        {{"--window", "540x99999"}, "bad value '540x99999' for --window"},
+        {{"--window", "540x960", "--scale", "2"}, "--window and --scale both set the window's size"},
     };
     for (const auto& c : cases) {
         const CommandLine r = Parse(c.args);
@@ -117,6 +124,9 @@ TEST(CommandLine, GoodCommandLinesFillTheOptions) {
     EXPECT_EQ(Parse({"--class", "HUNTER", "--start-day", "9"}).options.playerClass, "HUNTER");
     EXPECT_EQ(Parse({"--start-day", "28"}).options.startDay, 28);
     EXPECT_TRUE(Parse({"--touch"}).options.touch);
+    const Options upright = Parse({"--window", "540x960"}).options;
+    EXPECT_EQ(upright.windowWidth, 540);
+    EXPECT_EQ(upright.windowHeight, 960);
     EXPECT_EQ(Parse({"--frames", "1", "--frames", "7"}).options.frames, 7) << "the last one counts";
 }
 
@@ -129,10 +139,26 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionComesFromTheBuild) {
     EXPECT_EQ(VersionText(), std::string("quellmoor ") + QM_VERSION + "\n");
 
     const std::string help = HelpText();
-    for (const char* option :
-         {"--help", "--version", "--headless", "--frames N", "--seconds S", "--screenshot FILE", "--screenshot-every N",
-          "--input FILE", "--seed N", "--data-dir DIR", "--scene NAME", "--scale N", "--fullscreen", "--fps N",
-          "--wav FILE", "--autoplay", "--quiet", "--record FILE", "--replay FILE"}) {
+    for (const char* option : {"--help",
+                               "--version",
+                               "--headless",
+                               "--frames N",
+                               "--seconds S",
+                               "--screenshot FILE",
+                               "--screenshot-every N",
+                               "--input FILE",
+                               "--seed N",
+                               "--data-dir DIR",
+                               "--scene NAME",
+                               "--scale N",
+                               "--window WxH",
+                               "--fullscreen",
+                               "--fps N",
+                               "--wav FILE",
+                               "--autoplay",
+                               "--quiet",
+                               "--record FILE",
+                               "--replay FILE"}) {
         const std::size_t at = help.find(std::string("  ") + option + " ");
         ASSERT_NE(at, std::string::npos) << option;
         const std::size_t eol = help.find('\n', at);

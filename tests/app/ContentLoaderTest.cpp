@@ -64,7 +64,7 @@ TEST(ContentLoader, ANumberTooLargeForADoubleInAnyKindOfFileIsReportedNotFatal) 
     EXPECT_GT(world.service<eng::SpriteLibrary>().size(), 0u) << "the undamaged content still loads";
 }
 
-TEST(ContentFolder, FoundBesideTheProgramOrOneFolderUp) {
+TEST(ContentFolder, FoundBesideTheProgramInstalledOrOneFolderUp) {
     namespace fs = std::filesystem;
     const fs::path base = fs::temp_directory_path() / ("qm-content-" + std::to_string(::getpid()));
     fs::create_directories(base / "build");
@@ -73,6 +73,10 @@ TEST(ContentFolder, FoundBesideTheProgramOrOneFolderUp) {
     fs::create_directories(base / "build" / "assets" / "sprites");
     EXPECT_EQ(eng::ContentFolder::Locate(base / "build" / "quellmoor"),
               fs::weakly_canonical(base / "build" / "assets"));
+    fs::create_directories(base / "usr" / "bin");
+    fs::create_directories(base / "usr" / "share" / "quellmoor" / "sprites");
+    EXPECT_EQ(eng::ContentFolder::Locate(base / "usr" / "bin" / "quellmoor"),
+              fs::weakly_canonical(base / "usr" / "share" / "quellmoor"));
     fs::remove_all(base);
     EXPECT_EQ(eng::ContentFolder::Locate(base / "nowhere" / "quellmoor"), fs::path(QM_SOURCE_ASSETS));
 }

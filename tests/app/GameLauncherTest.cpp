@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -8,10 +9,12 @@
 
 #include "../engine/platform/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "device/AnyShapeLayout.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/ImageFile.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "scenes/PlaceholderScene.hpp"
 
 using namespace qm;
@@ -21,7 +24,7 @@ namespace {
 struct Launch {
     int Run(std::vector<std::string_view> t_Args) {
         LaunchHooks hooks;
-        hooks.registerScenes = RegisterPlaceholderScene;
+        hooks.registerScenes = scenes;
         hooks.openWindow = [this](const eng::WindowOptions& t_Window,
                                   std::string& t_Error) -> std::unique_ptr<eng::Platform> {
             window = t_Window;
@@ -34,6 +37,7 @@ struct Launch {
     }
     std::ostringstream out, err;
     eng::WindowOptions window;
+    std::function<void(eng::World&)> scenes = RegisterPlaceholderScene;
 };
 
 }  // namespace
@@ -53,6 +57,43 @@ TEST(GameLauncher, HeadlessRunSeedsLogsAndWritesTheLastFrame) {
     EXPECT_EQ(png.width, 384);
     EXPECT_EQ(png.height, 216);
     EXPECT_TRUE(launch.err.str().empty()) << launch.err.str();
+}
+
+// The window's shape decides the picture's in a scene laid out for any shape: an upright window
+// gives an upright picture. A scene laid out only wide keeps the wide picture. A window asked for
+// by size is opened at that size.
+TEST(GameLauncher, AWindowOfAChosenSizeGivesAPictureOfItsShape) {
+    TempFolder tmp;
+    const struct {
+        const char* scene;
+        const char* window;
+        int width, height;
+    } cases[] = {
+        {"Shaped", "540x960", 216, 384},
+        {"Shaped", "800x800", 216, 216},
+        {"Shaped", "1920x1080", 384, 216},
+        {"Placeholder", "540x960", 384, 216},
+    };
+    for (const auto& c : cases) {
+        Launch launch;
+        launch.scenes = [](eng::World& t_World) {
+            RegisterPlaceholderScene(t_World);
+            t_World.RegisterScene(
+                "Shaped", [](eng::World& t_Scene) { t_Scene.CreateObject("Layout").AddComponent<AnyShapeLayout>(); });
+        };
+        const std::string shot = tmp.file(std::string(c.scene) + c.window + ".png");
+        ASSERT_EQ(launch.Run({"--headless", "--scene", c.scene, "--window", c.window, "--frames", "3", "--screenshot",
+                              shot, "--data-dir", tmp.path().string()}),
+                  0)
+            << launch.err.str();
+        const eng::Image png = eng::ReadPng(shot);
+        EXPECT_EQ(png.width, c.width) << c.scene << " " << c.window;
+        EXPECT_EQ(png.height, c.height) << c.scene << " " << c.window;
+    }
+    Launch windowed;
+    EXPECT_EQ(windowed.Run({"--window", "540x960", "--frames", "1"}), 1);
+    EXPECT_EQ(windowed.window.windowWidth, 540);
+    EXPECT_EQ(windowed.window.windowHeight, 960);
 }
 
 TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {

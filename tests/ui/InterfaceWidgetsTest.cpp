@@ -226,6 +226,10 @@ TEST(HudLayoutFile, MistakesNameTheFileAndTheField) {
               "values.ShellForceMin"},
              {R"({"format": 7, "elements": {}})", "format"},
              {R"({})", "elements"},
+             {R"({"elements": {}, "portrait": {"Banner": {"anchor": [0, 0], "size": [1, 1]}}})", "portrait.Banner"},
+             {R"({"elements": {"Banner": {"anchor": [0, 0], "size": [1, 1]}},
+                  "portrait": {"Banner": {"anchor": [0, 3], "size": [1, 1]}}})",
+              "portrait.Banner.anchor"},
          }) {
         std::string error;
         EXPECT_FALSE(HudLayout::Parse(nlohmann::json::parse(c.json), "ui/hud.json", error)) << c.json;
@@ -242,6 +246,19 @@ TEST(HudLayoutFile, MistakesNameTheFileAndTheField) {
     layout->Element("Banner");
     EXPECT_EQ(cap.count("elements.Banner"), 1u);
     EXPECT_EQ(layout->Element("Banner").anchor, (eng::Vector2{0.5f, 0.5f}));
+}
+
+TEST(HudLayoutFile, AnUprightScreenUsesThePortraitPlaceWhereThereIsOne) {
+    std::string error;
+    const auto layout = HudLayout::Parse(nlohmann::json::parse(R"({
+        "elements": {"Banner": {"anchor": [0.5, 0.5], "size": [10, 10]}, "Items": {"anchor": [0, 1], "size": [9, 9]}},
+        "portrait": {"Banner": {"anchor": [0.5, 0], "position": [0, 60], "size": [10, 10]}}})"),
+                                         "ui/hud.json", error);
+    ASSERT_TRUE(layout) << error;
+    EXPECT_EQ(layout->Element("Banner", OrientationMode::PORTRAIT).position, (eng::Vector2{0, 60}));
+    EXPECT_EQ(layout->Element("Items", OrientationMode::PORTRAIT).anchor, (eng::Vector2{0, 1}));
+    for (const OrientationMode wide : {OrientationMode::LANDSCAPE, OrientationMode::SQUARE, OrientationMode::UNKNOWN})
+        EXPECT_EQ(layout->Element("Banner", wide).anchor, (eng::Vector2{0.5f, 0.5f}));
 }
 
 TEST(HudLayoutFile, ABrokenFileStillGivesAWorkingHud) {

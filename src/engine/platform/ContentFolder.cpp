@@ -18,7 +18,10 @@ std::filesystem::path ContentFolder::Locate(const std::filesystem::path& t_Execu
     const std::filesystem::path exe = std::filesystem::weakly_canonical(t_Executable, ec);
     if (!ec && !exe.empty()) {
         const std::filesystem::path dir = exe.parent_path();
-        for (const std::filesystem::path& candidate : {dir / "assets", dir.parent_path() / "assets"})
+        // Beside the program, installed (bin/ and share/quellmoor/ under one prefix), or a build
+        // folder inside the source tree.
+        for (const std::filesystem::path& candidate :
+             {dir / "assets", dir.parent_path() / "share" / "quellmoor", dir.parent_path() / "assets"})
             if (HasContent(candidate)) return candidate;
     }
     return std::filesystem::path(QM_SOURCE_ASSETS);

@@ -1,8 +1,8 @@
 #pragma once
 // Where the game's content (assets/) is read from. Found once at start-up: beside the program
-// (an installed copy), one folder up (a build folder inside the source tree), or else the source
-// tree the program was built from. Every loader asks this service, so the choice is made in one
-// place and a test may point it elsewhere.
+// (a portable copy), in ../share/quellmoor (an installed copy: PREFIX/bin/quellmoor), one folder
+// up (a build folder inside the source tree), or else the source tree the program was built from. Every loader asks
+// this service, so the choice is made in one place and a test may point it elsewhere.
 
 #include <filesystem>
 #include <string>

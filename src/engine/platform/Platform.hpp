@@ -33,6 +33,10 @@ struct WindowOptions {
     int pictureWidth = 384;
     int pictureHeight = 216;
     int scale = 0;  // 0: the largest that fits the desktop
+    // A window of exactly this size instead of the scaled picture (0: from the scale). An upright
+    // window (540 x 960) makes the game lay out for a phone held upright.
+    int windowWidth = 0;
+    int windowHeight = 0;
     bool fullscreen = false;
 };
 

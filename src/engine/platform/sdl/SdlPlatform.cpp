@@ -144,16 +144,21 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Gamepads are not available (SDL: ") + SDL_GetError() + ").");
 
-    const int scale = InitialScale(t_Options);
+    const bool sized = t_Options.windowWidth > 0 && t_Options.windowHeight > 0;
+    const int scale = sized ? 1 : InitialScale(t_Options);
+    const int width = sized ? t_Options.windowWidth : t_Options.pictureWidth * scale;
+    const int height = sized ? t_Options.windowHeight : t_Options.pictureHeight * scale;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (t_Options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_Window = SDL_CreateWindow("Quellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                t_Options.pictureWidth * scale, t_Options.pictureHeight * scale, flags);
+    m_Window = SDL_CreateWindow("Quellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_Window) {
         t_Error = std::string("cannot open a window (SDL: ") + SDL_GetError() + ")" + hint;
         return false;
     }
-    SDL_SetWindowMinimumSize(m_Window, t_Options.pictureWidth, t_Options.pictureHeight);
+    // The picture turns with the window (upright or wide), so the window may be as narrow as
+    // the picture's short side in either direction.
+    const int shortSide = std::min(t_Options.pictureWidth, t_Options.pictureHeight);
+    SDL_SetWindowMinimumSize(m_Window, shortSide, shortSide);
     // Vsync where the driver has it: a present then waits for the screen instead of the
     // game drawing frames the screen never shows.
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_PRESENTVSYNC);
