@@ -1,5 +1,7 @@
 #include "engine/platform/RecordingPlatform.hpp"
 
+#include <fstream>
+
 #include "engine/base/Log.hpp"
 
 namespace eng {

@@ -12,8 +12,8 @@
 // platform's fixed step is kept, so a recorded headless run is the run it would have been.
 
 #include <array>
-#include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
