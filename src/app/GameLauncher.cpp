@@ -133,8 +133,21 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
     t_Options.startDay = header->startDay;
     t_Options.touch = header->touch;
     t_Options.autoplay = header->autoplay;
-    eng::InputScript script = eng::InputScript::Parse(text.str(), path);
+    std::string events = text.str();
+    eng::InputScript script = eng::InputScript::Parse(events, path);
     script.ReportErrors();
+    // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
+    // person's replay would then idle for ever. The built-in player's run ends by itself.
+    const auto& played = script.events();
+    if (!header->autoplay && (played.empty() || played.back().kind != eng::ScriptEvent::Kind::Quit)) {
+        const long end = played.empty() ? 1 : played.back().frame + 1;
+        eng::Log::Warning("[Replay] \"" + path +
+                          "\" has no end (the recorded run may have crashed); the replay stops at frame " +
+                          std::to_string(end) + ", after its last input.");
+        if (!events.empty() && events.back() != '\n') events += '\n';
+        events += std::to_string(end) + " quit\n";
+        script = eng::InputScript::Parse(events, path);
+    }
     t_Script = std::move(script);
     return 0;
 }

@@ -134,3 +134,15 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
     EXPECT_EQ(clash.status, 2);
     EXPECT_NE(clash.err.find("leave out --seed"), std::string::npos) << clash.err;
 }
+
+// A recording whose run crashed has no quit at its end: the replay stops after its last input
+// instead of idling for ever.
+TEST(RecordedRun, ARecordingCutShortStopsAfterItsLastInput) {
+    qmtest::TempFolder folder;
+    const auto path = folder.path() / "cut.txt";
+    std::ofstream(path) << "# quellmoor recording\n# version " QM_VERSION "\n# seed 4\n1 delta 0.0166666675\n"
+                        << "200 key down Right\n210 key up Right";
+    const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_NE(replay.out.find("\"result\":\"quit\""), std::string::npos) << replay.out;
+}
