@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
+#include "app/FullscreenPreference.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
@@ -266,6 +267,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     InstallDeviceTools(world);
+    InstallFullscreenPreference(world);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
