@@ -47,9 +47,7 @@ protected:
         world.service<eng::Device>().setResolution(GetParam().width, GetParam().height);
         LoadContent(world);
         AspectRatioWatcher::Install(world);
-        RegisterTitleScene(world, [](eng::GameObject& t_Parent, std::function<void()> t_OnClosed) {
-            ShowTutorial(t_Parent, GameDoors{}, std::move(t_OnClosed));
-        });
+        RegisterTitleScene(world, OpenTitleTutorial);
         RegisterIntroScene(world);
         RegisterResultScenes(world);
     }
@@ -119,7 +117,7 @@ TEST_P(ScreenShapes, TheTitleItsScreensAndTheTutorialFitThePicture) {
     Open(kTitleScreenScene);
     eng::GameObject* canvas = world.Find("Title Canvas");
     ASSERT_NE(canvas, nullptr);
-    ShowTutorial(*canvas, GameDoors{}, {});
+    OpenTitleTutorial(*canvas, {});
     ExpectEverythingInsideThePicture(kTitleScreenScene);
 }
 
