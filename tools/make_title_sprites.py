@@ -354,6 +354,8 @@ def main():
     write("frame_menu", frame(128, 112), "The main menu's plate")
     write("frame_question", frame(220, 64), "The plate of a yes-or-no question")
     write("frame_wide", frame(368, 176), "The plate of the character select and the profile screens")
+    write("frame_question_narrow", frame(208, 64), "The plate of a yes-or-no question on a narrow screen")
+    write("frame_narrow", frame(208, 212), "The plate of the character select and the profile screens on a narrow screen")
     for look in ("normal", "focused", "pressed"):
         write("button_" + look, button(96, 14, look), "A menu button, " + look)
     for look in ("normal", "focused", "pressed"):

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "fx/CameraFollower.hpp"
 #include "ui/HudOrientation.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/UIMaster.hpp"
 
 namespace qm {
@@ -30,6 +31,20 @@ void AddOrientationLayouts(CameraFollower* t_Camera, UIMaster* t_Hud, bool t_Tou
         OrientationCallback& listener = hud->gameObject().AddComponent<OrientationCallback>();
         listener.m_Apply = [hud](OrientationMode t_Orientation) { hud->ApplyOrientation(t_Orientation); };
     }
+    // The menus on the HUD's canvas (the car's question) have narrow places of their own.
+    if (t_Hud != nullptr) {
+        if (ShapedLayout* menus = t_Hud->gameObject().GetComponent<ShapedLayout>()) {
+            OrientationCallback& listener = menus->gameObject().AddComponent<OrientationCallback>();
+            listener.m_Apply = [menus](OrientationMode t_Orientation) { menus->ApplyOrientation(t_Orientation); };
+        }
+    }
+}
+
+void AddShapedLayoutListener(ShapedLayout& t_Layout) {
+    t_Layout.gameObject().AddComponent<AnyShapeLayout>();
+    OrientationCallback& listener = t_Layout.gameObject().AddComponent<OrientationCallback>();
+    ShapedLayout* const layout = &t_Layout;
+    listener.m_Apply = [layout](OrientationMode t_Orientation) { layout->ApplyOrientation(t_Orientation); };
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 namespace qm {
 
 class CameraFollower;
+class ShapedLayout;
 class UIMaster;
 
 // Camera offsets from the player, in world units (16 pixels each).
@@ -23,5 +24,9 @@ CameraOffsets CameraOffsetsFor(bool t_TouchControls);
 // marks the scene as one that plays in any screen shape. Call it while the scene is being built,
 // so both lay out for the current screen before the first frame.
 void AddOrientationLayouts(CameraFollower* t_Camera, UIMaster* t_Hud, bool t_TouchControls);
+
+// Hooks a menu screen's wide and narrow places to the watcher and marks its scene as one that
+// plays in any screen shape. Call it while the scene is being built, like the above.
+void AddShapedLayoutListener(ShapedLayout& t_Layout);
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "audio/SoundSetup.hpp"
 #include "core/GameDoors.hpp"
 #include "core/SceneNames.hpp"
+#include "device/OrientationLayouts.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/platform/ContentFolder.hpp"
@@ -20,6 +21,7 @@
 #include "engine/ui/UIText.hpp"
 #include "run/RunOptions.hpp"
 #include "ui/QuillTypeWriter.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/cutscene/GUICutsceneCanvas.hpp"
 
 namespace qm {
@@ -29,7 +31,9 @@ namespace {
 using eng::GameObject;
 using eng::Vector2;
 
-// The layout, in interface pixels of the 384 x 216 picture.
+// The layout, in interface pixels of the 384 x 216 picture. On a narrow (upright or square)
+// picture the page stands in the 216-pixel square at its middle: the picture on top, the caption
+// and the text, wrapped, under it.
 constexpr Vector2 kPictureSize{176, 96};
 constexpr float kPictureTop = 10.0f;
 constexpr Vector2 kCardSize{132, 13};
@@ -39,6 +43,10 @@ constexpr float kTextTop = 134.0f;
 // The intro's text is longer than a banner line; it types over about three seconds.
 constexpr float kTypeTime = 3.0f;
 constexpr float kNewlineDelay = 0.6f;
+constexpr float kNarrowPictureTop = 88.0f;
+constexpr float kNarrowCardTop = -15.0f;
+constexpr Vector2 kNarrowTextSize{204, 64};
+constexpr float kNarrowTextTop = -34.0f;
 
 eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
     eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
@@ -76,9 +84,16 @@ eng::UIImage& Image(GameObject& t_Object, eng::Color t_Color) {
 }
 
 // The framed pictures: a light rim, the still picture, and the drifting one over it.
-void BuildPictures(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene) {
+// A piece at the top of the wide page that hangs from the middle on a narrow one.
+void HangWhenNarrow(ShapedLayout& t_Layout, eng::RectTransform& t_Rect, float t_Top, Vector2 t_Size) {
+    t_Layout.Add(t_Rect, ShapedPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.0f}, {0, t_Top}, t_Size});
+}
+
+void BuildPictures(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene, ShapedLayout& t_Layout) {
     GameObject& frame = Child(t_Page, "Picture Frame");
-    Place(frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kPictureTop}, {kPictureSize.x + 4, kPictureSize.y + 4});
+    const Vector2 frameSize{kPictureSize.x + 4, kPictureSize.y + 4};
+    HangWhenNarrow(t_Layout, Place(frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kPictureTop}, frameSize), kNarrowPictureTop,
+                   frameSize);
     Image(frame, eng::Color::white());
     GameObject& mat = Child(frame, "Mat");
     Stretch(mat, 1.0f);
@@ -92,9 +107,10 @@ void BuildPictures(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene) {
 }
 
 // The caption card: dark letters on a light card, like a name written under a photograph.
-void BuildCaption(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene) {
+void BuildCaption(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene, ShapedLayout& t_Layout) {
     GameObject& card = Child(t_Page, "Polaroid");
-    Place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kCardTop}, kCardSize);
+    HangWhenNarrow(t_Layout, Place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kCardTop}, kCardSize), kNarrowCardTop,
+                   kCardSize);
     Image(card, eng::Color::white());
     GameObject& name = Child(card, "Polaroid Name");
     Stretch(name, 0.0f);
@@ -104,11 +120,13 @@ void BuildCaption(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene) {
     t_Cutscene.m_PolaroidName = &text;
 }
 
-QuillTypeWriter& BuildStoryText(GameObject& t_Page, const GameDoors& t_Doors) {
+QuillTypeWriter& BuildStoryText(GameObject& t_Page, const GameDoors& t_Doors, ShapedLayout& t_Layout) {
     GameObject& object = Child(t_Page, "Story Text");
-    Place(object, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kTextTop}, kTextSize);
+    HangWhenNarrow(t_Layout, Place(object, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kTextTop}, kTextSize), kNarrowTextTop,
+                   kNarrowTextSize);
     eng::UIText& text = Text(object, "", eng::TextAlign::Center);
     text.setVerticalAlignment(eng::TextVerticalAlign::Top);
+    t_Layout.WrapWhenNarrow(text);
     QuillTypeWriter& typer = object.AddComponent<QuillTypeWriter>();
     typer.m_TargetTextMesh = &text;
     typer.m_TimeToPrint = kTypeTime;
@@ -152,7 +170,9 @@ void BuildIntroScene(eng::World& t_World) {
 
     eng::World::ConstructionScope scope(t_World);
     GameObject& canvasObject = t_World.CreateObject("Cutscene Canvas");
-    canvasObject.AddComponent<eng::Canvas>();
+    UseWholePixels(canvasObject.AddComponent<eng::Canvas>());
+    ShapedLayout& layout = canvasObject.AddComponent<ShapedLayout>();
+    AddShapedLayoutListener(layout);
     GUICutsceneCanvas& cutscene = canvasObject.AddComponent<GUICutsceneCanvas>();
     cutscene.m_CutscenePages = std::move(pages);
     cutscene.m_CutsceneSound = doors.m_SoundMaster;
@@ -170,9 +190,9 @@ void BuildIntroScene(eng::World& t_World) {
     eng::UIButton& next = page.AddComponent<eng::UIButton>();
     next.onClick.Add([&cutscene] { cutscene.RequestNextPage(); });
 
-    BuildPictures(page, cutscene);
-    BuildCaption(page, cutscene);
-    cutscene.m_TypeWriter = &BuildStoryText(page, doors);
+    BuildPictures(page, cutscene, layout);
+    BuildCaption(page, cutscene, layout);
+    cutscene.m_TypeWriter = &BuildStoryText(page, doors, layout);
 
     GameObject& hint = Child(page, "Next Hint");
     Place(hint, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6, 4}, {120, 12});

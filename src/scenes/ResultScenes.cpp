@@ -2,6 +2,7 @@
 
 #include "audio/SoundEntity.hpp"
 #include "core/SceneNames.hpp"
+#include "device/OrientationLayouts.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/Input.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIText.hpp"
 #include "services/AchievementMaster.hpp"
 #include "stats/StatTracker.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/results/GUIStatistics.hpp"
 #include "ui/results/SimpleSceneLoader.hpp"
 
@@ -142,7 +144,11 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
         t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
 
     GameObject& canvas = t_World.CreateObject("Results Canvas");
-    canvas.AddComponent<eng::Canvas>();
+    UseWholePixels(canvas.AddComponent<eng::Canvas>());
+    // On a narrow (upright or square) picture the columns close up to fit its 216 pixels and the
+    // rank badge moves up beside the title.
+    ShapedLayout& layout = canvas.AddComponent<ShapedLayout>();
+    AddShapedLayoutListener(layout);
     GUIStatistics& statistics = canvas.AddComponent<GUIStatistics>();
     statistics.m_AchievementMaster = AchievementMaster::Front();
 
@@ -150,15 +156,20 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     eng::UIText& title = Text(canvas, "Title", top, {0.5f, 1.0f}, {0, -10}, {360, 20}, eng::TextAlign::Center);
     title.setText(t_Won ? ResultTexts::kWonTitle : ResultTexts::kLostTitle);
     title.setFontScale(2);
+    layout.Move(*title.gameObject().GetComponent<eng::RectTransform>(), {0, -10}, {208, 20});
     // Two columns meeting at the middle: the labels end a little left of it, the values start a
     // little right of it.
     statistics.m_StatLabelsTextMesh =
         &Text(canvas, "Labels", top, {1.0f, 1.0f}, {-6, -36}, {150, 130}, eng::TextAlign::Right);
     statistics.m_StatValuesTextMesh =
         &Text(canvas, "Values", top, {0.0f, 1.0f}, {6, -36}, {150, 130}, eng::TextAlign::Left);
+    for (eng::UIText* column : {statistics.m_StatLabelsTextMesh, statistics.m_StatValuesTextMesh}) {
+        eng::RectTransform& rect = *column->gameObject().GetComponent<eng::RectTransform>();
+        layout.Move(rect, rect.anchoredPosition(), {96, 130});
+    }
 
     GameObject& badge = t_World.CreateObject("Rank Badge", &canvas);
-    Place(badge, top, {0.5f, 0.5f}, {120, -80}, {24, 24});
+    layout.Move(Place(badge, top, {0.5f, 0.5f}, {120, -80}, {24, 24}), {86, -22});
     statistics.m_RankImage = &badge.AddComponent<eng::UIImage>();
     statistics.m_RankObject = &badge;
     for (const char* name : Sprites::kRanks) statistics.m_RankSprites.push_back(Sprite(t_World, name));

@@ -4,6 +4,7 @@
 #include "audio/SoundSetup.hpp"
 #include "core/SceneNames.hpp"
 #include "device/GraphicsController.hpp"
+#include "device/OrientationLayouts.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/PaletteLibrary.hpp"
@@ -13,7 +14,9 @@
 #include "input/PlayerSettings.hpp"
 #include "run/RunOptions.hpp"
 #include "services/AchievementMaster.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
+#include "ui/title/GUITitleScreen.hpp"
 #include "ui/title/TitleLayout.hpp"
 
 namespace qm {
@@ -57,6 +60,7 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     options.m_OpenTutorial = t_OpenTutorial;
     GUITitleScreen& title = BuildTitleScreen(t_World, options);
     title.m_GraphicsController = ApplyPlayerSettings(t_World);
+    if (auto* layout = title.gameObject().GetComponent<ShapedLayout>()) AddShapedLayoutListener(*layout);
 }
 
 void RegisterTitleScene(eng::World& t_World, TutorialOpener t_OpenTutorial) {

@@ -1,5 +1,6 @@
 #include "ui/MenuScreens.hpp"
 
+#include <array>
 #include <string>
 
 #include "engine/audio/AudioLibrary.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIText.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/HudBuilder.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/UIMaster.hpp"
 #include "ui/options/OptionsMenuBuilder.hpp"
 #include "upgrades/GUICarMenu.hpp"
@@ -35,12 +37,17 @@ using eng::Vector2;
 constexpr int kMenuCanvasOrder = 20;
 constexpr Vector2 kButtonSize{48, 16};
 constexpr Vector2 kOfferSize{96, 72};
+// On a narrow picture (216 wide when upright) the two offers close in, so that each one's focus
+// marker still shows on its left.
+constexpr Vector2 kNarrowOfferSize{88, 72};
+constexpr float kNarrowOfferX = 50.0f;
 
 namespace Sprites {
 constexpr const char* kButton = "ui/menu/button";
 constexpr const char* kOfferAvailable = "ui/menu/offer_available";
 constexpr const char* kOfferAcquired = "ui/menu/offer_acquired";
 constexpr const char* kOfferLocked = "ui/menu/offer_locked";
+constexpr const char* kNarrowSuffix = "_narrow";
 }  // namespace Sprites
 
 const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
@@ -106,9 +113,13 @@ eng::UIButton& TextButton(GameObject& t_Parent, const std::string& t_Name, const
     return button;
 }
 
+// The car's question sits low on a wide picture. A narrow one (upright or square) keeps its
+// bottom corners for the on-screen pad, so there the question hangs under the status panels.
 GUICarMenu& BuildCarMenu(GameObject& t_Canvas, const GameDoors& t_Doors, PromptItem* t_Car) {
     GameObject& panel = Panel(t_Canvas, "Car Menu");
-    Place(panel, {0.5f, 0.0f}, {0, 40}, {184, 52});
+    RectTransform& rect = Place(panel, {0.5f, 0.0f}, {0, 40}, {184, 52});
+    if (auto* layout = t_Canvas.GetComponent<ShapedLayout>())
+        layout->Add(rect, ShapedPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -82}, {184, 52}});
     GUICarMenu& menu = panel.AddComponent<GUICarMenu>();
     menu.m_CarItem = t_Car;
     menu.SetDoors(t_Doors);
@@ -122,10 +133,12 @@ GUICarMenu& BuildCarMenu(GameObject& t_Canvas, const GameDoors& t_Doors, PromptI
 }
 
 GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Position,
-                             GUIUpgradeMenuV2& t_Menu) {
+                             GUIUpgradeMenuV2& t_Menu, ShapedLayout* t_Layout) {
     eng::World& world = t_Parent.world();
     GameObject& object = world.CreateObject(t_Name, &t_Parent);
-    Place(object, {0.5f, 0.5f}, t_Position, kOfferSize);
+    RectTransform& rect = Place(object, {0.5f, 0.5f}, t_Position, kOfferSize);
+    const float side = t_Position.x < 0 ? -1.0f : 1.0f;
+    if (t_Layout) t_Layout->Move(rect, {side * kNarrowOfferX, t_Position.y}, kNarrowOfferSize);
     eng::UIImage& face = object.AddComponent<eng::UIImage>(Sprite(world, Sprites::kOfferAvailable));
     eng::UIButton& button = object.AddComponent<eng::UIButton>();
     AddFocusMarker(button, kOfferSize);
@@ -137,6 +150,8 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
 
     eng::UIText& description = Label(object, "Description", "", {0, -8}, {88, 40});
     description.setWrap(true);
+    if (t_Layout)
+        t_Layout->Move(*description.gameObject().GetComponent<RectTransform>(), {0, -8}, {kNarrowOfferSize.x - 8, 40});
 
     GUIUpgradeButton& offer = object.AddComponent<GUIUpgradeButton>();
     offer.m_UpgradeButton = &button;
@@ -146,6 +161,25 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
     offer.m_AvailableSprite = Sprite(world, Sprites::kOfferAvailable);
     offer.m_AcquiredSprite = Sprite(world, Sprites::kOfferAcquired);
     offer.m_LockedSprite = Sprite(world, Sprites::kOfferLocked);
+    if (t_Layout) {
+        // The faces drawn for the narrow size; the one showing now is swapped for its twin.
+        const auto faces = [&world](bool t_Narrow) {
+            const std::string suffix = t_Narrow ? Sprites::kNarrowSuffix : "";
+            return std::array<const eng::Sprite*, 3>{
+                world.service<eng::SpriteLibrary>().Get(Sprites::kOfferAvailable + suffix),
+                world.service<eng::SpriteLibrary>().Get(Sprites::kOfferAcquired + suffix),
+                world.service<eng::SpriteLibrary>().Get(Sprites::kOfferLocked + suffix)};
+        };
+        t_Layout->OnShapeChange([&offer, &face, faces](bool t_Narrow) {
+            const auto from = faces(!t_Narrow);
+            const auto to = faces(t_Narrow);
+            offer.m_AvailableSprite = to[0];
+            offer.m_AcquiredSprite = to[1];
+            offer.m_LockedSprite = to[2];
+            for (std::size_t i = 0; i < from.size(); ++i)
+                if (face.sprite() == from[i]) face.setSprite(to[i]);
+        });
+    }
     button.onClick.Add([&offer, &t_Menu] {
         offer.UseUpgrade();
         t_Menu.RefreshMenu();
@@ -171,8 +205,9 @@ GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Door
     menu.m_UpgradeCanvas = &screen;
     Label(screen, "Title", MenuTexts::kUpgradeTitle, {0, 60}, {200, 12}).setFontScale(2);
     menu.m_HeldText = &Label(screen, "Held", "", {0, 44}, {200, 10});
-    menu.m_UpgradeOption_1 = &BuildOffer(screen, "Upgrade Option 1", {-54, 0}, menu);
-    menu.m_UpgradeOption_2 = &BuildOffer(screen, "Upgrade Option 2", {54, 0}, menu);
+    ShapedLayout* layout = t_Canvas.GetComponent<ShapedLayout>();
+    menu.m_UpgradeOption_1 = &BuildOffer(screen, "Upgrade Option 1", {-54, 0}, menu, layout);
+    menu.m_UpgradeOption_2 = &BuildOffer(screen, "Upgrade Option 2", {54, 0}, menu, layout);
     menu.m_ContinueButton = &TextButton(screen, "Continue Button", MenuTexts::kContinue, {0.5f, 0.5f}, {0, -56});
     menu.m_ContinueButton->onClick.Add([&menu] { menu.CloseMenu(); });
     screen.SetActive(false);
@@ -216,7 +251,12 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         GameObject& canvasObject = t_World.CreateObject("HUD Canvas");
         eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
         canvas.setSortingOrder(kMenuCanvasOrder);
+        // Whole pixels in every shape: on an upright picture the wide scale would shrink the
+        // menus to about half their size.
+        UseWholePixels(canvas);
         hud = &canvasObject.AddComponent<UIMaster>();
+        // The menus' narrow places; the scene hooks it to the screen-shape watcher.
+        canvasObject.AddComponent<ShapedLayout>();
         hud->m_CarMenu = &BuildCarMenu(canvasObject, t_Doors, t_Car);
         hud->m_UpgradeMenu = &BuildUpgradeMenu(canvasObject, t_Doors);
         hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
@@ -10,10 +12,12 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "fx/CameraFollower.hpp"
 #include "input/TouchControls.hpp"
 #include "run/RunOptions.hpp"
@@ -90,4 +94,52 @@ TEST_F(TurningPhone, ATurnAfterTheSceneIsReloadedReachesOnlyTheNewScene) {
     Turn(960, 540);
     watcher->RaiseOrientationChangeEvent();
     EXPECT_FLOAT_EQ(Rect("Direction Pad").anchoredPosition().y, TouchControlsLift(OrientationMode::LANDSCAPE));
+}
+
+TEST_F(TurningPhone, TheCarQuestionStaysWholeAndClearOfThePadEitherWayUp) {
+    const auto apart = [](const eng::PixelRect& t_A, const eng::PixelRect& t_B) {
+        return t_A.x + t_A.width <= t_B.x || t_B.x + t_B.width <= t_A.x || t_A.y + t_A.height <= t_B.y ||
+               t_B.y + t_B.height <= t_A.y;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{800, 800}, std::pair{960, 540}}) {
+        Turn(width, height);
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const eng::Renderer& renderer = world.service<eng::Renderer>();
+        const eng::PixelRect menu = Rect("Car Menu").pixelRect();
+        EXPECT_EQ(static_cast<float>(menu.width), Rect("Car Menu").sizeDelta().x) << "drawn at one pixel per pixel";
+        EXPECT_GE(menu.x, 0);
+        EXPECT_GE(menu.y, 0);
+        EXPECT_LE(menu.x + menu.width, renderer.width());
+        EXPECT_LE(menu.y + menu.height, renderer.height());
+        for (const char* control : {"Direction Pad", "Fire Button Right", "Fire Button Left", "Skip Button"})
+            EXPECT_TRUE(apart(menu, Rect(control).pixelRect())) << control;
+    }
+}
+
+TEST_F(TurningPhone, TheUpgradeOffersAndTheirFocusMarkersFitEitherWayUpAtTheirDrawnSize) {
+    Rect("Upgrade Canvas").gameObject().SetActive(true);
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{540, 960}}) {
+        Turn(width, height);
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const eng::Renderer& renderer = world.service<eng::Renderer>();
+        std::vector<eng::PixelRect> offers;
+        for (const char* name : {"Upgrade Option 1", "Upgrade Option 2"}) {
+            eng::RectTransform& offer = Rect(name);
+            const eng::PixelRect drawn = offer.pixelRect();
+            // The face is drawn for the offer's size: a squeezed face would lose rim columns.
+            const eng::Sprite* face = offer.gameObject().GetComponent<eng::UIImage>()->sprite();
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->width, drawn.width) << name;
+            offers.push_back(drawn);
+            for (eng::GameObject* child : offer.gameObject().children()) {
+                if (child->name() != "Focus") continue;
+                const eng::PixelRect marker = child->GetComponent<eng::RectTransform>()->pixelRect();
+                EXPECT_GE(marker.x, 0) << name << "'s focus marker";
+                EXPECT_LE(marker.x + marker.width, renderer.width()) << name << "'s focus marker";
+            }
+            EXPECT_GE(drawn.x, 0) << name;
+            EXPECT_LE(drawn.x + drawn.width, renderer.width()) << name;
+        }
+        EXPECT_LE(offers[0].x + offers[0].width, offers[1].x) << "the offers do not overlap";
+    }
 }

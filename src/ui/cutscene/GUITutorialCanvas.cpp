@@ -39,10 +39,10 @@ bool AnyPadDown(const eng::Input& t_Input) {
 
 // The line under the card that says how to page on this device; the on-screen arrows say it
 // themselves on a touch screen.
-std::string ControlsHint(ControlDevice t_Device) {
+std::string ControlsHint(ControlDevice t_Device, const std::string& t_Between) {
     switch (t_Device) {
-        case ControlDevice::KEYBOARD: return "Left / Right: turn the page    Esc: close";
-        case ControlDevice::GAMEPAD: return "d-pad: turn the page    B: close";
+        case ControlDevice::KEYBOARD: return "Left / Right: turn the page" + t_Between + "Esc: close";
+        case ControlDevice::GAMEPAD: return "d-pad: turn the page" + t_Between + "B: close";
         case ControlDevice::TOUCH: return "";
     }
     return "";
@@ -100,6 +100,11 @@ void GUITutorialCanvas::Closed() {
     if (m_OnClosed) m_OnClosed();
 }
 
+void GUITutorialCanvas::StackControlsHint(bool t_Stacked) {
+    m_HintSeparator = t_Stacked ? "\n" : "    ";
+    if (m_ControlsHint) m_ControlsHint->setText(ControlsHint(m_Device, m_HintSeparator));
+}
+
 void GUITutorialCanvas::SetControlDevice(ControlDevice t_Device) {
     if (t_Device == m_Device) return;
     m_Device = t_Device;
@@ -134,7 +139,7 @@ void GUITutorialCanvas::SetTutorialPage(const TutorialPage& t_Page) {
     const int count = static_cast<int>(m_TutorialPages.size());
     if (m_PageNumber)
         m_PageNumber->setText("[ " + std::to_string(m_CurrentPage + 1) + " / " + std::to_string(count) + " ]");
-    if (m_ControlsHint) m_ControlsHint->setText(ControlsHint(m_Device));
+    if (m_ControlsHint) m_ControlsHint->setText(ControlsHint(m_Device, m_HintSeparator));
     if (m_TutorialCanvas) m_TutorialCanvas->SetActive(true);
     const bool last = m_CurrentPage == count - 1;
     if (m_TutorialExitButton) m_TutorialExitButton->SetActive(last);

@@ -69,6 +69,8 @@ public:
     ControlDevice Device() const { return m_Device; }
     // The device whose controls the pages explain; an open page is redrawn for it.
     void SetControlDevice(ControlDevice t_Device);
+    // The controls line in two lines (a narrow card) or one.
+    void StackControlsHint(bool t_Stacked);
 
     void RequestNextPage();
     void RequestPreviousPage();
@@ -86,6 +88,7 @@ private:
 
     std::function<void()> m_OnClosed;
     ControlDevice m_Device = ControlDevice::KEYBOARD;
+    std::string m_HintSeparator = "    ";
     bool m_Open = false;
     // No controls are read in the first update after opening: the press that opened it (this
     // frame or the last) must not also turn its first page.

@@ -1,6 +1,8 @@
 // The tutorial's card as the player sees it: a dark screen over whatever opened it, and on it a
 // framed card with the title, the picture, the description, the page counter, the arrows and
-// the close button. Laid out in interface pixels of the 384 x 216 picture.
+// the close button. Laid out in interface pixels of the 384 x 216 picture, and for a narrow
+// (upright or square) picture in the 216-pixel square at its middle, through the shape layout of
+// the screen that opens it.
 
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
 
 namespace qm {
@@ -30,6 +33,7 @@ constexpr const char* kButtonSprite = "ui/menu/button";
 // Over the screen that opened it, when the tutorial is a canvas of its own.
 constexpr int kCanvasOrder = 50;
 constexpr Vector2 kCardSize{340, 206};
+constexpr Vector2 kNarrowCardSize{208, 212};
 constexpr Vector2 kPictureSize{96, 64};
 constexpr Vector2 kButtonSize{48, 16};
 
@@ -88,6 +92,27 @@ GameObject& Card(GameObject& t_Parent) {
     Stretch(face, 1.0f);
     Image(face, eng::Color::black());
     return card;
+}
+
+// The shape layout of the screen the tutorial opens over; a screen without one keeps it wide.
+ShapedLayout* LayoutAbove(GameObject& t_Parent) {
+    for (GameObject* object = &t_Parent; object != nullptr; object = object->parent())
+        if (auto* layout = object->GetComponent<ShapedLayout>()) return layout;
+    return nullptr;
+}
+
+void NarrowPlaces(GameObject& t_Card, ShapedLayout& t_Layout, GUITutorialCanvas& t_Tutorial) {
+    const float inner = kNarrowCardSize.x - 16;
+    const auto rect = [](eng::Component& t_Component) -> eng::RectTransform& {
+        return *t_Component.gameObject().GetComponent<eng::RectTransform>();
+    };
+    t_Layout.Move(*t_Card.GetComponent<eng::RectTransform>(), {0, 0}, kNarrowCardSize);
+    t_Layout.Move(rect(*t_Tutorial.m_TutorialHeader), {0, -5}, {inner, 10});
+    t_Layout.Move(rect(*t_Tutorial.m_TutorialDescription), {0, -86}, {inner, 78});
+    // The controls line is wider than the card: two short lines above the page counter.
+    t_Layout.Move(rect(*t_Tutorial.m_ControlsHint), {0, 21}, {inner, 19});
+    GUITutorialCanvas* tutorial = &t_Tutorial;
+    t_Layout.OnShapeChange([tutorial](bool t_Narrow) { tutorial->StackControlsHint(t_Narrow); });
 }
 
 void BuildPage(GameObject& t_Card, GUITutorialCanvas& t_Tutorial) {
@@ -152,6 +177,7 @@ GUITutorialCanvas& BuildTutorialCanvas(GameObject& t_Parent, const GameDoors& t_
     tutorial.m_TutorialCanvas = &card;
     BuildPage(card, tutorial);
     BuildControls(card, tutorial);
+    if (ShapedLayout* layout = LayoutAbove(t_Parent)) NarrowPlaces(card, *layout, tutorial);
     return tutorial;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
 #include "services/AchievementNames.hpp"
+#include "ui/ShapedLayout.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUIBlink.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
@@ -35,6 +36,10 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kButtonSize{96, 14};
 constexpr Vector2 kSmallButtonSize{64, 14};
 constexpr Vector2 kWidePlate{368, 176};
+// On a narrow screen (upright or square) every screen keeps to the 216-pixel square in the
+// middle of the picture: the plates are 208 wide, the tallest 212 high.
+constexpr Vector2 kNarrowPlate{208, 212};
+constexpr Vector2 kNarrowQuestionPlate{208, 64};
 
 namespace Sprites {
 constexpr const char* kLogo = "ui/title/logo";
@@ -42,6 +47,8 @@ constexpr const char* kLogoVeil = "ui/title/logo_veil";
 constexpr const char* kMenuPlate = "ui/title/frame_menu";
 constexpr const char* kQuestionPlate = "ui/title/frame_question";
 constexpr const char* kWidePlate = "ui/title/frame_wide";
+constexpr const char* kNarrowPlate = "ui/title/frame_narrow";
+constexpr const char* kNarrowQuestionPlate = "ui/title/frame_question_narrow";
 constexpr const char* kNameVeil = "ui/title/veil";
 constexpr const char* kCheckOn = "ui/title/check_on";
 constexpr const char* kCheckOff = "ui/title/check_off";
@@ -74,6 +81,35 @@ RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position,
     rect.setAnchoredPosition(t_Position);
     rect.setSizeDelta(t_Size);
     return rect;
+}
+
+// The narrow places of the title's screens, kept on the title's canvas.
+ShapedLayout& Shape(GameObject& t_Object) {
+    GameObject* object = &t_Object;
+    while (object->GetComponent<ShapedLayout>() == nullptr && object->parent() != nullptr) object = object->parent();
+    ShapedLayout* layout = object->GetComponent<ShapedLayout>();
+    return layout ? *layout : t_Object.AddComponent<ShapedLayout>();
+}
+
+RectTransform& RectOf(GameObject& t_Object) { return *t_Object.GetComponent<RectTransform>(); }
+RectTransform& RectOf(eng::Component& t_Component) { return RectOf(t_Component.gameObject()); }
+
+void MoveWhenNarrow(eng::Component& t_Component, Vector2 t_Position) {
+    Shape(t_Component.gameObject()).Move(RectOf(t_Component), t_Position);
+}
+
+void MoveWhenNarrow(eng::Component& t_Component, Vector2 t_Position, Vector2 t_Size) {
+    Shape(t_Component.gameObject()).Move(RectOf(t_Component), t_Position, t_Size);
+}
+
+void MoveWhenNarrow(GameObject& t_Object, Vector2 t_Position, Vector2 t_Size) {
+    Shape(t_Object).Move(RectOf(t_Object), t_Position, t_Size);
+}
+
+// A wide plate becomes the narrow one, drawn for its size.
+void NarrowPlate(GameObject& t_Plate, const char* t_Sprite, Vector2 t_Size) {
+    MoveWhenNarrow(t_Plate, RectOf(t_Plate).anchoredPosition(), t_Size);
+    Shape(t_Plate).Swap(*t_Plate.GetComponent<eng::UIImage>(), Sprite(t_Plate.world(), t_Sprite));
 }
 
 void Stretch(GameObject& t_Object) {
@@ -186,7 +222,7 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 
 void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& splash = Screen(t_Canvas, "Splash");
-    Label(splash, "Tagline", TitleTexts::kTagline, {0, 40}, {300, 10});
+    MoveWhenNarrow(Label(splash, "Tagline", TitleTexts::kTagline, {0, 40}, {300, 10}), {0, 40}, {200, 10});
     GameObject& prompt = Child(splash, "Prompt");
     Stretch(prompt);
     GUIBlink& blink = prompt.AddComponent<GUIBlink>();
@@ -231,6 +267,7 @@ GameObject& BuildQuestion(GameObject& t_Canvas, const char* t_Name, const char* 
                           eng::Selectable*& t_Focus) {
     GameObject& screen = Screen(t_Canvas, t_Name);
     GameObject& plate = Plate(screen, Sprites::kQuestionPlate, {0, -8}, {220, 64});
+    NarrowPlate(plate, Sprites::kNarrowQuestionPlate, kNarrowQuestionPlate);
     Label(plate, "Question", t_Question, {0, 18}, {200, 10});
     Label(plate, "Detail", t_Detail, {0, 6}, {200, 10});
     eng::UIButton& confirm = MenuButton(plate, "Confirm Button", t_Confirm, {-40, -16}, true);
@@ -261,7 +298,8 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     select.m_UncheckedSprite = Sprite(world, Sprites::kCheckOff);
 
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
-    Label(plate, "Heading", TitleTexts::kChooseClass, {0, 74}, {300, 10});
+    NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
+    MoveWhenNarrow(Label(plate, "Heading", TitleTexts::kChooseClass, {0, 74}, {300, 10}), {0, 94}, {196, 10});
 
     const Vector2 card{-92, 22};
     select.m_PreviousClassImage = &Picture(plate, "Previous Class", select.m_ClassSprites[0], card);
@@ -274,12 +312,24 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     select.m_ClassNameText = &Label(plate, "Class Name", "", {card.x, -16}, {150, 10});
     select.m_UnlockHintText = &Label(plate, "Unlock Hint", "", {card.x, -40}, {160, 30});
     select.m_UnlockHintText->setWrap(true);
+    // Narrow: the card and its name on the left of the upper half, the record and the choices
+    // on the right, the unlock hint across the plate below them.
+    const Vector2 narrowCard{-54, 52};
+    MoveWhenNarrow(*select.m_PreviousClassImage, narrowCard);
+    MoveWhenNarrow(holder, narrowCard, {56, 56});
+    MoveWhenNarrow(*select.m_ClassNameText, {narrowCard.x, 14}, {96, 10});
+    MoveWhenNarrow(*select.m_UnlockHintText, {0, -14}, {196, 30});
 
     const float right = 84;
+    const float narrowRight = 52;
     select.m_RankText = &Label(plate, "Rank", "", {right, 44}, {140, 10});
+    MoveWhenNarrow(*select.m_RankText, {narrowRight, 72}, {100, 10});
     select.m_PlaytimeText = &Label(plate, "Playtime", "", {right, 32}, {140, 10});
+    MoveWhenNarrow(*select.m_PlaytimeText, {narrowRight, 60}, {100, 10});
     eng::UIButton& next = MenuButton(plate, "Next Class Button", TitleTexts::kNextClass, {right, 8});
+    MoveWhenNarrow(next, {narrowRight, 40});
     eng::UIButton& confirm = MenuButton(plate, "Confirm Class Button", TitleTexts::kConfirmClass, {right, -8});
+    MoveWhenNarrow(confirm, {narrowRight, 24});
     select.m_ConfirmClassButton = &confirm.gameObject();
     GUICharacterSelect* chooser = &select;
     next.onClick.Add([chooser] { chooser->RequestNextClass(); });
@@ -287,13 +337,14 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 
     GameObject& skip = Child(plate, "Skip Cutscene");
     Place(skip, kCentre, {right, -28}, kButtonSize);
+    MoveWhenNarrow(skip, {narrowRight, 8}, kButtonSize);
     select.m_SkipCutsceneCanvas = &skip;
     eng::UIButton& toggle = MenuButton(skip, "Skip Intro Toggle", "", {0, 0});
     select.m_SkipIntroBox = &Picture(toggle.gameObject(), "Box", select.m_UncheckedSprite, {-36, 0});
     Label(toggle.gameObject(), "Skip Label", TitleTexts::kSkipIntro, {6, 0}, {70, 10}, eng::TextAlign::Left);
     toggle.onClick.Add([chooser] { chooser->RequestSkipIntro(!chooser->m_SkipIntro); });
 
-    BackButton(plate, t_Title, {right, -64});
+    MoveWhenNarrow(BackButton(plate, t_Title, {right, -64}), {0, -86});
     t_Title.m_ClassSelectCanvas = &screen;
     t_Title.m_ClassSelectFocus = &confirm;
     t_Title.m_ClassSelectFallback = &next;
@@ -304,8 +355,13 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& screen = Screen(t_Canvas, "Achievements");
     GUIAchievementsScreen& shown = screen.AddComponent<GUIAchievementsScreen>();
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
-    Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
+    NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
+    // Narrow: one column of sixteen, the back button and the count on the top line (the
+    // heading gives way to them), the description below.
+    eng::UIText& heading = Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
+    Shape(plate).HideWhenNarrow(heading.gameObject());
     shown.m_CountText = &Label(plate, "Count", "", {130, 74}, {90, 10}, eng::TextAlign::Right);
+    MoveWhenNarrow(*shown.m_CountText, {52, 94}, {90, 10});
 
     const auto all = AllAchievements();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -318,6 +374,7 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 
         GameObject& entry = Child(plate, std::string(ToString(all[i])));
         Place(entry, kCentre, {x, y}, {164, 12});
+        MoveWhenNarrow(entry, {-12, 79.0f - 11.0f * static_cast<float>(i)}, {164, 11});
         // An invisible face that catches the pointer; the marker shows the focus.
         entry.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
         eng::UIButton& control = entry.AddComponent<eng::UIButton>();
@@ -332,8 +389,9 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         slot.m_Veil = &veil.gameObject();
     }
     shown.m_DescriptionText = &Label(plate, "Description", "", {0, -58}, {340, 10});
+    MoveWhenNarrow(*shown.m_DescriptionText, {0, -98}, {200, 10});
     t_Title.m_AchievementsFocus = shown.m_Entries[0].m_Control;
-    BackButton(plate, t_Title, {0, -74});
+    MoveWhenNarrow(BackButton(plate, t_Title, {0, -74}), {-62, 94});
     t_Title.m_AchievementsCanvas = &shown;
 }
 
@@ -341,17 +399,25 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& screen = Screen(t_Canvas, "Leaderboards");
     GUILeaderboardsScreen& shown = screen.AddComponent<GUILeaderboardsScreen>();
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
-    Label(plate, "Heading", TitleTexts::kLeaderboards, {0, 74}, {200, 10});
-    Label(plate, "Best Heading", "Your best", {50, 58}, {80, 10}, eng::TextAlign::Right);
-    Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right);
+    NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
+    // Narrow: each board takes two lines, its name and under it the best and the date.
+    MoveWhenNarrow(Label(plate, "Heading", TitleTexts::kLeaderboards, {0, 74}, {200, 10}), {0, 94});
+    MoveWhenNarrow(Label(plate, "Best Heading", "Your best", {50, 58}, {80, 10}, eng::TextAlign::Right), {-10, 80});
+    MoveWhenNarrow(Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right), {60, 80});
     for (std::size_t i = 0; i < shown.m_Rows.size(); ++i) {
         const float y = 42.0f - 14.0f * static_cast<float>(i);
+        const float narrowY = 66.0f - 19.0f * static_cast<float>(i);
         GUILeaderboardsScreen::Row& row = shown.m_Rows[i];
         row.m_Title = &Label(plate, "Board Title", "", {-88, y}, {160, 10}, eng::TextAlign::Left);
+        MoveWhenNarrow(*row.m_Title, {2, narrowY}, {192, 10});
         row.m_Value = &Label(plate, "Board Best", "", {50, y}, {80, 10}, eng::TextAlign::Right);
+        MoveWhenNarrow(*row.m_Value, {-10, narrowY - 9});
         row.m_Date = &Label(plate, "Board Date", "", {128, y}, {70, 10}, eng::TextAlign::Right);
+        MoveWhenNarrow(*row.m_Date, {60, narrowY - 9});
     }
-    t_Title.m_LeaderboardsFocus = &BackButton(plate, t_Title, {0, -74});
+    eng::UIButton& back = BackButton(plate, t_Title, {0, -74});
+    MoveWhenNarrow(back, {0, -94});
+    t_Title.m_LeaderboardsFocus = &back;
     t_Title.m_LeaderboardsCanvas = &shown;
 }
 
@@ -370,7 +436,8 @@ void BuildTransitions(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 
     GameObject& transition = Screen(t_Canvas, "Load Transition");
     transition.AddComponent<eng::UIImage>().setColor(eng::Color::black());
-    Label(transition, "Loading", TitleTexts::kLoading, {150, -96}, {70, 10}, eng::TextAlign::Right);
+    MoveWhenNarrow(Label(transition, "Loading", TitleTexts::kLoading, {150, -96}, {70, 10}, eng::TextAlign::Right),
+                   {66, -96});
     t_Title.m_LoadTransition = &transition;
 }
 
@@ -398,7 +465,8 @@ void BuildSounds(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& t_Options) {
     eng::World::ConstructionScope scope(t_World);
     GameObject& canvasObject = t_World.CreateObject("Title Canvas");
-    canvasObject.AddComponent<eng::Canvas>();
+    UseWholePixels(canvasObject.AddComponent<eng::Canvas>());
+    canvasObject.AddComponent<ShapedLayout>();
     GUITitleScreen& title = canvasObject.AddComponent<GUITitleScreen>();
     title.m_GameSceneName = t_Options.m_GameSceneName;
     title.m_IntroSceneName = t_Options.m_IntroSceneName;

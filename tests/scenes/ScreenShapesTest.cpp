@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/TempFolder.hpp"
+#include "app/ContentLoader.hpp"
+#include "core/GameDoors.hpp"
+#include "core/SceneNames.hpp"
+#include "device/AspectRatioWatcher.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIText.hpp"
+#include "scenes/IntroScene.hpp"
+#include "scenes/ResultScenes.hpp"
+#include "scenes/TitleScene.hpp"
+#include "ui/cutscene/GUITutorialCanvas.hpp"
+
+using namespace qm;
+
+namespace {
+
+struct Window {
+    int width;
+    int height;
+    // The picture the scene should get for it.
+    int pictureWidth;
+    int pictureHeight;
+};
+
+// The menus and screens around the game, each opened on its own in a window of every shape,
+// with the screen-shape watcher as the program installs it. Every control and every line of
+// every screen (shown or not) is measured where it would be drawn.
+class ScreenShapes : public ::testing::TestWithParam<Window> {
+protected:
+    eng::World world;
+    qmtest::TempFolder folder;
+
+    void SetUp() override {
+        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        world.service<eng::Device>().setResolution(GetParam().width, GetParam().height);
+        LoadContent(world);
+        AspectRatioWatcher::Install(world);
+        RegisterTitleScene(world, OpenTitleTutorial);
+        RegisterIntroScene(world);
+        RegisterResultScenes(world);
+    }
+    void Open(const char* t_Scene) {
+        ASSERT_TRUE(world.LoadSceneNow(t_Scene));
+        for (int i = 0; i < 3; ++i) {
+            world.Frame(1.0f / 60.0f);
+            world.service<eng::Input>().ClearEdges();
+        }
+    }
+    // The objects right under a canvas's top object are its screens; controls of two screens
+    // never show together.
+    static const eng::GameObject* ScreenOf(const eng::GameObject& t_Object) {
+        const eng::GameObject* object = &t_Object;
+        while (object->parent() != nullptr && object->parent()->parent() != nullptr) object = object->parent();
+        return object;
+    }
+    void ExpectEverythingInsideThePicture(const char* t_Scene) {
+        const eng::Renderer& renderer = world.service<eng::Renderer>();
+        ASSERT_EQ(renderer.width(), GetParam().pictureWidth) << t_Scene << " did not get the screen's shape";
+        ASSERT_EQ(renderer.height(), GetParam().pictureHeight) << t_Scene << " did not get the screen's shape";
+        const eng::PixelRect picture{0, 0, renderer.width(), renderer.height()};
+        const auto inside = [&picture](const eng::PixelRect& t_Rect) {
+            return t_Rect.x >= picture.x && t_Rect.y >= picture.y && t_Rect.x + t_Rect.width <= picture.width &&
+                   t_Rect.y + t_Rect.height <= picture.height;
+        };
+        std::vector<const eng::UIButton*> buttons;
+        for (const eng::UIButton* button : world.FindObjectsOfType<eng::UIButton>(true)) {
+            const eng::RectTransform& rect = *button->gameObject().GetComponent<eng::RectTransform>();
+            // A control that covers the whole page (the cutscene's "next page") is inside by
+            // definition; it must not hide the others from the overlap check.
+            if (rect.anchorMin() != rect.anchorMax()) continue;
+            const eng::PixelRect drawn = rect.pixelRect();
+            EXPECT_TRUE(inside(drawn)) << t_Scene << ": " << button->gameObject().name() << " at " << drawn.x << ","
+                                       << drawn.y << " " << drawn.width << "x" << drawn.height;
+            // One interface pixel per picture pixel: a control drawn smaller than it is laid out
+            // means the canvas shrank for this shape.
+            EXPECT_EQ(static_cast<float>(drawn.width), rect.sizeDelta().x)
+                << t_Scene << ": " << button->gameObject().name();
+            buttons.push_back(button);
+        }
+        for (const eng::UIText* text : world.FindObjectsOfType<eng::UIText>(true)) {
+            if (text->text().empty()) continue;
+            const eng::PixelRect drawn = text->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+            EXPECT_TRUE(inside(drawn)) << t_Scene << ": the line \"" << text->text() << "\" of "
+                                       << text->gameObject().name();
+        }
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+                if (ScreenOf(buttons[a]->gameObject()) != ScreenOf(buttons[b]->gameObject())) continue;
+                const eng::PixelRect r = buttons[a]->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+                const eng::PixelRect s = buttons[b]->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+                // Two controls in the very same place take turns (the tutorial's next and close).
+                if (r.x == s.x && r.y == s.y && r.width == s.width && r.height == s.height) continue;
+                const bool apart =
+                    r.x + r.width <= s.x || s.x + s.width <= r.x || r.y + r.height <= s.y || s.y + s.height <= r.y;
+                EXPECT_TRUE(apart) << t_Scene << ": " << buttons[a]->gameObject().name() << " overlaps "
+                                   << buttons[b]->gameObject().name();
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(ScreenShapes, TheTitleItsScreensAndTheTutorialFitThePicture) {
+    Open(kTitleScreenScene);
+    eng::GameObject* canvas = world.Find("Title Canvas");
+    ASSERT_NE(canvas, nullptr);
+    OpenTitleTutorial(*canvas, {});
+    ExpectEverythingInsideThePicture(kTitleScreenScene);
+}
+
+TEST_P(ScreenShapes, TheIntroFitsThePicture) {
+    Open(kIntroCutsceneScene);
+    ExpectEverythingInsideThePicture(kIntroCutsceneScene);
+}
+
+TEST_P(ScreenShapes, TheResultsFitThePicture) {
+    Open(kGameOverScene);
+    ExpectEverythingInsideThePicture(kGameOverScene);
+}
+
+// An upright phone, a square window, the default wide window and a 4:3 one.
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
+                         ::testing::Values(Window{540, 960, 216, 384}, Window{800, 800, 216, 216},
+                                           Window{1152, 648, 384, 216}, Window{1024, 768, 288, 216}));
