@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectPlacement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -35,13 +36,8 @@ constexpr float kHitThreshold = 0.5f;
 // Dark enough to turn the light face of a control dark on the one-bit picture.
 constexpr eng::Color kPressedTint{110, 110, 110, 255};
 
-RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
-    RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors(t_Anchor, t_Anchor);
-    rect.setPivot(t_Anchor);
-    rect.setAnchoredPosition(t_Position);
-    rect.setSizeDelta(t_Size);
-    return rect;
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
+    return eng::PlaceRect(t_Object, t_Anchor, t_Anchor, t_Position, t_Size);
 }
 
 // A control whose own opaque pixels catch the pointer, and whose face darkens while it is

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectPlacement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -49,19 +50,10 @@ constexpr Vector2 kNarrowTextSize{204, 64};
 constexpr float kNarrowTextTop = -34.0f;
 
 eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
-    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
-    rect.setAnchors(t_Anchor, t_Anchor);
-    rect.setPivot(t_Pivot);
-    rect.setAnchoredPosition(t_Position);
-    rect.setSizeDelta(t_Size);
-    return rect;
+    return eng::PlaceRect(t_Object, t_Anchor, t_Pivot, t_Position, t_Size);
 }
 
-void Stretch(GameObject& t_Object, float t_Inset) {
-    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
-}
+void Stretch(GameObject& t_Object, float t_Inset) { eng::StretchRect(t_Object, t_Inset); }
 
 GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
     return t_Parent.world().CreateObject(t_Name, &t_Parent);

@@ -12,6 +12,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectPlacement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -77,19 +78,10 @@ const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
 }
 
 eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
-    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
-    rect.setAnchors(t_Anchor, t_Anchor);
-    rect.setPivot(t_Pivot);
-    rect.setAnchoredPosition(t_Position);
-    rect.setSizeDelta(t_Size);
-    return rect;
+    return eng::PlaceRect(t_Object, t_Anchor, t_Pivot, t_Position, t_Size);
 }
 
-void Stretch(GameObject& t_Object) {
-    eng::RectTransform& rect = t_Object.AddComponent<eng::RectTransform>();
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({0, 0});
-}
+void Stretch(GameObject& t_Object) { eng::StretchRect(t_Object); }
 
 eng::UIText& Text(GameObject& t_Parent, const char* t_Name, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
                   Vector2 t_Size, eng::TextAlign t_Align) {

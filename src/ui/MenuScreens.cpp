@@ -11,6 +11,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectPlacement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -54,20 +55,11 @@ const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
     return t_World.service<eng::SpriteLibrary>().Get(t_Name);
 }
 
-RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
-    RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors(t_Anchor, t_Anchor);
-    rect.setPivot({0.5f, 0.5f});
-    rect.setAnchoredPosition(t_Position);
-    rect.setSizeDelta(t_Size);
-    return rect;
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
+    return eng::PlaceRect(t_Object, t_Anchor, {0.5f, 0.5f}, t_Position, t_Size);
 }
 
-void Stretch(GameObject& t_Object, float t_Inset) {
-    RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
-}
+void Stretch(GameObject& t_Object, float t_Inset) { eng::StretchRect(t_Object, t_Inset); }
 
 eng::UIText& Label(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
                    Vector2 t_Size) {

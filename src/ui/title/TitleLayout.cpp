@@ -12,6 +12,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectPlacement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -74,13 +75,8 @@ GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
     return t_Parent.world().CreateObject(t_Name, &t_Parent);
 }
 
-RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
-    RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors(t_Anchor, t_Anchor);
-    rect.setPivot({0.5f, 0.5f});
-    rect.setAnchoredPosition(t_Position);
-    rect.setSizeDelta(t_Size);
-    return rect;
+eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
+    return eng::PlaceRect(t_Object, t_Anchor, {0.5f, 0.5f}, t_Position, t_Size);
 }
 
 // The narrow places of the title's screens, kept on the title's canvas.
@@ -112,11 +108,7 @@ void NarrowPlate(GameObject& t_Plate, const char* t_Sprite, Vector2 t_Size) {
     Shape(t_Plate).Swap(*t_Plate.GetComponent<eng::UIImage>(), Sprite(t_Plate.world(), t_Sprite));
 }
 
-void Stretch(GameObject& t_Object) {
-    RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({0, 0});
-}
+void Stretch(GameObject& t_Object) { eng::StretchRect(t_Object); }
 
 // A screen: an empty group over the whole canvas, hidden until the controller shows it.
 GameObject& Screen(GameObject& t_Parent, const std::string& t_Name) {
