@@ -205,6 +205,7 @@ try {
   await waitForLog(phoneLog, '[GameMaster:SaveState()]', 'the game scene saves its first day');
   check(true, `taps start a run from the title${withIntro ? ', the intro skipped with its Skip' : ''}`);
   await sleep(1500);
+  const paceInGame = await phone.evaluate(() => ({...window.qmStats, firstPicture: null}));
   const before = await phone.evaluate(() => window.qmPicture());
   // The pad's right arrow, held for a moment, then let go.
   await tap(phone, 46, 184, 300);
@@ -250,6 +251,12 @@ try {
   await sleep(1500);
   const shot = await picture();
   keep('phone-after-shot', shot);
+  const paceAfter = await phone.evaluate(() => window.qmStats);
+  const gameFrames = paceAfter.frames - paceInGame.frames;
+  figures.gameFrames = gameFrames;
+  figures.gameMeanFrameMs = +((paceAfter.totalMs - paceInGame.totalMs) / Math.max(1, gameFrames)).toFixed(3);
+  console.log(`web_browser_test: measure a frame of the game scene ${figures.gameMeanFrameMs} ms on average ` +
+              `(${gameFrames} frames of a step, aim and a shot, on a phone's canvas)`);
   const noise = await differingPixels(phone, await around(aiming), await around(stillAiming));
   const turn = await differingPixels(phone, await around(stillAiming), await around(turned));
   check(turn > noise, `a second finger on the pad turns the aim while the first holds fire (${turn} pixels by the player changed, ${noise} without it)`);

@@ -25,7 +25,7 @@ bash "$here/scripts/web.sh" >/dev/null || fail "the site did not build: run 'bas
 work="$build/browser-test"
 mkdir -p "$work"
 if [ ! -d "$work/node_modules/puppeteer-core" ]; then
-  (cd "$work" && npm init -y >/dev/null && npm install --no-audit --no-fund puppeteer-core@22 >npm.log 2>&1) || {
+  (cd "$work" && npm init -y >/dev/null && npm install --no-audit --no-fund puppeteer-core@22.15.0 >npm.log 2>&1) || {
     tail -20 "$work/npm.log" >&2
     fail "npm could not install puppeteer-core (above: the end of $work/npm.log); is the registry reachable?"
   }
