@@ -267,6 +267,28 @@ try {
   const audioAfter = await phone.evaluate(() => window.qmAudioState());
   check(audioAfter === 'running', `the sound starts on the first tap (before: ${audioBefore}, after: ${audioAfter})`);
 
+  // The phone turned upright and back, after the scene changes from the title: the game lays
+  // out for each shape (an upright picture, then a sideways one again) and nothing breaks.
+  const pictureShape = () => phone.evaluate(() => {
+    const b = window.qmPictureBox();
+    return b.pictureWidth > b.pictureHeight ? 'sideways' : 'upright';
+  });
+  const waitForShape = async (shape, what) => {
+    const until = Date.now() + 10000;
+    while (Date.now() < until) {
+      if ((await pictureShape()) === shape) return;
+      await sleep(100);
+    }
+    throw new Stuck(`${what}: the picture is not ${shape} within 10 s`);
+  };
+  await phone.setViewport({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await waitForShape('upright', 'the phone turned upright in the game');
+  await sleep(500);
+  keep('phone-turned-upright', await picture());
+  await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await waitForShape('sideways', 'the phone turned back sideways');
+  check(true, 'the game turns with the phone, upright and back, after the scenes before it are gone');
+
   // 4: a tab in front hides the page: the game hears of the pause at once, not when it comes back.
   const other = await browser.newPage();
   await other.bringToFront();
