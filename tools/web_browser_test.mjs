@@ -2,7 +2,8 @@
 // hands over where everything is). Checks, in order:
 //   1. on a desktop-sized page the first frame (the title) is the native headless build's first
 //      frame of the same scene and seed, pixel for pixel; start-up to that frame is measured;
-//      no on-screen controls show with a keyboard and a mouse;
+//      no on-screen controls show with a keyboard and a mouse, and the keyboard plays (Return
+//      leaves the splash, Escape closes the first-start tutorial);
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
@@ -149,7 +150,9 @@ const deskLog = [];
 const phoneLog = [];
 try {
   // 1 and 2: a desktop window the size of the native headless screen, at the title.
-  const desk = await browser.newPage();
+  // In a context of its own, so that the tutorial it sees leaves the phone's first start as new.
+  const deskContext = await browser.createBrowserContext();
+  const desk = await deskContext.newPage();
   watch(desk, deskLog);
   await desk.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
   await desk.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
@@ -171,8 +174,19 @@ try {
   // Figures, not checks: the targets (start-up under 1 s, a frame under 2 ms) are read from them.
   console.log(`web_browser_test: measure start-up to the first frame ${figures.startupToFirstFrameMs} ms, ` +
               `a frame ${figures.meanFrameMs} ms on average (worst ${figures.worstFrameMs} ms)`);
-  await desk.close();
-
+  // The keyboard reaches the game: Return leaves the splash for the first start's tutorial and
+  // Escape closes it.
+  await desk.keyboard.press('Enter');
+  await sleep(600);
+  await desk.keyboard.press('Escape');
+  await waitForLog(deskLog, '[GUITutorialCanvas:Close]', 'Return, then Escape, on the desktop title', 5000);
+  check(true, 'the keyboard leaves the splash and closes the tutorial');
+  await deskContext.close();
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
   // 3: a phone held sideways, touch only, from the title into the game as a player goes.
   // Points are the game's picture pixels of the sideways layout (384 x 216, centre 192, 108).
   const phone = await browser.newPage();
