@@ -1,6 +1,5 @@
 // quellmoor: parses the command line, picks the platform, registers the scenes and runs.
 
-#include <functional>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,7 +7,6 @@
 #include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
-#include "audio/SoundMaster.hpp"
 #include "engine/app/Application.hpp"
 #if defined(QM_WEB_PAGE)
 #include "engine/platform/web/WebPlatform.hpp"
@@ -21,26 +19,15 @@
 #include "scenes/PlaceholderScene.hpp"
 #include "scenes/ResultScenes.hpp"
 #include "scenes/TitleScene.hpp"
-#include "services/AchievementMaster.hpp"
-#include "ui/cutscene/GUITutorialCanvas.hpp"
 
 namespace {
-
-// The first-start tutorial of the title, with the doors it reports through: the TLDR achievement
-// and the page-turn sound. Both coordinators outlive scene loads and exist once the title is up.
-void OpenTutorial(eng::GameObject& t_Parent, std::function<void()> t_OnClosed) {
-    qm::GameDoors doors;
-    doors.m_AchievementMaster = qm::AchievementMaster::Front();
-    if (qm::SoundMaster::m_Instance) doors.m_SoundMaster = *qm::SoundMaster::m_Instance;
-    qm::ShowTutorial(t_Parent, doors, std::move(t_OnClosed));
-}
 
 void RegisterScenes(eng::World& t_World) {
     qm::RegisterPlaceholderScene(t_World);
     qm::RegisterMainScene(t_World);
     qm::RegisterIntroScene(t_World);
     qm::RegisterResultScenes(t_World);
-    qm::RegisterTitleScene(t_World, OpenTutorial);
+    qm::RegisterTitleScene(t_World, qm::OpenTitleTutorial);
 }
 
 }  // namespace

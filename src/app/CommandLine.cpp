@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Compat.hpp"
@@ -138,6 +139,10 @@ const std::vector<OptionEntry>& Table() {
          Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
         {"--touch", "", "show the on-screen controls (play them with the mouse)", Flag(&Options::touch)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
+        {"--record", "FILE", "record a new run: every input with its frame, and the seed, class and version, into FILE",
+         Text(&Options::record)},
+        {"--replay", "FILE", "play a recording back (headless or in a window); both print the run's result line",
+         Text(&Options::replay)},
     };
     return table;
 }
@@ -201,6 +206,25 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
         return Fail("--runs needs --autoplay and --headless");
     if (options.runs > 1 && options.quitAfterDay > 0)
         return Fail("--runs plays whole runs; it cannot be used with --quit-after-day");
+    if (!options.replay.empty()) {
+        // Whatever else shapes the run comes from the recording.
+        const std::pair<bool, const char*> clashes[] = {
+            {!options.record.empty(), "--record"},
+            {!options.inputScript.empty(), "--input"},
+            {options.seed.has_value(), "--seed"},
+            {!options.playerClass.empty(), "--class"},
+            {options.startDay != 1, "--start-day"},
+            {options.autoplay, "--autoplay"},
+            {options.touch, "--touch"},
+            {options.quitAfterDay > 0, "--quit-after-day"},
+        };
+        for (const auto& [given, name] : clashes)
+            if (given)
+                return Fail(
+                    std::string("--replay takes the seed, the class and the input from the recording; leave out ") +
+                    name);
+    }
+    if (!options.record.empty() && options.runs > 1) return Fail("--record records one run; leave out --runs");
     if (options.windowWidth > 0 && options.scale > 0)
         return Fail("--window and --scale both set the window's size; give one of them");
     if (options.screenshotEvery > 0 && options.screenshot.empty())
@@ -228,5 +252,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() { return std::string("quellmoor ") + QM_VERSION + "\n"; }
+
+std::string_view VersionNumber() { return QM_VERSION; }
 
 }  // namespace qm

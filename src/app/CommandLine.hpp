@@ -34,6 +34,8 @@ struct Options {
     int startDay = 1;
     bool touch = false;
     bool quiet = false;
+    std::string record;  // --record FILE: write the run's input there
+    std::string replay;  // --replay FILE: play a recorded run back
 };
 
 struct CommandLine {
@@ -52,5 +54,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments);
 // Every option, one line each.
 std::string HelpText();
 std::string VersionText();
+// The version alone ("0.1.0"): recordings name it, and only the same version replays them.
+std::string_view VersionNumber();
 
 }  // namespace qm

@@ -3,10 +3,15 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
+#include "app/FullscreenPreference.hpp"
+#include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
 #include "device/DeviceTools.hpp"
@@ -16,6 +21,8 @@
 #include "engine/base/Random.hpp"
 #include "engine/platform/ContentFolder.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/RecordingPlatform.hpp"
+#include "engine/platform/ReplayPlatform.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/DataPaths.hpp"
@@ -38,12 +45,16 @@ eng::ApplicationSettings LoopSettings(const Options& o) {
     s.finalScreenshot = o.screenshot;
     s.screenshotEvery = o.screenshotEvery;
     if (o.fps) s.frameRateOverride = *o.fps;
+    // Headless, a picture is only wanted for screenshots and sound only for a WAV.
+    s.drawFrames = !o.headless || !o.screenshot.empty();
+    s.mixSound = !o.headless || !o.wav.empty();
     return s;
 }
 
-// Builds the headless platform from the options; null with t_Error set on failure.
-std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth, int t_PictureHeight,
-                                            std::string& t_Error) {
+// Builds the headless platform from the options (its input from --input or the recording
+// played back); null with t_Error set on failure.
+std::unique_ptr<eng::HeadlessPlatform> OpenHeadless(const Options& o, const eng::InputScript* t_Replay,
+                                                    int t_PictureWidth, int t_PictureHeight, std::string& t_Error) {
     eng::HeadlessSettings settings;
     const int scale = o.scale > 0 ? o.scale : 3;
     settings.screenSize = o.windowWidth > 0 ? eng::Vector2Int{o.windowWidth, o.windowHeight}
@@ -61,6 +72,7 @@ std::unique_ptr<eng::Platform> OpenHeadless(const Options& o, int t_PictureWidth
         script->ReportErrors();
         platform->SetScript(std::move(*script));
     }
+    if (t_Replay) platform->SetScript(*t_Replay);
     if (!o.wav.empty() && !platform->OpenWav(o.wav)) {
         t_Error = "cannot write the sound to \"" + o.wav + "\"";
         return nullptr;
@@ -102,8 +114,72 @@ std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     return t_Hooks.firstScene;
 }
 
+// Reads the recording --replay names and takes the run's seed, class and start from its header;
+// the script to play comes back in t_Script. Returns 0, or the exit status after the message.
+int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
+    const std::string& path = t_Options.replay;
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
+        t_Err << "quellmoor: cannot read the recording \"" << path << "\"\n";
+        return 1;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string why;
+    const auto header = RecordingHeader::Read(text.str(), why);
+    if (!header) {
+        t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
+        return 2;
+    }
+    if (header->version != VersionNumber()) {
+        t_Err << "quellmoor: the recording \"" << path << "\" was made by version " << header->version
+              << " of the game; this is version " << VersionNumber()
+              << ", which plays the same input differently, so it does not replay it\n";
+        return 2;
+    }
+    t_Options.seed = header->seed;
+    t_Options.playerClass = header->playerClass;
+    if (!header->scene.empty()) t_Options.scene = header->scene;
+    t_Options.startDay = header->startDay;
+    t_Options.touch = header->touch;
+    t_Options.autoplay = header->autoplay;
+    std::string events = text.str();
+    eng::InputScript script = eng::InputScript::Parse(events, path);
+    script.ReportErrors();
+    // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
+    // person's replay would then idle for ever. The built-in player's run ends by itself.
+    const auto& played = script.events();
+    if (!header->autoplay && (played.empty() || played.back().kind != eng::ScriptEvent::Kind::Quit)) {
+        const long end = played.empty() ? 1 : played.back().frame + 1;
+        eng::Log::Warning("[Replay] \"" + path +
+                          "\" has no end (the recorded run may have crashed); the replay stops at frame " +
+                          std::to_string(end) + ", after its last input.");
+        if (!events.empty() && events.back() != '\n') events += '\n';
+        events += std::to_string(end) + " quit\n";
+        script = eng::InputScript::Parse(events, path);
+    }
+    t_Script = std::move(script);
+    return 0;
+}
+
+// What the recording of this run says about it besides its input.
+RecordingHeader HeaderOf(const Options& o, const std::string& t_FirstScene) {
+    RecordingHeader header;
+    header.version = std::string(VersionNumber());
+    header.seed = *o.seed;
+    header.playerClass = o.playerClass;
+    header.scene = t_FirstScene;
+    header.startDay = o.startDay;
+    header.touch = o.touch;
+    header.autoplay = o.autoplay;
+    return header;
+}
+
 // One run of the program with these options; fills t_Report when the run was watched.
-int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, std::ostream& t_Err) {
+int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
+            std::ostream& t_Err) {
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
     eng::Application& app = *owned;
     eng::World& world = app.world();
@@ -118,8 +194,11 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     const eng::Renderer& renderer = world.service<eng::Renderer>();
     std::string error;
     std::unique_ptr<eng::Platform> platform;
+    eng::HeadlessPlatform* headless = nullptr;
     if (o.headless) {
-        platform = OpenHeadless(o, renderer.width(), renderer.height(), error);
+        auto opened = OpenHeadless(o, t_Replay, renderer.width(), renderer.height(), error);
+        headless = opened.get();
+        platform = std::move(opened);
     } else if (t_Hooks.openWindow) {
         eng::WindowOptions window;
         window.pictureWidth = renderer.width();
@@ -129,8 +208,20 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
         window.windowHeight = o.windowHeight;
         window.fullscreen = o.fullscreen;
         platform = t_Hooks.openWindow(window, error);
+        if (platform && t_Replay) platform = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
     } else {
         error = "this build has no window; run with --headless";
+    }
+    eng::RecordingPlatform* recorder = nullptr;
+    if (platform && !o.record.empty()) {
+        if (auto out = eng::RecordingPlatform::OpenFile(o.record, error)) {
+            auto recording = std::make_unique<eng::RecordingPlatform>(std::move(platform), std::move(out));
+            recording->WriteHeader(HeaderOf(o, first).Lines());
+            recorder = recording.get();
+            platform = std::move(recording);
+        } else {
+            platform.reset();
+        }
     }
     if (!platform) {
         t_Err << "quellmoor: " << error << "\n";
@@ -154,27 +245,38 @@ int RunOnce(const Options& o, const LaunchHooks& t_Hooks, RunReport& t_Report, s
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;
     if (const auto chosen = ParsePlayerClass(o.playerClass)) run.m_PlayerClass = *chosen;
-    // A chosen class or a later start day opens a new run; otherwise the stored run resumes.
-    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1 || o.runs > 1;
+    // A chosen class or a later start day opens a new run; otherwise the stored run resumes. A
+    // recording (and its replay) is always of a new run: a stored one is not in the file.
+    const bool recorded = !o.record.empty() || t_Replay != nullptr;
+    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1 || o.runs > 1 || recorded;
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
-    app.setAudioFeed(
-        [&world](float* t_Stereo, int t_Frames) { world.service<eng::AudioMixer>().Mix(t_Stereo, t_Frames); });
+    app.setAudioFeed([&world](float* t_Stereo, int t_Frames) {
+        eng::AudioMixer& mixer = world.service<eng::AudioMixer>();
+        if (t_Stereo)
+            mixer.Mix(t_Stereo, t_Frames);
+        else
+            mixer.Advance(t_Frames);
+    });
     AutoplayOptions& autoplay = world.service<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
-    autoplay.m_WatchRun = o.autoplay;
+    autoplay.m_WatchRun = o.autoplay || recorded;
     autoplay.m_QuitAfterDay = o.quitAfterDay;
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     InstallDeviceTools(world);
+    InstallFullscreenPreference(world);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
-    // A WAV that could not be finished is a failed run, not a quiet one.
-    if (auto* headless = dynamic_cast<eng::HeadlessPlatform*>(app.platform()); headless && !headless->CloseWav())
+    // A WAV or a recording that could not be finished is a failed run, not a quiet one.
+    if (headless && !headless->CloseWav()) status = 1;
+    if (recorder && !recorder->Finish()) {
+        t_Err << "quellmoor: the recording \"" << o.record << "\" could not be written completely\n";
         status = 1;
+    }
     t_Report = world.service<RunReport>();
     return status;
 }
@@ -199,8 +301,12 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     }
     Options options = command.options;
     eng::Log::SetMinimumLevel(options.quiet ? eng::LogLevel::Warning : eng::LogLevel::Info);
+    std::optional<eng::InputScript> replay;
+    if (!options.replay.empty())
+        if (const int status = LoadReplay(options, replay, t_Err); status != 0) return status;
     if (!options.seed) options.seed = ClockSeed();
-    const bool printsResult = options.autoplay;
+    const bool recorded = !options.record.empty() || replay.has_value();
+    const bool printsResult = options.autoplay || recorded;
 
     int status = 0;
     int wins = 0;
@@ -211,7 +317,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         Options one = options;
         one.seed = firstSeed + static_cast<std::uint64_t>(i);
         std::unique_ptr<ScratchFolder> scratch;
-        if (options.autoplay && options.dataDir.empty()) {
+        if ((options.autoplay || recorded) && options.dataDir.empty()) {
             scratch = std::make_unique<ScratchFolder>();
             if (scratch->path().empty()) {
                 t_Err << "quellmoor: cannot make a folder for the autoplayed run's saves; give one with --data-dir\n";
@@ -221,17 +327,18 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         }
         RunReport report;
         const double cpuStart = CpuSeconds();
-        const int runStatus = RunOnce(one, t_Hooks, report, t_Err);
+        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;
-        if (!printsResult || !report.Ended() || report.m_End == RunReport::End::Quit) continue;
+        // A recorded run that was stopped prints where it stood, for its replay to compare.
+        if (!printsResult || !report.Ended() || (report.m_End == RunReport::End::Quit && !recorded)) continue;
         t_Out << report.ToJson(cpu) << "\n" << std::flush;
         if (report.m_End == RunReport::End::Win)
             ++wins;
         else if (report.m_End == RunReport::End::Dead)
             ++deaths;
-        else
+        else if (report.m_End != RunReport::End::Quit)
             status = 1;
     }
     if (options.runs > 1) t_Out << Summary(options.runs, wins, deaths, cpuTotal) << "\n";

@@ -29,12 +29,16 @@ void Autoplayer::Update() {
     GameMaster* run = GameMaster::m_Instance;
     if (run == nullptr || run->IsGameOver()) return;
 
-    if (GUICarMenu* car = world().FindObjectOfType<GUICarMenu>(); car && car->Visible()) {
-        AnswerCarPrompt(*car);
+    // The menus belong to the game scene, as the built-in player does: looked up once, they
+    // stay for as long as it plays. A search of every object each frame was most of its cost.
+    if (m_CarMenu == nullptr) m_CarMenu = world().FindObjectOfType<GUICarMenu>(true);
+    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
+    if (m_CarMenu && m_CarMenu->gameObject().activeInHierarchy() && m_CarMenu->Visible()) {
+        AnswerCarPrompt(*m_CarMenu);
         return;
     }
-    if (GUIUpgradeMenuV2* menu = world().FindObjectOfType<GUIUpgradeMenuV2>(true); menu && menu->MenuActive()) {
-        AnswerUpgradeMenu(*menu);
+    if (m_UpgradeMenu && m_UpgradeMenu->MenuActive()) {
+        AnswerUpgradeMenu(*m_UpgradeMenu);
         return;
     }
     m_MenuClicks = 0;

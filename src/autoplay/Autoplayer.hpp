@@ -44,6 +44,8 @@ private:
     void PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterController2D& t_Controller);
     void Forget();
 
+    GUICarMenu* m_CarMenu = nullptr;
+    GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
     enum class Doing { Nothing, Aiming, Skipping };
     Doing m_Doing = Doing::Nothing;
     Vector2Int m_AimDirection{0, 0};

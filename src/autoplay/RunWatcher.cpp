@@ -70,8 +70,9 @@ void RunWatcher::LateUpdate() {
         return;
     }
 
-    const auto* menu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
-    if (run->m_RoundsTaken != m_LastRound || (menu && menu->MenuActive())) {
+    // Looked up once: the menu lives as long as the game scene, and so does the watcher.
+    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
+    if (run->m_RoundsTaken != m_LastRound || (m_UpgradeMenu && m_UpgradeMenu->MenuActive())) {
         m_LastRound = run->m_RoundsTaken;
         m_QuietFrames = 0;
     } else if (options.m_Autoplay && ++m_QuietFrames > options.m_StallFrames) {
@@ -79,6 +80,15 @@ void RunWatcher::LateUpdate() {
                         std::to_string(run->GetDay()) + "; the run is stuck. " + Describe(*run));
         Report(*run, RunReport::End::Stall);
     }
+}
+
+void RunWatcher::OnApplicationQuit() {
+    // A watched run that the program leaves half way (a closed window, a frame limit, the end of
+    // a recording) reports where it stood.
+    GameMaster* run = GameMaster::m_Instance;
+    if (run == nullptr || world().service<RunReport>().Ended() || !world().service<AutoplayOptions>().m_WatchRun)
+        return;
+    Report(*run, RunReport::End::Quit);
 }
 
 void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {

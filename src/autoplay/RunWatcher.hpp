@@ -13,17 +13,20 @@
 namespace qm {
 
 class GameMaster;
+class GUIUpgradeMenuV2;
 
 class RunWatcher : public eng::Component {
 public:
     static constexpr const char* kPlayedFramesKey = "Played_Frames";
 
     void LateUpdate() override;
+    void OnApplicationQuit() override;
 
 private:
     void Report(GameMaster& t_Run, RunReport::End t_End);
     void Restore(const GameMaster& t_Run);
 
+    const GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
     bool m_Restored = false;
     long m_Frames = 0;
     int m_LastRound = -1;

@@ -16,7 +16,8 @@ inline constexpr const char* kScreenshake = "Screenshake";
 inline constexpr const char* kFollowMode = "Follow_Mode";
 // Target frame rate 30 ... 120 (the graphics controller).
 inline constexpr const char* kFrameRate = "Frame_Rate";
-// Full screen on (1) or off (0) on the desktop (the options menu).
+// Full screen on (1) or off (0) on the desktop (the options menu's box, and F11 or Alt+Enter
+// through FullscreenPreference).
 inline constexpr const char* kFullscreen = "Fullscreen";
 // The palette shown in place of the week's, by palette name; empty or absent: the week's own.
 inline constexpr const char* kPalette = "Palette";

@@ -60,6 +60,14 @@ inline constexpr const char* kCarLocked = "CarItem_Locked";
 namespace Actors {
 inline constexpr const char* kPositionSuffix = "_Position";
 inline constexpr const char* kHealthSuffix = "_Health";
+// The Actors file's own: the names of the living enemies in the order they entered the level,
+// one per line, so that a resumed level hands out the turns in the same order.
+inline constexpr const char* kTurnOrder = "Turn_Order";
+// After every pool entry's name, living or not: what its brain carries from one spawn of the entry
+// to the next (a spawn leaves it as it was), so that a resumed week's enemies decide as before.
+inline constexpr const char* kAlertedSuffix = "_Alerted";
+inline constexpr const char* kHuntingTurnsSuffix = "_Hunting_Turns";
+inline constexpr const char* kDirectionSuffix = "_Direction";
 }  // namespace Actors
 
 // The Player file: the class, the player data, the gun.
@@ -98,6 +106,9 @@ inline constexpr const char* kKilledBy = "Killed_By";
 // The Upgrades file: uses left, after an upgrade's name.
 namespace Upgrades {
 inline constexpr const char* kUsesSuffix = "_Upgrade";
+// The names of the upgrades still on offer, one per line, in the order the last menu left them:
+// each menu shuffles on from that order, so a resumed run offers what the unbroken one would.
+inline constexpr const char* kOfferOrder = "Offer_Order";
 }  // namespace Upgrades
 
 // The Save file (the profile): after a class's name, and the first-start flags.

@@ -15,8 +15,11 @@ enum class RunSaveVersion : int {
     VERSIONED = 2,     // the Game file names its version under "Save_Version"
     SAVE_POINT = 3,    // every run file names its version and its save point ("Save_Point")
     RANDOM_STATE = 4,  // the Game file keeps the run's seed and its rules' random stream ("Seed", "Rules_Random")
+    TURN_ORDER = 5,    // the Actors file keeps the enemies' order of entry ("Turn_Order") and what every pool
+                       // entry's brain carries between spawns ("_Alerted", "_Hunting_Turns", "_Direction");
+                       // the Upgrades file the order of the upgrades on offer ("Offer_Order")
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::RANDOM_STATE;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::TURN_ORDER;
 
 }  // namespace qm

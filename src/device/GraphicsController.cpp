@@ -1,6 +1,9 @@
 #include "device/GraphicsController.hpp"
 
+#include <string>
+
 #include "core/PreferenceKeys.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -27,7 +30,12 @@ void GraphicsController::CacheState() {
 }
 
 void GraphicsController::LoadState() {
-    SetFrameRate(world().service<eng::Storage>().preferences().GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate));
+    const int stored =
+        world().service<eng::Storage>().preferences().GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
+    if (stored != ClampFrameRate(stored))
+        eng::Log::Warning("[GraphicsController:LoadState] The stored frame rate " + std::to_string(stored) +
+                          " lies outside 30 to 120; using " + std::to_string(ClampFrameRate(stored)) + ".");
+    SetFrameRate(stored);
 }
 
 }  // namespace qm

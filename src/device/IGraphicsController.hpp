@@ -1,7 +1,8 @@
 #pragma once
 // The graphics controller's door (GraphicsController): the frame rate the game runs at. The
-// options menu's frame-rate buttons set it and read it back to show the chosen one. The null
-// object keeps the default rate and changes nothing (a scene or test without a controller).
+// options menu's frame-rate buttons set it and read it back to show the chosen one; the title
+// applies the stored one again each time it opens. The null object keeps the default rate and
+// changes nothing (a scene or test without a controller).
 
 namespace qm {
 
@@ -17,6 +18,8 @@ public:
     // Clamps to 30 ... 120, makes it the target frame rate and remembers it in the settings.
     virtual void SetFrameRate(int t_FrameRate) = 0;
     virtual int GetFrameRate() const = 0;
+    // Reads "Frame_Rate" and applies it as SetFrameRate does (clamped and written back).
+    virtual void LoadState() = 0;
 
     static int ClampFrameRate(int t_FrameRate) {
         if (t_FrameRate > kMaximumFrameRate) return kMaximumFrameRate;
@@ -29,6 +32,7 @@ class NullGraphicsController : public IGraphicsController {
 public:
     void SetFrameRate(int) override {}
     int GetFrameRate() const override { return kDefaultFrameRate; }
+    void LoadState() override {}
 };
 
 inline IGraphicsController& IGraphicsController::Null() {

@@ -1,11 +1,15 @@
 #include "enemies/EnemyMaster.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/LevelData.hpp"
+#include "core/SaveKeys.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "enemies/EnemyPooler.hpp"
 #include "enemies/PooledEnemy.hpp"
+#include "enemies/SearchingBrain.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -20,6 +24,40 @@ std::string Written(Vector2 t_Position) {
     std::ostringstream text;
     text << t_Position;
     return text.str();
+}
+
+// What a spawn leaves of an entry's brain, kept for every entry of the pools.
+void CacheBrain(eng::SaveStore& t_Store, const EnemyCharacter& t_Enemy) {
+    const auto* brain = dynamic_cast<const SearchingBrain*>(t_Enemy.m_EnemyBrain);
+    if (brain == nullptr) return;
+    const std::string& name = t_Enemy.gameObject().name();
+    const Vector2Int facing = brain->m_CurrentDirection;
+    t_Store.Write(name + SaveKeys::Actors::kAlertedSuffix, brain->m_Alerted, EnemyMaster::kActorsFile,
+                  eng::Location::Cache);
+    t_Store.Write(name + SaveKeys::Actors::kHuntingTurnsSuffix, brain->m_HuntingModeTurns, EnemyMaster::kActorsFile,
+                  eng::Location::Cache);
+    t_Store.Write(name + SaveKeys::Actors::kDirectionSuffix,
+                  eng::Vector3{static_cast<float>(facing.x), static_cast<float>(facing.y), 0.0f},
+                  EnemyMaster::kActorsFile, eng::Location::Cache);
+}
+
+// A run stored before these keys existed leaves the fresh brain as it is.
+void LoadBrain(const eng::SaveStore& t_Store, EnemyCharacter& t_Enemy) {
+    auto* brain = dynamic_cast<SearchingBrain*>(t_Enemy.m_EnemyBrain);
+    if (brain == nullptr) return;
+    const std::string& name = t_Enemy.gameObject().name();
+    const std::string file = EnemyMaster::kActorsFile;
+    brain->m_Alerted = t_Store.Read<bool>(name + SaveKeys::Actors::kAlertedSuffix, brain->m_Alerted, file);
+    brain->m_HuntingModeTurns =
+        t_Store.Read<int>(name + SaveKeys::Actors::kHuntingTurnsSuffix, brain->m_HuntingModeTurns, file);
+    const eng::Vector3 facing =
+        t_Store.Read<eng::Vector3>(name + SaveKeys::Actors::kDirectionSuffix,
+                                   eng::Vector3{static_cast<float>(brain->m_CurrentDirection.x),
+                                                static_cast<float>(brain->m_CurrentDirection.y), 0.0f},
+                                   file);
+    const Vector2Int direction = ToTile(Vector2(facing.x, facing.y));
+    // Only a step along the grid (or none) is a direction.
+    if (std::abs(direction.x) + std::abs(direction.y) <= 1) brain->m_CurrentDirection = direction;
 }
 
 const char* IndexKey(EnemyType t_Type) {
@@ -152,17 +190,72 @@ void EnemyMaster::CacheState() {
         if (pool == nullptr) continue;
         pool->CacheState();
         store.Write<int>(IndexKey(type), pool->m_CurrentObjIdx, kActorsFile, eng::Location::Cache);
+        for (std::size_t i = 0; i < pool->m_PooledObjs.size(); ++i)
+            if (const PooledEnemy* entry = pool->Entry(i); entry && entry->GetEnemyCharacter())
+                CacheBrain(store, *entry->GetEnemyCharacter());
     }
+    // The pools cache their entries pool by pool; the round order is the order of entry into
+    // the level, which the run controller keeps.
+    std::string order;
+    for (const Character* character : m_Doors.m_GameMaster->GetLevelCharacters()) {
+        const auto* enemy = dynamic_cast<const EnemyCharacter*>(character);
+        if (enemy == nullptr || enemy->IsDead() || enemy->GetHealthPoints() <= 0) continue;
+        order += enemy->gameObject().name();
+        order += '\n';
+    }
+    store.Write(SaveKeys::Actors::kTurnOrder, order, kActorsFile, eng::Location::Cache);
+}
+
+std::vector<PooledEnemy*> EnemyMaster::StoredEntriesInTurnOrder() const {
+    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    std::vector<PooledEnemy*> stored;
+    for (const EnemyPooler* pool : Pools()) {
+        if (pool == nullptr) continue;
+        for (std::size_t i = 0; i < pool->m_PooledObjs.size(); ++i) {
+            PooledEnemy* entry = pool->Entry(i);
+            const EnemyCharacter* enemy = entry ? entry->GetEnemyCharacter() : nullptr;
+            if (enemy && store.KeyExists(enemy->HealthKey(), kActorsFile)) stored.push_back(entry);
+        }
+    }
+    // A run stored before the order was kept has none: its enemies come back pool by pool.
+    if (!store.KeyExists(SaveKeys::Actors::kTurnOrder, kActorsFile)) return stored;
+    const std::string order = store.Read<std::string>(SaveKeys::Actors::kTurnOrder, kActorsFile);
+    std::vector<PooledEnemy*> ordered;
+    std::size_t start = 0;
+    while (start < order.size()) {
+        const std::size_t end = std::min(order.find('\n', start), order.size());
+        const std::string name = order.substr(start, end - start);
+        start = end + 1;
+        const auto found = std::find_if(stored.begin(), stored.end(),
+                                        [&name](const PooledEnemy* e) { return e->gameObject().name() == name; });
+        if (found == stored.end()) {
+            if (!name.empty())
+                eng::Log::Warning("[EnemyMaster:LoadState] The round order names \"" + name +
+                                  "\", which is not a stored enemy of this week; it is left out.");
+            continue;
+        }
+        ordered.push_back(*found);
+        stored.erase(found);
+    }
+    // Entries stored but missing from the order follow, pool by pool.
+    ordered.insert(ordered.end(), stored.begin(), stored.end());
+    return ordered;
 }
 
 void EnemyMaster::LoadState() {
     const eng::SaveStore& store = world().service<eng::Storage>().save();
+    if (!store.FileExists(kActorsFile, eng::Location::File)) return;
+    for (const EnemyPooler* pool : Pools()) {
+        if (pool == nullptr) continue;
+        for (std::size_t i = 0; i < pool->m_PooledObjs.size(); ++i)
+            if (PooledEnemy* entry = pool->Entry(i); entry && entry->GetEnemyCharacter())
+                LoadBrain(store, *entry->GetEnemyCharacter());
+    }
+    for (PooledEnemy* entry : StoredEntriesInTurnOrder()) entry->LoadState();
     for (const EnemyType type : {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL}) {
         EnemyPooler* pool = PoolOf(type);
         if (pool == nullptr) continue;
-        pool->LoadState();
-        if (!store.FileExists(kActorsFile, eng::Location::File) || !store.KeyExists(IndexKey(type), kActorsFile))
-            continue;
+        if (!store.KeyExists(IndexKey(type), kActorsFile)) continue;
         const int index = store.Read<int>(IndexKey(type), kActorsFile);
         // An index past the pool wraps at the next spawn, as the pool's own rotation does.
         pool->m_CurrentObjIdx = index >= 0 ? index : 0;

@@ -8,7 +8,8 @@
 //
 // Its own keys, in the Actors file beside the enemies' position and health, are the pools'
 // rotation indices, so that a resumed day hands out the next entries it would have handed out
-// instead of yanking a restored enemy. The master hands its doors (with itself as the enemy
+// instead of yanking a restored enemy, and the round order, so that the restored enemies take
+// their turns in the order they took them before. The master hands its doors (with itself as the enemy
 // master) to every enemy it makes.
 
 #include <string>
@@ -87,6 +88,8 @@ private:
     // The master's doors go to every entry of the pools (after each rebuild).
     void HandOutDoors();
     std::vector<EnemyPooler*> Pools() const;
+    // The pool entries the stored Actors file holds, in the round order it names.
+    std::vector<PooledEnemy*> StoredEntriesInTurnOrder() const;
 
     GameDoors m_Doors;
 };

@@ -7,7 +7,6 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "input/CharacterController2D.hpp"
-#include "input/OptionsMenuConnections.hpp"
 #include "input/TouchInputHandler.hpp"
 
 namespace qm {
@@ -42,8 +41,6 @@ Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
 void HardwareInputHandler::Awake() {
     world().service<ControlBindings>().LoadKeys(world().service<eng::Storage>().preferences());
 }
-
-void HardwareInputHandler::Start() { ConnectOptionsMenu(world(), *this); }
 
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
     ControlBindings& controls = world().service<ControlBindings>();

@@ -61,9 +61,6 @@ public:
     bool HasMoveInput() const { return m_MoveInput != Vector2Int{}; }
 
     void Awake() override;
-    // Once the scene is built: the options control opens the HUD's options menu, and the menu's
-    // settings reach what they switch (OptionsMenuConnections).
-    void Start() override;
     void Update() override;
     // Losing focus lets go of every key at once; the releases that brings must not fire the gun
     // or open the options, and an aim or skip hold in progress is dropped.

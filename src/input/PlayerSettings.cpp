@@ -31,9 +31,11 @@ GraphicsController& ApplyPlayerSettings(eng::World& t_World) {
         eng::Device& device = t_World.service<eng::Device>();
         if (preferences.GetInt(PreferenceKeys::kFullscreen, 0) > 0 && !device.fullScreen()) device.setFullScreen(true);
     }
-    if (GraphicsController::m_Instance == nullptr)
-        t_World.CreateObject("Graphics Controller").AddComponent<GraphicsController>();
-    return *GraphicsController::m_Instance;
+    if (GraphicsController::m_Instance) return *GraphicsController::m_Instance;
+    // Made while a scene is being built, the controller wakes (and claims the instance) only
+    // once the build ends: the one made is the one handed out, and a second call finds it.
+    if (GraphicsController* waking = t_World.FindObjectOfType<GraphicsController>(true)) return *waking;
+    return t_World.CreateObject("Graphics Controller").AddComponent<GraphicsController>();
 }
 
 }  // namespace qm

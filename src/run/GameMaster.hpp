@@ -172,6 +172,9 @@ public:
     void EndTurn(Character* t_Character) override;
     void StartTurn(Character* t_Character);
     void AddCharacter(Character* t_NewCharacter) override;
+    std::vector<const Character*> GetLevelCharacters() const override {
+        return {m_LevelCharacters.begin(), m_LevelCharacters.end()};
+    }
     bool IsRoundInProgress() const override { return m_RoundInProgress; }
     bool IsLoading() const override { return m_LoadInProgress; }
     bool IsGameOver() const override { return m_GameOver; }

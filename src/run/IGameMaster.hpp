@@ -6,6 +6,8 @@
 // they spawn. The null object stands for "no run in progress" (a menu, a test scene): no turn is
 // ever handed over, nothing is loading, the game's time runs at 1.
 
+#include <vector>
+
 #include "core/GameTypes.hpp"
 
 namespace qm {
@@ -27,6 +29,8 @@ public:
     virtual void ForgetCharacter(Character* t_Character) = 0;
     // The recovery step: a player left without points outside a round gets its turn back.
     virtual void DumbCheck() = 0;
+    // The level's enemies in the order they entered it (they act in reverse of it).
+    virtual std::vector<const Character*> GetLevelCharacters() const = 0;
     virtual bool IsRoundInProgress() const = 0;
     // A level is being prepared or left: no action may start.
     virtual bool IsLoading() const = 0;
@@ -70,6 +74,7 @@ public:
     void EndTurn(Character*) override {}
     void ForgetCharacter(Character*) override {}
     void DumbCheck() override {}
+    std::vector<const Character*> GetLevelCharacters() const override { return {}; }
     bool IsRoundInProgress() const override { return false; }
     bool IsLoading() const override { return false; }
     bool IsGameOver() const override { return false; }

@@ -76,6 +76,11 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             // stream of this start, as runs of that version always did.
             version = ToInt(RunSaveVersion::RANDOM_STATE);
         }
+        if (version == ToInt(RunSaveVersion::RANDOM_STATE)) {
+            // Nothing to rewrite: without the order of entry, the enemies come back pool by
+            // pool, as runs of that version always did.
+            version = ToInt(RunSaveVersion::TURN_ORDER);
+        }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
         t_Why = error.what();

@@ -19,6 +19,7 @@
 #include "input/CharacterController2D.hpp"
 #include "input/HardwareInputHandler.hpp"
 #include "input/InputMode.hpp"
+#include "input/OptionsMenuConnections.hpp"
 #include "input/TouchControls.hpp"
 #include "input/TouchInputHandler.hpp"
 #include "items/ItemMaster.hpp"
@@ -126,6 +127,9 @@ void BuildMainScene(eng::World& t_World) {
         items.hud->m_TouchInputMode = true;
     }
     AddOrientationLayouts(effects.follower, items.hud, touch);
+    // Once, with every piece in place: Escape, the pad's Start and the on-screen button open the
+    // options menu, and its settings reach what they switch.
+    ConnectOptionsMenu(t_World, keyboard);
     AddAutoplay(t_World);
 }
 

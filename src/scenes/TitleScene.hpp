@@ -7,16 +7,24 @@
 //
 // A new run is loaded into the game scene of this device: "Main Scene [Mobile]" with touch
 // controls, "Main Scene [PC]" otherwise. The intro is watched first when the build has one.
-// The first-start tutorial is handed in by whoever builds it; without it the first start goes
-// straight on to the main menu.
+// The first-start tutorial is handed in by whoever builds it (OpenTitleTutorial, for the
+// program); without it the first start goes straight on to the main menu.
 
 #include "ui/title/GUITitleScreen.hpp"
 
+#include <functional>
+
 namespace eng {
+class GameObject;
 class World;
-}
+}  // namespace eng
 
 namespace qm {
+
+// The program's first-start tutorial: reports through the kept coordinators (the TLDR
+// achievement, the page-turn sound) and explains the on-screen controls whenever they are in
+// use, on a touch screen or on a desktop that asked for them.
+void OpenTitleTutorial(eng::GameObject& t_Parent, std::function<void()> t_OnClosed);
 
 void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial);
 void RegisterTitleScene(eng::World& t_World, TutorialOpener t_OpenTutorial = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/PlayerCharacter.hpp"
+#include "core/SaveKeys.hpp"
 #include "core/Utilities.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
@@ -130,6 +131,9 @@ void GUIUpgradeMenuV2::CleanUpgradeList() {
 
 void GUIUpgradeMenuV2::SaveState() {
     CleanUpgradeList();
+    std::string order;
+    for (const UpgradeData* upgrade : m_AvailableUpgrades) order += upgrade->GetUpgradeName() + '\n';
+    Store().Write(SaveKeys::Upgrades::kOfferOrder, order, UpgradeData::kUpgradesFile, eng::Location::Cache);
     Store().Commit(UpgradeData::kUpgradesFile);
 }
 
@@ -175,14 +179,43 @@ void GUIUpgradeMenuV2::LoadState() {
         return;
     }
     m_AvailableUpgrades.clear();
+    // The cached copy starts empty in a new process and the menu's close commits the whole of it:
+    // each upgrade caches what it read, or those nobody touches before then would be lost.
     for (UpgradeData* upgrade : m_Upgrades) {
         upgrade->LoadState();
+        upgrade->CacheState();
         if (upgrade->GetUses() > 0) m_AvailableUpgrades.push_back(upgrade);
     }
     if (m_AvailableUpgrades.empty())
         eng::Log::Error(
             "[GUIUpgradeMenuV2.LoadState()] Player's available list of upgrades is empty. Possible corruption of "
             "upgrade file.");
+    RestoreOfferOrder();
+}
+
+void GUIUpgradeMenuV2::RestoreOfferOrder() {
+    // A run stored before the order was kept offers from the catalogue's order.
+    std::string order;
+    try {
+        order = Store().Read<std::string>(SaveKeys::Upgrades::kOfferOrder, "", UpgradeData::kUpgradesFile);
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[GUIUpgradeMenuV2.LoadState()] The order of the offer cannot be read (") +
+                          error.what() + "); the catalogue's order is used.");
+        return;
+    }
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < order.size();) {
+        const std::size_t end = std::min(order.find('\n', start), order.size());
+        names.push_back(order.substr(start, end - start));
+        start = end + 1;
+    }
+    // Upgrades the order does not name keep their catalogue order, after the named ones.
+    const auto place = [&names](const UpgradeData* t_Upgrade) {
+        const auto found = std::find(names.begin(), names.end(), t_Upgrade->GetUpgradeName());
+        return static_cast<std::size_t>(found - names.begin());
+    };
+    std::stable_sort(m_AvailableUpgrades.begin(), m_AvailableUpgrades.end(),
+                     [&place](const UpgradeData* a, const UpgradeData* b) { return place(a) < place(b); });
 }
 
 void GUIUpgradeMenuV2::RebuildUpgradeFile() {

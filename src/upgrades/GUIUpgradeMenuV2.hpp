@@ -75,6 +75,8 @@ private:
     void ShowHeld();
     void FocusFirst();
     eng::SaveStore& Store() const;
+    // Puts the upgrades on offer back in the order the stored run's last menu left them.
+    void RestoreOfferOrder();
 
     GameDoors m_Doors;
     // Owns every upgrade the lists point at, including those taken out of them.

@@ -139,10 +139,26 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionComesFromTheBuild) {
     EXPECT_EQ(VersionText(), std::string("quellmoor ") + QM_VERSION + "\n");
 
     const std::string help = HelpText();
-    for (const char* option :
-         {"--help", "--version", "--headless", "--frames N", "--seconds S", "--screenshot FILE", "--screenshot-every N",
-          "--input FILE", "--seed N", "--data-dir DIR", "--scene NAME", "--scale N", "--window WxH", "--fullscreen",
-          "--fps N", "--wav FILE", "--autoplay", "--quiet"}) {
+    for (const char* option : {"--help",
+                               "--version",
+                               "--headless",
+                               "--frames N",
+                               "--seconds S",
+                               "--screenshot FILE",
+                               "--screenshot-every N",
+                               "--input FILE",
+                               "--seed N",
+                               "--data-dir DIR",
+                               "--scene NAME",
+                               "--scale N",
+                               "--window WxH",
+                               "--fullscreen",
+                               "--fps N",
+                               "--wav FILE",
+                               "--autoplay",
+                               "--quiet",
+                               "--record FILE",
+                               "--replay FILE"}) {
         const std::size_t at = help.find(std::string("  ") + option + " ");
         ASSERT_NE(at, std::string::npos) << option;
         const std::size_t eol = help.find('\n', at);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -64,6 +65,31 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
     }
 }
 
+// Headless, a run draws its frames only for a screenshot and mixes its sound only for a WAV;
+// neither may change what happens in it.
+TEST(AutoplayRun, APictureOrASoundAskedForDoesNotChangeTheRun) {
+    std::string lines[2];
+    for (int i = 0; i < 2; ++i) {
+        qmtest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--autoplay",  "--seed",
+                                      "4",          "--start-day", "28",
+                                      "--quiet",    "--data-dir",  folder.path().string()};
+        if (i == 1) {
+            args.insert(args.end(), {"--screenshot", (folder.path() / "end.png").string(), "--wav",
+                                     (folder.path() / "run.wav").string()});
+        }
+        const Result run = Launch(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        lines[i] = WithoutCpu(run.out);
+        if (i == 1) {
+            EXPECT_TRUE(std::filesystem::file_size(folder.path() / "end.png") > 0);
+            EXPECT_TRUE(std::filesystem::file_size(folder.path() / "run.wav") > 44);
+        }
+    }
+    ASSERT_FALSE(lines[0].empty());
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
 TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRunsSeed) {
     qmtest::TempFolder folder;
     const Result stop = Launch({"--headless", "--autoplay", "--seed", "3", "--start-day", "27", "--quit-after-day",
@@ -74,6 +100,22 @@ TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRuns
         Launch({"--headless", "--autoplay", "--seed", "77", "--quiet", "--data-dir", folder.path().string()});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     EXPECT_NE(resumed.out.find("{\"seed\":3,\"class\":\"SURVIVOR\""), std::string::npos) << resumed.out;
+}
+
+// Seed 5 carries an alerted enemy entry from day 2 into day 3: a resume that forgot what the
+// pools' brains carry, or the order the enemies entered the level, plays another run from there.
+TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
+    qmtest::TempFolder whole, broken;
+    const Result unbroken =
+        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.path().string()});
+    ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+    const Result stop = Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet",
+                                "--data-dir", broken.path().string()});
+    ASSERT_EQ(stop.status, 0) << stop.err;
+    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.path().string()});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    ASSERT_FALSE(unbroken.out.empty());
+    EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));
 }
 
 TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {

@@ -158,3 +158,50 @@ TEST(EnemyMaster, ADayWithEnemiesMidHuntIsSavedAndResumed) {
     day.Settle();
     EXPECT_EQ(day.player->m_CurrentActionPoints, 1);
 }
+
+// Enemies act in reverse order of their entry into the level, and a spawn leaves an entry's
+// alert, hunting count and direction as its last life left them: a resume that restored the
+// pools one after the other, with fresh brains, would play the rest of the run differently.
+TEST(EnemyMaster, AResumedLevelKeepsTheRoundOrderAndWhatEveryBrainCarries) {
+    EnemyDay day;
+    day.Build(kYard);
+    day.Spawn(EnemyType::ZOMBIE, {3, 3});
+    EnemyCharacter& bug = day.Spawn(EnemyType::BUG, {5, 3});
+    day.Spawn(EnemyType::ZOMBIE, {7, 3});
+    EnemyCharacter& gone = day.Spawn(EnemyType::BUG, {7, 1});
+    SearchingBrain& brain = day.BrainOf(bug);
+    brain.m_Alerted = true;
+    brain.m_HuntingModeTurns = 2;
+    brain.m_CurrentDirection = {-1, 0};
+    day.BrainOf(gone).m_CurrentDirection = {0, 1};
+    gone.Kill();
+
+    day.enemies->CacheState();
+    ASSERT_TRUE(day.Store().Commit(Actor::kActorsFile));
+    const auto resume = [&day] {
+        day.enemies->ClearEnemyPools();
+        day.master->m_LevelCharacters.clear();
+        day.Frames(1);
+        for (const Vector2Int t : {Vector2Int{3, 3}, Vector2Int{5, 3}, Vector2Int{7, 3}})
+            day.maze->UpdateMazePosition(TileType::PATH, {0, 0}, t);
+        day.enemies->SetEnemies(&day.level);
+        day.enemies->LoadState();
+        std::vector<std::string> order;
+        for (const Character* c : day.master->m_LevelCharacters) order.push_back(c->gameObject().name());
+        return order;
+    };
+    EXPECT_EQ(resume(), (std::vector<std::string>{"Enemy Zombie [0]", "Enemy Bug [0]", "Enemy Zombie [1]"}));
+    const SearchingBrain& back = day.BrainOf(*day.enemies->m_BugPool->Entry(0)->GetEnemyCharacter());
+    EXPECT_TRUE(back.m_Alerted);
+    EXPECT_EQ(back.m_HuntingModeTurns, 2);
+    EXPECT_EQ(back.m_CurrentDirection, (Vector2Int{-1, 0}));
+    EXPECT_EQ(day.BrainOf(*day.enemies->m_BugPool->Entry(1)->GetEnemyCharacter()).m_CurrentDirection,
+              (Vector2Int{0, 1}))
+        << "a dead entry's next life starts from what it left";
+
+    // A run stored before the order was kept comes back pool by pool, with fresh brains.
+    ASSERT_TRUE(day.Store().DeleteKey("Turn_Order", Actor::kActorsFile, eng::Location::File));
+    ASSERT_TRUE(day.Store().DeleteKey("Enemy Bug [0]_Alerted", Actor::kActorsFile, eng::Location::File));
+    EXPECT_EQ(resume(), (std::vector<std::string>{"Enemy Bug [0]", "Enemy Zombie [0]", "Enemy Zombie [1]"}));
+    EXPECT_FALSE(day.BrainOf(*day.enemies->m_BugPool->Entry(0)->GetEnemyCharacter()).m_Alerted);
+}

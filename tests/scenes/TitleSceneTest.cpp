@@ -8,10 +8,15 @@
 
 #include "../support/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
+#include "audio/SoundMaster.hpp"
+#include "audio/SoundSetup.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "core/SceneNames.hpp"
+#include "device/GraphicsController.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -25,6 +30,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/TitleScene.hpp"
 #include "services/LocalAchievementStore.hpp"
+#include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
@@ -418,4 +424,66 @@ TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) 
     EXPECT_FALSE(Select().m_SkipIntro);
     while (Select().m_SelectedClass != PlayerClass::SURVIVOR) Select().RequestNextClass();
     EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf()) << "the first class is always available";
+}
+
+// Each opening of the title hands the stored frame rate to the process's one frame-rate owner,
+// which clamps it, paces the loop with it and writes it back: the rate it reports is the one
+// the game runs at.
+TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) {
+    struct Case {
+        int stored;  // 0: nothing stored
+        int applied;
+    };
+    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    const GraphicsController* first = nullptr;
+    for (const Case c : {Case{0, 120}, Case{45, 45}, Case{200, 120}, Case{10, 30}}) {
+        if (c.stored != 0) preferences.SetInt(PreferenceKeys::kFrameRate, c.stored);
+        Open();
+        const GraphicsController* graphics = GraphicsController::m_Instance;
+        ASSERT_NE(graphics, nullptr) << c.stored;
+        if (first == nullptr) first = graphics;
+        EXPECT_EQ(graphics, first) << "one controller for the whole process";
+        EXPECT_EQ(graphics->GetFrameRate(), c.applied) << c.stored;
+        EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), c.applied) << c.stored;
+        EXPECT_EQ(preferences.GetInt(PreferenceKeys::kFrameRate, -1), c.applied) << c.stored;
+    }
+}
+
+// The first-start tutorial explains the controls the player will use: the on-screen ones when
+// they are shown (a touch screen, or a desktop started with them), the keyboard's otherwise.
+TEST_F(TitleScene, TheFirstStartTutorialExplainsTheControlsInUse) {
+    for (const bool onScreen : {false, true}) {
+        world.service<RunOptions>().m_TouchControls = onScreen;
+        Store().Write("Shown_Tutorial", false, "Save");
+        Open(OpenTitleTutorial);
+        Press(Key::Return);
+        ASSERT_EQ(Title().view(), TitleView::Tutorial) << onScreen;
+        const GUITutorialCanvas* tutorial = world.FindObjectOfType<GUITutorialCanvas>(true);
+        ASSERT_NE(tutorial, nullptr) << onScreen;
+        ASSERT_TRUE(tutorial->IsOpen()) << onScreen;
+        EXPECT_EQ(tutorial->Device(), onScreen ? ControlDevice::TOUCH : ControlDevice::KEYBOARD) << onScreen;
+    }
+}
+
+// Back from a run, the title's music plays alone: the ambience the run's end left on under the
+// results stops when the title opens.
+TEST_F(TitleScene, TheTitleStopsTheAmbienceARunLeftPlaying) {
+    SoundMaster& sound = InstallSoundMaster(world);
+    Frames(1);
+    sound.ResetAmbience();
+    ASSERT_TRUE(sound.m_AmbienceSource->isPlaying());
+    Open();
+    EXPECT_EQ(SoundMaster::m_Instance, &sound);
+    EXPECT_FALSE(sound.m_AmbienceSource->isPlaying());
+    EXPECT_TRUE(Title().m_MenuMusicSource->isPlaying());
+}
+
+// The title looks the same on the very first start as after a run: in the neutral palette, or
+// in the contrast palette the player chose in place of every other.
+TEST_F(TitleScene, TheTitleWearsTheNeutralPaletteOrThePlayersChoice) {
+    Open();
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "default");
+    world.service<eng::Storage>().preferences().SetString(PreferenceKeys::kPalette, "contrast");
+    Open();
+    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "contrast");
 }

@@ -22,6 +22,7 @@ public:
     void EndTurn(qm::Character* t_Character) override { m_Master.EndTurn(t_Character); }
     void ForgetCharacter(qm::Character*) override {}
     void DumbCheck() override { m_Master.DumbCheck(); }
+    std::vector<const qm::Character*> GetLevelCharacters() const override { return m_Master.GetLevelCharacters(); }
     bool IsRoundInProgress() const override { return m_Master.IsRoundInProgress(); }
     bool IsLoading() const override { return m_Master.IsLoading(); }
     bool IsGameOver() const override { return false; }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "../items/ItemFixture.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "engine/store/Storage.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -19,6 +21,7 @@ class UpgradeArena : public ItemArena {
 public:
     void SetUp() { BuildDay(8, 2); }
     GUIUpgradeMenuV2& Menu() { return *hud->m_UpgradeMenu; }
+    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
     UpgradeData& Upgrade(const std::string& t_Name) {
         UpgradeData* upgrade = Menu().FindUpgrade(t_Name);
         EXPECT_NE(upgrade, nullptr) << t_Name;
@@ -205,6 +208,26 @@ TEST_F(UpgradeDay, AResumedRunKeepsDeclinedUpgradesOutButWeekOneStartsAfresh) {
     Menu().LoadState();
     EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size());
     EXPECT_EQ(Upgrade("Scope").GetUses(), 1);
+}
+
+// Each menu shuffles on from the order the last one left, and the menu's close commits the whole
+// cached Upgrades file, which a new process starts empty.
+TEST_F(UpgradeDay, AResumedRunOffersFromTheLastMenusOrderAndItsNextCloseKeepsEveryUpgrade) {
+    Menu().ResetUpgradesDefault();
+    std::reverse(Menu().m_AvailableUpgrades.begin(), Menu().m_AvailableUpgrades.end());
+    std::vector<std::string> left;
+    for (const UpgradeData* upgrade : Menu().m_AvailableUpgrades) left.push_back(upgrade->GetUpgradeName());
+    Menu().SaveState();
+
+    Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::Cache);  // the next start of the game
+    Menu().LoadState();
+    std::vector<std::string> resumed;
+    for (const UpgradeData* upgrade : Menu().m_AvailableUpgrades) resumed.push_back(upgrade->GetUpgradeName());
+    EXPECT_EQ(resumed, left);
+
+    Menu().SaveState();
+    for (const std::string& name : left)
+        EXPECT_TRUE(Store().KeyExists(name + "_Upgrade", UpgradeData::kUpgradesFile)) << name;
 }
 
 TEST_F(UpgradeDay, AClassWithAFlashlightNeverSeesTheFlashlightOffered) {

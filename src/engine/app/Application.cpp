@@ -35,7 +35,7 @@ Application::Application(ApplicationSettings t_Settings)
     : m_Settings(std::move(t_Settings)), m_World(std::make_unique<World>()) {
     // The services every frame needs exist before any scene is built.
     m_World->service<Input>();
-    m_World->service<Renderer>();
+    m_World->service<Renderer>().setDrawEveryFrame(m_Settings.drawFrames);
     Device& device = m_World->service<Device>();
     if (m_Settings.frameRateOverride >= 0)
         device.setFrameRateOverride(Device::ClampFrameRate(m_Settings.frameRateOverride));
@@ -83,8 +83,14 @@ bool Application::Step() {
     ++m_Frames;
     m_Seconds += delta;
 
-    const Image& picture = m_World->service<Renderer>().frameImage();
-    if (picture.width > 0 && picture.height > 0) m_Platform->Present(picture);
+    // A picture not drawn anew is not shown again; the first frame always is, so that the
+    // platform knows the picture's size.
+    const Renderer& renderer = m_World->service<Renderer>();
+    const Image& picture = renderer.frameImage();
+    if (picture.width > 0 && picture.height > 0 && (renderer.framesDrawn() != m_PresentedDrawing || m_Frames == 1)) {
+        m_Platform->Present(picture);
+        m_PresentedDrawing = renderer.framesDrawn();
+    }
     WriteScreenshots();
     PumpAudio(delta);
     input.ClearEdges();
@@ -108,8 +114,11 @@ void Application::Dispatch(const std::vector<AppEvent>& t_Events) {
 }
 
 void Application::WriteScreenshots() {
-    const Image& picture = m_World->service<Renderer>().frameImage();
-    for (const std::string& path : m_World->service<Device>().TakeScreenshotRequests()) {
+    Renderer& renderer = m_World->service<Renderer>();
+    std::vector<std::string> requests = m_World->service<Device>().TakeScreenshotRequests();
+    if (!requests.empty() && !renderer.drawEveryFrame()) renderer.RenderFrame();
+    const Image& picture = renderer.frameImage();
+    for (const std::string& path : requests) {
         if (WritePng(picture, path)) Log::Info("[Device:CaptureScreenshot] Saved " + path);
     }
     if (m_Settings.screenshotEvery > 0 && !m_Settings.finalScreenshot.empty() &&
@@ -124,7 +133,7 @@ void Application::PumpAudio(float t_Delta) {
     const int frames = wanted - m_Platform->QueuedAudioFrames();
     if (frames <= 0) return;
     m_AudioBuffer.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
-    if (m_AudioFeed) m_AudioFeed(m_AudioBuffer.data(), frames);
+    if (m_AudioFeed) m_AudioFeed(m_Settings.mixSound ? m_AudioBuffer.data() : nullptr, frames);
     m_Platform->QueueAudio(m_AudioBuffer.data(), frames);
 }
 
@@ -133,7 +142,9 @@ int Application::Finish() {
     m_Finished = true;
     m_World->SendApplicationQuit();
     if (!m_Settings.finalScreenshot.empty()) {
-        const Image& picture = m_World->service<Renderer>().frameImage();
+        Renderer& renderer = m_World->service<Renderer>();
+        if (!renderer.drawEveryFrame()) renderer.RenderFrame();
+        const Image& picture = renderer.frameImage();
         if (WritePng(picture, m_Settings.finalScreenshot))
             Log::Info("Screenshot written to " + m_Settings.finalScreenshot);
         else

@@ -28,9 +28,16 @@ struct ApplicationSettings {
     int screenshotEvery = 0;
     // From the command line: paces frames at this rate whatever the game sets; -1: none.
     int frameRateOverride = -1;
+    // Off when no picture of the run is looked at: frames are then not drawn (a picture the
+    // game asks for as a screenshot is still drawn, at the end of its frame).
+    bool drawFrames = true;
+    // Off when no sound of the run is heard: the sources only advance (AudioFeed is given a
+    // null buffer) and the platform is fed silence at the same pace.
+    bool mixSound = true;
 };
 
-// Fills t_Frames frames of interleaved stereo at 48000 Hz (the audio mixer's Mix).
+// Fills t_Frames frames of interleaved stereo at 48000 Hz (the audio mixer's Mix); a null
+// buffer asks only to advance by that many frames (the mixer's Advance).
 using AudioFeed = std::function<void(float* t_Stereo, int t_Frames)>;
 
 class Application {
@@ -72,6 +79,7 @@ private:
     std::vector<AppEvent> m_Events;
     std::vector<float> m_AudioBuffer;
     long m_Frames = 0;
+    long m_PresentedDrawing = -1;  // the Renderer's framesDrawn() at the last Present
     double m_Seconds = 0.0;
     bool m_QuitSeen = false;
     bool m_Finished = false;

@@ -66,6 +66,12 @@ void AudioMixer::Mix(float* t_Stereo, int t_Frames) {
     Limit(t_Stereo, t_Frames);
 }
 
+void AudioMixer::Advance(int t_Frames) {
+    if (t_Frames <= 0) return;
+    for (AudioSource* source : m_Sources)
+        if (source->isSounding()) source->Mix(nullptr, t_Frames, 0.0f);
+}
+
 // A peak limiter on the master output: when the sum of the sources would pass full scale (a shot,
 // a blast and a hit in the same instant over the music) the whole mix is turned down at once by
 // just enough, and comes back up over about a tenth of a second, instead of having its peaks cut

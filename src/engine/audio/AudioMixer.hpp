@@ -42,6 +42,9 @@ public:
     // overwriting it; a peak limiter keeps every sample within -1..1 without cutting the peaks
     // flat. Advances the sources.
     void Mix(float* t_Stereo, int t_Frames);
+    // Advances every source by t_Frames frames as Mix would, without making any sound: for a run
+    // that nobody hears. Clips end and loops wrap exactly as when they are mixed.
+    void Advance(int t_Frames);
 
     // Kept by the sources themselves, while they are enabled.
     void Register(AudioSource& t_Source);

@@ -48,6 +48,7 @@ ViewTransform Renderer::currentView() const {
 }
 
 void Renderer::RenderFrame() {
+    ++m_FramesDrawn;
     const ViewTransform view = currentView();
     const PixelRect whole{0, 0, m_Frame.width(), m_Frame.height()};
     const PixelRect viewport = view.Resolve(whole.width, whole.height).Intersect(whole);

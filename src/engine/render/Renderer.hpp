@@ -65,13 +65,24 @@ public:
 
     // Draws the frame now (the Render hook calls this).
     void RenderFrame();
-    void Render() override { RenderFrame(); }
+    void Render() override {
+        if (m_DrawEveryFrame) RenderFrame();
+    }
+    // Off when nothing looks at the pictures (a headless run without screenshots): the frame
+    // hook then draws nothing and frameImage() keeps the last picture drawn. Nothing the game
+    // decides reads the picture, so a run plays the same either way.
+    void setDrawEveryFrame(bool t_Draw) { m_DrawEveryFrame = t_Draw; }
+    bool drawEveryFrame() const { return m_DrawEveryFrame; }
+    // Pictures drawn so far: tells whether frameImage() changed since it was last looked at.
+    long framesDrawn() const { return m_FramesDrawn; }
 
 private:
     Framebuffer m_Frame;
     Palette m_Palette;
     Image m_Image;
     std::uint8_t m_Background = 0;
+    bool m_DrawEveryFrame = true;
+    long m_FramesDrawn = 0;
     Camera* m_MainCamera = nullptr;
     std::vector<Drawable*> m_Drawables;
     std::vector<SpriteMask*> m_Masks;

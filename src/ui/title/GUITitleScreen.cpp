@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -22,7 +21,6 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kFrameRatePreference = "Frame_Rate";
 constexpr float kMoveVolume = 0.4f;
 
 void SetActive(eng::GameObject* t_Object, bool t_Active) {
@@ -38,20 +36,9 @@ void GUITitleScreen::Start() {
     TitleProfile profile(world().service<eng::Storage>().save());
     SetActive(ObjectOf(m_ContinueButton), profile.RunSaved());
     profile.CreateProfileIfMissing();
-    ApplyStoredFrameRate();
+    m_GraphicsController->LoadState();
     if (m_MenuMusicSource && !m_MenuMusicSource->isPlaying()) m_MenuMusicSource->Play();
     Show(TitleView::Splash, nullptr);
-}
-
-void GUITitleScreen::ApplyStoredFrameRate() {
-    eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
-    const int stored = preferences.GetInt(kFrameRatePreference, eng::Device::kDefaultFrameRate);
-    const int rate = eng::Device::ClampFrameRate(stored);
-    if (rate != stored)
-        eng::Log::Warning("[GUITitleScreen] The stored frame rate " + std::to_string(stored) +
-                          " lies outside 30 to 120; using " + std::to_string(rate) + ".");
-    world().service<eng::Device>().setTargetFrameRate(rate);
-    preferences.SetInt(kFrameRatePreference, rate);
 }
 
 void GUITitleScreen::Update() {

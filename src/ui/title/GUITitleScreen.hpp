@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Door.hpp"
 #include "core/GameTypes.hpp"
+#include "device/IGraphicsController.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
 
@@ -105,6 +107,8 @@ public:
     std::string m_GameSceneName;
     std::string m_IntroSceneName;
     TutorialOpener m_OpenTutorial;
+    // The process's frame-rate owner: the stored rate is applied again each time the title opens.
+    Door<IGraphicsController> m_GraphicsController;
 
     void Start() override;
     void Update() override;
@@ -139,7 +143,6 @@ private:
     eng::Selectable* MainMenuFocus() const;
     void Focus(eng::Selectable* t_Focus);
     void PlayMenuSound(const eng::AudioClip* t_Clip);
-    void ApplyStoredFrameRate();
     bool AnyPress() const;
     bool BackPressed() const;
     eng::Routine StartGame(std::string t_Scene);

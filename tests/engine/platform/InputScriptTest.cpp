@@ -71,6 +71,9 @@ TEST(InputScript, BadLinesAreReportedWithFileAndLineAndSkipped) {
         {"5 focus maybe", "focus true"},
         {"5 quit now", "nothing after"},
         {"5 pad stick nan 0", "-1..1"},
+        {"5 delta 0", "frame step"},
+        {"5 delta 2", "frame step"},
+        {"5 delta", "frame step"},
     };
     for (const auto& c : cases) {
         const std::string text = std::string("1 key down Up\n") + c.line + "\n2 key up Up\n";

@@ -47,13 +47,7 @@ void HeadlessPlatform::setFixedDelta(float t_Delta) {
     m_Settings.fixedDelta = t_Delta;
 }
 
-void HeadlessPlatform::SetScript(InputScript t_Script) {
-    m_Script = std::move(t_Script);
-    m_NextEvent = 0;
-    // Events of frames already run would otherwise all land at once on the next frame.
-    const auto& events = m_Script.events();
-    while (m_NextEvent < events.size() && events[m_NextEvent].frame <= m_Frame) ++m_NextEvent;
-}
+void HeadlessPlatform::SetScript(InputScript t_Script) { m_Script.SetScript(std::move(t_Script), m_Frame); }
 
 bool HeadlessPlatform::OpenWav(const std::string& t_Path) {
     auto wav = std::make_unique<WavWriter>();
@@ -75,33 +69,9 @@ void HeadlessPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Event
         g_Interrupted = 0;
         t_Events.push_back({AppEventKind::Quit, false});
     }
-    const auto& events = m_Script.events();
-    while (m_NextEvent < events.size() && events[m_NextEvent].frame <= m_Frame)
-        Apply(events[m_NextEvent++], t_Input, t_Events);
-}
-
-void HeadlessPlatform::Apply(const ScriptEvent& e, Input& t_Input, std::vector<AppEvent>& t_Events) {
-    using Kind = ScriptEvent::Kind;
-    switch (e.kind) {
-        case Kind::Key: t_Input.SetKey(e.key, e.value); break;
-        case Kind::Pad: t_Input.SetPad(e.button, e.value); break;
-        case Kind::PadStick: t_Input.SetPadStick(e.position); break;
-        case Kind::Pointer:
-        case Kind::PointerMove: {
-            const Vector2 at = e.hasPosition ? e.position : t_Input.pointerPosition();
-            const bool held = e.kind == Kind::PointerMove ? t_Input.pointerHeld() : e.value;
-            t_Input.SetPointer(at, held);
-            // Without a picture yet, every position counts as on it.
-            const bool inside = m_LastPicture.width <= 0 ||
-                                (at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(m_LastPicture.width) &&
-                                 at.y < static_cast<float>(m_LastPicture.height));
-            t_Input.SetPointerInside(inside);
-            break;
-        }
-        case Kind::Quit: t_Events.push_back({AppEventKind::Quit, false}); break;
-        case Kind::Focus: t_Events.push_back({AppEventKind::Focus, e.value}); break;
-        case Kind::Pause: t_Events.push_back({AppEventKind::Pause, e.value}); break;
-    }
+    m_Script.Play(m_Frame, t_Input, t_Events, {m_LastPicture.width, m_LastPicture.height});
+    // A script's "delta" sets the frame step from its frame on.
+    if (const auto step = m_Script.frameStep(); step && *step != m_Settings.fixedDelta) setFixedDelta(*step);
 }
 
 void HeadlessPlatform::Present(const Image& t_Picture) {

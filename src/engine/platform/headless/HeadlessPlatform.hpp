@@ -12,6 +12,7 @@
 #include "engine/platform/AudioQueueClock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/headless/InputScript.hpp"
+#include "engine/platform/headless/ScriptPlayer.hpp"
 #include "engine/platform/headless/WavWriter.hpp"
 
 namespace eng {
@@ -64,11 +65,8 @@ public:
     int QueuedAudioFrames() const override { return m_AudioQueue.queued(); }
 
 private:
-    void Apply(const ScriptEvent& t_Event, Input& t_Input, std::vector<AppEvent>& t_Events);
-
     HeadlessSettings m_Settings;
-    InputScript m_Script;
-    std::size_t m_NextEvent = 0;
+    ScriptPlayer m_Script;
     long m_Frame = 0;
     Image m_LastPicture;
     long m_Presented = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,14 @@ std::string ReadEvent(const std::vector<std::string_view>& w, ScriptEvent& e) {
     if (what == "quit") {
         if (n != 2) return "\"quit\" takes nothing after it";
         e.kind = Kind::Quit;
+        return {};
+    }
+    if (what == "delta") {
+        const auto seconds = n == 3 ? ParseNumber(w[2]) : std::nullopt;
+        if (!seconds || !(*seconds > 0.0f) || *seconds > 1.0f)
+            return "\"delta\" takes a frame step above 0 and at most 1 second";
+        e.kind = Kind::Delta;
+        e.seconds = *seconds;
         return {};
     }
     if (what == "focus" || what == "pause") {
@@ -170,6 +179,41 @@ std::optional<InputScript> InputScript::Load(const std::string& t_Path, std::str
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), t_Path);
+}
+
+namespace {
+
+// Nine significant digits read back as the same float.
+std::string Number(float t_Value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(t_Value));
+    return text;
+}
+
+const char* DownUp(bool t_Held) { return t_Held ? "down" : "up"; }
+
+}  // namespace
+
+std::string InputScript::Line(const ScriptEvent& e) {
+    using Kind = ScriptEvent::Kind;
+    std::string line = std::to_string(e.frame) + " ";
+    switch (e.kind) {
+        case Kind::Key: return line + "key " + DownUp(e.value) + " " + std::string(KeyName(e.key));
+        case Kind::Pad: return line + "pad " + DownUp(e.value) + " " + std::string(PadButtonName(e.button));
+        case Kind::PadStick: return line + "pad stick " + Number(e.position.x) + " " + Number(e.position.y);
+        case Kind::Pointer:
+        case Kind::PointerMove:
+            line += "pointer ";
+            line += e.kind == Kind::PointerMove ? "move" : DownUp(e.value);
+            if (e.hasPosition || e.kind == Kind::PointerMove)
+                line += " " + Number(e.position.x) + " " + Number(e.position.y);
+            return line;
+        case Kind::Quit: return line + "quit";
+        case Kind::Focus: return line + "focus " + (e.value ? "true" : "false");
+        case Kind::Pause: return line + "pause " + (e.value ? "true" : "false");
+        case Kind::Delta: return line + "delta " + Number(e.seconds);
+    }
+    return line + "quit";
 }
 
 void InputScript::ReportErrors() const {

@@ -14,9 +14,11 @@
 //     30 focus false         focus lost / regained
 //     31 pause true          application paused / resumed
 //     40 quit                the window was closed
+//     41 delta 0.008333333   every frame from this one on advances the game by these seconds
 //
 // A line that cannot be read is reported as "file:line: reason" and skipped; the rest of the
-// script still runs. The same script always gives the same run.
+// script still runs. The same script always gives the same run. Line() writes an event back in
+// this form, so a recording of a run is a script that plays it again.
 
 #include <optional>
 #include <string>
@@ -29,7 +31,7 @@
 namespace eng {
 
 struct ScriptEvent {
-    enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause };
+    enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause, Delta };
     long frame = 0;
     Kind kind = Kind::Quit;
     Key key = Key::None;
@@ -37,6 +39,7 @@ struct ScriptEvent {
     bool value = false;        // held for keys, buttons and the pointer; the flag of focus and pause
     bool hasPosition = false;  // pointer events
     Vector2 position{};        // pointer position, or the stick
+    float seconds = 0.0f;      // the frame step of a Delta
 };
 
 class InputScript {
@@ -52,6 +55,9 @@ public:
     const std::vector<std::string>& errors() const { return m_Errors; }
     // Logs each error as a warning.
     void ReportErrors() const;
+
+    // The event as one line of a script, without the line break; Parse reads it back exactly.
+    static std::string Line(const ScriptEvent& t_Event);
 
 private:
     std::vector<ScriptEvent> m_Events;

@@ -1,0 +1,80 @@
+#pragma once
+// Records a run: a platform wrapped around the real one (a window or headless) that sees every
+// input the game reads and writes it, with its frame, as an input script (InputScript's format),
+// under a few header lines of comments that the caller supplies (what else the run depends on).
+// Played back headless or in a window (ReplayPlatform), the script gives the same run.
+//
+// It compares the input before and after the real platform's poll, so it needs nothing from the
+// platform it wraps: a key pressed and let go within one frame is written as both, a pointer
+// that moved as a move. A window's frames take as long as they take; while recording, the game
+// advances by a fixed step of one frame at the rate the loop paces at instead, and the script
+// names that step (and every change of it), so the replay advances alike. Headless, the real
+// platform's fixed step is kept, so a recorded headless run is the run it would have been.
+
+#include <array>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/headless/InputScript.hpp"
+
+namespace eng {
+
+class RecordingPlatform : public Platform {
+public:
+    RecordingPlatform(std::unique_ptr<Platform> t_Inner, std::unique_ptr<std::ostream> t_Out);
+    ~RecordingPlatform() override;
+
+    // Opens t_Path for writing; null with t_Error set when it cannot be made.
+    static std::unique_ptr<std::ostream> OpenFile(const std::string& t_Path, std::string& t_Error);
+    // Each line is written as a comment ("# " + line) before the first frame.
+    void WriteHeader(const std::vector<std::string>& t_Lines);
+    // Ends the recording (a quit one frame past the last, if the run did not quit itself);
+    // false when anything could not be written.
+    bool Finish();
+
+    Platform& inner() { return *m_Inner; }
+    long frame() const { return m_Frame; }
+
+    std::string_view name() const override { return m_Inner->name(); }
+    bool headless() const override { return m_Inner->headless(); }
+    void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
+    void Present(const Image& t_Picture) override { m_Inner->Present(t_Picture); }
+    float NextFrameDelta() override;
+    void WaitForNextFrame(int t_FrameRate) override;
+    Vector2Int screenSize() const override { return m_Inner->screenSize(); }
+    void SetScreenSize(int t_Width, int t_Height) override { m_Inner->SetScreenSize(t_Width, t_Height); }
+    bool fullscreen() const override { return m_Inner->fullscreen(); }
+    void SetFullscreen(bool t_Fullscreen) override { m_Inner->SetFullscreen(t_Fullscreen); }
+    bool SetClipboardText(const std::string& t_Text) override { return m_Inner->SetClipboardText(t_Text); }
+    bool OpenURL(const std::string& t_Address) override { return m_Inner->OpenURL(t_Address); }
+    bool touchDevice() const override { return m_Inner->touchDevice(); }
+    void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
+    int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
+
+private:
+    // What the game could read of the input at the end of the last frame.
+    struct Held {
+        std::array<bool, static_cast<std::size_t>(Key::Count)> keys{};
+        std::array<bool, static_cast<std::size_t>(PadButton::Count)> pad{};
+        Vector2 stick{};
+        bool pointer = false;
+        Vector2 pointerAt{};
+    };
+    static Held Of(const Input& t_Input);
+    void WriteChanges(const Held& t_Before, const Input& t_Now);
+    void Write(const ScriptEvent& t_Event);
+
+    std::unique_ptr<Platform> m_Inner;
+    std::unique_ptr<std::ostream> m_Out;
+    long m_Frame = 0;
+    int m_PacedRate = 0;
+    float m_LastStep = 0.0f;
+    bool m_QuitWritten = false;
+    bool m_Finished = false;
+};
+
+}  // namespace eng
