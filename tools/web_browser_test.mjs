@@ -1,16 +1,23 @@
 // Drives the page in Debian's chromium, headless (tools/web_browser_test.sh starts the server and
 // hands over where everything is). Checks, in order:
-//   1. on a desktop-sized page the first frame is the native headless build's first frame of
-//      the same scene and seed, pixel for pixel; start-up to that frame is measured;
+//   1. on a desktop-sized page the first frame (the title) is the native headless build's first
+//      frame of the same scene and seed, pixel for pixel; start-up to that frame is measured;
+//      no on-screen controls show with a keyboard and a mouse, and the keyboard plays (Return
+//      leaves the splash, Escape closes the first-start tutorial);
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
-//   3. on a phone-sized touch page the on-screen controls work: a press on the direction pad
-//      takes a step (the picture follows the player), the tap starts the sound and full screen,
-//      and two fingers work at once (fire held, the aim turned with the pad, a shot);
+//   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
+//      first-start tutorial, the main menu, the character select and the intro (its Skip), into
+//      the game scene's first round; there a press on the direction pad takes a step, the first
+//      tap has started the sound and full screen, and two fingers work at once (fire held, the
+//      aim turned with the pad, a shot);
 //   4. a tab put behind another pauses the game at once;
-//   5. a reload resumes the run saved in the browser's storage.
-// Prints one line per check, the measured figures, and a JSON line of them; exits 1 when a check
-// fails.
+//   5. a reload opens the title again, and its Continue resumes the run kept in IndexedDB;
+//   6. with QM_SHOT_DIR set, the title and the game on phones upright and sideways are kept
+//      as screenshots of the whole page, and the picture's scale is a whole number.
+// Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
+// that runs out names what it waited for and the page's last log lines. Prints one line per
+// check, the measured figures, and a JSON line of them; exits 1 when a check fails.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
 
@@ -63,28 +70,102 @@ function watch(page, log) {
   page.on('pageerror', (e) => log.push('PAGE ERROR ' + e.message));
 }
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A wait that ran out: the rest of the page's checks cannot run.
+class Stuck extends Error {}
+
+// Whether a line of the log from line t_From on contains t_Text.
+const logged = (log, text, from = 0) => log.slice(from).some((l) => l.includes(text));
+
+// Waits until a line of the page's log (from line t_From on) contains t_Text; fails with what it
+// waited for.
+async function waitForLog(log, text, what, timeoutMs = 20000, from = 0) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    if (logged(log, text, from)) return;
+    await sleep(50);
+  }
+  const tail = log.slice(-8).map((l) => '      ' + l).join('\n');
+  throw new Stuck(`${what}: no log line with "${text}" within ${timeoutMs / 1000} s; the page's last lines:\n${tail}`);
+}
+
+async function waitForFirstPicture(page, what) {
+  try {
+    await page.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
+  } catch (e) {
+    throw new Stuck(`${what}: the page drew no picture within 20 s (${e.message})`);
+  }
+}
+
+// A point of the game's picture (its own pixels) in the page's CSS pixels, wherever the
+// picture sits on the canvas and whatever its size (upright or sideways).
+async function pagePoint(page, px, py) {
+  return page.evaluate((px, py) => {
+    const b = window.qmPictureBox();
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    const d = window.devicePixelRatio;
+    return [c.left + (b.x + (px + 0.5) * b.width / b.pictureWidth) / d,
+            c.top + (b.y + (py + 0.5) * b.height / b.pictureHeight) / d];
+  }, px, py);
+}
+
+// A finger on a point of the picture for a moment, as a player taps.
+async function tap(page, px, py, holdMs = 120) {
+  const [x, y] = await pagePoint(page, px, py);
+  await page.touchscreen.touchStart(x, y);
+  await sleep(holdMs);
+  await page.touchscreen.touchEnd();
+}
+
+// Taps one point every t_EveryMs until the log shows t_Text (a tutorial's pages, a menu that
+// opens a moment after the screen before it).
+async function tapUntilLog(page, log, px, py, text, what, tries = 24, everyMs = 400, from = 0) {
+  for (let i = 0; i < tries; i++) {
+    if (logged(log, text, from)) return;
+    await tap(page, px, py);
+    await sleep(everyMs);
+  }
+  await waitForLog(log, text, what, 2000, from);
+}
+
+// Waits until the picture differs from t_Before in more than t_Pixels pixels.
+async function waitForChange(page, before, pixels, what, timeoutMs = 10000) {
+  const until = Date.now() + timeoutMs;
+  let changed = 0;
+  while (Date.now() < until) {
+    changed = await differingPixels(page, before, await page.evaluate(() => window.qmPicture()));
+    if (changed > pixels) return changed;
+    await sleep(100);
+  }
+  throw new Stuck(`${what}: the picture did not change within ${timeoutMs / 1000} s (${changed} pixels)`);
+}
+
 const browser = await puppeteer.launch({
   executablePath: process.env.QM_CHROMIUM || '/usr/bin/chromium',
   headless: true,
   args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'],
 });
+const deskLog = [];
+const phoneLog = [];
 try {
-  // 1 and 2: a desktop window the size of the native headless screen.
-  const desk = await browser.newPage();
-  const deskLog = [];
+  // 1 and 2: a desktop window the size of the native headless screen, at the title.
+  // In a context of its own, so that the tutorial it sees leaves the phone's first start as new.
+  const deskContext = await browser.createBrowserContext();
+  const desk = await deskContext.newPage();
   watch(desk, deskLog);
   await desk.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
   await desk.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
-  await desk.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
+  await waitForFirstPicture(desk, 'the desktop page');
   const first = await desk.evaluate(() => window.qmStats);
   figures.startupToFirstFrameMs = Math.round(first.firstFrameMs);
   keep('desktop-first-frame', first.firstPicture);
   const differ = await differingPixels(desk, first.firstPicture, 'data:image/png;base64,' + reference);
-  check(differ === 0, `the first frame equals the native headless frame (seed ${seed}; ${differ} pixels differ)`);
+  check(differ === 0, `the title's first frame equals the native headless frame (seed ${seed}; ${differ} pixels differ)`);
   const touchOnDesk = await desk.evaluate(() => navigator.maxTouchPoints > 0);
   check(!touchOnDesk && deskLog.every((l) => !l.includes('on-screen controls')),
         'a page with a keyboard and mouse shows no on-screen controls');
-  await new Promise((r) => setTimeout(r, 4000));
+  await sleep(4000);
   const pace = await desk.evaluate(() => window.qmStats);
   figures.frames = pace.frames;
   figures.meanFrameMs = +(pace.totalMs / Math.max(1, pace.frames)).toFixed(3);
@@ -93,35 +174,56 @@ try {
   // Figures, not checks: the targets (start-up under 1 s, a frame under 2 ms) are read from them.
   console.log(`web_browser_test: measure start-up to the first frame ${figures.startupToFirstFrameMs} ms, ` +
               `a frame ${figures.meanFrameMs} ms on average (worst ${figures.worstFrameMs} ms)`);
-  await desk.close();
-
-  // 3: a phone held sideways, touch only.
+  // The keyboard reaches the game: Return leaves the splash for the first start's tutorial and
+  // Escape closes it.
+  await desk.keyboard.press('Enter');
+  await sleep(600);
+  await desk.keyboard.press('Escape');
+  await waitForLog(deskLog, '[GUITutorialCanvas:Close]', 'Return, then Escape, on the desktop title', 5000);
+  check(true, 'the keyboard leaves the splash and closes the tutorial');
+  await deskContext.close();
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
+  // 3: a phone held sideways, touch only, from the title into the game as a player goes.
+  // Points are the game's picture pixels of the sideways layout (384 x 216, centre 192, 108).
   const phone = await browser.newPage();
-  const phoneLog = [];
   watch(phone, phoneLog);
   await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-  // Straight into the game scene, so the step is checked whatever scene the page opens first.
-  await phone.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`,
-                   {waitUntil: 'load'});
-  await phone.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
+  await phone.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  await waitForFirstPicture(phone, 'the phone page');
   check(phoneLog.some((l) => l.includes('on-screen controls')), 'a touch screen gets the on-screen controls');
-  // Past the level-start banner, into the first round.
-  await new Promise((r) => setTimeout(r, 6000));
   const audioBefore = await phone.evaluate(() => window.qmAudioState());
+  // The splash, then the first start's tutorial: its next-page arrow and, on the last page, its
+  // Close button sit in the card's lower right corner.
+  await sleep(300);
+  await tapUntilLog(phone, phoneLog, 330, 198, '[GUITutorialCanvas:Close]', 'tapping through the first-start tutorial');
+  check(true, 'taps lead past the title\'s splash and through the first-start tutorial');
+  await sleep(400);
+  // The main menu without a stored run: New game heads its five entries.
+  const menu = await phone.evaluate(() => window.qmPicture());
+  await tap(phone, 192, 84);
+  await waitForChange(phone, menu, 2000, 'New game in the main menu opens the character select');
+  await sleep(300);
+  await tap(phone, 276, 116);  // Start run
+  await waitForLog(phoneLog, '[GUITitleScreen:StartGame]', 'Start run in the character select');
+  const withIntro = logged(phoneLog, 'Intro Cutscene" loads next');
+  if (withIntro) {
+    await sleep(500);
+    await tapUntilLog(phone, phoneLog, 366, 10, '[GUICutsceneCanvas:RequestSkip]', 'Skip in the intro');
+    await waitForLog(phoneLog, '[GUICutsceneCanvas:StartLevelLoad]', 'the skipped intro opens the game');
+  }
+  // The level start: the banner, then the save point and the first round.
+  await waitForLog(phoneLog, '[GameMaster:SaveState()]', 'the game scene saves its first day');
+  check(true, `taps start a run from the title${withIntro ? ', the intro skipped with its Skip' : ''}`);
+  await sleep(1500);
+  const paceInGame = await phone.evaluate(() => ({...window.qmStats, firstPicture: null}));
   const before = await phone.evaluate(() => window.qmPicture());
-  // Where the picture sits on the canvas: the largest whole scale that fits, centred.
-  const layout = await phone.evaluate(() => {
-    const c = document.getElementById('canvas');
-    const scale = Math.max(1, Math.min(Math.floor(c.width / 384), Math.floor(c.height / 216)));
-    return {scale, x: (c.width - 384 * scale) / 2, y: (c.height - 216 * scale) / 2, density: window.devicePixelRatio};
-  });
-  const at = (px, py) => [(layout.x + px * layout.scale) / layout.density, (layout.y + py * layout.scale) / layout.density];
-  // The pad's right arrow (picture pixels), held for a moment, then let go.
-  const [rx, ry] = at(46, 184);
-  await phone.touchscreen.touchStart(rx, ry);
-  await new Promise((r) => setTimeout(r, 300));
-  await phone.touchscreen.touchEnd();
-  await new Promise((r) => setTimeout(r, 1500));
+  // The pad's right arrow, held for a moment, then let go.
+  await tap(phone, 46, 184, 300);
+  await sleep(1500);
   const after = await phone.evaluate(() => window.qmPicture());
   keep('phone-before-step', before);
   keep('phone-after-step', after);
@@ -140,29 +242,35 @@ try {
   }, picture, x, y, w, h);
   const picture = () => phone.evaluate(() => window.qmPicture());
   const around = (p) => region(p, 192 - 48, 108 - 48, 96, 96);  // the player, whom the camera keeps in the middle
-  const [fx, fy] = at(358, 192);
-  const [lx, ly] = at(18, 184);
+  const [fx, fy] = await pagePoint(phone, 358, 192);
+  const [lx, ly] = await pagePoint(phone, 18, 184);
   const cdp = await phone.target().createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
   const fire = {x: fx, y: fy, id: 1};
   const padLeft = {x: lx, y: ly, id: 2};
   const ammoBefore = await region(await picture(), 290, 0, 90, 34);
   await touch('touchStart', [fire]);
-  await new Promise((r) => setTimeout(r, 700));
+  await sleep(700);
   const aiming = await picture();
-  await new Promise((r) => setTimeout(r, 300));
+  await sleep(300);
   const stillAiming = await picture();
   await touch('touchStart', [fire, padLeft]);
-  await new Promise((r) => setTimeout(r, 300));
+  await sleep(300);
   const turned = await picture();
   keep('phone-aiming', aiming);
   keep('phone-aim-turned', turned);
   await touch('touchMove', [fire]);
-  await new Promise((r) => setTimeout(r, 100));
+  await sleep(100);
   await touch('touchEnd', []);
-  await new Promise((r) => setTimeout(r, 1500));
+  await sleep(1500);
   const shot = await picture();
   keep('phone-after-shot', shot);
+  const paceAfter = await phone.evaluate(() => window.qmStats);
+  const gameFrames = paceAfter.frames - paceInGame.frames;
+  figures.gameFrames = gameFrames;
+  figures.gameMeanFrameMs = +((paceAfter.totalMs - paceInGame.totalMs) / Math.max(1, gameFrames)).toFixed(3);
+  console.log(`web_browser_test: measure a frame of the game scene ${figures.gameMeanFrameMs} ms on average ` +
+              `(${gameFrames} frames of a step, aim and a shot, on a phone's canvas)`);
   const noise = await differingPixels(phone, await around(aiming), await around(stillAiming));
   const turn = await differingPixels(phone, await around(stillAiming), await around(turned));
   check(turn > noise, `a second finger on the pad turns the aim while the first holds fire (${turn} pixels by the player changed, ${noise} without it)`);
@@ -173,10 +281,32 @@ try {
   const audioAfter = await phone.evaluate(() => window.qmAudioState());
   check(audioAfter === 'running', `the sound starts on the first tap (before: ${audioBefore}, after: ${audioAfter})`);
 
+  // The phone turned upright and back, after the scene changes from the title: the game lays
+  // out for each shape (an upright picture, then a sideways one again) and nothing breaks.
+  const pictureShape = () => phone.evaluate(() => {
+    const b = window.qmPictureBox();
+    return b.pictureWidth > b.pictureHeight ? 'sideways' : 'upright';
+  });
+  const waitForShape = async (shape, what) => {
+    const until = Date.now() + 10000;
+    while (Date.now() < until) {
+      if ((await pictureShape()) === shape) return;
+      await sleep(100);
+    }
+    throw new Stuck(`${what}: the picture is not ${shape} within 10 s`);
+  };
+  await phone.setViewport({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await waitForShape('upright', 'the phone turned upright in the game');
+  await sleep(500);
+  keep('phone-turned-upright', await picture());
+  await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await waitForShape('sideways', 'the phone turned back sideways');
+  check(true, 'the game turns with the phone, upright and back, after the scenes before it are gone');
+
   // 4: a tab in front hides the page: the game hears of the pause at once, not when it comes back.
   const other = await browser.newPage();
   await other.bringToFront();
-  await new Promise((r) => setTimeout(r, 500));
+  await sleep(500);
   const hidden = await phone.evaluate(() => document.hidden);
   if (hidden)
     check(phoneLog.some((l) => l.includes('OnApplicationPause(True)')), 'a hidden tab pauses the game at once');
@@ -185,18 +315,68 @@ try {
   await other.close();
   await phone.bringToFront();
 
-  // 5: the run saved at the level start is in the browser's storage and resumes.
-  await new Promise((r) => setTimeout(r, 1000));
-  phoneLog.length = 0;
+  // 5: the run saved at the level start is in the browser's storage: after a reload the title
+  // offers Continue (the first of six entries now), which resumes it.
+  await sleep(1000);
+  const beforeReload = phoneLog.length;
   await phone.reload({waitUntil: 'load'});
-  await phone.waitForFunction(() => window.qmStats && window.qmStats.firstPicture, {timeout: 20000});
-  await new Promise((r) => setTimeout(r, 1500));
-  check(phoneLog.some((l) => l.includes('Resuming the stored run')), 'a reload resumes the run kept in IndexedDB');
-  const errors = [...deskLog, ...phoneLog].filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
-  check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors[0] : ''}`);
+  await waitForFirstPicture(phone, 'the reloaded page');
+  await sleep(500);
+  await tap(phone, 192, 150);  // the splash; the tutorial has been seen
+  await sleep(800);
+  await tapUntilLog(phone, phoneLog, 192, 76, 'Resuming the stored run', 'Continue in the reloaded title', 6, 1000,
+                    beforeReload);
+  check(true, 'after a reload the title\'s Continue resumes the run kept in IndexedDB');
   await phone.close();
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
+  await shootLayouts(browser);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
 } finally {
   await browser.close();
 }
+const errors = [...deskLog, ...phoneLog].filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
+check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors[0] : ''}`);
 console.log(JSON.stringify(figures));
 process.exit(failures.length ? 1 : 0);
+
+// 6: phones upright and sideways, the title and the game: whole-page screenshots to look at,
+// and the scale of the picture, which must be whole for crisp pixels.
+async function shootLayouts(browser) {
+  const sizes = [{name: 'upright', width: 360, height: 640}, {name: 'sideways', width: 640, height: 360}];
+  const scenes = [{name: 'title', query: ''}, {name: 'game', query: `&scene=${encodeURIComponent('Main Scene [Mobile]')}`}];
+  for (const size of sizes) {
+    for (const scene of scenes) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      const log = [];
+      watch(page, log);
+      await page.setViewport({width: size.width, height: size.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+      await page.goto(`${url}/index.html?seed=${seed}${scene.query}`, {waitUntil: 'load'});
+      await waitForFirstPicture(page, `the ${scene.name} ${size.name}`);
+      if (scene.name === 'game') await waitForLog(log, '[GameMaster:SaveState()]', `the game ${size.name} starts its day`);
+      await sleep(1200);
+      const box = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return {...window.qmPictureBox(), canvasWidth: c.width, canvasHeight: c.height};
+      });
+      const scale = box.width / box.pictureWidth;
+      const fill = (box.width * box.height) / (box.canvasWidth * box.canvasHeight);
+      const what = `${scene.name} ${size.name} ${size.width}x${size.height}`;
+      figures[`fill ${what}`] = +fill.toFixed(2);
+      check(Number.isInteger(scale) && box.height / box.pictureHeight === scale,
+            `the ${what} picture (${box.pictureWidth}x${box.pictureHeight}) is drawn at a whole scale (${scale}), ` +
+            `filling ${Math.round(fill * 100)}% of the page`);
+      if (process.env.QM_SHOT_DIR)
+        await page.screenshot({path: `${process.env.QM_SHOT_DIR}/page-${scene.name}-${size.name}.png`});
+      const errors = log.filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
+      check(errors.length === 0, `no errors in the ${what} page${errors.length ? ': ' + errors[0] : ''}`);
+      await context.close();
+    }
+  }
+}

@@ -10,15 +10,25 @@ native="${1:-$here/build/quellmoor}"
 build="${QM_WEB_BUILD_DIR:-$here/build-web}"
 seed="${QM_SEED:-5}"
 
+fail() {
+  echo "web_browser_test: FAIL $*" >&2
+  exit 1
+}
+
 bash "$here/scripts/install.sh" chromium nodejs python3
 command -v npm >/dev/null || bash "$here/scripts/install.sh" npm
-bash "$here/scripts/web.sh" >/dev/null
+chromium="${QM_CHROMIUM:-/usr/bin/chromium}"
+[ -x "$chromium" ] || fail "no chromium at $chromium (apt-get install chromium, or set QM_CHROMIUM)"
+bash "$here/scripts/web.sh" >/dev/null || fail "the site did not build: run 'bash scripts/web.sh' to see why"
 [ -x "$native" ] || bash "$here/scripts/setup.sh"
 
 work="$build/browser-test"
 mkdir -p "$work"
 if [ ! -d "$work/node_modules/puppeteer-core" ]; then
-  (cd "$work" && npm init -y >/dev/null && npm install --no-audit --no-fund puppeteer-core@22 >/dev/null)
+  (cd "$work" && npm init -y >/dev/null && npm install --no-audit --no-fund puppeteer-core@22.15.0 >npm.log 2>&1) || {
+    tail -20 "$work/npm.log" >&2
+    fail "npm could not install puppeteer-core (above: the end of $work/npm.log); is the registry reachable?"
+  }
 fi
 cp "$here/tools/web_browser_test.mjs" "$work/"
 
@@ -29,15 +39,28 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-"$native" --headless --frames 1 --seed "$seed" --quiet --data-dir "$scratch/data" --screenshot "$scratch/reference.png"
+"$native" --headless --frames 1 --seed "$seed" --quiet --data-dir "$scratch/data" --screenshot "$scratch/reference.png" ||
+  fail "the native build could not draw the reference frame ($native)"
 
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 python3 -m http.server --bind 127.0.0.1 --directory "$build/site" "$port" >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
+up=0
+for _ in $(seq 100); do
+  if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null; then
+    up=1
+    break
+  fi
   sleep 0.1
 done
+[ "$up" -eq 1 ] || fail "the local server on port $port did not answer within 10 s"
 
+# A browser that hangs must not hold CI: the whole drive normally takes about a minute.
+status=0
 QM_PAGE_URL="http://127.0.0.1:$port" QM_REFERENCE_PNG="$scratch/reference.png" QM_SEED="$seed" \
-  node "$work/web_browser_test.mjs"
+  QM_CHROMIUM="$chromium" timeout "${QM_BROWSER_TIMEOUT:-600}" node "$work/web_browser_test.mjs" || status=$?
+if [ "$status" -eq 124 ]; then
+  fail "the browser drive did not finish within ${QM_BROWSER_TIMEOUT:-600} s (set QM_BROWSER_TIMEOUT for a slower machine)"
+elif [ "$status" -ne 0 ]; then
+  fail "the browser drive failed (see above); QM_SHOT_DIR=DIR keeps the pictures the checks looked at"
+fi

@@ -43,6 +43,24 @@ TEST(WebInput, KeysAreReadByTheirPlaceOnTheBoard) {
     EXPECT_EQ(KeyFromCode(""), Key::None);
 }
 
+TEST(WebInput, OnlyAKeyPutDownWithCtrlOrMetaHeldIsTheBrowsers) {
+    const struct {
+        const char* code;
+        bool down, ctrl, meta, browsers;
+    } cases[] = {
+        {"KeyR", true, true, false, true},          // reload
+        {"KeyW", true, false, true, true},          // close the tab
+        {"KeyR", true, false, false, false},        // a plain key
+        {"ControlLeft", true, true, false, false},  // Ctrl itself may be a game key
+        {"ControlRight", true, true, false, false},  {"MetaLeft", true, false, true, false},
+        {"ArrowRight", false, true, false, false},  // let go while Ctrl is held: never left held
+        {"ControlLeft", false, false, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsBrowserShortcut(c.code, c.down, c.ctrl, c.meta), c.browsers)
+            << c.code << (c.down ? " down" : " up") << (c.ctrl ? " ctrl" : "") << (c.meta ? " meta" : "");
+}
+
 TEST(WebInput, TheStandardGamepadLayoutGivesTheGamesButtons) {
     EXPECT_EQ(PadButtonFromStandardIndex(0), PadButton::South);
     EXPECT_EQ(PadButtonFromStandardIndex(1), PadButton::East);

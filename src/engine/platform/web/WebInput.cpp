@@ -77,6 +77,13 @@ Key KeyFromCode(std::string_view t_Code) {
     return Key::None;
 }
 
+bool IsBrowserShortcut(std::string_view t_Code, bool t_Down, bool t_Ctrl, bool t_Meta) {
+    if (!t_Down || !(t_Ctrl || t_Meta)) return false;
+    const bool modifierItself = t_Code == "ControlLeft" || t_Code == "ControlRight" || t_Code == "MetaLeft" ||
+                                t_Code == "MetaRight" || t_Code == "OSLeft" || t_Code == "OSRight";
+    return !modifierItself;
+}
+
 PadButton PadButtonFromStandardIndex(int t_Index) {
     switch (t_Index) {
         case 0: return PadButton::South;

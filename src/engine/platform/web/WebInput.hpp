@@ -35,6 +35,10 @@ struct WebEvent {
 
 // The engine key for a KeyboardEvent.code ("KeyW", "ArrowUp", "NumpadEnter"); None otherwise.
 Key KeyFromCode(std::string_view t_Code);
+// Whether a key event with Ctrl or Meta held belongs to the browser (reload, close the tab, copy)
+// rather than the game: only a key put down while one of them is held, never Ctrl or Meta
+// itself (the game may bind Ctrl) and never a key let go, so no key stays held in the game.
+bool IsBrowserShortcut(std::string_view t_Code, bool t_Down, bool t_Ctrl, bool t_Meta);
 // The engine button for a button index of the browser's standard gamepad mapping; None otherwise.
 PadButton PadButtonFromStandardIndex(int t_Index);
 

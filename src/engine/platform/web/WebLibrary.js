@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     syncAgain: false,
     syncWarned: false,
     stats: null,
+    box: null,
     getCanvas: function() {
       if (!QmWeb.canvas) QmWeb.canvas = document.getElementById('canvas');
       return QmWeb.canvas;
@@ -26,6 +27,8 @@ mergeInto(LibraryManager.library, {
     QmWeb.stats = window.qmStats = {frames: 0, totalMs: 0, worstMs: 0, firstFrameMs: null, firstPicture: null};
     window.qmPicture = function() { return QmWeb.picture ? QmWeb.picture.toDataURL('image/png') : null; };
     window.qmAudioState = function() { return QmWeb.audio ? QmWeb.audio.state : 'none'; };
+    // Where the game's picture sits on the canvas, in canvas pixels, and its own size.
+    window.qmPictureBox = function() { return QmWeb.box; };
     return QmWeb.getCanvas() ? 1 : 0;
   },
 
@@ -64,6 +67,7 @@ mergeInto(LibraryManager.library, {
     c.fillStyle = '#000';
     c.fillRect(0, 0, canvas.width, canvas.height);
     c.drawImage(QmWeb.picture, x, y, boxWidth, boxHeight);
+    QmWeb.box = {x: x, y: y, width: boxWidth, height: boxHeight, pictureWidth: width, pictureHeight: height};
     if (QmWeb.stats && QmWeb.stats.firstFrameMs === null) {
       QmWeb.stats.firstFrameMs = performance.now();
       QmWeb.stats.firstPicture = QmWeb.picture.toDataURL('image/png');

@@ -157,11 +157,11 @@ WebPlatform::~WebPlatform() { emscripten_html5_remove_all_event_listeners(); }
 
 EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, void* t_Self) {
     auto& self = *static_cast<WebPlatform*>(t_Self);
-    // The browser's own shortcuts (reload, close the tab, copy) stay the browser's.
-    if (t_Event->ctrlKey || t_Event->metaKey) return EM_FALSE;
-    qm_web_audio_unlock();
     const bool down = t_Type == EMSCRIPTEN_EVENT_KEYDOWN;
     const std::string_view code(t_Event->code);
+    // The browser's own shortcuts (reload, close the tab, copy) stay the browser's.
+    if (IsBrowserShortcut(code, down, t_Event->ctrlKey, t_Event->metaKey)) return EM_FALSE;
+    qm_web_audio_unlock();
     const bool isReturn = code == "Enter" || code == "NumpadEnter";
     if (down && isReturn && t_Event->altKey) {
         if (!t_Event->repeat) qm_web_set_fullscreen(qm_web_fullscreen() ? 0 : 1);
@@ -177,8 +177,8 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
     if (down && code == "F11" && !t_Event->repeat) qm_web_set_fullscreen(qm_web_fullscreen() ? 0 : 1);
     if (!t_Event->repeat) self.m_Pending.push_back({WebEvent::Kind::Key, down, key, 0, {}});
     // The game's keys must not scroll the page or move the browser's focus; F12 still opens the
-    // browser's tools.
-    return code == "F12" ? EM_FALSE : EM_TRUE;
+    // browser's tools, and a shortcut's keys let go stay the browser's too.
+    return code == "F12" || t_Event->ctrlKey || t_Event->metaKey ? EM_FALSE : EM_TRUE;
 }
 
 Vector2 WebPlatform::CanvasPoint(long t_X, long t_Y) const {
