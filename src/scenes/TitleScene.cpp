@@ -55,7 +55,8 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
             palette.SetPalette(neutral);
 
     TitleLayoutOptions options;
-    options.m_GameSceneName = OnScreenControls(t_World) ? kMainSceneMobile : kMainScenePC;
+    options.m_TouchControls = OnScreenControls(t_World);
+    options.m_GameSceneName = options.m_TouchControls ? kMainSceneMobile : kMainScenePC;
     options.m_IntroSceneName = kIntroCutsceneScene;
     options.m_OpenTutorial = t_OpenTutorial;
     GUITitleScreen& title = BuildTitleScreen(t_World, options);

@@ -487,3 +487,18 @@ TEST_F(TitleScene, TheTitleWearsTheNeutralPaletteOrThePlayersChoice) {
     Open();
     EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "contrast");
 }
+
+// The splash asks for what the player has: a key on a desktop, a tap with the on-screen controls.
+TEST_F(TitleScene, TheSplashAsksForATapWhenTheOnScreenControlsAreInUse) {
+    const auto prompt = [this] {
+        for (const eng::UIText* text : world.FindObjectsOfType<eng::UIText>(true))
+            if (text->gameObject().name() == "Press Any Key") return text->text();
+        return std::string("(no prompt)");
+    };
+    Open();
+    EXPECT_EQ(prompt(), "Press any key");
+    world.service<RunOptions>().m_TouchControls = true;
+    ASSERT_TRUE(world.LoadSceneNow(kTitleScreenScene));
+    Frames(2);
+    EXPECT_EQ(prompt(), "Tap to start");
+}

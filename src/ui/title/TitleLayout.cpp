@@ -212,7 +212,7 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {20, -48});
 }
 
-void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title, bool t_TouchControls) {
     GameObject& splash = Screen(t_Canvas, "Splash");
     MoveWhenNarrow(Label(splash, "Tagline", TitleTexts::kTagline, {0, 40}, {300, 10}), {0, 40}, {200, 10});
     GameObject& prompt = Child(splash, "Prompt");
@@ -220,7 +220,9 @@ void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GUIBlink& blink = prompt.AddComponent<GUIBlink>();
     blink.m_OnSeconds = 0.9f;
     blink.m_OffSeconds = 0.3f;
-    eng::UIText& press = Label(prompt, "Press Any Key", TitleTexts::kPressAnyKey, {0, -20}, {200, 10});
+    eng::UIText& press =
+        Label(prompt, "Press Any Key", t_TouchControls ? TitleTexts::kTapToStart : TitleTexts::kPressAnyKey, {0, -20},
+              {200, 10});
     blink.m_Target = &press.gameObject();
     t_Title.m_SplashCanvas = &splash;
 }
@@ -466,7 +468,7 @@ GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& 
 
     BuildSounds(canvasObject, title);
     BuildTitleArt(canvasObject, title);
-    BuildSplash(canvasObject, title);
+    BuildSplash(canvasObject, title, t_Options.m_TouchControls);
     BuildMainMenu(canvasObject, title);
     GUITitleScreen* controller = &title;
     title.m_NewRunCanvas = &BuildQuestion(

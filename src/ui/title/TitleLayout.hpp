@@ -20,10 +20,13 @@ struct TitleLayoutOptions {
     std::string m_GameSceneName;
     std::string m_IntroSceneName;
     TutorialOpener m_OpenTutorial;
+    // The on-screen controls are in use: the splash asks for a tap, not a key.
+    bool m_TouchControls = false;
 };
 
 namespace TitleTexts {
 constexpr const char* kPressAnyKey = "Press any key";
+constexpr const char* kTapToStart = "Tap to start";
 constexpr const char* kTagline = "Twenty-eight days. One way out.";
 constexpr const char* kContinue = "Continue";
 constexpr const char* kNewGame = "New game";
