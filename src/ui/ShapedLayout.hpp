@@ -24,7 +24,7 @@ namespace eng {
 class Canvas;
 class GameObject;
 class RectTransform;
-class Sprite;
+struct Sprite;
 class UIImage;
 class UIText;
 }  // namespace eng
