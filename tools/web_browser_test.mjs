@@ -20,6 +20,7 @@
 // check, the measured figures, and a JSON line of them; exits 1 when a check fails.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
+if (process.env.QM_SHOT_DIR) fs.mkdirSync(process.env.QM_SHOT_DIR, {recursive: true});
 
 const url = process.env.QM_PAGE_URL;
 const reference = fs.readFileSync(process.env.QM_REFERENCE_PNG).toString('base64');
