@@ -83,10 +83,9 @@ void BuildMainScene(eng::World& t_World) {
     // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
     // and the statistics (a new tracker replaces the last run's, so each game starts from zero).
     SoundMaster& sound = InstallSoundMaster(t_World);
-    if (AchievementMaster::m_Instance == nullptr)
-        t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
+    AchievementMaster& achievements = AchievementMaster::Install(t_World);
     StatTracker& tracker = t_World.CreateObject("Stat Tracker").AddComponent<StatTracker>();
-    tracker.m_AchievementMaster = AchievementMaster::Front();
+    tracker.m_AchievementMaster = achievements;
 
     // The one set of doors of this scene. The run controller hands it (with itself as the run)
     // to the player it spawns; the enemy and item masters hand it to what they spawn; the maze
@@ -96,7 +95,7 @@ void BuildMainScene(eng::World& t_World) {
     doors.m_AspectRatioWatcher = AspectRatioWatcher::Install(t_World);
     doors.m_SoundMaster = sound;
     doors.m_StatTracker = tracker;
-    doors.m_AchievementMaster = AchievementMaster::Front();
+    doors.m_AchievementMaster = achievements;
     master.SetDoors(doors);
     doors = master.DoorsForActors();
     // The camera and every effect; they read the run controller's door.

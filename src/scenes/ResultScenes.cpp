@@ -132,8 +132,7 @@ void WireSounds(GameObject& t_Screen, GUIStatistics& t_Statistics) {
 void BuildResultScene(eng::World& t_World, bool t_Won) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
     camera.setBackground(0);
-    if (AchievementMaster::m_Instance == nullptr)
-        t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
+    AchievementMaster& achievements = AchievementMaster::Install(t_World);
 
     GameObject& canvas = t_World.CreateObject("Results Canvas");
     UseWholePixels(canvas.AddComponent<eng::Canvas>());
@@ -142,7 +141,7 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     ShapedLayout& layout = canvas.AddComponent<ShapedLayout>();
     AddShapedLayoutListener(layout);
     GUIStatistics& statistics = canvas.AddComponent<GUIStatistics>();
-    statistics.m_AchievementMaster = AchievementMaster::Front();
+    statistics.m_AchievementMaster = achievements;
 
     const Vector2 top{0.5f, 1.0f};
     eng::UIText& title = Text(canvas, "Title", top, {0.5f, 1.0f}, {0, -10}, {360, 20}, eng::TextAlign::Center);

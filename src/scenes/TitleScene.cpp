@@ -44,8 +44,7 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     // The title has its own music: the ambience a finished run left on (the default one, under
     // the results) ends here, as the intro ends it for its own.
     InstallSoundMaster(t_World).StopAmbience();
-    if (AchievementMaster::m_Instance == nullptr)
-        t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
+    AchievementMaster::Install(t_World);
 
     // The menus wear the neutral palette (or the player's contrast choice): the very first start
     // looks as the title does after a run, whose end switches to it.

@@ -14,6 +14,11 @@ IAchievementMaster& AchievementMaster::Front() {
     return m_Instance ? static_cast<IAchievementMaster&>(*m_Instance) : IAchievementMaster::Null();
 }
 
+AchievementMaster& AchievementMaster::Install(eng::World& t_World) {
+    if (m_Instance) return *m_Instance;
+    return t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
+}
+
 void AchievementMaster::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this)) return;
     world().DontDestroyOnLoad(gameObject());

@@ -23,6 +23,10 @@
 #include "services/LocalAchievementStore.hpp"
 #include "services/LocalDate.hpp"
 
+namespace eng {
+class World;
+}
+
 namespace qm {
 
 class AchievementMaster final : public eng::Component, public IAchievementMaster {
@@ -30,6 +34,10 @@ public:
     static inline AchievementMaster* m_Instance = nullptr;
     // The front when one exists, the null object otherwise: what a holder of the door is given.
     static IAchievementMaster& Front();
+    // The front kept across scenes, made here when there is none yet. A scene that makes it
+    // hands out this one at once: Front() would still give the null object until it wakes, and a
+    // run opened straight from the command line would then report to nothing.
+    static AchievementMaster& Install(eng::World& t_World);
 
     Door<IGameServiceProvider> m_Provider;
     DateSource m_Today = TodayLocal;

@@ -12,6 +12,8 @@
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "scenes/MainScene.hpp"
+#include "services/AchievementMaster.hpp"
+#include "services/LocalAchievementStore.hpp"
 
 namespace {
 
@@ -93,4 +95,18 @@ TEST_F(MainSceneTest, AMazeLoadBeforeAnyLevelStartHandsABrokenSaveToTheRun) {
     EXPECT_TRUE(log.contains("Failed to load game. Corrupted files. Reloading Game"));
     EXPECT_FALSE(store.FileExists(qm::GameMaster::kGameFile, eng::Location::File)) << "the broken run is discarded";
     EXPECT_FALSE(store.FileExists(qm::MazeGenerator::kMazeFile, eng::Location::File));
+}
+
+// A run opened straight from the command line (no title before it) reports its achievements to
+// the profile, as one begun at the title does: the scene hands out the front it makes, not the
+// null object that stands in until that front wakes.
+TEST_F(MainSceneTest, ARunOpenedWithoutTheTitleStillEarnsItsAchievements) {
+    ASSERT_EQ(qm::AchievementMaster::m_Instance, nullptr);
+    ASSERT_TRUE(world.LoadSceneNow(qm::kMainScenePC));
+    Frames(2);
+    qm::GameMaster* master = qm::GameMaster::m_Instance;
+    ASSERT_NE(master, nullptr);
+    master->UnlockSurvivalistAchievment(1);
+    EXPECT_TRUE(
+        qm::LocalAchievementStore::IsUnlocked(world.service<eng::Storage>().save(), qm::AchievmentType::SURVIVALIST_I));
 }
