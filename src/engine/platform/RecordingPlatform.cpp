@@ -7,7 +7,7 @@
 namespace eng {
 
 RecordingPlatform::RecordingPlatform(std::unique_ptr<Platform> t_Inner, std::unique_ptr<std::ostream> t_Out)
-    : m_Inner(std::move(t_Inner)), m_Out(std::move(t_Out)) {}
+    : ForwardingPlatform(std::move(t_Inner)), m_Out(std::move(t_Out)) {}
 
 RecordingPlatform::~RecordingPlatform() { Finish(); }
 

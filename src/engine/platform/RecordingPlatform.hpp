@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "engine/input/Input.hpp"
-#include "engine/platform/Platform.hpp"
+#include "engine/platform/ForwardingPlatform.hpp"
 #include "engine/platform/headless/InputScript.hpp"
 
 namespace eng {
 
-class RecordingPlatform : public Platform {
+class RecordingPlatform : public ForwardingPlatform {
 public:
     RecordingPlatform(std::unique_ptr<Platform> t_Inner, std::unique_ptr<std::ostream> t_Out);
     ~RecordingPlatform() override;
@@ -36,24 +36,11 @@ public:
     // false when anything could not be written.
     bool Finish();
 
-    Platform& inner() { return *m_Inner; }
     long frame() const { return m_Frame; }
 
-    std::string_view name() const override { return m_Inner->name(); }
-    bool headless() const override { return m_Inner->headless(); }
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
-    void Present(const Image& t_Picture) override { m_Inner->Present(t_Picture); }
     float NextFrameDelta() override;
     void WaitForNextFrame(int t_FrameRate) override;
-    Vector2Int screenSize() const override { return m_Inner->screenSize(); }
-    void SetScreenSize(int t_Width, int t_Height) override { m_Inner->SetScreenSize(t_Width, t_Height); }
-    bool fullscreen() const override { return m_Inner->fullscreen(); }
-    void SetFullscreen(bool t_Fullscreen) override { m_Inner->SetFullscreen(t_Fullscreen); }
-    bool SetClipboardText(const std::string& t_Text) override { return m_Inner->SetClipboardText(t_Text); }
-    bool OpenURL(const std::string& t_Address) override { return m_Inner->OpenURL(t_Address); }
-    bool touchDevice() const override { return m_Inner->touchDevice(); }
-    void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
-    int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
 
 private:
     // What the game could read of the input at the end of the last frame.
@@ -68,7 +55,6 @@ private:
     void WriteChanges(const Held& t_Before, const Input& t_Now);
     void Write(const ScriptEvent& t_Event);
 
-    std::unique_ptr<Platform> m_Inner;
     std::unique_ptr<std::ostream> m_Out;
     long m_Frame = 0;
     int m_PacedRate = 0;

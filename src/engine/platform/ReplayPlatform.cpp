@@ -4,7 +4,8 @@
 
 namespace eng {
 
-ReplayPlatform::ReplayPlatform(std::unique_ptr<Platform> t_Inner, InputScript t_Script) : m_Inner(std::move(t_Inner)) {
+ReplayPlatform::ReplayPlatform(std::unique_ptr<Platform> t_Inner, InputScript t_Script)
+    : ForwardingPlatform(std::move(t_Inner)) {
     m_Script.SetScript(std::move(t_Script), 0);
 }
 
