@@ -160,9 +160,7 @@ bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_
         t_Json, "",
         {"format", "PlayerClass", "CharacterName", "HealthPoints", "ActionPoints", "AnimationSet", "KnifeDamage",
          "Flashlight", "Medkits", "Weapon", "FieldOfView", "FlashlightFieldOfView", "PortraitAnimations", "Sounds"});
-    const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
-    if (schema.ok() && format > kFormat)
-        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    schema.Format(t_Json, kFormat, kFormat);
     const std::string className = schema.String(t_Json, "", "PlayerClass");
     const std::optional<PlayerClass> parsed = ParsePlayerClass(className);
     if (schema.ok() && (!parsed || *parsed == PlayerClass::NONE))

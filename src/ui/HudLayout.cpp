@@ -51,9 +51,7 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
         return std::nullopt;
     }
     schema.WarnUnknownKeys(t_Json, "", {"format", "reference", "values", "elements", "portrait"});
-    const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
-    if (schema.ok() && format > kFormat)
-        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    schema.Format(t_Json, kFormat, kFormat);
     layout.m_ReferenceResolution = Flat(schema.Vector(t_Json, "", "reference", eng::Vector3{216, 216, 0}));
     if (schema.ok() && (layout.m_ReferenceResolution.x < 1 || layout.m_ReferenceResolution.y < 1))
         schema.Fail("reference", "must be at least one pixel each way");

@@ -170,9 +170,7 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
     schema.WarnUnknownKeys(t_Json, "",
                            {"format", "WeaponName", "MaxAmmo", "Range", "DamageIndex", "Pierce", "DestroyWalls",
                             "Knockback", "MuzzleFlash", "WeaponSprite", "WeaponFireSprite", "BulletSprite", "Sounds"});
-    const int format = schema.Integer(t_Json, "", "format", kFormat, 1, 1000000);
-    if (schema.ok() && format > kFormat)
-        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    schema.Format(t_Json, kFormat, kFormat);
     data.m_WeaponName = schema.String(t_Json, "", "WeaponName");
     if (schema.ok() && data.m_WeaponName.empty())
         schema.Fail("WeaponName", "must not be empty (it prefixes the save keys)");

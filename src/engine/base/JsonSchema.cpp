@@ -1,5 +1,7 @@
 #include "engine/base/JsonSchema.hpp"
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +40,12 @@ std::string JsonSchema::Join(std::string_view t_Path, std::string_view t_Key) {
     out += '.';
     out += t_Key;
     return out;
+}
+
+int JsonSchema::Format(const json& t_Object, int t_Newest, std::optional<int> t_Default) {
+    const int format = Integer(t_Object, "", "format", t_Default, 1, 1000000);
+    if (ok() && format > t_Newest) Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    return format;
 }
 
 void JsonSchema::Fail(std::string_view t_Field, std::string_view t_What) {

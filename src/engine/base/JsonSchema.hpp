@@ -53,6 +53,10 @@ public:
                                   std::optional<std::pair<float, float>> t_Default = std::nullopt, float t_Min = -1e9f,
                                   float t_Max = 1e9f);
 
+    // The content file's "format" (t_Default when absent, or required without one); a file of a
+    // format newer than t_Newest comes from a newer game and fails.
+    int Format(const json& t_Object, int t_Newest, std::optional<int> t_Default = std::nullopt);
+
     // Warns once per key of t_Object that is not in t_Known.
     void WarnUnknownKeys(const json& t_Object, std::string_view t_Path, const std::vector<std::string_view>& t_Known);
 

@@ -18,9 +18,7 @@ std::optional<std::vector<CutscenePage>> CutsceneScript::Parse(const nlohmann::j
     };
     if (!schema.IsObject(t_Json, "")) return fail();
     schema.WarnUnknownKeys(t_Json, "", {"format", "pages"});
-    const int format = schema.Integer(t_Json, "", "format", std::nullopt, 1, 1000000);
-    if (schema.ok() && format > kFormat)
-        schema.Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    schema.Format(t_Json, kFormat);
     const auto list = t_Json.find("pages");
     if (schema.ok() && (list == t_Json.end() || !list->is_array())) schema.Fail("pages", "must be a list of pages");
     if (!schema.ok()) return fail();
