@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
 #include "engine/base/Log.hpp"
@@ -15,29 +15,14 @@ using namespace qm;
 
 namespace {
 
-struct Result {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Result = qmtest::LaunchResult;
+using qmtest::WithoutCpu;
 
-Result Launch(std::vector<std::string> t_Args) {
+Result Launch(const std::vector<std::string>& t_Args) {
     LaunchHooks hooks;
     hooks.registerScenes = RegisterMainScene;
     hooks.firstScene = kMainScenePC;
-    std::vector<std::string_view> args(t_Args.begin(), t_Args.end());
-    std::ostringstream out, err;
-    Result result;
-    result.status = RunGame(args, hooks, out, err);
-    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-// The line without its CPU time, which no two runs share.
-std::string WithoutCpu(const std::string& t_Line) {
-    return std::regex_replace(t_Line, std::regex(",\"cpu_seconds\":[0-9.]+"), "");
+    return qmtest::LaunchGame(t_Args, hooks);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
 #include "engine/base/Log.hpp"
@@ -33,11 +33,8 @@ private:
     int m_Frames = 0;
 };
 
-struct Result {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Result = qmtest::LaunchResult;
+using qmtest::WithoutCpu;
 
 // The program as shipped opens at the title (t_FromTitle); the game scene alone is quicker.
 Result Launch(std::vector<std::string> t_Args, const std::string& t_WindowInput = "", bool t_FromTitle = false) {
@@ -56,18 +53,7 @@ Result Launch(std::vector<std::string> t_Args, const std::string& t_WindowInput 
     hooks.openWindow = [&t_WindowInput](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
         return std::make_unique<Window>(t_WindowInput);
     };
-    std::vector<std::string_view> args(t_Args.begin(), t_Args.end());
-    std::ostringstream out, err;
-    Result result;
-    result.status = RunGame(args, hooks, out, err);
-    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-std::string WithoutCpu(const std::string& t_Line) {
-    return std::regex_replace(t_Line, std::regex(",\"cpu_seconds\":[0-9.]+"), "");
+    return qmtest::LaunchGame(t_Args, hooks);
 }
 
 std::string Read(const std::filesystem::path& t_Path) {
