@@ -38,7 +38,7 @@ void AnimatorsAdvance(benchmark::State& t_State) {
         s.width = s.height = 16;
         s.luminance.assign(256, 255);
         s.alpha.assign(256, 255);
-        world.service<SpriteLibrary>().Add(std::move(s));
+        world.GetService<SpriteLibrary>().Add(std::move(s));
     }
     const auto controller = AnimatorControllerLoader::LoadText(kWalker, "walker", "bench");
     int steps = 0;
@@ -48,7 +48,7 @@ void AnimatorsAdvance(benchmark::State& t_State) {
         o.AddComponent<Animator>(controller).AddEventHandler("Step", [&steps] { ++steps; });
     }
     world.Frame(kFrame);  // sets the frame time the pass reads
-    AnimatorSystem& pass = world.service<AnimatorSystem>();
+    AnimatorSystem& pass = world.GetService<AnimatorSystem>();
     for (auto _ : t_State) pass.Update();
     benchmark::DoNotOptimize(steps);
     t_State.SetItemsProcessed(t_State.iterations() * t_State.range(0));
@@ -67,7 +67,7 @@ void TweensAdvance(benchmark::State& t_State) {
     pulse.autoPlay = true;
     for (int i = 0; i < t_State.range(0); ++i) world.CreateObject("Cell").AddComponent<Tween>(pulse);
     world.Frame(kFrame);
-    TweenPlayer& pass = world.service<TweenPlayer>();
+    TweenPlayer& pass = world.GetService<TweenPlayer>();
     for (auto _ : t_State) pass.Update();
     t_State.SetItemsProcessed(t_State.iterations() * t_State.range(0));
 }
@@ -91,7 +91,7 @@ void WeatherSimulateAndDraw(benchmark::State& t_State) {
         ps.Simulate(kFrame);
         ps.Draw(DrawContext{fb});
     }
-    t_State.SetItemsProcessed(t_State.iterations() * ps.particleCount());
+    t_State.SetItemsProcessed(t_State.iterations() * ps.ParticleCount());
 }
 BENCHMARK(WeatherSimulateAndDraw)->Arg(46)->Arg(2000);
 

@@ -23,23 +23,23 @@ const char* const kLoop = R"({"kind": "sequence", "tempo": 112, "steps": 32, "tr
 
 void BM_MixOneFrame(benchmark::State& t_State) {
     eng::World world;
-    eng::AudioMixer& mixer = world.service<eng::AudioMixer>();
+    eng::AudioMixer& mixer = world.GetService<eng::AudioMixer>();
     eng::AudioClip music;
     eng::AudioClipFile::Parse(kLoop, "bench", "music", music);
     const eng::AudioClip effect{"effect", std::vector<float>(24000, 0.1f)};
     for (int i = 0; i < 8; ++i) {
         auto& s = world.CreateObject("Layer").AddComponent<eng::AudioSource>();
-        s.setClip(&music);
-        s.setLoop(true);
-        s.setMute(i > 1);  // one day layer and the ambience audible, as in play
-        s.setOutputGroup(i < 7 ? "Music" : "Game");
+        s.SetClip(&music);
+        s.SetLoop(true);
+        s.SetMute(i > 1);  // one day layer and the ambience audible, as in play
+        s.SetOutputGroup(i < 7 ? "Music" : "Game");
         s.Play();
     }
     for (int i = 0; i < static_cast<int>(t_State.range(0)); ++i) {
         auto& s = world.CreateObject("Effect").AddComponent<eng::AudioSource>();
-        s.setPitch(0.9f + 0.02f * static_cast<float>(i % 10));
-        s.setClip(&effect);
-        s.setLoop(true);
+        s.SetPitch(0.9f + 0.02f * static_cast<float>(i % 10));
+        s.SetClip(&effect);
+        s.SetLoop(true);
         s.Play();
     }
     std::vector<float> out(800 * 2);

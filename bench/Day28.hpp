@@ -40,12 +40,12 @@ struct Day28 {
         folder = std::filesystem::temp_directory_path() / ("quellmoor-day28-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         app.AttachPlatform(std::make_unique<eng::HeadlessPlatform>());
-        eng::World& world = app.world();
+        eng::World& world = app.GetWorld();
         eng::Random::Seed(7);
-        world.service<eng::Storage>().Open(eng::DataPaths::Resolve(folder.string()));
+        world.GetService<eng::Storage>().Open(eng::DataPaths::Resolve(folder.string()));
         qm::LoadContent(world);
-        world.service<qm::RunOptions>().m_StartDay = 28;
-        world.service<qm::RunOptions>().m_Effects = t_WithEffects;
+        world.GetService<qm::RunOptions>().m_StartDay = 28;
+        world.GetService<qm::RunOptions>().m_Effects = t_WithEffects;
         qm::RegisterMainScene(world);
         world.LoadSceneNow(qm::kMainScenePC);
         // Past the level start and the banner.
@@ -54,7 +54,7 @@ struct Day28 {
         qm::MazeGenerator* maze = qm::MazeGenerator::m_Instance;
         if (enemies && maze && maze->m_DynamicMaze) {
             int placed = static_cast<int>(qm::GameMaster::m_Instance->m_LevelCharacters.size());
-            for (const qm::MazeTile& tile : maze->m_DynamicMaze->tiles()) {
+            for (const qm::MazeTile& tile : maze->m_DynamicMaze->Tiles()) {
                 if (placed >= kEnemies) break;
                 if (tile.Value != qm::TileType::PATH || (tile.Index.x + tile.Index.y) % 3 != 0) continue;
                 enemies->RequestRandomSpawn(qm::Vector2(tile.Index));

@@ -38,7 +38,7 @@ public:
 void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
     eng::Random::Seed(2024);
     eng::World world;
-    EnemyDataLibrary& data = world.service<EnemyDataLibrary>();
+    EnemyDataLibrary& data = world.GetService<EnemyDataLibrary>();
     data.LoadFolder(QM_SOURCE_ASSETS "/enemies");
     RegisterEnemyTemplates(world);
 
@@ -50,7 +50,7 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
     GameMaster& master = world.CreateObject("Game Master").AddComponent<GameMaster>();
     MazeGenerator& maze = world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
     eng::GameObject& walls = world.CreateObject("Level Colliders");
-    walls.setLayer(Layers::Level);
+    walls.SetLayer(Layers::Level);
     eng::Tilemap& map = walls.AddComponent<eng::Tilemap>();
     eng::TilemapCollider2D& cells = walls.AddComponent<eng::TilemapCollider2D>();
     cells.tag = "Level";
@@ -64,7 +64,7 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
     {
         eng::World::ConstructionScope scope(world);
         eng::GameObject& body = world.CreateObject("Survivor");
-        body.setLayer(Layers::Player);
+        body.SetLayer(Layers::Player);
         body.AddComponent<eng::Collider2D>().tag = "Player";
         body.AddComponent<eng::Rigidbody2D>();
         GridMover& mover = body.AddComponent<GridMover>();
@@ -84,9 +84,9 @@ void BM_EnemyRoundTenEnemies17x17(benchmark::State& t_State) {
     EnemyMaster& enemies = AddEnemies(world, doors);
     enemies.SetEnemies(&level);
     int placed = 0;
-    for (const MazeTile& tile : maze.m_DynamicMaze->tiles()) {
+    for (const MazeTile& tile : maze.m_DynamicMaze->Tiles()) {
         if (placed == 10) break;
-        if (tile.Value != TileType::PATH || (Vector2(tile.Index) - Vector2(start)).magnitude() <= 3.0f) continue;
+        if (tile.Value != TileType::PATH || (Vector2(tile.Index) - Vector2(start)).Magnitude() <= 3.0f) continue;
         if ((tile.Index.x + tile.Index.y) % 3 != 0) continue;
         enemies.RequestRandomSpawn(Vector2(tile.Index));
         ++placed;

@@ -20,7 +20,7 @@ public:
         StartRoutine(Pulse());
         StartRoutine(EveryFrame());
     }
-    void Update() override { m_Sum += world().time().deltaTime(); }
+    void Update() override { m_Sum += GetWorld().GetTime().DeltaTime(); }
     float sum() const { return m_Sum; }
 
 private:
@@ -61,9 +61,9 @@ namespace {
 void BM_HeadlessLoopFrameWithPicture(benchmark::State& t_State) {
     eng::Application app;
     app.AttachPlatform(std::make_unique<eng::HeadlessPlatform>());
-    qm::RegisterPlaceholderScene(app.world());
-    qm::LoadContent(app.world());
-    app.world().LoadSceneNow(qm::kPlaceholderSceneName);
+    qm::RegisterPlaceholderScene(app.GetWorld());
+    qm::LoadContent(app.GetWorld());
+    app.GetWorld().LoadSceneNow(qm::kPlaceholderSceneName);
     for (auto _ : t_State) app.Step();
     app.Finish();
 }

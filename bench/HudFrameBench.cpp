@@ -38,7 +38,7 @@ BENCHMARK(BM_Day28FrameWithHud)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 
 void BM_Day28FrameWithoutHud(benchmark::State& t_State) {
     Day28 day(false);
-    day.app.world().Find("HUD Status Canvas")->SetActive(false);
+    day.app.GetWorld().Find("HUD Status Canvas")->SetActive(false);
     for (auto _ : t_State) day.app.Step();
     t_State.counters["characters"] = static_cast<double>(qm::GameMaster::m_Instance->m_LevelCharacters.size());
 }

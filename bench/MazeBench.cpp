@@ -22,7 +22,7 @@ void GenerateLargest(benchmark::State& t_State, bool t_Paint) {
     maze.m_ItemBoxPerWeek = 4;
     if (t_Paint) {
         // Every sprite the level names, so the lookups take the path a real game takes.
-        eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
+        eng::SpriteLibrary& sprites = world.GetService<eng::SpriteLibrary>();
         std::vector<std::string> names{level.m_OuterWallTile, level.m_BottomWallTile, level.m_FenceTile,
                                        maze.m_RoadTile,       maze.m_TunnelTileLeft,  maze.m_TunnelTileRight};
         names.insert(names.end(), level.m_InnerWallTiles.begin(), level.m_InnerWallTiles.end());

@@ -20,7 +20,7 @@ constexpr int kTriggers = 10;
 // A maze-like grid: the outer ring, every even/even cell, and a third of the rest as walls.
 struct BenchMaze {
     eng::World world;
-    eng::Physics2D& physics = world.service<eng::Physics2D>();
+    eng::Physics2D& physics = world.GetService<eng::Physics2D>();
     std::vector<eng::Vector2Int> freeTiles;
     std::vector<eng::GameObject*> movers;
 
@@ -42,7 +42,7 @@ struct BenchMaze {
             const eng::Vector2Int tile =
                 freeTiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeTiles.size())))];
             eng::GameObject& o = world.CreateObject(i < kDynamicBoxes ? "Character" : "Item");
-            o.transform().setPosition(eng::Vector3(tile));
+            o.GetTransform().SetPosition(eng::Vector3(tile));
             auto& c = o.AddComponent<eng::Collider2D>();
             c.isTrigger = i >= kDynamicBoxes;
             c.tag = c.isTrigger ? "Item" : "Character";
@@ -119,7 +119,7 @@ void BM_TriggerFixedStep(benchmark::State& state) {
         // Nudge one mover a little each step so contacts come and go.
         eng::GameObject& o = *maze.movers[i % maze.movers.size()];
         const eng::Vector2 at(maze.freeTiles[i++ % maze.freeTiles.size()]);
-        o.transform().setPosition(eng::Vector3(at));
+        o.GetTransform().SetPosition(eng::Vector3(at));
         maze.physics.FixedStep();
     }
 }

@@ -41,9 +41,9 @@ eng::Sprite MakeViewMask() {
 
 struct MazeScene {
     explicit MazeScene(bool t_Masked) {
-        eng::Renderer& renderer = world.service<eng::Renderer>();
-        renderer.setResolution(eng::Renderer::kDefaultWidth, eng::Renderer::kDefaultHeight);
-        eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
+        eng::Renderer& renderer = world.GetService<eng::Renderer>();
+        renderer.SetResolution(eng::Renderer::kDefaultWidth, eng::Renderer::kDefaultHeight);
+        eng::SpriteLibrary& sprites = world.GetService<eng::SpriteLibrary>();
         sprites.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/sprites");
         const eng::Sprite* wall = sprites.Get("tiles/wall");
         const eng::Sprite* floor = sprites.Get("tiles/floor");
@@ -51,29 +51,29 @@ struct MazeScene {
         const auto interaction = t_Masked ? eng::MaskInteraction::VisibleInsideMask : eng::MaskInteraction::None;
 
         eng::GameObject& cam = world.CreateObject("Camera");
-        cam.transform().setPosition({kMazeSize / 2.0f, kMazeSize / 2.0f, -10});
+        cam.GetTransform().SetPosition({kMazeSize / 2.0f, kMazeSize / 2.0f, -10});
         cam.AddComponent<eng::Camera>();
 
         for (int map = 0; map < 2; ++map) {
             eng::Tilemap& tiles =
                 world.CreateObject(map == 0 ? "Decorations" : "Colliders").AddComponent<eng::Tilemap>();
-            tiles.setSortingOrder(map);
-            tiles.setMaskInteraction(interaction);
+            tiles.SetSortingOrder(map);
+            tiles.SetMaskInteraction(interaction);
             for (int y = 0; y < kMazeSize; ++y)
                 for (int x = 0; x < kMazeSize; ++x) tiles.SetTile({x, y}, map == 0 ? floor : wall);
         }
         for (int i = 0; i < kSprites; ++i) {
             eng::GameObject& o = world.CreateObject("Sprite " + std::to_string(i));
-            o.transform().setPosition({static_cast<float>(3 + i % 10), static_cast<float>(5 + i / 10 * 3), 0});
+            o.GetTransform().SetPosition({static_cast<float>(3 + i % 10), static_cast<float>(5 + i / 10 * 3), 0});
             eng::SpriteRenderer& r = o.AddComponent<eng::SpriteRenderer>(crate);
-            r.setSortingOrder(3);
-            r.setMaskInteraction(interaction);
-            r.setFlipX(i % 2 == 1);
+            r.SetSortingOrder(3);
+            r.SetMaskInteraction(interaction);
+            r.SetFlipX(i % 2 == 1);
         }
         if (t_Masked) {
             static const eng::Sprite view = MakeViewMask();
             eng::GameObject& player = world.CreateObject("Player View");
-            player.transform().setPosition({kMazeSize / 2.0f, kMazeSize / 2.0f, 0});
+            player.GetTransform().SetPosition({kMazeSize / 2.0f, kMazeSize / 2.0f, 0});
             player.AddComponent<eng::SpriteMask>(&view);
         }
     }
@@ -82,10 +82,10 @@ struct MazeScene {
 
 void BM_RenderMazeFrame(benchmark::State& state) {
     MazeScene scene(state.range(0) != 0);
-    eng::Renderer& renderer = scene.world.service<eng::Renderer>();
+    eng::Renderer& renderer = scene.world.GetService<eng::Renderer>();
     for (auto _ : state) {
         renderer.RenderFrame();
-        benchmark::DoNotOptimize(renderer.frameImage().rgba.data());
+        benchmark::DoNotOptimize(renderer.FrameImage().rgba.data());
     }
 }
 BENCHMARK(BM_RenderMazeFrame)->ArgName("masked")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

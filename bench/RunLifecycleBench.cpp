@@ -37,7 +37,7 @@ BENCHMARK(BM_Day28SavePoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 void BM_Day28ResumeReadRunFiles(benchmark::State& t_State) {
     Day28 day(true);
     Master().SaveState();
-    const auto saves = day.app.world().service<eng::Storage>().paths().saves;
+    const auto saves = day.app.GetWorld().GetService<eng::Storage>().Paths().saves;
     for (auto _ : t_State) {
         const eng::SaveStore store(saves);
         for (const std::string& file : qm::RunSaveUpgrade::RunFiles())
@@ -68,8 +68,8 @@ void BM_Day28FrameOverEmptyFrame(benchmark::State& t_State) {
     Day28 day(true);
     eng::Application empty;
     empty.AttachPlatform(std::make_unique<eng::HeadlessPlatform>());
-    empty.world().RegisterScene("Empty", [](eng::World&) {});
-    empty.world().LoadSceneNow("Empty");
+    empty.GetWorld().RegisterScene("Empty", [](eng::World&) {});
+    empty.GetWorld().LoadSceneNow("Empty");
     empty.Step();
     using Clock = std::chrono::steady_clock;
     double busy = 0.0, idle = 0.0;

@@ -20,7 +20,7 @@ const std::string kSounds = std::string(QM_SOURCE_ASSETS) + "/audio";
 
 void BM_MixFrameOfPlay(benchmark::State& t_State) {
     eng::World world;
-    eng::AudioLibrary& library = world.service<eng::AudioLibrary>();
+    eng::AudioLibrary& library = world.GetService<eng::AudioLibrary>();
     library.LoadFolder(kSounds);
     qm::SoundMaster& master = qm::InstallSoundMaster(world);
     master.SetAmbientTrack("ambience/forest");
@@ -31,7 +31,7 @@ void BM_MixFrameOfPlay(benchmark::State& t_State) {
                              "sfx/players/assault_step_1", "sfx/enemies/zombie_alert",
                              "sfx/enemies/bug_hurt",       "sfx/items/ammo_used",
                              "sfx/enemies/imp_death",      "sfx/heartbeat"};
-    eng::AudioMixer& mixer = world.service<eng::AudioMixer>();
+    eng::AudioMixer& mixer = world.GetService<eng::AudioMixer>();
     std::vector<float> out(800 * 2);
     int frame = 0;
     for (auto _ : t_State) {
@@ -51,7 +51,7 @@ BENCHMARK(BM_MixFrameOfPlay)
 void BM_LoadEverySound(benchmark::State& t_State) {
     for (auto _ : t_State) {
         eng::World world;
-        benchmark::DoNotOptimize(world.service<eng::AudioLibrary>().LoadFolder(kSounds));
+        benchmark::DoNotOptimize(world.GetService<eng::AudioLibrary>().LoadFolder(kSounds));
     }
 }
 BENCHMARK(BM_LoadEverySound)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,7 @@ public:
         std::filesystem::remove_all(m_Path);
     }
     ~BenchFolder() { std::filesystem::remove_all(m_Path); }
-    const std::filesystem::path& path() const { return m_Path; }
+    const std::filesystem::path& Path() const { return m_Path; }
 
 private:
     std::filesystem::path m_Path;
@@ -93,7 +93,7 @@ void CacheRun(eng::SaveStore& t_Store, int t_Day) {
 
 void BM_SaveCommitRun(benchmark::State& t_State) {
     BenchFolder dir;
-    eng::SaveStore store(dir.path());
+    eng::SaveStore store(dir.Path());
     int day = 0;
     for (auto _ : t_State) {
         CacheRun(store, ++day);
@@ -107,12 +107,12 @@ BENCHMARK(BM_SaveCommitRun)->Unit(benchmark::kMillisecond);
 void BM_ResumeReadRun(benchmark::State& t_State) {
     BenchFolder dir;
     {
-        eng::SaveStore store(dir.path());
+        eng::SaveStore store(dir.Path());
         CacheRun(store, 10);
         for (const char* file : kRunFiles) store.Commit(file);
     }
     for (auto _ : t_State) {
-        const eng::SaveStore fresh(dir.path());
+        const eng::SaveStore fresh(dir.Path());
         benchmark::DoNotOptimize(fresh.Read<int>("Day", "Game"));
         benchmark::DoNotOptimize(fresh.Read<eng::IntGrid>("Maze", "Maze"));
         benchmark::DoNotOptimize(fresh.Read<eng::Vector3>("Zombie [3]_Position", "Actors"));

@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     hooks.registerScenes = RegisterScenes;
     hooks.firstScene = qm::kTitleScreenScene;
     hooks.runScene = qm::kMainScenePC;
-    hooks.applyOptions = [](const qm::Options&, eng::Application& t_App) { qm::ApplyPlayerSettings(t_App.world()); };
+    hooks.applyOptions = [](const qm::Options&, eng::Application& t_App) { qm::ApplyPlayerSettings(t_App.GetWorld()); };
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }

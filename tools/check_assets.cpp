@@ -33,7 +33,7 @@ struct Report {
 
 // Faults are the warnings and errors a loader wrote; they also reach standard error as they come.
 int Faults(const eng::LogCapture& t_Capture) {
-    return static_cast<int>(std::count_if(t_Capture.lines().begin(), t_Capture.lines().end(),
+    return static_cast<int>(std::count_if(t_Capture.Lines().begin(), t_Capture.Lines().end(),
                                           [](const eng::LogLine& l) { return l.level != eng::LogLevel::Info; }));
 }
 

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) return Usage();
 
     eng::World world;
-    eng::AudioLibrary& library = world.service<eng::AudioLibrary>();
+    eng::AudioLibrary& library = world.GetService<eng::AudioLibrary>();
     if (library.LoadFolder(assets / "audio") > 0)
         std::fprintf(stderr, "some sound files could not be used (see above)\n");
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
                          (assets / "audio").string().c_str());
             return 1;
         }
-        float seconds = clip->length();
+        float seconds = clip->Length();
         if (args.size() == 4 && !ReadSeconds(args[3].c_str(), seconds)) return Usage();
         const std::vector<float> mono = clip->Rendered();
         std::vector<float> stereo(static_cast<std::size_t>(seconds * kRate) * 2);
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         std::vector<float> stereo(static_cast<std::size_t>(seconds * kRate) * 2);
         constexpr int kChunk = 800;
         for (std::size_t at = 0; at < stereo.size() / 2; at += kChunk)
-            world.service<eng::AudioMixer>().Mix(
+            world.GetService<eng::AudioMixer>().Mix(
                 stereo.data() + 2 * at, static_cast<int>(std::min<std::size_t>(kChunk, stereo.size() / 2 - at)));
         if (!Save(args[3], stereo)) return 1;
         PrintLevels(stereo, true);

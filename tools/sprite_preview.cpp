@@ -161,8 +161,8 @@ eng::Image Present(const eng::Framebuffer& t_Frame, const std::vector<bool>& t_G
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
             const int sx = x / t_Scale, sy = y / t_Scale;
-            const bool gap = !t_Gaps.empty() && t_Gaps[static_cast<std::size_t>(sy) * t_Frame.width() + sx];
-            out.set(x, y, gap ? kGapColor : coloured.at(sx, sy));
+            const bool gap = !t_Gaps.empty() && t_Gaps[static_cast<std::size_t>(sy) * t_Frame.Width() + sx];
+            out.Set(x, y, gap ? kGapColor : coloured.At(sx, sy));
         }
     }
     return out;

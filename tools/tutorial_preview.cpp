@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     if (prefix.empty()) return Usage();
 
     eng::World world;
-    world.service<eng::Renderer>().setResolution(384, 216);
+    world.GetService<eng::Renderer>().SetResolution(384, 216);
     qm::LoadContent(world);
     if (!fire.empty()) {
         const auto key = eng::KeyFromName(fire);
@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tutorial_preview: no key named '%s'\n", fire.c_str());
             return 2;
         }
-        world.service<qm::ControlBindings>().SetBinding(qm::ControlAction::FIRE, {{*key, eng::Key::None}});
+        world.GetService<qm::ControlBindings>().SetBinding(qm::ControlAction::FIRE, {{*key, eng::Key::None}});
     }
-    world.CreateObject("Main Camera").AddComponent<eng::Camera>().setBackground(0);
+    world.CreateObject("Main Camera").AddComponent<eng::Camera>().SetBackground(0);
     eng::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<eng::Canvas>();
     qm::GUITutorialCanvas& tutorial = qm::BuildTutorialCanvas(canvas, qm::GameDoors{});
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     const int pages = static_cast<int>(tutorial.m_TutorialPages.size());
     for (int page = 1; page <= pages; ++page) {
         const std::string path = prefix + "-" + std::to_string(page) + ".png";
-        if (!eng::WritePng(world.service<eng::Renderer>().frameImage(), path)) {
+        if (!eng::WritePng(world.GetService<eng::Renderer>().FrameImage(), path)) {
             std::fprintf(stderr, "tutorial_preview: could not write %s\n", path.c_str());
             return 1;
         }

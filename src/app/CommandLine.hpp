@@ -45,7 +45,7 @@ struct CommandLine {
     std::string error;  // the whole message for Action::Error, starting "quellmoor: "
 
     // 0 for run, help and version; 2 for a bad command line.
-    int exitStatus() const { return action == Action::Error ? 2 : 0; }
+    int ExitStatus() const { return action == Action::Error ? 2 : 0; }
 };
 
 // t_Arguments excludes the program name.

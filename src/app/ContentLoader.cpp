@@ -20,23 +20,23 @@
 namespace qm {
 
 int LoadContent(eng::World& t_World) {
-    const eng::ContentFolder& content = t_World.service<eng::ContentFolder>();
+    const eng::ContentFolder& content = t_World.GetService<eng::ContentFolder>();
     int failures = 0;
-    failures += t_World.service<eng::SpriteLibrary>().LoadFolder(content.Path("sprites"));
-    failures += t_World.service<eng::PaletteLibrary>().LoadFolder(content.Path("palettes"));
-    failures += t_World.service<eng::FontLibrary>().LoadFolder(content.Path("fonts"));
-    failures += t_World.service<eng::AnimatorLibrary>().LoadFolder(content.Path("anim"));
-    failures += t_World.service<eng::TweenLibrary>().LoadFolder(content.Path("tweens"));
-    failures += t_World.service<eng::ParticleLibrary>().LoadFolder(content.Path("particles"));
-    failures += t_World.service<eng::AudioLibrary>().LoadFolder(content.Path("audio"));
+    failures += t_World.GetService<eng::SpriteLibrary>().LoadFolder(content.Path("sprites"));
+    failures += t_World.GetService<eng::PaletteLibrary>().LoadFolder(content.Path("palettes"));
+    failures += t_World.GetService<eng::FontLibrary>().LoadFolder(content.Path("fonts"));
+    failures += t_World.GetService<eng::AnimatorLibrary>().LoadFolder(content.Path("anim"));
+    failures += t_World.GetService<eng::TweenLibrary>().LoadFolder(content.Path("tweens"));
+    failures += t_World.GetService<eng::ParticleLibrary>().LoadFolder(content.Path("particles"));
+    failures += t_World.GetService<eng::AudioLibrary>().LoadFolder(content.Path("audio"));
     // The designer data of the classes and their guns: read now so that a broken file is reported
     // at start-up rather than when the first run begins.
-    failures += t_World.service<WeaponLibrary>().LoadFolder(content.Path("weapons"));
-    failures += t_World.service<PlayerDataLibrary>().LoadFolder(content.Path("players"));
-    failures += t_World.service<EnemyDataLibrary>().LoadFolder(content.Path("enemies"));
-    failures += t_World.service<UpgradeLibrary>().LoadFile(content.Path(UpgradeLibrary::kCatalogueFile));
-    const std::string summary = "[Content] Loaded " + std::to_string(t_World.service<eng::SpriteLibrary>().size()) +
-                                " sprites from " + content.root().string();
+    failures += t_World.GetService<WeaponLibrary>().LoadFolder(content.Path("weapons"));
+    failures += t_World.GetService<PlayerDataLibrary>().LoadFolder(content.Path("players"));
+    failures += t_World.GetService<EnemyDataLibrary>().LoadFolder(content.Path("enemies"));
+    failures += t_World.GetService<UpgradeLibrary>().LoadFile(content.Path(UpgradeLibrary::kCatalogueFile));
+    const std::string summary = "[Content] Loaded " + std::to_string(t_World.GetService<eng::SpriteLibrary>().size()) +
+                                " sprites from " + content.Root().string();
     if (failures > 0)
         eng::Log::Warning(summary + "; " + std::to_string(failures) + " file(s) could not be used (see above).");
     else

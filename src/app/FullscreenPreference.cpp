@@ -10,15 +10,15 @@
 namespace qm {
 
 void FullscreenPreference::Awake() {
-    world().DontDestroyOnLoad(gameObject());
-    m_Seen = world().service<eng::Device>().fullScreen();
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+    m_Seen = GetWorld().GetService<eng::Device>().FullScreen();
 }
 
 void FullscreenPreference::Update() {
-    const bool shown = world().service<eng::Device>().fullScreen();
+    const bool shown = GetWorld().GetService<eng::Device>().FullScreen();
     if (shown == m_Seen) return;
     m_Seen = shown;
-    world().service<eng::Storage>().preferences().SetInt(PreferenceKeys::kFullscreen, shown ? 1 : 0);
+    GetWorld().GetService<eng::Storage>().Preferences().SetInt(PreferenceKeys::kFullscreen, shown ? 1 : 0);
     eng::Log::Info(std::string("[FullscreenPreference] Full screen ") + (shown ? "on" : "off") +
                    "; the next start opens the same way.");
 }

@@ -98,7 +98,7 @@ public:
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return m_Path; }
+    const std::string& Path() const { return m_Path; }
 
 private:
     std::string m_Path;
@@ -150,7 +150,7 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
     script.ReportErrors();
     // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
     // person's replay would then idle for ever. The built-in player's run ends by itself.
-    const auto& played = script.events();
+    const auto& played = script.Events();
     if (!header->autoplay && (played.empty() || played.back().kind != eng::ScriptEvent::Kind::Quit)) {
         const long end = played.empty() ? 1 : played.back().frame + 1;
         eng::Log::Warning("[Replay] \"" + path +
@@ -182,7 +182,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
             std::ostream& t_Err) {
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
     eng::Application& app = *owned;
-    eng::World& world = app.world();
+    eng::World& world = app.GetWorld();
     if (t_Hooks.registerScenes) t_Hooks.registerScenes(world);
     const std::string first = FirstScene(o, t_Hooks);
     if (!world.HasScene(first)) {
@@ -191,18 +191,18 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
         t_Err << "\n";
         return 2;
     }
-    const eng::Renderer& renderer = world.service<eng::Renderer>();
+    const eng::Renderer& renderer = world.GetService<eng::Renderer>();
     std::string error;
     std::unique_ptr<eng::Platform> platform;
     eng::HeadlessPlatform* headless = nullptr;
     if (o.headless) {
-        auto opened = OpenHeadless(o, t_Replay, renderer.width(), renderer.height(), error);
+        auto opened = OpenHeadless(o, t_Replay, renderer.Width(), renderer.Height(), error);
         headless = opened.get();
         platform = std::move(opened);
     } else if (t_Hooks.openWindow) {
         eng::WindowOptions window;
-        window.pictureWidth = renderer.width();
-        window.pictureHeight = renderer.height();
+        window.pictureWidth = renderer.Width();
+        window.pictureHeight = renderer.Height();
         window.scale = o.scale;
         window.windowWidth = o.windowWidth;
         window.windowHeight = o.windowHeight;
@@ -236,12 +236,12 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
         eng::Log::Warning("--fps " + std::to_string(*o.fps) + " is outside 30 to 120; using " +
                           std::to_string(eng::Device::ClampFrameRate(*o.fps)) + ".");
     const eng::DataPaths paths = eng::DataPaths::Resolve(o.dataDir.empty() ? std::nullopt : std::optional(o.dataDir));
-    world.service<eng::Device>().setScreenshotFolder((paths.saves / "screenshots").string());
-    world.service<eng::Storage>().Open(paths);
-    world.service<eng::ContentFolder>().setRoot(eng::ContentFolder::Locate("/proc/self/exe"));
-    eng::Log::Info("Content: " + world.service<eng::ContentFolder>().root().string());
+    world.GetService<eng::Device>().SetScreenshotFolder((paths.saves / "screenshots").string());
+    world.GetService<eng::Storage>().Open(paths);
+    world.GetService<eng::ContentFolder>().SetRoot(eng::ContentFolder::Locate("/proc/self/exe"));
+    eng::Log::Info("Content: " + world.GetService<eng::ContentFolder>().Root().string());
     LoadContent(world);
-    RunOptions& run = world.service<RunOptions>();
+    RunOptions& run = world.GetService<RunOptions>();
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;
     if (const auto chosen = ParsePlayerClass(o.playerClass)) run.m_PlayerClass = *chosen;
@@ -252,14 +252,14 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
-    app.setAudioFeed([&world](float* t_Stereo, int t_Frames) {
-        eng::AudioMixer& mixer = world.service<eng::AudioMixer>();
+    app.SetAudioFeed([&world](float* t_Stereo, int t_Frames) {
+        eng::AudioMixer& mixer = world.GetService<eng::AudioMixer>();
         if (t_Stereo)
             mixer.Mix(t_Stereo, t_Frames);
         else
             mixer.Advance(t_Frames);
     });
-    AutoplayOptions& autoplay = world.service<AutoplayOptions>();
+    AutoplayOptions& autoplay = world.GetService<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
     autoplay.m_WatchRun = o.autoplay || recorded;
     autoplay.m_QuitAfterDay = o.quitAfterDay;
@@ -277,7 +277,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
         t_Err << "quellmoor: the recording \"" << o.record << "\" could not be written completely\n";
         status = 1;
     }
-    t_Report = world.service<RunReport>();
+    t_Report = world.GetService<RunReport>();
     return status;
 }
 
@@ -296,7 +296,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     switch (command.action) {
         case CommandLine::Action::Help: t_Out << HelpText(); return 0;
         case CommandLine::Action::Version: t_Out << VersionText(); return 0;
-        case CommandLine::Action::Error: t_Err << command.error << "\n"; return command.exitStatus();
+        case CommandLine::Action::Error: t_Err << command.error << "\n"; return command.ExitStatus();
         case CommandLine::Action::Run: break;
     }
     Options options = command.options;
@@ -319,11 +319,11 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         std::unique_ptr<ScratchFolder> scratch;
         if ((options.autoplay || recorded) && options.dataDir.empty()) {
             scratch = std::make_unique<ScratchFolder>();
-            if (scratch->path().empty()) {
+            if (scratch->Path().empty()) {
                 t_Err << "quellmoor: cannot make a folder for the autoplayed run's saves; give one with --data-dir\n";
                 return 1;
             }
-            one.dataDir = scratch->path();
+            one.dataDir = scratch->Path();
         }
         RunReport report;
         const double cpuStart = CpuSeconds();

@@ -231,10 +231,10 @@ int RunMazeCommand(const std::vector<std::string>& t_Args, std::ostream& t_Out, 
 
     // The enemies come from the game's own roster: its templates and the week's weighted draw.
     // (Their pictures and state machines too, so that spawning them is as quiet as in the game.)
-    const eng::ContentFolder& content = world.service<eng::ContentFolder>();
-    world.service<eng::SpriteLibrary>().LoadFolder(content.Path("sprites"));
-    world.service<eng::AnimatorLibrary>().LoadFolder(content.Path("anim"));
-    world.service<EnemyDataLibrary>().LoadFolder(content.Path("enemies"));
+    const eng::ContentFolder& content = world.GetService<eng::ContentFolder>();
+    world.GetService<eng::SpriteLibrary>().LoadFolder(content.Path("sprites"));
+    world.GetService<eng::AnimatorLibrary>().LoadFolder(content.Path("anim"));
+    world.GetService<EnemyDataLibrary>().LoadFolder(content.Path("enemies"));
     RegisterEnemyTemplates(world);
     EnemyMaster& enemies = AddEnemies(world, GameDoors{});
     enemies.SetEnemies(level);

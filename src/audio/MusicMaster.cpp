@@ -17,35 +17,35 @@ void MusicMaster::SetMusicTracks(int t_WeekNumber) {
     else
         m_SongList = m_MusicWeek_4;
     for (int i = 0; i < kDaysInWeek; ++i)
-        if (m_MusicTracks[i]) m_MusicTracks[i]->setClip(m_SongList[i]);
+        if (m_MusicTracks[i]) m_MusicTracks[i]->SetClip(m_SongList[i]);
 }
 
 void MusicMaster::RequestMusic(int t_DayNumber, int) {
-    if (m_PreviousTrack >= 0 && m_MusicTracks[m_PreviousTrack]) m_MusicTracks[m_PreviousTrack]->setMute(true);
+    if (m_PreviousTrack >= 0 && m_MusicTracks[m_PreviousTrack]) m_MusicTracks[m_PreviousTrack]->SetMute(true);
     const int index = TrackOfDay(t_DayNumber);
     eng::AudioSource* track = m_MusicTracks[index];
     // The first day of a week starts the layers together from their beginning; so does any day
     // whose layer is not running (a run resumed mid-week, or new songs just loaded).
-    if (t_DayNumber % kDaysInWeek == 1 || (track && !track->isPlaying())) {
+    if (t_DayNumber % kDaysInWeek == 1 || (track && !track->IsPlaying())) {
         StopAllTracks();
         PlayAllTracks();
     }
-    if (track) track->setMute(false);
+    if (track) track->SetMute(false);
     m_PreviousTrack = index;
 }
 
 void MusicMaster::RequestSaveTheme() {
     MuteAllTracks();
     if (!m_DefaultMusicTrack) return;
-    m_DefaultMusicTrack->setClip(m_SaveTheme);
-    m_DefaultMusicTrack->setMute(false);
+    m_DefaultMusicTrack->SetClip(m_SaveTheme);
+    m_DefaultMusicTrack->SetMute(false);
     m_DefaultMusicTrack->Play();
 }
 
 void MusicMaster::MuteAllTracks() {
     for (eng::AudioSource* s : m_MusicTracks)
-        if (s) s->setMute(true);
-    if (m_DefaultMusicTrack) m_DefaultMusicTrack->setMute(true);
+        if (s) s->SetMute(true);
+    if (m_DefaultMusicTrack) m_DefaultMusicTrack->SetMute(true);
 }
 
 void MusicMaster::StopAllTracks() {

@@ -6,23 +6,23 @@
 
 namespace qm {
 
-void SoundEntity::Awake() { source(); }
+void SoundEntity::Awake() { Source(); }
 
-eng::AudioSource& SoundEntity::source() {
-    if (!m_AudioSource) m_AudioSource = gameObject().GetComponent<eng::AudioSource>();
-    if (!m_AudioSource) m_AudioSource = &gameObject().AddComponent<eng::AudioSource>();
+eng::AudioSource& SoundEntity::Source() {
+    if (!m_AudioSource) m_AudioSource = GetGameObject().GetComponent<eng::AudioSource>();
+    if (!m_AudioSource) m_AudioSource = &GetGameObject().AddComponent<eng::AudioSource>();
     return *m_AudioSource;
 }
 
 void SoundEntity::OnEnable() {
     if (!m_PlayOnEnable) return;
     PitchShift();
-    source().Play();
+    Source().Play();
 }
 
 void SoundEntity::RequestPlaySound(const eng::AudioClip* t_Clip, float t_VolumeScale) {
     if (!t_Clip) return;
-    source().PlayOneShot(t_Clip, t_VolumeScale);
+    Source().PlayOneShot(t_Clip, t_VolumeScale);
 }
 
 void SoundEntity::RequestPlaySoundDelayed(const eng::AudioClip* t_Clip, float t_VolumeScale) {
@@ -59,27 +59,27 @@ void SoundEntity::RequestPlayRandomSoundPitchShiftDelayed(const Clips& t_Clips) 
 
 void SoundEntity::RequestPlayOnce(const eng::AudioClip* t_Clip) {
     if (!t_Clip) return;
-    eng::AudioSource& s = source();
-    if (s.isPlaying()) return;
+    eng::AudioSource& s = Source();
+    if (s.IsPlaying()) return;
     s.Stop();
-    s.setClip(t_Clip);
+    s.SetClip(t_Clip);
     PitchShift();
     s.Play();
 }
 
 void SoundEntity::PitchShift() {
-    source().setPitch(eng::Random::Cosmetic().Range(m_PitchShiftRange.x, m_PitchShiftRange.y));
+    Source().SetPitch(eng::Random::Cosmetic().Range(m_PitchShiftRange.x, m_PitchShiftRange.y));
 }
 
-void SoundEntity::ResetPitch() { source().setPitch(1.0f); }
+void SoundEntity::ResetPitch() { Source().SetPitch(1.0f); }
 
 void SoundEntity::SetDelayTime(float t_DelayTime) { m_Delayer = eng::WaitForSeconds{t_DelayTime}; }
 
 const eng::AudioClip* SoundEntity::GetRandomClip(const Clips& t_Clips) const {
     if (t_Clips.empty()) {
-        const eng::GameObject* parent = gameObject().parent();
+        const eng::GameObject* parent = GetGameObject().Parent();
         eng::Log::Error("SoundEntiy:GetRandomClip(): No Clips in AudioClips array! (" +
-                        (parent ? parent->name() : gameObject().name()) + ")");
+                        (parent ? parent->Name() : GetGameObject().Name()) + ")");
         return nullptr;
     }
     if (t_Clips.size() == 1) return t_Clips.front();

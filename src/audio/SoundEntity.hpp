@@ -56,7 +56,7 @@ public:
     // drawing a number, otherwise a uniform pick.
     const eng::AudioClip* GetRandomClip(const Clips& t_Clips) const;
 
-    eng::AudioSource& source();
+    eng::AudioSource& Source();
 
 private:
     eng::Routine PlayDelayed(const eng::AudioClip* t_Clip, float t_VolumeScale);

@@ -26,10 +26,10 @@ float Clamp01(float t_Value) { return t_Value != t_Value ? 0.0f : std::clamp(t_V
 
 void SoundMaster::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this)) return;
-    world().DontDestroyOnLoad(gameObject());
-    if (!m_MusicMaster) m_MusicMaster = gameObject().GetComponentInChildren<MusicMaster>(true);
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!m_MusicMaster) m_MusicMaster = GetGameObject().GetComponentInChildren<MusicMaster>(true);
     if (m_VolumeDivisions > 0.0f) m_VolumeIncrement = 1.0f / m_VolumeDivisions;
-    eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = GetWorld().GetService<eng::Storage>().Preferences();
     RequestAdjustGameVolume(preferences.GetFloat(PreferenceKeys::kGameVolume, kDefaultGameVolume));
     RequestAdjustMusicVolume(preferences.GetFloat(PreferenceKeys::kMusicVolume, kDefaultMusicVolume));
 }
@@ -38,16 +38,16 @@ void SoundMaster::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 void SoundMaster::RequestAdjustGameVolume(float t_TargetVolume) {
     m_GameVolume = Clamp01(t_TargetVolume);
-    world().service<eng::Storage>().preferences().SetFloat(PreferenceKeys::kGameVolume, m_GameVolume);
+    GetWorld().GetService<eng::Storage>().Preferences().SetFloat(PreferenceKeys::kGameVolume, m_GameVolume);
     m_CurrentGameDB = Decibels(t_TargetVolume, m_GameVolume, m_GameVolumeRangeDB, kGameSilenceDB);
-    world().service<eng::AudioMixer>().SetFloat("Game_Volume", m_CurrentGameDB);
+    GetWorld().GetService<eng::AudioMixer>().SetFloat("Game_Volume", m_CurrentGameDB);
 }
 
 void SoundMaster::RequestAdjustMusicVolume(float t_TargetVolume) {
     m_MusicVolume = Clamp01(t_TargetVolume);
-    world().service<eng::Storage>().preferences().SetFloat(PreferenceKeys::kMusicVolume, m_MusicVolume);
+    GetWorld().GetService<eng::Storage>().Preferences().SetFloat(PreferenceKeys::kMusicVolume, m_MusicVolume);
     m_CurrentMusicDB = Decibels(t_TargetVolume, m_MusicVolume, m_MusicVolumeRangeDB, kMusicSilenceDB);
-    world().service<eng::AudioMixer>().SetFloat("Music_Volume", m_CurrentMusicDB);
+    GetWorld().GetService<eng::AudioMixer>().SetFloat("Music_Volume", m_CurrentMusicDB);
 }
 
 void SoundMaster::RequestIncrementVolume(SoundType t_Type) {
@@ -72,7 +72,7 @@ void SoundMaster::RefreshAudio() {
 void SoundMaster::SetAmbientTrack(const eng::AudioClip* t_AmbientClip) {
     if (!m_AmbienceSource) return;
     m_AmbienceSource->Stop();
-    m_AmbienceSource->setClip(t_AmbientClip);
+    m_AmbienceSource->SetClip(t_AmbientClip);
     m_AmbienceSource->Play();
 }
 
@@ -82,7 +82,7 @@ void SoundMaster::SetAmbientTrack(const std::string& t_AmbientClip) {
         ResetAmbience();
         return;
     }
-    SetAmbientTrack(world().service<eng::AudioLibrary>().Get(t_AmbientClip));
+    SetAmbientTrack(GetWorld().GetService<eng::AudioLibrary>().Get(t_AmbientClip));
 }
 
 void SoundMaster::ResetAmbience() { SetAmbientTrack(m_DefaultAmbienceClip); }

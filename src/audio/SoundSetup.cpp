@@ -14,8 +14,8 @@ constexpr int kEffectEntities = 8;
 
 eng::AudioSource& LoopingSource(eng::GameObject& t_Object, const char* t_Group) {
     auto& source = t_Object.AddComponent<eng::AudioSource>();
-    source.setLoop(true);
-    source.setOutputGroup(t_Group);
+    source.SetLoop(true);
+    source.SetOutputGroup(t_Group);
     return source;
 }
 
@@ -30,7 +30,7 @@ MusicMaster::Week WeekSongs(const eng::AudioLibrary& t_Library, int t_Week) {
 
 SoundMaster& InstallSoundMaster(eng::World& t_World) {
     if (SoundMaster::m_Instance) return *SoundMaster::m_Instance;
-    const eng::AudioLibrary& library = t_World.service<eng::AudioLibrary>();
+    const eng::AudioLibrary& library = t_World.GetService<eng::AudioLibrary>();
     SoundMaster* master = nullptr;
     {
         eng::World::ConstructionScope scope(t_World);
@@ -44,11 +44,11 @@ SoundMaster& InstallSoundMaster(eng::World& t_World) {
         for (int d = 0; d < MusicMaster::kDaysInWeek; ++d) {
             auto& track =
                 LoopingSource(t_World.CreateObject("Day Track " + std::to_string(d + 1), &musicObject), "Music");
-            track.setMute(true);
+            track.SetMute(true);
             music.m_MusicTracks[d] = &track;
         }
         music.m_DefaultMusicTrack = &LoopingSource(t_World.CreateObject("Save Theme", &musicObject), "Music");
-        music.m_DefaultMusicTrack->setMute(true);
+        music.m_DefaultMusicTrack->SetMute(true);
         music.m_MusicWeek_1 = WeekSongs(library, 1);
         music.m_MusicWeek_2 = WeekSongs(library, 2);
         music.m_MusicWeek_3 = WeekSongs(library, 3);

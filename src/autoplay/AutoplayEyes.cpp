@@ -48,11 +48,11 @@ LevelView LookAtLevel(const eng::World& t_World, const GameMaster& t_Run, const 
         }
     }
     for (const Character* enemy : t_Run.m_LevelCharacters)
-        if (enemy != nullptr && !enemy->IsDead() && enemy->gameObject().activeInHierarchy())
+        if (enemy != nullptr && !enemy->IsDead() && enemy->GetGameObject().ActiveInHierarchy())
             view.enemies.push_back(enemy->GetTilePosition());
     for (const Item* item : t_World.FindObjectsOfType<Item>()) {
         if (!item->m_Spawned || item->m_CurrentUses <= 0) continue;
-        view.items.push_back({ToTile(item->transform().position()), item->GetItemType()});
+        view.items.push_back({ToTile(item->GetTransform().Position()), item->GetItemType()});
         if (const auto* car = dynamic_cast<const CarItem*>(item)) view.carLocked = car->IsLocked();
     }
     return view;

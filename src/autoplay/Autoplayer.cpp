@@ -17,7 +17,7 @@ namespace qm {
 void Autoplayer::Start() {
     // The keyboard and gamepad would let go of the skip hold every frame their keys are up: while
     // the machine plays, the person watches.
-    if (auto* keyboard = world().FindObjectOfType<HardwareInputHandler>()) keyboard->setEnabled(false);
+    if (auto* keyboard = GetWorld().FindObjectOfType<HardwareInputHandler>()) keyboard->SetEnabled(false);
 }
 
 void Autoplayer::Forget() {
@@ -31,9 +31,9 @@ void Autoplayer::Update() {
 
     // The menus belong to the game scene, as the built-in player does: looked up once, they
     // stay for as long as it plays. A search of every object each frame was most of its cost.
-    if (m_CarMenu == nullptr) m_CarMenu = world().FindObjectOfType<GUICarMenu>(true);
-    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
-    if (m_CarMenu && m_CarMenu->gameObject().activeInHierarchy() && m_CarMenu->Visible()) {
+    if (m_CarMenu == nullptr) m_CarMenu = GetWorld().FindObjectOfType<GUICarMenu>(true);
+    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = GetWorld().FindObjectOfType<GUIUpgradeMenuV2>(true);
+    if (m_CarMenu && m_CarMenu->GetGameObject().ActiveInHierarchy() && m_CarMenu->Visible()) {
         AnswerCarPrompt(*m_CarMenu);
         return;
     }
@@ -116,7 +116,7 @@ void Autoplayer::PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterCo
     }
     if (t_Controller.IsAiming()) t_Controller.CancelAim();
 
-    AutoplayAction action = AutoplayBrain::Decide(LookAtLevel(world(), t_Run, t_Player));
+    AutoplayAction action = AutoplayBrain::Decide(LookAtLevel(GetWorld(), t_Run, t_Player));
     if (action.kind == AutoplayAction::Kind::Step) {
         const bool again = t_Player.GetTilePosition() == m_LastStepFrom && t_Run.m_RoundsTaken == m_LastStepRound;
         m_RefusedFrames = again ? m_RefusedFrames + 1 : 0;

@@ -35,7 +35,7 @@ void RunWatcher::Restore(const GameMaster& t_Run) {
     m_Restored = true;
     if (!t_Run.m_LoadedLevel) return;
     try {
-        m_Frames = world().service<eng::Storage>().save().Read<int>(kPlayedFramesKey, 0, StatTracker::kRunFile);
+        m_Frames = GetWorld().GetService<eng::Storage>().Save().Read<int>(kPlayedFramesKey, 0, StatTracker::kRunFile);
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[RunWatcher] The frames of the resumed run cannot be read (") + error.what() +
                           "); counting from 0.");
@@ -44,9 +44,9 @@ void RunWatcher::Restore(const GameMaster& t_Run) {
 
 void RunWatcher::LateUpdate() {
     GameMaster* run = GameMaster::m_Instance;
-    RunReport& report = world().service<RunReport>();
+    RunReport& report = GetWorld().GetService<RunReport>();
     if (run == nullptr || report.Ended()) return;
-    const AutoplayOptions& options = world().service<AutoplayOptions>();
+    const AutoplayOptions& options = GetWorld().GetService<AutoplayOptions>();
 
     if (run->IsGameOver()) {
         const bool alive = run->GetPlayer() != nullptr && !run->GetPlayer()->IsDead();
@@ -58,7 +58,7 @@ void RunWatcher::LateUpdate() {
     const StatTracker* tracker = StatTracker::m_Instance;
     if (tracker && tracker->IsClockActive()) {
         ++m_Frames;
-        world().service<eng::Storage>().save().Write(kPlayedFramesKey, static_cast<int>(m_Frames),
+        GetWorld().GetService<eng::Storage>().Save().Write(kPlayedFramesKey, static_cast<int>(m_Frames),
                                                      StatTracker::kRunFile, eng::Location::Cache);
     }
 
@@ -71,7 +71,7 @@ void RunWatcher::LateUpdate() {
     }
 
     // Looked up once: the menu lives as long as the game scene, and so does the watcher.
-    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = world().FindObjectOfType<GUIUpgradeMenuV2>(true);
+    if (m_UpgradeMenu == nullptr) m_UpgradeMenu = GetWorld().FindObjectOfType<GUIUpgradeMenuV2>(true);
     if (run->m_RoundsTaken != m_LastRound || (m_UpgradeMenu && m_UpgradeMenu->MenuActive())) {
         m_LastRound = run->m_RoundsTaken;
         m_QuietFrames = 0;
@@ -86,13 +86,13 @@ void RunWatcher::OnApplicationQuit() {
     // A watched run that the program leaves half way (a closed window, a frame limit, the end of
     // a recording) reports where it stood.
     GameMaster* run = GameMaster::m_Instance;
-    if (run == nullptr || world().service<RunReport>().Ended() || !world().service<AutoplayOptions>().m_WatchRun)
+    if (run == nullptr || GetWorld().GetService<RunReport>().Ended() || !GetWorld().GetService<AutoplayOptions>().m_WatchRun)
         return;
     Report(*run, RunReport::End::Quit);
 }
 
 void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
-    RunReport& report = world().service<RunReport>();
+    RunReport& report = GetWorld().GetService<RunReport>();
     report.m_End = t_End;
     report.m_Seed = eng::Random::CurrentSeed();
     report.m_Day = t_Run.GetDay();
@@ -108,9 +108,9 @@ void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
             stats.m_PlaytimeHours * 3600.0 + stats.m_PlaytimeMinutes * 60.0 + stats.m_PlaytimeSeconds;
         report.m_Rank = tracker->GetRank();
     }
-    if (world().service<AutoplayOptions>().m_QuitAtEnd || report.m_End == RunReport::End::Quit ||
+    if (GetWorld().GetService<AutoplayOptions>().m_QuitAtEnd || report.m_End == RunReport::End::Quit ||
         report.m_End == RunReport::End::Stall)
-        world().RequestQuit();
+        GetWorld().RequestQuit();
 }
 
 }  // namespace qm

@@ -10,10 +10,10 @@
 
 namespace qm {
 
-std::string Actor::PositionKey() const { return gameObject().name() + SaveKeys::Actors::kPositionSuffix; }
-std::string Actor::HealthKey() const { return gameObject().name() + SaveKeys::Actors::kHealthSuffix; }
+std::string Actor::PositionKey() const { return GetGameObject().Name() + SaveKeys::Actors::kPositionSuffix; }
+std::string Actor::HealthKey() const { return GetGameObject().Name() + SaveKeys::Actors::kHealthSuffix; }
 
-eng::SaveStore& Actor::SaveStoreOfRun() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& Actor::SaveStoreOfRun() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
 bool Actor::MazeTileIs(Vector2Int t_Tile, TileType t_Type) {
     const MazeGenerator* maze = MazeGenerator::m_Instance;

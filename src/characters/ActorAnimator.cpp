@@ -24,7 +24,7 @@ void ActorAnimator::FindParts() {
     if (m_ActorAnimator == nullptr) m_ActorAnimator = GetComponent<eng::Animator>();
     if (m_SpriteRenderer == nullptr) m_SpriteRenderer = GetComponent<eng::SpriteRenderer>();
     if (m_ActorAnimator == nullptr)
-        eng::Log::Warning("[ActorAnimator] \"" + name() + "\" has no Animator; its animation requests are ignored.");
+        eng::Log::Warning("[ActorAnimator] \"" + Name() + "\" has no Animator; its animation requests are ignored.");
 }
 
 void ActorAnimator::ConnectEvents() {
@@ -88,20 +88,20 @@ void ActorAnimator::SetRuntimeAnimationController(const std::string& t_Animation
     if (t_AnimationSet.empty()) return;
     if (m_ActorAnimator == nullptr) FindParts();
     if (m_ActorAnimator == nullptr) return;
-    const eng::AnimatorLibrary* library = world().findService<eng::AnimatorLibrary>();
+    const eng::AnimatorLibrary* library = GetWorld().FindService<eng::AnimatorLibrary>();
     const std::shared_ptr<const eng::AnimatorController> controller = library ? library->Find(t_AnimationSet) : nullptr;
     if (controller == nullptr || controller->empty()) {
-        eng::Log::Warning("[ActorAnimator:SetRuntimeAnimationController] \"" + name() + "\" has no animation set \"" +
+        eng::Log::Warning("[ActorAnimator:SetRuntimeAnimationController] \"" + Name() + "\" has no animation set \"" +
                           t_AnimationSet + "\"; it keeps the one it has.");
         return;
     }
-    if (m_ActorAnimator->controller() == controller) return;
+    if (m_ActorAnimator->Controller() == controller) return;
     m_ActorAnimator->SetController(controller);
     ConnectEvents();
 }
 
 void ActorAnimator::ApplySortOrder(int t_Order) const {
-    if (m_SpriteRenderer) m_SpriteRenderer->setSortingOrder(t_Order);
+    if (m_SpriteRenderer) m_SpriteRenderer->SetSortingOrder(t_Order);
 }
 
 }  // namespace qm

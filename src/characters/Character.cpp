@@ -26,7 +26,7 @@ std::string Written(Vector2Int t_Vector) {
 void Character::Awake() {
     if (m_BodyMover == nullptr) m_BodyMover = GetComponent<GridMover>();
     if (m_BodyMover == nullptr)
-        eng::Log::Error("[Character] \"" + name() + "\" has no mover: it cannot step, be pushed or be placed.");
+        eng::Log::Error("[Character] \"" + Name() + "\" has no mover: it cannot step, be pushed or be placed.");
     if (m_CharacterData) SetCharacterData(m_CharacterData);
 }
 
@@ -44,7 +44,7 @@ void Character::EndTurn() {
     if (m_BodyMover) m_CurrentPosition = m_BodyMover->GetPosition();
     m_CurrentActionPoints = 0;
     // An inactive object runs no routines; its pause would never end and the turn would stall.
-    if (m_AttackedThisTurn && gameObject().activeInHierarchy()) {
+    if (m_AttackedThisTurn && GetGameObject().ActiveInHierarchy()) {
         StartRoutine(AttackTurnDelay());
         return;
     }
@@ -59,7 +59,7 @@ eng::Routine Character::AttackTurnDelay() {
 
 void Character::SetCharacterData(CharacterData* t_CharacterData) {
     if (t_CharacterData == nullptr) {
-        eng::Log::Warning("[Character] \"" + name() + "\" was given no character data; it keeps its values.");
+        eng::Log::Warning("[Character] \"" + Name() + "\" was given no character data; it keeps its values.");
         return;
     }
     m_CharacterData = t_CharacterData;
@@ -144,7 +144,7 @@ eng::Routine Character::BufferIdleAnimation() {
 
 void Character::MoveDirect(Vector2Int t_Position) {
     if (m_BodyMover == nullptr) return;
-    const Vector2Int previous = ToTile(transform().position());
+    const Vector2Int previous = ToTile(GetTransform().Position());
     // The tile under the old placement is freed only when it is this character's own mark on
     // the grid in play. A placement at a level start or a load comes from the previous maze, a
     // template or a pool's rest position; freeing that tile would open a wall of the new maze.

@@ -13,7 +13,7 @@
 
 namespace qm {
 
-eng::SaveStore& PlayerCharacter::Store() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& PlayerCharacter::Store() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
 PlayerData* PlayerCharacter::GetPlayerData() const { return dynamic_cast<PlayerData*>(m_CharacterData); }
 
@@ -95,7 +95,7 @@ void PlayerCharacter::SkipTurn() {
     m_CurrentActionPoints = 0;
     UpdateMazePosition(TileType::CHARACTER, m_PreviousPosition, m_CurrentPosition);
     PlaySoundPitchShift(m_SkipTurnClip, 1.0f);
-    if (gameObject().activeInHierarchy()) {
+    if (GetGameObject().ActiveInHierarchy()) {
         StartRoutine(SkipTurnRoutine());
         return;
     }
@@ -196,10 +196,10 @@ void PlayerCharacter::RequestSuicide() {
 }
 
 void PlayerCharacter::SetHeartBeatMuted(bool t_Muted) {
-    if (m_HeartBeatSource) m_HeartBeatSource->setMute(t_Muted);
+    if (m_HeartBeatSource) m_HeartBeatSource->SetMute(t_Muted);
 }
 
-bool PlayerCharacter::IsHeartBeatAudible() const { return m_HeartBeatSource != nullptr && !m_HeartBeatSource->mute(); }
+bool PlayerCharacter::IsHeartBeatAudible() const { return m_HeartBeatSource != nullptr && !m_HeartBeatSource->Mute(); }
 
 void PlayerCharacter::ShowHealth() const {
     const int maximum = m_CharacterData ? m_CharacterData->GetHealthPoints() : m_HealthPoints;
@@ -218,15 +218,15 @@ void PlayerCharacter::RefreshAnimation() {
 }
 
 void PlayerCharacter::SetFieldOfView(const eng::Sprite* t_Sprite) {
-    if (m_SpriteMask) m_SpriteMask->setSprite(t_Sprite);
+    if (m_SpriteMask) m_SpriteMask->SetSprite(t_Sprite);
 }
 
 void PlayerCharacter::RefreshFieldOfView() {
     const PlayerData* data = GetPlayerData();
-    const eng::SpriteLibrary* sprites = world().findService<eng::SpriteLibrary>();
+    const eng::SpriteLibrary* sprites = GetWorld().FindService<eng::SpriteLibrary>();
     if (m_SpriteMask == nullptr || data == nullptr || sprites == nullptr) return;
     // A light the library does not draw leaves the view as the scene made it.
-    if (const eng::Sprite* view = sprites->Find(data->GetFieldOfViewSprite())) m_SpriteMask->setSprite(view);
+    if (const eng::Sprite* view = sprites->Find(data->GetFieldOfViewSprite())) m_SpriteMask->SetSprite(view);
 }
 
 void PlayerCharacter::RequestDeathEffects() {

@@ -163,7 +163,7 @@ bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_
     schema.Format(t_Json, kFormat, kFormat);
     const std::string className = schema.String(t_Json, "", "PlayerClass");
     const std::optional<PlayerClass> parsed = ParsePlayerClass(className);
-    if (schema.ok() && (!parsed || *parsed == PlayerClass::NONE))
+    if (schema.Ok() && (!parsed || *parsed == PlayerClass::NONE))
         schema.Fail("PlayerClass", "must be SURVIVOR, ASSAULT or HUNTER, found \"" + className + "\"");
     data.m_PlayerClass = parsed.value_or(PlayerClass::SURVIVOR);
     data.m_CharacterName = schema.String(t_Json, "", "CharacterName");
@@ -174,19 +174,19 @@ bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_
     data.m_Flashlight = schema.Boolean(t_Json, "", "Flashlight");
     data.m_Medkits = schema.Integer(t_Json, "", "Medkits", std::nullopt, 0, kMaximumMedkits);
     data.m_WeaponName = schema.String(t_Json, "", "Weapon");
-    if (schema.ok() && data.m_WeaponName.empty()) schema.Fail("Weapon", "must name the class's gun");
+    if (schema.Ok() && data.m_WeaponName.empty()) schema.Fail("Weapon", "must name the class's gun");
     data.m_FieldOfView = schema.String(t_Json, "", "FieldOfView", std::string());
     data.m_FlashlightFieldOfView = schema.String(t_Json, "", "FlashlightFieldOfView", std::string());
     data.m_PortraitAnimations = schema.String(t_Json, "", "PortraitAnimations", std::string());
 
-    if (schema.ok()) {
+    if (schema.Ok()) {
         const auto sounds = t_Json.find("Sounds");
         if (sounds != t_Json.end() && schema.IsObject(*sounds, "Sounds")) {
             schema.WarnUnknownKeys(*sounds, "Sounds", {"Movement", "Attack", "Hurt", "Dead", "Heal"});
             ReadContentSoundList(schema, *sounds, "Sounds", "Movement", t_Clips, "PlayerData", data.m_MovementClips);
-            if (schema.ok())
+            if (schema.Ok())
                 ReadContentSoundList(schema, *sounds, "Sounds", "Hurt", t_Clips, "PlayerData", data.m_HurtAudioClips);
-            if (schema.ok())
+            if (schema.Ok())
                 ReadContentSoundList(schema, *sounds, "Sounds", "Dead", t_Clips, "PlayerData", data.m_DeadAudioClips);
             data.m_AttackClip =
                 FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Attack", std::string()), "PlayerData");
@@ -194,9 +194,9 @@ bool PlayerData::FromJson(const json& t_Json, PlayerData& t_Out, std::string& t_
                 FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Heal", std::string()), "PlayerData");
         }
     }
-    if (!schema.ok()) {
+    if (!schema.Ok()) {
         // The schema names the field after "file: "; the file is the caller's to add.
-        t_Error = schema.error().substr(2);
+        t_Error = schema.Error().substr(2);
         return false;
     }
     t_Out = std::move(data);
@@ -213,7 +213,7 @@ PlayerData PlayerData::LoadFile(const std::string& t_Path, PlayerClass t_Expecte
     };
     eng::JsonSchema file(t_Path);
     const std::optional<json> parsed = file.ReadFile();
-    if (!parsed) return fallBack(file.error());
+    if (!parsed) return fallBack(file.Error());
     PlayerData data;
     std::string error;
     if (!FromJson(*parsed, data, error, t_Clips)) return fallBack(t_Path + ": " + error);
@@ -235,7 +235,7 @@ std::size_t PlayerDataLibrary::Slot(PlayerClass t_Class) {
 }
 
 int PlayerDataLibrary::LoadFolder(const std::string& t_Folder) {
-    const eng::AudioLibrary* clips = world().findService<eng::AudioLibrary>();
+    const eng::AudioLibrary* clips = GetWorld().FindService<eng::AudioLibrary>();
     int failures = 0;
     for (const PlayerClass type : {PlayerClass::SURVIVOR, PlayerClass::ASSAULT, PlayerClass::HUNTER}) {
         bool failed = false;
@@ -260,7 +260,7 @@ int PlayerDataLibrary::LoadFolder(const std::string& t_Folder) {
 
 void PlayerDataLibrary::EnsureLoaded() {
     if (m_Loaded) return;
-    LoadFolder(world().service<eng::ContentFolder>().Path("players"));
+    LoadFolder(GetWorld().GetService<eng::ContentFolder>().Path("players"));
 }
 
 const PlayerData& PlayerDataLibrary::Pristine(PlayerClass t_Class) {

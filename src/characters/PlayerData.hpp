@@ -112,7 +112,7 @@ public:
     // Reads the three class files; a missing or broken one falls back to the class's defaults.
     // Returns the number of files that could not be used.
     int LoadFolder(const std::string& t_Folder);
-    bool loaded() const { return m_Loaded; }
+    bool Loaded() const { return m_Loaded; }
 
     // NONE and unknown values give the survivor's assets.
     const PlayerData& Pristine(PlayerClass t_Class);

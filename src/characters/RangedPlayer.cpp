@@ -46,9 +46,9 @@ void RangedPlayer::RequestAim(Vector2 t_Direction) {
         if (m_WeaponController) m_WeaponController->RequestAimSound();
         const bool loaded = m_WeaponController && m_WeaponController->HasAmmo();
         ShowCutIn(loaded ? AnimatedPlayerAction::AIM : AnimatedPlayerAction::EMPTY_SHOW, GetClassType());
-        if (lockOn.magnitude() > 0.0f) t_Direction = lockOn;
+        if (lockOn.Magnitude() > 0.0f) t_Direction = lockOn;
     }
-    if (t_Direction.magnitude() == 0.0f) t_Direction = m_BodyMover->GetDirection();
+    if (t_Direction.Magnitude() == 0.0f) t_Direction = m_BodyMover->GetDirection();
     // A diagonal is refused by the mover; the pose follows the facing it kept.
     m_BodyMover->SetDirection(t_Direction);
     RequestDirectedAnimation("Aim_", m_BodyMover->GetDirection());

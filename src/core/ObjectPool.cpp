@@ -10,23 +10,23 @@ void ObjectPool::Awake() {
     if (m_PooledPrefab != nullptr || m_PooledObjs.front() == nullptr) return;
     m_PooledPrefab = TemplateOf(*m_PooledObjs.front());
     if (m_PooledPrefab == nullptr)
-        eng::Log::Warning("[ObjectPool] \"" + name() + "\" adopted " + std::to_string(m_Count) +
-                          " members, but no template is named after \"" + m_PooledObjs.front()->name() +
+        eng::Log::Warning("[ObjectPool] \"" + Name() + "\" adopted " + std::to_string(m_Count) +
+                          " members, but no template is named after \"" + m_PooledObjs.front()->Name() +
                           "\"; the pool keeps them and cannot be resized.");
 }
 
 const eng::Template* ObjectPool::TemplateOf(const PooledObject& t_Member) const {
-    const std::string& memberName = t_Member.gameObject().name();
-    if (const eng::Template* exact = world().FindTemplate(memberName)) return exact;
+    const std::string& memberName = t_Member.GetGameObject().Name();
+    if (const eng::Template* exact = GetWorld().FindTemplate(memberName)) return exact;
     // "Zombie [3]" was copied from "Zombie".
     const std::size_t open = memberName.rfind(" [");
     if (open == std::string::npos || memberName.back() != ']') return nullptr;
-    return world().FindTemplate(memberName.substr(0, open));
+    return GetWorld().FindTemplate(memberName.substr(0, open));
 }
 
 bool ObjectPool::TemplateHasMember(const eng::Template& t_Template) {
     // Build one copy under an inactive holder: nothing in it wakes, and it goes at once.
-    eng::World& w = world();
+    eng::World& w = GetWorld();
     eng::GameObject& holder = w.CreateObject("Pool Probe");
     holder.SetActive(false);
     eng::GameObject& probe = w.Instantiate(t_Template, &holder);
@@ -37,7 +37,7 @@ bool ObjectPool::TemplateHasMember(const eng::Template& t_Template) {
 
 void ObjectPool::SetPooledPrefab(const eng::Template* t_PooledPrefab) {
     if (t_PooledPrefab == nullptr) {
-        eng::Log::Warning("[ObjectPool] Null Prefab sent to \"" + name() + "\"");
+        eng::Log::Warning("[ObjectPool] Null Prefab sent to \"" + Name() + "\"");
         return;
     }
     if (!TemplateHasMember(*t_PooledPrefab)) {
@@ -58,8 +58,8 @@ void ObjectPool::SetPoolSize(int t_Size) {
     }
     Clear();
     for (int i = 0; i < t_Size; ++i) {
-        eng::GameObject& copy = world().Instantiate(*m_PooledPrefab, &gameObject());
-        copy.setName(m_PooledPrefab->name + " [" + std::to_string(m_Count) + "]");
+        eng::GameObject& copy = GetWorld().Instantiate(*m_PooledPrefab, &GetGameObject());
+        copy.SetName(m_PooledPrefab->name + " [" + std::to_string(m_Count) + "]");
         m_PooledObjs.push_back(copy.GetComponent<PooledObject>());
         ++m_Count;
     }
@@ -74,7 +74,7 @@ void ObjectPool::Clear() {
     while (!m_PooledObjs.empty()) {
         PooledObject* member = m_PooledObjs.back();
         m_PooledObjs.pop_back();
-        if (member) world().Destroy(member->gameObject());
+        if (member) GetWorld().Destroy(member->GetGameObject());
     }
     m_Count = 0;
 }
@@ -89,10 +89,10 @@ PooledObject* ObjectPool::RequestSpawn(eng::Vector3 t_WorldPos, float t_WorldRot
     PooledObject* member = TakeNext();
     if (member == nullptr) return nullptr;
     member->Reset();
-    eng::Transform& t = member->transform();
-    t.setPosition(t_WorldPos);
-    t.setRotation(t_WorldRot);
-    member->gameObject().SetParent(&gameObject(), true);
+    eng::Transform& t = member->GetTransform();
+    t.SetPosition(t_WorldPos);
+    t.SetRotation(t_WorldRot);
+    member->GetGameObject().SetParent(&GetGameObject(), true);
     member->Spawn();
     Advance();
     return member;
@@ -102,11 +102,11 @@ PooledObject* ObjectPool::RequestSpawn(eng::Transform& t_ParentTransform) {
     PooledObject* member = TakeNext();
     if (member == nullptr) return nullptr;
     member->Reset();
-    eng::GameObject& o = member->gameObject();
-    o.SetParent(&t_ParentTransform.gameObject(), false);
-    o.transform().setLocalPosition({0, 0, 0});
-    o.transform().setLocalRotation(0.0f);
-    o.SetParent(&gameObject(), true);
+    eng::GameObject& o = member->GetGameObject();
+    o.SetParent(&t_ParentTransform.GetGameObject(), false);
+    o.GetTransform().SetLocalPosition({0, 0, 0});
+    o.GetTransform().SetLocalRotation(0.0f);
+    o.SetParent(&GetGameObject(), true);
     member->Spawn();
     Advance();
     return member;

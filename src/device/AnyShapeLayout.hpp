@@ -18,8 +18,8 @@ public:
 // Put one on any object of a scene whose every screen works upright as well as wide.
 class AnyShapeLayout : public eng::Component {
 public:
-    void Awake() override { ++world().service<AnyShapeLayouts>().m_Count; }
-    void OnDestroy() override { --world().service<AnyShapeLayouts>().m_Count; }
+    void Awake() override { ++GetWorld().GetService<AnyShapeLayouts>().m_Count; }
+    void OnDestroy() override { --GetWorld().GetService<AnyShapeLayouts>().m_Count; }
 };
 
 }  // namespace qm

@@ -28,7 +28,7 @@ AspectRatioWatcher& AspectRatioWatcher::Install(eng::World& t_World) {
 
 void AspectRatioWatcher::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this, false)) return;
-    world().DontDestroyOnLoad(gameObject());
+    GetWorld().DontDestroyOnLoad(GetGameObject());
     // Measured at once, so that listeners made in the same scene already lay out for the real
     // screen when they become active, rather than for the initial portrait class.
     CheckDeviceOrientation();
@@ -37,9 +37,9 @@ void AspectRatioWatcher::Awake() {
 void AspectRatioWatcher::Update() { CheckDeviceOrientation(); }
 
 void AspectRatioWatcher::CheckDeviceOrientation() {
-    const eng::Device& device = world().service<eng::Device>();
-    const int width = device.screenWidth();
-    const int height = device.screenHeight();
+    const eng::Device& device = GetWorld().GetService<eng::Device>();
+    const int width = device.ScreenWidth();
+    const int height = device.ScreenHeight();
     // A window with no size (minimised) has no shape: the layout stays as it was.
     if (width <= 0 || height <= 0) return;
     m_AspectRatio = static_cast<float>(width) / static_cast<float>(height);

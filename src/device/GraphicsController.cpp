@@ -13,7 +13,7 @@ namespace qm {
 
 void GraphicsController::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this)) return;
-    world().DontDestroyOnLoad(gameObject());
+    GetWorld().DontDestroyOnLoad(GetGameObject());
     LoadState();
 }
 
@@ -21,17 +21,17 @@ void GraphicsController::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); 
 
 void GraphicsController::SetFrameRate(int t_FrameRate) {
     m_CurrentFrameRate = ClampFrameRate(t_FrameRate);
-    world().service<eng::Device>().setTargetFrameRate(m_CurrentFrameRate);
+    GetWorld().GetService<eng::Device>().SetTargetFrameRate(m_CurrentFrameRate);
     CacheState();
 }
 
 void GraphicsController::CacheState() {
-    world().service<eng::Storage>().preferences().SetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
+    GetWorld().GetService<eng::Storage>().Preferences().SetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
 }
 
 void GraphicsController::LoadState() {
     const int stored =
-        world().service<eng::Storage>().preferences().GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
+        GetWorld().GetService<eng::Storage>().Preferences().GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
     if (stored != ClampFrameRate(stored))
         eng::Log::Warning("[GraphicsController:LoadState] The stored frame rate " + std::to_string(stored) +
                           " lies outside 30 to 120; using " + std::to_string(ClampFrameRate(stored)) + ".");

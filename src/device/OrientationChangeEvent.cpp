@@ -8,8 +8,8 @@ namespace qm {
 
 OrientationMode OrientationChangeEvent::GameOrientation() const {
     if (AspectRatioWatcher::m_Instance != nullptr) return AspectRatioWatcher::m_Instance->m_GameOrientation;
-    const eng::Device& device = world().service<eng::Device>();
-    return AspectRatioWatcher::Classify(device.screenWidth(), device.screenHeight());
+    const eng::Device& device = GetWorld().GetService<eng::Device>();
+    return AspectRatioWatcher::Classify(device.ScreenWidth(), device.ScreenHeight());
 }
 
 void OrientationChangeEvent::Awake() {

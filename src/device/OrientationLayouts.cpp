@@ -21,28 +21,28 @@ void AddOrientationLayouts(CameraFollower* t_Camera, UIMaster* t_Hud, bool t_Tou
         const CameraOffsets offsets = CameraOffsetsFor(t_TouchControls);
         t_Camera->m_LandscapeTransformOffset = Vector3{0.0f, offsets.m_Landscape, 0.0f};
         t_Camera->m_PortraitTransformOffset = Vector3{0.0f, offsets.m_Portrait, 0.0f};
-        OrientationCallback& listener = t_Camera->gameObject().AddComponent<OrientationCallback>();
+        OrientationCallback& listener = t_Camera->GetGameObject().AddComponent<OrientationCallback>();
         listener.m_Apply = [t_Camera](OrientationMode t_Orientation) { t_Camera->OnOrientationChange(t_Orientation); };
     }
     if (t_Hud != nullptr && t_Hud->m_HudOrientation != nullptr) {
         HudOrientation* const hud = t_Hud->m_HudOrientation;
         // With the HUD laid out for every shape, the whole game scene is.
-        hud->gameObject().AddComponent<AnyShapeLayout>();
-        OrientationCallback& listener = hud->gameObject().AddComponent<OrientationCallback>();
+        hud->GetGameObject().AddComponent<AnyShapeLayout>();
+        OrientationCallback& listener = hud->GetGameObject().AddComponent<OrientationCallback>();
         listener.m_Apply = [hud](OrientationMode t_Orientation) { hud->ApplyOrientation(t_Orientation); };
     }
     // The menus on the HUD's canvas (the car's question) have narrow places of their own.
     if (t_Hud != nullptr) {
-        if (ShapedLayout* menus = t_Hud->gameObject().GetComponent<ShapedLayout>()) {
-            OrientationCallback& listener = menus->gameObject().AddComponent<OrientationCallback>();
+        if (ShapedLayout* menus = t_Hud->GetGameObject().GetComponent<ShapedLayout>()) {
+            OrientationCallback& listener = menus->GetGameObject().AddComponent<OrientationCallback>();
             listener.m_Apply = [menus](OrientationMode t_Orientation) { menus->ApplyOrientation(t_Orientation); };
         }
     }
 }
 
 void AddShapedLayoutListener(ShapedLayout& t_Layout) {
-    t_Layout.gameObject().AddComponent<AnyShapeLayout>();
-    OrientationCallback& listener = t_Layout.gameObject().AddComponent<OrientationCallback>();
+    t_Layout.GetGameObject().AddComponent<AnyShapeLayout>();
+    OrientationCallback& listener = t_Layout.GetGameObject().AddComponent<OrientationCallback>();
     ShapedLayout* const layout = &t_Layout;
     listener.m_Apply = [layout](OrientationMode t_Orientation) { layout->ApplyOrientation(t_Orientation); };
 }

@@ -24,9 +24,9 @@ Vector3 OrientationPositionChanger::PositionFor(OrientationMode t_Orientation) c
 void OrientationPositionChanger::OnOrientationChange() {
     const Vector3 position = PositionFor(GameOrientation());
     if (m_LocalPositionMode)
-        transform().setLocalPosition(position);
+        GetTransform().SetLocalPosition(position);
     else
-        transform().setPosition(position);
+        GetTransform().SetPosition(position);
 }
 
 Vector3 OrientationRectPositionChange::PositionFor(OrientationMode t_Orientation) const {
@@ -40,7 +40,7 @@ Vector3 OrientationRectPositionChange::PositionFor(OrientationMode t_Orientation
 }
 
 void OrientationRectPositionChange::Awake() {
-    if (m_RectTransform == nullptr) m_RectTransform = gameObject().GetComponent<eng::RectTransform>();
+    if (m_RectTransform == nullptr) m_RectTransform = GetGameObject().GetComponent<eng::RectTransform>();
     OrientationChangeEvent::Awake();
 }
 
@@ -50,9 +50,9 @@ void OrientationRectPositionChange::OnOrientationChange() {
     if (m_RectTransform == nullptr) return;
     const Vector3 position = PositionFor(GameOrientation());
     if (m_LocalPosition)
-        m_RectTransform->setLocalPosition(position);
+        m_RectTransform->SetLocalPosition(position);
     else
-        m_RectTransform->setAnchoredPosition({position.x, position.y});
+        m_RectTransform->SetAnchoredPosition({position.x, position.y});
 }
 
 Vector3 OrientationRectScaler::ScaleFor(OrientationMode t_Orientation) const {
@@ -66,7 +66,7 @@ Vector3 OrientationRectScaler::ScaleFor(OrientationMode t_Orientation) const {
 }
 
 void OrientationRectScaler::OnOrientationChange() {
-    if (m_TargetRectTransform != nullptr) m_TargetRectTransform->setLocalScale(ScaleFor(GameOrientation()));
+    if (m_TargetRectTransform != nullptr) m_TargetRectTransform->SetLocalScale(ScaleFor(GameOrientation()));
 }
 
 Vector3 OrientationScaler::ScaleFor(OrientationMode t_Orientation) const {
@@ -80,7 +80,7 @@ Vector3 OrientationScaler::ScaleFor(OrientationMode t_Orientation) const {
 }
 
 void OrientationScaler::OnOrientationChange() {
-    if (m_TargetTransform != nullptr) m_TargetTransform->setLocalScale(ScaleFor(GameOrientation()));
+    if (m_TargetTransform != nullptr) m_TargetTransform->SetLocalScale(ScaleFor(GameOrientation()));
 }
 
 void OrientationSetActive::OnOrientationChange() {
@@ -100,7 +100,7 @@ eng::CropMode OrientationPixelPerfect::CropFor(OrientationMode t_Orientation) {
 }
 
 void OrientationPixelPerfect::OnOrientationChange() {
-    if (m_PixelPerfectCamera != nullptr) m_PixelPerfectCamera->setCropMode(CropFor(GameOrientation()));
+    if (m_PixelPerfectCamera != nullptr) m_PixelPerfectCamera->SetCropMode(CropFor(GameOrientation()));
 }
 
 }  // namespace qm

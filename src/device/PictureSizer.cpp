@@ -28,17 +28,17 @@ Vector2Int PictureSizer::PictureSizeFor(Vector2Int t_Screen, bool t_AnyShape) {
 }
 
 void PictureSizer::FitPicture() {
-    const eng::Device& device = world().service<eng::Device>();
+    const eng::Device& device = GetWorld().GetService<eng::Device>();
     // A minimised window has no shape; the picture stays as it was.
-    if (device.screenWidth() <= 0 || device.screenHeight() <= 0) return;
-    const bool anyShape = world().service<AnyShapeLayouts>().m_Count > 0;
-    const Vector2Int size = PictureSizeFor({device.screenWidth(), device.screenHeight()}, anyShape);
-    eng::Renderer& renderer = world().service<eng::Renderer>();
-    if (renderer.width() == size.x && renderer.height() == size.y) return;
+    if (device.ScreenWidth() <= 0 || device.ScreenHeight() <= 0) return;
+    const bool anyShape = GetWorld().GetService<AnyShapeLayouts>().m_Count > 0;
+    const Vector2Int size = PictureSizeFor({device.ScreenWidth(), device.ScreenHeight()}, anyShape);
+    eng::Renderer& renderer = GetWorld().GetService<eng::Renderer>();
+    if (renderer.Width() == size.x && renderer.Height() == size.y) return;
     eng::Log::Info("[PictureSizer] The picture is now " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                   " for a screen of " + std::to_string(device.screenWidth()) + "x" +
-                   std::to_string(device.screenHeight()) + ".");
-    renderer.setResolution(size.x, size.y);
+                   " for a screen of " + std::to_string(device.ScreenWidth()) + "x" +
+                   std::to_string(device.ScreenHeight()) + ".");
+    renderer.SetResolution(size.x, size.y);
 }
 
 }  // namespace qm

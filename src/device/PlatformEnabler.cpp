@@ -7,7 +7,7 @@
 namespace qm {
 
 PlatformMode PlatformEnabler::RunningPlatform(eng::World& t_World) {
-    return t_World.service<eng::Device>().touchDevice() ? PlatformMode::MOBILE : PlatformMode::DESKTOP;
+    return t_World.GetService<eng::Device>().TouchDevice() ? PlatformMode::MOBILE : PlatformMode::DESKTOP;
 }
 
 bool PlatformEnabler::KeepsActive(PlatformMode t_Mode, PlatformMode t_Running) {
@@ -19,7 +19,7 @@ bool PlatformEnabler::KeepsActive(PlatformMode t_Mode, PlatformMode t_Running) {
 }
 
 void PlatformEnabler::Awake() {
-    if (!KeepsActive(m_EnabledPlatform, RunningPlatform(world()))) gameObject().SetActive(false);
+    if (!KeepsActive(m_EnabledPlatform, RunningPlatform(GetWorld()))) GetGameObject().SetActive(false);
 }
 
 }  // namespace qm

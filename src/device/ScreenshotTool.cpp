@@ -57,39 +57,39 @@ std::filesystem::path ScreenshotTool::FreePath(const std::filesystem::path& t_Fo
 
 void ScreenshotTool::Awake() {
     if (m_Notice != nullptr) return;
-    eng::GameObject& object = world().CreateObject("Screenshot Notice", &gameObject());
+    eng::GameObject& object = GetWorld().CreateObject("Screenshot Notice", &GetGameObject());
     eng::Canvas& canvas = object.AddComponent<eng::Canvas>();
-    canvas.setSortingOrder(kNoticeOrder);
-    canvas.scaler().referenceResolution = {216.0f, 216.0f};
-    canvas.scaler().matchMode = eng::ScreenMatchMode::Expand;
-    eng::GameObject& line = world().CreateObject("Notice Text", &object);
+    canvas.SetSortingOrder(kNoticeOrder);
+    canvas.Scaler().referenceResolution = {216.0f, 216.0f};
+    canvas.Scaler().matchMode = eng::ScreenMatchMode::Expand;
+    eng::GameObject& line = GetWorld().CreateObject("Notice Text", &object);
     eng::RectTransform& rect = line.AddComponent<eng::RectTransform>();
-    rect.setAnchors({0, 0}, {1, 0});
-    rect.setPivot({0.5f, 0});
-    rect.setAnchoredPosition({0, 2});
-    rect.setSizeDelta({-4, 10});
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, 2});
+    rect.SetSizeDelta({-4, 10});
     m_Notice = &line.AddComponent<eng::UIText>();
-    m_Notice->setAlignment(eng::TextAlign::Center);
-    m_Notice->setEnabled(false);
+    m_Notice->SetAlignment(eng::TextAlign::Center);
+    m_Notice->SetEnabled(false);
 }
 
 void ScreenshotTool::Update() {
     // The notice waits for the frame after the shot, so that it is never in the picture.
-    if (m_NoticeDue && m_Notice != nullptr && world().time().frameCount() > m_PendingFrame) {
+    if (m_NoticeDue && m_Notice != nullptr && GetWorld().GetTime().FrameCount() > m_PendingFrame) {
         m_NoticeDue = false;
-        m_Notice->setEnabled(true);
+        m_Notice->SetEnabled(true);
         m_NoticeLeft = kNoticeSeconds;
     }
     if (m_NoticeLeft > 0.0f) {
-        m_NoticeLeft -= world().time().unscaledDeltaTime();
-        if (m_NoticeLeft <= 0.0f && m_Notice != nullptr) m_Notice->setEnabled(false);
+        m_NoticeLeft -= GetWorld().GetTime().UnscaledDeltaTime();
+        if (m_NoticeLeft <= 0.0f && m_Notice != nullptr) m_Notice->SetEnabled(false);
     }
-    if (world().service<eng::Input>().GetKeyDown(eng::Key::F12)) CaptureScreenshot();
+    if (GetWorld().GetService<eng::Input>().GetKeyDown(eng::Key::F12)) CaptureScreenshot();
 }
 
 std::filesystem::path ScreenshotTool::CaptureScreenshot() {
-    eng::Device& device = world().service<eng::Device>();
-    const std::filesystem::path folder = m_Folder.empty() ? std::filesystem::path(device.screenshotFolder()) : m_Folder;
+    eng::Device& device = GetWorld().GetService<eng::Device>();
+    const std::filesystem::path folder = m_Folder.empty() ? std::filesystem::path(device.ScreenshotFolder()) : m_Folder;
     if (folder.empty()) {
         eng::Log::Warning("[ScreenshotTool:CaptureScreenshot] No folder to keep screenshots in; none taken.");
         return {};
@@ -99,15 +99,15 @@ std::filesystem::path ScreenshotTool::CaptureScreenshot() {
     if (error) {
         eng::Log::Warning("[ScreenshotTool:CaptureScreenshot] Cannot make the folder " + folder.string() + " (" +
                           error.message() + "); no screenshot taken.");
-        m_PendingFrame = world().time().frameCount();
+        m_PendingFrame = GetWorld().GetTime().FrameCount();
         ShowNotice("Screenshot failed: folder not writable");
         return {};
     }
     const std::string name = FileName(m_Clock());
     // Two shots asked for in one frame: the first is not on disk yet (pictures are written when
     // the frame has been drawn).
-    if (m_PendingFrame != world().time().frameCount()) m_Pending.clear();
-    m_PendingFrame = world().time().frameCount();
+    if (m_PendingFrame != GetWorld().GetTime().FrameCount()) m_Pending.clear();
+    m_PendingFrame = GetWorld().GetTime().FrameCount();
     const std::filesystem::path path = FreePath(folder, name, m_Pending);
     m_Pending.push_back(path);
     device.CaptureScreenshot(path.string());
@@ -118,8 +118,8 @@ std::filesystem::path ScreenshotTool::CaptureScreenshot() {
 
 void ScreenshotTool::ShowNotice(const std::string& t_Text) {
     if (m_Notice == nullptr) return;
-    m_Notice->setText(t_Text);
-    m_Notice->setEnabled(false);
+    m_Notice->SetText(t_Text);
+    m_Notice->SetEnabled(false);
     m_NoticeLeft = 0.0f;
     m_NoticeDue = true;
 }

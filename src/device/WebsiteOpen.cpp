@@ -8,11 +8,11 @@ namespace qm {
 
 bool WebsiteOpen::RequestOpenWebsite() {
     if (m_TargetWebsite.empty()) {
-        eng::Log::Warning("[WebsiteOpen:RequestOpenWebsite] \"" + name() + "\" names no web page to open.");
+        eng::Log::Warning("[WebsiteOpen:RequestOpenWebsite] \"" + Name() + "\" names no web page to open.");
         return false;
     }
     // The Device refuses (and logs) anything but an http or https page.
-    return world().service<eng::Device>().OpenURL(m_TargetWebsite);
+    return GetWorld().GetService<eng::Device>().OpenURL(m_TargetWebsite);
 }
 
 }  // namespace qm

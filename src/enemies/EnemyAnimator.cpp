@@ -22,17 +22,17 @@ void EnemyAnimator::AnimationFinishedEvent() {
 void EnemyAnimator::RequestHide() {
     CharacterAnimator::RequestHide();
     ApplySortOrder(m_LivingSortOrder);
-    if (m_SpriteRenderer) m_SpriteRenderer->setColor(eng::Color::white());
+    if (m_SpriteRenderer) m_SpriteRenderer->SetColor(eng::Color::White());
 }
 
 void EnemyAnimator::RequestDeathSort() {
     ApplySortOrder(m_DeadSortOrder);
-    if (m_SpriteRenderer) m_SpriteRenderer->setColor(m_DeadColor);
+    if (m_SpriteRenderer) m_SpriteRenderer->SetColor(m_DeadColor);
 }
 
 void EnemyAnimator::ReviveFront() {
     Revive();
-    if (m_SpriteRenderer) m_SpriteRenderer->setColor(eng::Color::white());
+    if (m_SpriteRenderer) m_SpriteRenderer->SetColor(eng::Color::White());
 }
 
 }  // namespace qm

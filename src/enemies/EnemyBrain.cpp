@@ -27,11 +27,11 @@ bool EnemyBrain::InHistory(Vector2 t_Tile) const {
 }
 
 void EnemyBrain::DebugLog(const std::string& t_Text) const {
-    if (m_DebugMode) eng::Log::Info(gameObject().name() + t_Text);
+    if (m_DebugMode) eng::Log::Info(GetGameObject().Name() + t_Text);
 }
 
 void EnemyBrain::NamedLog(const char* t_Before, const char* t_After) const {
-    if (m_DebugMode) eng::Log::Info(t_Before + gameObject().name() + t_After);
+    if (m_DebugMode) eng::Log::Info(t_Before + GetGameObject().Name() + t_After);
 }
 
 void EnemyBrain::RequestTurnDecision() { MakeDecision(); }
@@ -45,12 +45,12 @@ void EnemyBrain::ResetBrain() {
 }
 
 float EnemyBrain::GetDistanceToPlayer() const {
-    const eng::Vector3 here = transform().position();
-    return (Vector2(here.x, here.y) - Vector2(Master().GetPlayerPosition())).magnitude();
+    const eng::Vector3 here = GetTransform().Position();
+    return (Vector2(here.x, here.y) - Vector2(Master().GetPlayerPosition())).Magnitude();
 }
 
 bool EnemyBrain::LineTo(Vector2Int t_Target) {
-    const eng::Physics2D* physics = world().findService<eng::Physics2D>();
+    const eng::Physics2D* physics = GetWorld().FindService<eng::Physics2D>();
     if (physics == nullptr) {
         m_LinecastHits2D.clear();
         return false;

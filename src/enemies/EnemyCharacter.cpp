@@ -37,14 +37,14 @@ Character* EnemyCharacter::LivingPlayer() const {
 
 void EnemyCharacter::StartTurn() {
     Character::StartTurn();
-    if (m_DebugMode) eng::Log::Info(gameObject().name() + " make decision");
+    if (m_DebugMode) eng::Log::Info(GetGameObject().Name() + " make decision");
     // The decision runs to its end here, with any hand-over of the turn it causes.
     if (m_EnemyBrain) m_EnemyBrain->RequestTurnDecision();
     if (HasActionPoints()) SkipTurn();
 }
 
 void EnemyCharacter::Move(Vector2Int t_Direction) {
-    if (m_DebugMode) eng::Log::Info(gameObject().name() + " attempting to move");
+    if (m_DebugMode) eng::Log::Info(GetGameObject().Name() + " attempting to move");
     if (m_BodyMover == nullptr || !HasActionPoints() || m_BodyMover->IsMoving()) return;
     m_BodyMover->RequestMove(t_Direction);
     if (m_BodyMover->IsMoving()) {
@@ -72,8 +72,8 @@ void EnemyCharacter::RequestAttack() {
     Character* player = LivingPlayer();
     if (player == nullptr) return;
     const Vector2Int playerTile = Doors().m_GameMaster->GetPlayerPosition();
-    const eng::Vector3 here = transform().position();
-    if ((Vector2(here.x, here.y) - Vector2(playerTile)).magnitude() > kAttackReach) {
+    const eng::Vector3 here = GetTransform().Position();
+    if ((Vector2(here.x, here.y) - Vector2(playerTile)).Magnitude() > kAttackReach) {
         SkipTurn();
         return;
     }
@@ -115,7 +115,7 @@ void EnemyCharacter::Die() {
 
 void EnemyCharacter::SetColliders(bool t_Enabled) {
     if (m_BodyMover) m_BodyMover->SetCollider(t_Enabled);
-    if (m_CarTrigger) m_CarTrigger->setEnabled(t_Enabled);
+    if (m_CarTrigger) m_CarTrigger->SetEnabled(t_Enabled);
 }
 
 void EnemyCharacter::Reset() {
@@ -130,7 +130,7 @@ void EnemyCharacter::Reset() {
     m_PreviousPosition = kUnplaced;
     m_CurrentPosition = kUnplaced;
     SetColliders(false);
-    transform().setLocalPosition({0, 0, 0});
+    GetTransform().SetLocalPosition({0, 0, 0});
 }
 
 void EnemyCharacter::Spawn(Vector2 t_Position) {

@@ -51,20 +51,20 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
                            {"format", "TemplateName", "Kind", "EnemyType", "CharacterName", "HealthPoints",
                             "ActionPoints", "AnimationSet", "DetectionRange", "AttackRange", "HuntingTurns", "Sounds"});
     const int format = schema.Integer(t_Json, "", "format", std::nullopt, 1, 1000);
-    if (schema.ok() && format > kFormat)
+    if (schema.Ok() && format > kFormat)
         schema.Fail("format", "is newer than this game reads (" + std::to_string(kFormat) + ")");
     data.m_TemplateName = schema.String(t_Json, "", "TemplateName");
-    if (schema.ok() && data.m_TemplateName.empty()) schema.Fail("TemplateName", "must name the template");
+    if (schema.Ok() && data.m_TemplateName.empty()) schema.Fail("TemplateName", "must name the template");
 
     const std::string kind = schema.String(t_Json, "", "Kind", std::string("PLAIN"));
-    if (schema.ok()) {
+    if (schema.Ok()) {
         if (const auto parsed = ParseEnemyKind(kind))
             data.m_Kind = *parsed;
         else
             schema.Fail("Kind", "\"" + kind + "\" is not PLAIN, IMP, SKELLY or BLOATER");
     }
     const std::string type = schema.String(t_Json, "", "EnemyType");
-    if (schema.ok()) {
+    if (schema.Ok()) {
         const auto parsed = ParseEnemyType(type);
         if (parsed && *parsed != EnemyType::UNKNOWN)
             data.m_EnemyType = *parsed;
@@ -72,7 +72,7 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
             schema.Fail("EnemyType", "\"" + type + "\" is not BUG, ZOMBIE or SPECIAL");
     }
     data.m_CharacterName = schema.String(t_Json, "", "CharacterName");
-    if (schema.ok() && data.m_CharacterName.empty())
+    if (schema.Ok() && data.m_CharacterName.empty())
         schema.Fail("CharacterName", "must give the name the results screen shows");
     data.m_HealthPoints = schema.Integer(t_Json, "", "HealthPoints", std::nullopt, 1, kMaximumHealth);
     data.m_ActionPoints = schema.Integer(t_Json, "", "ActionPoints", std::nullopt, 1, kMaximumActionPoints);
@@ -81,25 +81,25 @@ bool EnemyData::FromJson(const json& t_Json, EnemyData& t_Out, std::string& t_Er
     data.m_AttackRange = schema.Number(t_Json, "", "AttackRange", 1.0f, 1.0f, kMaximumRange);
     data.m_MaxHuntingModeTurns = schema.Integer(t_Json, "", "HuntingTurns", 2, 0, kMaximumHuntingTurns);
 
-    if (schema.ok()) {
+    if (schema.Ok()) {
         const auto sounds = t_Json.find("Sounds");
         if (sounds != t_Json.end() && schema.IsObject(*sounds, "Sounds")) {
             schema.WarnUnknownKeys(*sounds, "Sounds", {"Movement", "Attack", "Hurt", "Dead", "Alert"});
-            if (schema.ok())
+            if (schema.Ok())
                 ReadContentSoundList(schema, *sounds, "Sounds", "Movement", t_Clips, "EnemyData", data.m_MovementClips);
-            if (schema.ok())
+            if (schema.Ok())
                 ReadContentSoundList(schema, *sounds, "Sounds", "Hurt", t_Clips, "EnemyData", data.m_HurtAudioClips);
-            if (schema.ok())
+            if (schema.Ok())
                 ReadContentSoundList(schema, *sounds, "Sounds", "Dead", t_Clips, "EnemyData", data.m_DeadAudioClips);
-            if (schema.ok())
+            if (schema.Ok())
                 ReadContentSoundList(schema, *sounds, "Sounds", "Alert", t_Clips, "EnemyData", data.m_EnemyAlertClips);
             data.m_AttackClip =
                 FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Attack", std::string()), "EnemyData");
         }
     }
-    if (!schema.ok()) {
+    if (!schema.Ok()) {
         // The schema writes "file: field: what"; the file is the caller's to add.
-        t_Error = schema.error().substr(2);
+        t_Error = schema.Error().substr(2);
         return false;
     }
     t_Out = std::move(data);
@@ -118,7 +118,7 @@ std::optional<EnemyData> EnemyData::LoadFile(const std::string& t_Path, const en
         return std::nullopt;
     }
     if (!parsed) {
-        eng::Log::Error("[EnemyData:LoadFile] " + file.error() + "; the template is left out.");
+        eng::Log::Error("[EnemyData:LoadFile] " + file.Error() + "; the template is left out.");
         return std::nullopt;
     }
     EnemyData data;
@@ -138,7 +138,7 @@ int EnemyDataLibrary::LoadFolder(const std::string& t_Folder) {
         eng::Log::Error("[EnemyDataLibrary] " + listError);
         ++failures;
     }
-    const eng::AudioLibrary* clips = world().findService<eng::AudioLibrary>();
+    const eng::AudioLibrary* clips = GetWorld().FindService<eng::AudioLibrary>();
     std::set<std::string> seen;
     for (const std::filesystem::path& path : files) {
         std::optional<EnemyData> data = EnemyData::LoadFile(path.string(), clips);

@@ -67,7 +67,7 @@ public:
     EnemyData& Add(const EnemyData& t_Data);
     // Null for a template name no file describes.
     EnemyData* Find(const std::string& t_TemplateName) const;
-    const std::vector<std::unique_ptr<EnemyData>>& all() const { return m_Data; }
+    const std::vector<std::unique_ptr<EnemyData>>& All() const { return m_Data; }
 
 private:
     std::vector<std::unique_ptr<EnemyData>> m_Data;

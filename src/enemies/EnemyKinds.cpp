@@ -58,7 +58,7 @@ void EnemyBloater::Explode() {
 }
 
 void EnemyBloater::DamageAdjacentTiles() {
-    const eng::Physics2D* physics = world().findService<eng::Physics2D>();
+    const eng::Physics2D* physics = GetWorld().FindService<eng::Physics2D>();
     if (physics == nullptr) return;
     const int mask = m_ExplosionMask != 0 ? m_ExplosionMask : eng::kDefaultRaycastLayers;
     const Vector2Int centre = m_CurrentPosition;
@@ -71,7 +71,7 @@ void EnemyBloater::DamageAdjacentTiles() {
 
 void EnemyBloater::DamageCollider(eng::Collider2D& t_HitCollider, Vector2 t_Point) {
     if (t_HitCollider.CompareTag("Character") || t_HitCollider.CompareTag("Player")) {
-        Actor* actor = t_HitCollider.gameObject().GetComponent<Actor>();
+        Actor* actor = t_HitCollider.GetGameObject().GetComponent<Actor>();
         if (actor == nullptr) return;
         if (t_HitCollider.CompareTag("Player"))
             Doors().m_StatTracker->SetKilledByEnemy(m_CharacterData ? m_CharacterData->GetCharacterName()

@@ -30,7 +30,7 @@ std::string Written(Vector2 t_Position) {
 void CacheBrain(eng::SaveStore& t_Store, const EnemyCharacter& t_Enemy) {
     const auto* brain = dynamic_cast<const SearchingBrain*>(t_Enemy.m_EnemyBrain);
     if (brain == nullptr) return;
-    const std::string& name = t_Enemy.gameObject().name();
+    const std::string& name = t_Enemy.GetGameObject().Name();
     const Vector2Int facing = brain->m_CurrentDirection;
     t_Store.Write(name + SaveKeys::Actors::kAlertedSuffix, brain->m_Alerted, EnemyMaster::kActorsFile,
                   eng::Location::Cache);
@@ -45,7 +45,7 @@ void CacheBrain(eng::SaveStore& t_Store, const EnemyCharacter& t_Enemy) {
 void LoadBrain(const eng::SaveStore& t_Store, EnemyCharacter& t_Enemy) {
     auto* brain = dynamic_cast<SearchingBrain*>(t_Enemy.m_EnemyBrain);
     if (brain == nullptr) return;
-    const std::string& name = t_Enemy.gameObject().name();
+    const std::string& name = t_Enemy.GetGameObject().Name();
     const std::string file = EnemyMaster::kActorsFile;
     brain->m_Alerted = t_Store.Read<bool>(name + SaveKeys::Actors::kAlertedSuffix, brain->m_Alerted, file);
     brain->m_HuntingModeTurns =
@@ -98,7 +98,7 @@ void EnemyMaster::SetEnemies(LevelData* t_LevelData) {
     }
     m_LevelData = t_LevelData;
     const auto find = [this](const std::string& t_Name) -> const eng::Template* {
-        const eng::Template* found = world().FindTemplate(t_Name);
+        const eng::Template* found = GetWorld().FindTemplate(t_Name);
         if (found == nullptr)
             eng::Log::Error("[EnemyMaster:SetEnemies] The level \"" + m_LevelData->m_LevelName +
                             "\" names the enemy template \"" + t_Name + "\", which does not exist.");
@@ -134,7 +134,7 @@ void EnemyMaster::ClearEnemyPools() {
 void EnemyMaster::ResetEnemyPools() {
     for (EnemyPooler* pool : Pools())
         if (pool) pool->ResetPool();
-    world().service<eng::Storage>().save().DeleteFile(kActorsFile, eng::Location::Cache);
+    GetWorld().GetService<eng::Storage>().Save().DeleteFile(kActorsFile, eng::Location::Cache);
 }
 
 EnemyPooler* EnemyMaster::PoolOf(EnemyType t_Type) const {
@@ -166,7 +166,7 @@ void EnemyMaster::RequestSpawn(EnemyType t_Type, Vector2 t_SpawnLocation) { Spaw
 void EnemyMaster::RequestSpawn(EnemyType t_Type, eng::Transform& t_SpawnTransform) {
     EnemyPooler* pool = PoolOf(t_Type);
     if (pool == nullptr || pool->m_PooledObjs.empty()) {
-        const eng::Vector3 at = t_SpawnTransform.position();
+        const eng::Vector3 at = t_SpawnTransform.Position();
         eng::Log::Error("[EnemyMaster:RequestSpawn] Cannot spawn an enemy of type " + std::string(ToString(t_Type)) +
                         " at " + Written(Vector2{at.x, at.y}) + ".");
         return;
@@ -184,7 +184,7 @@ void EnemyMaster::RequestRandomSpawn(Vector2 t_Position) {
 }
 
 void EnemyMaster::CacheState() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     for (const EnemyType type : {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL}) {
         EnemyPooler* pool = PoolOf(type);
         if (pool == nullptr) continue;
@@ -200,14 +200,14 @@ void EnemyMaster::CacheState() {
     for (const Character* character : m_Doors.m_GameMaster->GetLevelCharacters()) {
         const auto* enemy = dynamic_cast<const EnemyCharacter*>(character);
         if (enemy == nullptr || enemy->IsDead() || enemy->GetHealthPoints() <= 0) continue;
-        order += enemy->gameObject().name();
+        order += enemy->GetGameObject().Name();
         order += '\n';
     }
     store.Write(SaveKeys::Actors::kTurnOrder, order, kActorsFile, eng::Location::Cache);
 }
 
 std::vector<PooledEnemy*> EnemyMaster::StoredEntriesInTurnOrder() const {
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     std::vector<PooledEnemy*> stored;
     for (const EnemyPooler* pool : Pools()) {
         if (pool == nullptr) continue;
@@ -227,7 +227,7 @@ std::vector<PooledEnemy*> EnemyMaster::StoredEntriesInTurnOrder() const {
         const std::string name = order.substr(start, end - start);
         start = end + 1;
         const auto found = std::find_if(stored.begin(), stored.end(),
-                                        [&name](const PooledEnemy* e) { return e->gameObject().name() == name; });
+                                        [&name](const PooledEnemy* e) { return e->GetGameObject().Name() == name; });
         if (found == stored.end()) {
             if (!name.empty())
                 eng::Log::Warning("[EnemyMaster:LoadState] The round order names \"" + name +
@@ -243,7 +243,7 @@ std::vector<PooledEnemy*> EnemyMaster::StoredEntriesInTurnOrder() const {
 }
 
 void EnemyMaster::LoadState() {
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     if (!store.FileExists(kActorsFile, eng::Location::File)) return;
     for (const EnemyPooler* pool : Pools()) {
         if (pool == nullptr) continue;
@@ -263,7 +263,7 @@ void EnemyMaster::LoadState() {
 }
 
 void EnemyMaster::DeleteState() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     for (const EnemyType type : {EnemyType::BUG, EnemyType::ZOMBIE, EnemyType::SPECIAL}) {
         EnemyPooler* pool = PoolOf(type);
         if (pool == nullptr) continue;
@@ -280,7 +280,7 @@ std::vector<SpawnedEnemy> EnemyMaster::SpawnedEnemies() const {
             const PooledEnemy* entry = pool->Entry(i);
             if (entry == nullptr || !entry->m_Spawned || entry->GetEnemyCharacter() == nullptr) continue;
             const EnemyCharacter& enemy = *entry->GetEnemyCharacter();
-            out.push_back({entry->gameObject().name(), enemy.GetTilePosition(), enemy.GetEnemyType(), enemy.IsDead()});
+            out.push_back({entry->GetGameObject().Name(), enemy.GetTilePosition(), enemy.GetEnemyType(), enemy.IsDead()});
         }
     }
     return out;

@@ -28,7 +28,7 @@ PooledObject* EnemyPooler::RequestSpawn(eng::Transform& t_ParentTransform) {
     if (member == nullptr) return nullptr;
     member->Reset();
     // The enemy is the entry's own object: it takes the transform's place and stays in its pool.
-    member->transform().setPosition(t_ParentTransform.position());
+    member->GetTransform().SetPosition(t_ParentTransform.Position());
     member->Spawn();
     Advance();
     return member;

@@ -52,7 +52,7 @@ int EnemyLineOfSightMask() {
 
 void BuildEnemy(eng::World& t_World, eng::GameObject& t_Root, EnemyData& t_Data) {
     eng::World::ConstructionScope scope(t_World);
-    t_Root.setLayer(Layers::Characters);
+    t_Root.SetLayer(Layers::Characters);
     eng::Collider2D& body = t_Root.AddComponent<eng::Collider2D>();
     body.tag = "Character";
     t_Root.AddComponent<eng::Rigidbody2D>();
@@ -60,20 +60,20 @@ void BuildEnemy(eng::World& t_World, eng::GameObject& t_Root, EnemyData& t_Data)
     mover.m_Collider2D = &body;
 
     eng::GameObject& carSensor = t_World.CreateObject("Car Trigger", &t_Root);
-    carSensor.setLayer(eng::kIgnoreRaycastLayer);
+    carSensor.SetLayer(eng::kIgnoreRaycastLayer);
     eng::Collider2D& carTrigger = carSensor.AddComponent<eng::Collider2D>();
     carTrigger.isTrigger = true;
     carTrigger.size = {kCarTriggerSize, kCarTriggerSize};
 
     eng::SpriteRenderer& sprite = t_Root.AddComponent<eng::SpriteRenderer>();
-    const eng::AnimatorLibrary* animations = t_World.findService<eng::AnimatorLibrary>();
+    const eng::AnimatorLibrary* animations = t_World.FindService<eng::AnimatorLibrary>();
     eng::Animator& animator =
         t_Root.AddComponent<eng::Animator>(animations ? animations->Find(t_Data.GetAnimationSet()) : nullptr);
-    animator.setSpriteRenderer(&sprite);
+    animator.SetSpriteRenderer(&sprite);
     EnemyAnimator& front = t_Root.AddComponent<EnemyAnimator>();
     front.m_ActorAnimator = &animator;
     front.m_SpriteRenderer = &sprite;
-    sprite.setSortingOrder(front.m_LivingSortOrder);
+    sprite.SetSortingOrder(front.m_LivingSortOrder);
 
     SearchingBrain& brain = t_Root.AddComponent<SearchingBrain>();
     brain.m_LineOfSightMask = EnemyLineOfSightMask();
@@ -88,7 +88,7 @@ void BuildEnemy(eng::World& t_World, eng::GameObject& t_Root, EnemyData& t_Data)
 
     if (auto* bloater = dynamic_cast<EnemyBloater*>(&enemy)) {
         eng::GameObject& blast = t_World.CreateObject("Explosion", &t_Root);
-        if (const eng::ParticleLibrary* effects = t_World.findService<eng::ParticleLibrary>())
+        if (const eng::ParticleLibrary* effects = t_World.FindService<eng::ParticleLibrary>())
             effects->AddTo(blast, kExplosionEffect);
         blast.SetActive(false);
         bloater->m_ParticleExplosion = &blast;
@@ -100,7 +100,7 @@ void BuildEnemy(eng::World& t_World, eng::GameObject& t_Root, EnemyData& t_Data)
 
 int RegisterEnemyTemplates(eng::World& t_World) {
     int count = 0;
-    for (const auto& data : t_World.service<EnemyDataLibrary>().all()) {
+    for (const auto& data : t_World.GetService<EnemyDataLibrary>().All()) {
         eng::World* world = &t_World;
         EnemyData* asset = data.get();
         t_World.RegisterTemplate(
@@ -113,7 +113,7 @@ int RegisterEnemyTemplates(eng::World& t_World) {
 EnemyMaster& AddEnemies(eng::World& t_World, const GameDoors& t_Doors) {
     eng::World::ConstructionScope scope(t_World);
     eng::GameObject& object = t_World.CreateObject("Enemy Master");
-    object.transform().setPosition(kRestPosition);
+    object.GetTransform().SetPosition(kRestPosition);
     EnemyMaster& master = object.AddComponent<EnemyMaster>();
     master.m_BugPool = &AddPool(t_World, object, "Bug Pool");
     master.m_ZombiePool = &AddPool(t_World, object, "Zombie Pool");

@@ -48,7 +48,7 @@ void PooledEnemy::CacheState() {
 
 void PooledEnemy::LoadState() {
     if (m_EnemyCharacter == nullptr) return;
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     if (!store.KeyExists(m_EnemyCharacter->HealthKey(), Actor::kActorsFile)) return;
     m_EnemyCharacter->LoadState();
     m_Spawned = true;

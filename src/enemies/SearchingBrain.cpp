@@ -77,7 +77,7 @@ Vector2Int SearchingBrain::NearestDirection(const std::vector<MazeTile*>& t_Tile
     float best = std::numeric_limits<float>::max();
     for (const MazeTile* tile : t_Tiles) {
         if (t_Trail && tile->Index == *t_Trail) return tile->Index - here;
-        const float e = (Vector2(tile->Index) - Vector2(t_Target)).magnitude();
+        const float e = (Vector2(tile->Index) - Vector2(t_Target)).Magnitude();
         if (e < best) {
             choice = tile->Index - here;
             best = e;

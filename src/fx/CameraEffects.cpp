@@ -15,7 +15,7 @@ namespace qm {
 void CameraEffects::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this, false)) return;
     if (m_CameraFollower == nullptr) m_CameraFollower = GetComponent<CameraFollower>();
-    eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = GetWorld().GetService<eng::Storage>().Preferences();
     if (!preferences.HasKey(kScreenshakeKey)) preferences.SetInt(kScreenshakeKey, 1);
     m_ScreenshakeEnabled = preferences.GetInt(kScreenshakeKey, 1) > 0;
 }
@@ -24,7 +24,7 @@ void CameraEffects::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 void CameraEffects::SetCameraShake(bool t_Enabled) {
     m_ScreenshakeEnabled = t_Enabled;
-    world().service<eng::Storage>().preferences().SetInt(kScreenshakeKey, t_Enabled ? 1 : 0);
+    GetWorld().GetService<eng::Storage>().Preferences().SetInt(kScreenshakeKey, t_Enabled ? 1 : 0);
 }
 
 void CameraEffects::SetPlayerTransform(eng::Transform* t_PlayerTransform) {

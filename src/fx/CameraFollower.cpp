@@ -21,18 +21,18 @@ void CameraFollower::LateUpdate() {
 
 void CameraFollower::Follow() {
     if (m_PlayerTransform == nullptr || m_TargetTransform == nullptr) return;
-    m_TargetPosition = m_TargetTransform->position() + m_CameraTransformOffset;
+    m_TargetPosition = m_TargetTransform->Position() + m_CameraTransformOffset;
     if (m_CameraMode == FollowMode::SNAPPED) {
-        transform().setPosition(m_TargetPosition);
+        GetTransform().SetPosition(m_TargetPosition);
         return;
     }
-    const Vector3 current = transform().position();
+    const Vector3 current = GetTransform().Position();
     const Vector3 damped =
-        eng::Mathf::SmoothDamp(current, m_TargetPosition, m_CameraVelocity, m_SmoothSpeed, world().time().deltaTime());
+        eng::Mathf::SmoothDamp(current, m_TargetPosition, m_CameraVelocity, m_SmoothSpeed, GetWorld().GetTime().DeltaTime());
     Vector3 smoothed = current + (damped - current) * std::clamp(m_SmoothLerp, 0.0f, 1.0f);
     if (Vector3::Distance(smoothed, m_TargetPosition) < m_SnapDistance) smoothed = m_TargetPosition;
     m_SmoothedPosition = smoothed;
-    transform().setPosition(smoothed);
+    GetTransform().SetPosition(smoothed);
 }
 
 void CameraFollower::SetPlayerTransform(eng::Transform* t_PlayerTransform) {
@@ -44,7 +44,7 @@ void CameraFollower::SnapToPlayer() {
     m_TargetTransform = m_PlayerTransform;
     if (m_PlayerTransform == nullptr) return;
     m_CameraVelocity = {};
-    transform().setPosition(m_PlayerTransform->position() + m_CameraTransformOffset);
+    GetTransform().SetPosition(m_PlayerTransform->Position() + m_CameraTransformOffset);
 }
 
 void CameraFollower::FollowCar() { m_TargetTransform = m_CarTransform; }
@@ -67,11 +67,11 @@ void CameraFollower::OnOrientationChange(OrientationMode t_Orientation) {
 }
 
 void CameraFollower::CacheState() {
-    world().service<eng::Storage>().preferences().SetInt(kFollowModeKey, static_cast<int>(m_CameraMode));
+    GetWorld().GetService<eng::Storage>().Preferences().SetInt(kFollowModeKey, static_cast<int>(m_CameraMode));
 }
 
 void CameraFollower::LoadState() {
-    const int mode = world().service<eng::Storage>().preferences().GetInt(kFollowModeKey, 1);
+    const int mode = GetWorld().GetService<eng::Storage>().Preferences().GetInt(kFollowModeKey, 1);
     m_CameraMode = mode == 0 ? FollowMode::SNAPPED : FollowMode::SMOOTH;
 }
 

@@ -7,11 +7,11 @@ namespace qm {
 
 void DeathEffects::SetPlayer(eng::GameObject* t_Player) {
     m_Played = false;
-    m_Target = t_Player ? &t_Player->transform() : nullptr;
+    m_Target = t_Player ? &t_Player->GetTransform() : nullptr;
     m_DynamicMask = nullptr;
     if (t_Player)
         if (eng::SpriteMask* view = t_Player->GetComponentInChildren<eng::SpriteMask>(true))
-            m_DynamicMask = &view->gameObject();
+            m_DynamicMask = &view->GetGameObject();
     if (m_DeathMask) m_DeathMask->SetActive(false);
 }
 
@@ -21,12 +21,12 @@ void DeathEffects::RequestDeathEffects() {
     if (m_DynamicMask) m_DynamicMask->SetActive(false);
     if (m_StaticMask) m_StaticMask->SetActive(false);
     if (m_DeathMask == nullptr) return;
-    if (m_Target) m_DeathMask->transform().setPosition(m_Target->position());
+    if (m_Target) m_DeathMask->GetTransform().SetPosition(m_Target->Position());
     m_DeathMask->SetActive(true);
 }
 
 void DeathEffects::LateUpdate() {
-    if (m_Played && m_DeathMask && m_Target) m_DeathMask->transform().setPosition(m_Target->position());
+    if (m_Played && m_DeathMask && m_Target) m_DeathMask->GetTransform().SetPosition(m_Target->Position());
 }
 
 }  // namespace qm

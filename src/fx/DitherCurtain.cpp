@@ -22,8 +22,8 @@ bool EdgeDot(int t_Step, int t_X, int t_Y) {
 
 void DitherCurtain::Draw(const eng::DrawContext& t_Context) const {
     eng::Framebuffer& target = t_Context.target;
-    const int width = target.width();
-    const int height = target.height();
+    const int width = target.Width();
+    const int height = target.Height();
     const int left = static_cast<int>(std::lround(m_Offset.x * static_cast<float>(width)));
     const int right = left + width;
     target.FillRect(left, 0, width, height, m_Luminance);

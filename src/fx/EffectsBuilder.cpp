@@ -42,12 +42,12 @@ constexpr int kCurtainSortingOrder = -1;
 constexpr Vector3 kRestPosition{-64.0f, -64.0f, 0.0f};
 
 const eng::Sprite* FindSprite(const eng::World& t_World, const std::string& t_Name) {
-    const eng::SpriteLibrary* sprites = t_World.findService<eng::SpriteLibrary>();
+    const eng::SpriteLibrary* sprites = t_World.FindService<eng::SpriteLibrary>();
     return sprites ? sprites->Find(t_Name) : nullptr;
 }
 
 eng::ParticleSettings Preset(const eng::World& t_World, const std::string& t_Name) {
-    const eng::ParticleLibrary* presets = t_World.findService<eng::ParticleLibrary>();
+    const eng::ParticleLibrary* presets = t_World.FindService<eng::ParticleLibrary>();
     return presets ? presets->Get(t_Name) : eng::ParticleSettings{};
 }
 
@@ -58,7 +58,7 @@ eng::GameObject& MakeReplayed(eng::World& t_World, eng::GameObject& t_Parent, co
     eng::ParticleSettings settings = Preset(t_World, t_Preset);
     settings.playOnEnable = true;
     object.AddComponent<eng::ParticleSystem>(settings);
-    object.transform().setPosition(kRestPosition);
+    object.GetTransform().SetPosition(kRestPosition);
     object.SetActive(false);
     return object;
 }
@@ -89,18 +89,18 @@ ParticleEffectPool& MakeEffectPool(eng::World& t_World, eng::GameObject& t_Paren
 void BuildDamageText(eng::World& t_World, eng::GameObject& t_Root) {
     TextDamage& text = t_Root.AddComponent<TextDamage>();
     eng::GameObject& floating = t_World.CreateObject("Float", &t_Root);
-    if (eng::TweenLibrary* tweens = t_World.findService<eng::TweenLibrary>())
+    if (eng::TweenLibrary* tweens = t_World.FindService<eng::TweenLibrary>())
         text.m_TextAnimation = &tweens->AddTo(floating, "effects/FloatUp");
     // The number just above the character's head, the kind of hit to its right.
     eng::GameObject& number = t_World.CreateObject("Number", &floating);
-    number.transform().setLocalPosition({-0.125f, 0.625f, 0.0f});
+    number.GetTransform().SetLocalPosition({-0.125f, 0.625f, 0.0f});
     text.m_TextSpriteRenderer = &number.AddComponent<eng::SpriteRenderer>();
     eng::GameObject& icon = t_World.CreateObject("Type", &floating);
-    icon.transform().setLocalPosition({0.375f, 0.625f, 0.0f});
+    icon.GetTransform().SetLocalPosition({0.375f, 0.625f, 0.0f});
     text.m_DamageTypeRenderer = &icon.AddComponent<eng::SpriteRenderer>();
     for (eng::SpriteRenderer* renderer : {text.m_TextSpriteRenderer, text.m_DamageTypeRenderer})
-        renderer->setSortingOrder(kTextSortingOrder);
-    if (const eng::SpriteLibrary* sprites = t_World.findService<eng::SpriteLibrary>())
+        renderer->SetSortingOrder(kTextSortingOrder);
+    if (const eng::SpriteLibrary* sprites = t_World.FindService<eng::SpriteLibrary>())
         text.m_TextSprites = sprites->Frames("fx/damage_numbers");
     text.m_SkipTurnSprite = FindSprite(t_World, "fx/skip_turn");
     text.m_MeleeSprite = FindSprite(t_World, "fx/damage_melee");
@@ -151,10 +151,10 @@ CameraEffects& MakeCamera(eng::World& t_World, GameDoors& t_Doors, bool t_WithEf
     // The lens shakes inside the followed rig.
     eng::GameObject& lens = t_World.CreateObject("Camera Lens", &rig);
     eng::Camera& camera = lens.AddComponent<eng::Camera>();
-    camera.setPixelPerfect(true);
-    camera.setBackground(0);
+    camera.SetPixelPerfect(true);
+    camera.SetBackground(0);
     if (!t_WithEffects) return effects;
-    if (eng::TweenLibrary* tweens = t_World.findService<eng::TweenLibrary>())
+    if (eng::TweenLibrary* tweens = t_World.FindService<eng::TweenLibrary>())
         effects.m_CameraShake = &tweens->AddTo(lens, "camera/Shake");
 
     SlowMotionEffect& slow = rig.AddComponent<SlowMotionEffect>();
@@ -165,7 +165,7 @@ CameraEffects& MakeCamera(eng::World& t_World, GameDoors& t_Doors, bool t_WithEf
     ScreenWiper& wiper = wiperObject.AddComponent<ScreenWiper>();
     eng::GameObject& curtainObject = t_World.CreateObject("Dither Curtain", &wiperObject);
     DitherCurtain& curtain = curtainObject.AddComponent<DitherCurtain>();
-    curtain.setSortingOrder(kCurtainSortingOrder);
+    curtain.SetSortingOrder(kCurtainSortingOrder);
     curtain.m_Offset = wiper.m_LeftPosition;
     curtainObject.SetActive(false);
     wiper.m_DitherSprite = &curtain;

@@ -23,11 +23,11 @@ void EnvironmentEffect::Stop() {
     if (m_ParticleEffects) m_ParticleEffects->Stop();
 }
 
-bool EnvironmentEffect::IsPlaying() const { return m_ParticleEffects && m_ParticleEffects->isPlaying(); }
+bool EnvironmentEffect::IsPlaying() const { return m_ParticleEffects && m_ParticleEffects->IsPlaying(); }
 
 void EnvironmentEffect::SetEffectSize(int t_Columns, int t_Rows) {
     if (t_Columns <= 0 || t_Rows <= 0) {
-        eng::Log::Warning("[EnvironmentEffect:SetEffectSize] \"" + name() + "\" cannot cover a maze of " +
+        eng::Log::Warning("[EnvironmentEffect:SetEffectSize] \"" + Name() + "\" cannot cover a maze of " +
                           std::to_string(t_Columns) + " x " + std::to_string(t_Rows) + "; the weather keeps its size.");
         return;
     }
@@ -35,12 +35,12 @@ void EnvironmentEffect::SetEffectSize(int t_Columns, int t_Rows) {
     m_EffectBoundsY = t_Rows;
     const float columns = static_cast<float>(t_Columns);
     const float rows = static_cast<float>(t_Rows);
-    transform().setPosition({(columns - 1.0f) * 0.5f, (rows - 1.0f) * 0.5f, 0.0f});
+    GetTransform().SetPosition({(columns - 1.0f) * 0.5f, (rows - 1.0f) * 0.5f, 0.0f});
     if (m_ParticleEffects == nullptr) return;
-    m_ParticleEffects->setShapeScale({columns, rows, 0.0f});
+    m_ParticleEffects->SetShapeScale({columns, rows, 0.0f});
     const int maximum = eng::Mathf::RoundToInt(columns * rows * m_ParticlesPerUnit);
-    m_ParticleEffects->setMaxParticles(maximum);
-    m_ParticleEffects->setEmissionRate(eng::Mathf::RoundHalfEven(static_cast<float>(maximum) * m_ParticlesRateScaling));
+    m_ParticleEffects->SetMaxParticles(maximum);
+    m_ParticleEffects->SetEmissionRate(eng::Mathf::RoundHalfEven(static_cast<float>(maximum) * m_ParticlesRateScaling));
 }
 
 }  // namespace qm

@@ -21,11 +21,11 @@ void EnvironmentMaster::FollowPlayer() {
     // The light is looked up every frame: a new player may come to live where a gone one was,
     // and only its own light may be kept.
     const eng::SpriteMask* light =
-        player ? player->gameObject().GetComponentInChildren<eng::SpriteMask>(true) : nullptr;
+        player ? player->GetGameObject().GetComponentInChildren<eng::SpriteMask>(true) : nullptr;
     if (player == m_Player && light == m_PlayerLight) return;
     m_Player = player;
     m_PlayerLight = light;
-    eng::GameObject* body = player ? &player->gameObject() : nullptr;
+    eng::GameObject* body = player ? &player->GetGameObject() : nullptr;
     if (m_DeathEffects) m_DeathEffects->SetPlayer(body);
     if (m_ViewShroud == nullptr) return;
     std::vector<const eng::SpriteMask*> masks;

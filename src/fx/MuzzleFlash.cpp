@@ -7,7 +7,7 @@ namespace qm {
 
 namespace {
 
-bool Same(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+bool Same(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ eng::GameObject* MuzzleFlash::FlashFor(FlashType t_FlashType) const {
 void MuzzleFlash::PlayFlash(FlashType t_FlashType, Vector2 t_WorldPosition, Vector2 t_Direction) {
     eng::GameObject* flash = FlashFor(t_FlashType);
     if (flash == nullptr) return;
-    flash->transform().setPosition({t_WorldPosition.x, t_WorldPosition.y, 0.0f});
+    flash->GetTransform().SetPosition({t_WorldPosition.x, t_WorldPosition.y, 0.0f});
     Vector3 rotation{0.0f, 0.0f, 0.0f};
     if (Same(t_Direction, {0.0f, 1.0f}))
         rotation = m_Rotation_Up;
@@ -33,7 +33,7 @@ void MuzzleFlash::PlayFlash(FlashType t_FlashType, Vector2 t_WorldPosition, Vect
         rotation = m_Rotation_Right;
     else
         eng::Log::Error("Unknown direction sent to Muzzle Flash");
-    flash->transform().setRotation(rotation.z);
+    flash->GetTransform().SetRotation(rotation.z);
     flash->SetActive(false);
     flash->SetActive(true);
 }

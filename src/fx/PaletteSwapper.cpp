@@ -10,7 +10,7 @@
 namespace qm {
 
 void PaletteSwapper::Awake() {
-    const std::string stored = world().service<eng::Storage>().preferences().GetString(PreferenceKeys::kPalette, "");
+    const std::string stored = GetWorld().GetService<eng::Storage>().Preferences().GetString(PreferenceKeys::kPalette, "");
     if (!stored.empty()) SetOverridePalette(stored);
 }
 
@@ -26,24 +26,24 @@ void PaletteSwapper::SetPalette(const eng::Palette* t_Palette) {
 void PaletteSwapper::SetOverridePalette(const std::string& t_Name) {
     const eng::Palette* chosen = nullptr;
     if (!t_Name.empty()) {
-        chosen = world().service<eng::PaletteLibrary>().Find(t_Name);
+        chosen = GetWorld().GetService<eng::PaletteLibrary>().Find(t_Name);
         if (chosen == nullptr)
             eng::Log::Warning("[PaletteSwapper:SetOverridePalette] No palette named \"" + t_Name +
                               "\"; the week's palette is shown.");
     }
     m_Override = chosen;
     m_OverrideName = chosen ? t_Name : std::string();
-    world().service<eng::Storage>().preferences().SetString(PreferenceKeys::kPalette, m_OverrideName);
+    GetWorld().GetService<eng::Storage>().Preferences().SetString(PreferenceKeys::kPalette, m_OverrideName);
     Show();
 }
 
 void PaletteSwapper::Show() {
-    eng::Renderer& renderer = world().service<eng::Renderer>();
+    eng::Renderer& renderer = GetWorld().GetService<eng::Renderer>();
     if (m_Override) {
-        renderer.setPalette(*m_Override);
+        renderer.SetPalette(*m_Override);
         return;
     }
-    if (m_RunPalette) renderer.setPalette(*m_RunPalette);
+    if (m_RunPalette) renderer.SetPalette(*m_RunPalette);
 }
 
 }  // namespace qm

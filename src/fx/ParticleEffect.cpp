@@ -6,8 +6,8 @@
 namespace qm {
 
 void AimEffect(eng::GameObject& t_Object, Vector2 t_Direction) {
-    t_Object.transform().setRotation(0.0f);
-    if (t_Direction.sqrMagnitude() < 1e-10f) return;
+    t_Object.GetTransform().SetRotation(0.0f);
+    if (t_Direction.SqrMagnitude() < 1e-10f) return;
     if (eng::ParticleSystem* system = t_Object.GetComponent<eng::ParticleSystem>())
         system->SetEmissionDirection(t_Direction);
 }
@@ -22,14 +22,14 @@ void ParticleEffect::PlayEffect(Vector2 t_Position) { PlayEffect(t_Position, Vec
 
 void ParticleEffect::PlayEffect(Vector2 t_Position, Vector2 t_Direction) {
     if (m_ParticleEffect == nullptr) return;
-    m_ParticleEffect->transform().setPosition({t_Position.x, t_Position.y, 0.0f});
+    m_ParticleEffect->GetTransform().SetPosition({t_Position.x, t_Position.y, 0.0f});
     AimEffect(*m_ParticleEffect, t_Direction);
     PlayEffect();
 }
 
 void PooledParticleEffect::Reset() {
     m_Spawned = false;
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void PooledParticleEffect::Hide() {
@@ -39,7 +39,7 @@ void PooledParticleEffect::Hide() {
 void PooledParticleEffect::Spawn() {
     m_Spawned = true;
     // Switching on plays the effect from its start.
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
 }
 
 PooledObject* ParticleEffectPool::RequestSpawn(Vector2 t_WorldPosition) {
@@ -50,10 +50,10 @@ PooledObject* ParticleEffectPool::RequestSpawn(Vector2 t_WorldPosition, Vector2 
     PooledObject* member = TakeNext();
     if (member == nullptr) return nullptr;
     member->Reset();
-    eng::GameObject& object = member->gameObject();
-    object.transform().setPosition({t_WorldPosition.x, t_WorldPosition.y, 0.0f});
+    eng::GameObject& object = member->GetGameObject();
+    object.GetTransform().SetPosition({t_WorldPosition.x, t_WorldPosition.y, 0.0f});
     AimEffect(object, t_Direction);
-    object.SetParent(&gameObject(), true);
+    object.SetParent(&GetGameObject(), true);
     member->Spawn();
     Advance();
     return member;

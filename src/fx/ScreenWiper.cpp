@@ -19,7 +19,7 @@ void ScreenWiper::RequestScreenWipe(float t_Time, Vector2 t_From, Vector2 t_To) 
         return;
     }
     StopRoutine(m_Wipe);
-    m_DitherSprite->gameObject().SetActive(true);
+    m_DitherSprite->GetGameObject().SetActive(true);
     if (Vector2::Distance(m_DitherSprite->m_Offset, t_To) < kArrivedDistance) {
         Arrive(t_To);
         return;
@@ -32,8 +32,8 @@ eng::Routine ScreenWiper::Wipe(float t_Time, Vector2 t_From, Vector2 t_To) {
     float elapsed = 0.0f;
     while (t_Time > 0.0f && elapsed < t_Time) {
         co_await eng::NextFrame{};
-        const eng::Time& time = world().time();
-        elapsed += time.paused() ? time.unscaledDeltaTime() : time.deltaTime();
+        const eng::Time& time = GetWorld().GetTime();
+        elapsed += time.Paused() ? time.UnscaledDeltaTime() : time.DeltaTime();
         if (elapsed >= t_Time) break;
         const float share = std::clamp(eng::Easing::Evaluate(m_ScreenWipeCurve, elapsed / t_Time), 0.0f, 1.0f);
         Place(t_From + (t_To - t_From) * share);
@@ -47,7 +47,7 @@ void ScreenWiper::Place(Vector2 t_Position) { m_DitherSprite->m_Offset = t_Posit
 void ScreenWiper::Arrive(Vector2 t_To) {
     Place(t_To);
     // Out of view on the left: the curtain is switched off until the next wipe.
-    if ((t_To - m_LeftPosition).sqrMagnitude() < 1e-10f) m_DitherSprite->gameObject().SetActive(false);
+    if ((t_To - m_LeftPosition).SqrMagnitude() < 1e-10f) m_DitherSprite->GetGameObject().SetActive(false);
 }
 
 }  // namespace qm

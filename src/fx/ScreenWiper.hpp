@@ -29,7 +29,7 @@ public:
     void RequestScreenWipeLeft(float t_Time);
     void RequestScreenWipe(float t_Time, Vector2 t_From, Vector2 t_To);
 
-    bool IsWiping() const { return m_Wipe.valid(); }
+    bool IsWiping() const { return m_Wipe.Valid(); }
 
 private:
     eng::Routine Wipe(float t_Time, Vector2 t_From, Vector2 t_To);

@@ -10,7 +10,7 @@ void SlowMotionEffect::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 void SlowMotionEffect::OnDisable() {
     // Switching the object off ends its routines; the clock must not stay slowed.
-    if (!m_Routine.valid()) return;
+    if (!m_Routine.Valid()) return;
     m_Routine = {};
     SetScale(1.0f);
 }
@@ -32,16 +32,16 @@ eng::Routine SlowMotionEffect::WaitUnpaused(float t_Seconds) {
     float left = t_Seconds;
     while (left > 1e-5f) {
         co_await eng::NextFrame{};
-        const eng::Time& time = world().time();
-        if (!time.paused()) left -= time.unscaledDeltaTime();
+        const eng::Time& time = GetWorld().GetTime();
+        if (!time.Paused()) left -= time.UnscaledDeltaTime();
     }
 }
 
 void SlowMotionEffect::SetScale(float t_Scale) {
-    eng::Time& time = world().time();
-    time.setTimeScale(t_Scale);
-    time.setFixedDeltaTime(t_Scale * kPhysicsStep);
-    if (!time.paused()) m_GameMaster->SetGameTimeScale(t_Scale);
+    eng::Time& time = GetWorld().GetTime();
+    time.SetTimeScale(t_Scale);
+    time.SetFixedDeltaTime(t_Scale * kPhysicsStep);
+    if (!time.Paused()) m_GameMaster->SetGameTimeScale(t_Scale);
 }
 
 }  // namespace qm

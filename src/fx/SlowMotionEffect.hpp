@@ -31,7 +31,7 @@ public:
     void OnDestroy() override;
 
     void RequestStopMotion();
-    bool IsRunning() const { return m_Routine.valid(); }
+    bool IsRunning() const { return m_Routine.Valid(); }
 
 private:
     eng::Routine StopMotion();

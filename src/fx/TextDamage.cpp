@@ -27,12 +27,12 @@ void TextDamage::Spawn(int t_DamageAmount, DamageType t_Type) {
                               : t_Type == DamageType::RANGED ? m_RangedSprite
                                                              : nullptr;
     if (m_TextSpriteRenderer) {
-        m_TextSpriteRenderer->setSprite(text);
-        m_TextSpriteRenderer->setEnabled(true);
+        m_TextSpriteRenderer->SetSprite(text);
+        m_TextSpriteRenderer->SetEnabled(true);
     }
     if (m_DamageTypeRenderer) {
-        m_DamageTypeRenderer->setSprite(icon);
-        m_DamageTypeRenderer->setEnabled(true);
+        m_DamageTypeRenderer->SetSprite(icon);
+        m_DamageTypeRenderer->SetEnabled(true);
     }
     m_Spawned = true;
     if (m_TextAnimation) eng::TweenPlayer::Restart(*m_TextAnimation);
@@ -50,14 +50,14 @@ void TextDamage::Spawn(int t_DamageAmount, DamageType t_Type) {
 void TextDamage::Hide() {
     for (eng::SpriteRenderer* renderer : {m_TextSpriteRenderer, m_DamageTypeRenderer}) {
         if (renderer == nullptr) continue;
-        renderer->setEnabled(false);
-        renderer->setSprite(nullptr);
+        renderer->SetEnabled(false);
+        renderer->SetSprite(nullptr);
     }
 }
 
 void TextDamage::Reset() {
     m_Spawned = false;
-    transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     StopRoutine(m_HideTimer);
     if (m_TextAnimation) eng::TweenPlayer::Pause(*m_TextAnimation);
 }

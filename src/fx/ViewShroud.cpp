@@ -6,13 +6,13 @@
 namespace qm {
 
 ViewShroud::ViewShroud() {
-    setSortingOrder(kSortingOrder);
-    setMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
+    SetSortingOrder(kSortingOrder);
+    SetMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
 }
 
 bool ViewShroud::IsLit() const {
     for (const eng::SpriteMask* mask : m_Masks)
-        if (mask && mask->isActiveAndEnabled() && mask->sprite()) return true;
+        if (mask && mask->IsActiveAndEnabled() && mask->GetSprite()) return true;
     return false;
 }
 
@@ -21,8 +21,8 @@ void ViewShroud::Draw(const eng::DrawContext& t_Context) const {
     const eng::PixelRect clip = t_Context.ClipRect();
     const std::uint8_t* mask = t_Context.MaskData();
     eng::Framebuffer& target = t_Context.target;
-    const int width = target.width();
-    std::vector<std::uint8_t>& pixels = target.pixels();
+    const int width = target.Width();
+    std::vector<std::uint8_t>& pixels = target.Pixels();
     for (int y = clip.y; y < clip.y + clip.height; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = clip.x; x < clip.x + clip.width; ++x) {

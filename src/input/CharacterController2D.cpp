@@ -12,7 +12,7 @@
 namespace qm {
 
 bool CharacterController2D::GamePaused() const {
-    if (world().time().paused()) return true;
+    if (GetWorld().GetTime().Paused()) return true;
     return m_Character && m_Character->Doors().m_GameMaster->GetGameTimeScale() <= 0.0f;
 }
 
@@ -23,12 +23,12 @@ bool CharacterController2D::MenuOpen() const {
 }
 
 bool CharacterController2D::TouchInputMode() const {
-    return world().service<InputMode>().TouchActive(world().service<eng::Device>());
+    return GetWorld().GetService<InputMode>().TouchActive(GetWorld().GetService<eng::Device>());
 }
 
 void CharacterController2D::Awake() {
     if (!m_Character) m_Character = GetComponent<RangedPlayer>();
-    if (!m_Skipper) m_Skipper = gameObject().GetComponentInChildren<SkipTurnController>(true);
+    if (!m_Skipper) m_Skipper = GetGameObject().GetComponentInChildren<SkipTurnController>(true);
     if (m_Skipper && !m_Skipper->m_TargetPlayer) m_Skipper->m_TargetPlayer = m_Character;
     if (m_Character && !m_Character->m_CharacterController2D) m_Character->m_CharacterController2D = this;
 }
@@ -36,9 +36,9 @@ void CharacterController2D::Awake() {
 void CharacterController2D::OnDestroy() {
     // The handlers outlive a player that goes (a new run builds a new one): they must not keep
     // a door to it.
-    for (HardwareInputHandler* keyboard : world().FindObjectsOfType<HardwareInputHandler>(true))
+    for (HardwareInputHandler* keyboard : GetWorld().FindObjectsOfType<HardwareInputHandler>(true))
         if (keyboard->m_CharacterController == this) keyboard->m_CharacterController = nullptr;
-    for (TouchInputHandler* touch : world().FindObjectsOfType<TouchInputHandler>(true)) {
+    for (TouchInputHandler* touch : GetWorld().FindObjectsOfType<TouchInputHandler>(true)) {
         if (touch->m_CharacterController == this) touch->m_CharacterController = nullptr;
         if (m_Skipper && touch->m_SkipTurnController == m_Skipper) touch->m_SkipTurnController = nullptr;
     }

@@ -39,11 +39,11 @@ Vector2Int HardwareInputHandler::StickDirection(Vector2 t_Stick) {
 }
 
 void HardwareInputHandler::Awake() {
-    world().service<ControlBindings>().LoadKeys(world().service<eng::Storage>().preferences());
+    GetWorld().GetService<ControlBindings>().LoadKeys(GetWorld().GetService<eng::Storage>().Preferences());
 }
 
 void HardwareInputHandler::Gather(const eng::Input& t_Input) {
-    ControlBindings& controls = world().service<ControlBindings>();
+    ControlBindings& controls = GetWorld().GetService<ControlBindings>();
     // Keys still held from working the options menu reach the game only once let go; their
     // releases are the menu's too.
     const bool heldBack = controls.HoldingBack(t_Input);
@@ -60,10 +60,10 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
         m_OptionsKeyUp = false;
         return;
     }
-    const Vector2Int stick = StickDirection(t_Input.padStick());
+    const Vector2Int stick = StickDirection(t_Input.PadStick());
     const bool stickWentDown = stick != Vector2Int{} && stick != m_PreviousStick;
     m_PreviousStick = stick;
-    const ControlBindings& bindings = world().service<ControlBindings>();
+    const ControlBindings& bindings = GetWorld().GetService<ControlBindings>();
 
     // Each direction counts once, however many of its keys and buttons are down.
     m_KeyPressInput = {};
@@ -75,7 +75,7 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
         if (down) m_KeyDownInput += Vector2(d.direction);
     }
     // A horizontal and a vertical direction going down in the same frame: the horizontal wins.
-    if (m_KeyDownInput.magnitude() > 1.0f) m_KeyDownInput.y = 0.0f;
+    if (m_KeyDownInput.Magnitude() > 1.0f) m_KeyDownInput.y = 0.0f;
 
     m_FirePressed = bindings.Held(t_Input, ControlAction::FIRE);
     // The fire control is released when the last of its keys lets go.
@@ -118,7 +118,7 @@ void HardwareInputHandler::Process() {
 }
 
 void HardwareInputHandler::Update() {
-    Gather(world().service<eng::Input>());
+    Gather(GetWorld().GetService<eng::Input>());
     Process();
 }
 
@@ -131,7 +131,7 @@ void HardwareInputHandler::OnApplicationFocus(bool t_Focused) {
 }
 
 void HardwareInputHandler::OnDestroy() {
-    for (TouchInputHandler* touch : world().FindObjectsOfType<TouchInputHandler>(true))
+    for (TouchInputHandler* touch : GetWorld().FindObjectsOfType<TouchInputHandler>(true))
         if (touch->m_HardwareInput == this) touch->m_HardwareInput = nullptr;
 }
 

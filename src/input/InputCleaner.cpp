@@ -17,11 +17,11 @@ Vector2Int InputCleaner::GetCleanVector2Int(Vector2 t_FramePressInput, Vector2 t
     // A horizontal and a vertical direction that went down together: the horizontal one counts,
     // as the keyboard path already decides, so that nothing ever remembers a diagonal.
     Vector2 wentDown = t_FrameDownInput;
-    if (wentDown.magnitude() > 1.0f) wentDown.y = 0.0f;
-    if (wentDown.sqrMagnitude() >= 1e-10f && (wentDown - m_LastDownInput).sqrMagnitude() >= 1e-10f)
+    if (wentDown.Magnitude() > 1.0f) wentDown.y = 0.0f;
+    if (wentDown.SqrMagnitude() >= 1e-10f && (wentDown - m_LastDownInput).SqrMagnitude() >= 1e-10f)
         m_LastDownInput = wentDown;
 
-    const float held = t_FramePressInput.magnitude();
+    const float held = t_FramePressInput.Magnitude();
     // Above one means two perpendicular directions are held: the newer press decides.
     if (held > 1.0f) return Rounded(m_LastDownInput);
     if (held > 0.0f) return Rounded(t_FramePressInput);

@@ -14,7 +14,7 @@ public:
     // The on-screen controls were asked for: they act even on a desktop, played with the mouse.
     bool m_PreferTouch = false;
 
-    bool TouchActive(const eng::Device& t_Device) const { return m_PreferTouch || t_Device.touchDevice(); }
+    bool TouchActive(const eng::Device& t_Device) const { return m_PreferTouch || t_Device.TouchDevice(); }
 };
 
 }  // namespace qm

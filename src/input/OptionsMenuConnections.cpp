@@ -38,8 +38,8 @@ void ConnectSettings(eng::World& t_World, GUIOptionsMenu& t_Menu) {
     if (t_Menu.m_FullscreenBox) {
         eng::World* world = &t_World;
         auto setFullscreen = [world](bool t_On) {
-            world->service<eng::Device>().setFullScreen(t_On);
-            world->service<eng::Storage>().preferences().SetInt(PreferenceKeys::kFullscreen, t_On ? 1 : 0);
+            world->GetService<eng::Device>().SetFullScreen(t_On);
+            world->GetService<eng::Storage>().Preferences().SetInt(PreferenceKeys::kFullscreen, t_On ? 1 : 0);
         };
         t_Menu.m_FullscreenBox->m_OnCheckboxEnableEvent.Add([setFullscreen] { setFullscreen(true); });
         t_Menu.m_FullscreenBox->m_OnCheckboxDisableEvent.Add([setFullscreen] { setFullscreen(false); });

@@ -54,18 +54,18 @@ std::vector<std::string> IndicatorFrames(const eng::SpriteLibrary& t_Sprites) {
 }  // namespace
 
 CharacterController2D& AttachPlayerControls(eng::GameObject& t_Player) {
-    eng::World& world = t_Player.world();
+    eng::World& world = t_Player.GetWorld();
     eng::World::ConstructionScope scope(world);
 
     CharacterController2D* controller = t_Player.GetComponent<CharacterController2D>();
     if (!controller) controller = &t_Player.AddComponent<CharacterController2D>();
 
     eng::GameObject& indicator = world.CreateObject("Skip Indicator", &t_Player);
-    indicator.transform().setLocalPosition(kIndicatorOffset);
+    indicator.GetTransform().SetLocalPosition(kIndicatorOffset);
     SkipTurnController& skipper = indicator.AddComponent<SkipTurnController>();
     controller->m_Skipper = &skipper;
 
-    const std::vector<std::string> frames = IndicatorFrames(world.service<eng::SpriteLibrary>());
+    const std::vector<std::string> frames = IndicatorFrames(world.GetService<eng::SpriteLibrary>());
     if (frames.empty()) {
         // The skip still works: the controller times the hold itself.
         eng::Log::Warning(std::string("[PlayerControls:AttachPlayerControls] No sprite sheet \"") +
@@ -73,9 +73,9 @@ CharacterController2D& AttachPlayerControls(eng::GameObject& t_Player) {
         return *controller;
     }
     eng::SpriteRenderer& renderer = indicator.AddComponent<eng::SpriteRenderer>();
-    renderer.setSortingOrder(kIndicatorSortingOrder);
+    renderer.SetSortingOrder(kIndicatorSortingOrder);
     eng::Animator& animator = indicator.AddComponent<eng::Animator>(MakeIndicatorController(frames));
-    animator.setSpriteRenderer(&renderer);
+    animator.SetSpriteRenderer(&renderer);
     skipper.SetSkipAnimator(&animator);
     return *controller;
 }

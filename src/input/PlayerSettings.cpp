@@ -21,15 +21,15 @@ struct FullscreenApplied : eng::Service {
 }  // namespace
 
 GraphicsController& ApplyPlayerSettings(eng::World& t_World) {
-    const eng::PreferenceStore& preferences = t_World.service<eng::Storage>().preferences();
-    t_World.service<ControlBindings>().LoadKeys(preferences);
-    FullscreenApplied& fullscreen = t_World.service<FullscreenApplied>();
+    const eng::PreferenceStore& preferences = t_World.GetService<eng::Storage>().Preferences();
+    t_World.GetService<ControlBindings>().LoadKeys(preferences);
+    FullscreenApplied& fullscreen = t_World.GetService<FullscreenApplied>();
     if (!fullscreen.done) {
         fullscreen.done = true;
         // Full screen chosen in an earlier session fills the screen from the start; --fullscreen
         // on the command line fills it whatever was stored.
-        eng::Device& device = t_World.service<eng::Device>();
-        if (preferences.GetInt(PreferenceKeys::kFullscreen, 0) > 0 && !device.fullScreen()) device.setFullScreen(true);
+        eng::Device& device = t_World.GetService<eng::Device>();
+        if (preferences.GetInt(PreferenceKeys::kFullscreen, 0) > 0 && !device.FullScreen()) device.SetFullScreen(true);
     }
     if (GraphicsController::m_Instance) return *GraphicsController::m_Instance;
     // Made while a scene is being built, the controller wakes (and claims the instance) only

@@ -72,7 +72,7 @@ void SkipTurnController::Update() {
         return;
     }
     if (m_AnimatedHold) return;
-    m_HeldSeconds += world().time().deltaTime() * GameTimeScale();
+    m_HeldSeconds += GetWorld().GetTime().DeltaTime() * GameTimeScale();
     if (m_HeldSeconds >= kHoldSeconds) RequestSkipTurn();
 }
 

@@ -45,21 +45,21 @@ eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Posi
 // merely resting on a control leaves it as it is: on the one-bit picture the darkened face
 // would vanish into the dark background, and a resting pointer presses nothing.
 UIButton& Control(GameObject& t_Object, const std::string& t_Sprite) {
-    const eng::SpriteLibrary& sprites = t_Object.world().service<eng::SpriteLibrary>();
+    const eng::SpriteLibrary& sprites = t_Object.GetWorld().GetService<eng::SpriteLibrary>();
     UIImage& image = t_Object.AddComponent<UIImage>(sprites.Get(t_Sprite));
-    image.setAlphaHitTestMinimumThreshold(kHitThreshold);
+    image.SetAlphaHitTestMinimumThreshold(kHitThreshold);
     UIButton& button = t_Object.AddComponent<UIButton>();
-    button.setTransition(eng::Transition::ColorTint);
-    button.colors().highlighted = button.colors().normal;
-    button.colors().pressed = kPressedTint;
+    button.SetTransition(eng::Transition::ColorTint);
+    button.Colors().highlighted = button.Colors().normal;
+    button.Colors().pressed = kPressedTint;
     // The keyboard has its own path; focus moves between menu entries, never onto these.
-    button.setNavigationMode(eng::NavigationMode::None);
+    button.SetNavigationMode(eng::NavigationMode::None);
     return button;
 }
 
 UIButton& FireButton(GameObject& t_Root, const std::string& t_Name, Vector2 t_Anchor, Vector2 t_Position,
                      TouchInputHandler& t_Handler) {
-    GameObject& object = t_Root.world().CreateObject(t_Name, &t_Root);
+    GameObject& object = t_Root.GetWorld().CreateObject(t_Name, &t_Root);
     Place(object, t_Anchor, t_Position, {kFireSize, kFireSize});
     UIButton& button = Control(object, TouchSprites::kFire);
     button.onPointerDown.Add([&t_Handler] { t_Handler.TouchButtonFireDown(); });
@@ -70,14 +70,14 @@ UIButton& FireButton(GameObject& t_Root, const std::string& t_Name, Vector2 t_An
 }  // namespace
 
 TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
-    eng::World& world = t_CanvasRoot.world();
+    eng::World& world = t_CanvasRoot.GetWorld();
     eng::World::ConstructionScope scope(world);
     TouchControls controls;
 
     GameObject& root = world.CreateObject("Touch Controls", &t_CanvasRoot);
     RectTransform& rootRect = root.AddComponent<RectTransform>();
-    rootRect.setAnchors({0, 0}, {1, 1});
-    rootRect.setSizeDelta({0, 0});
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
     TouchInputHandler& handler = root.AddComponent<TouchInputHandler>();
     controls.root = &root;
     controls.handler = &handler;
@@ -137,11 +137,11 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     controls.fireRight = &FireButton(root, "Fire Button Right", {1, 0}, {}, handler);
     controls.fireMiddle = &FireButton(root, "Fire Button Middle", {0.5f, 0}, {}, handler);
     controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {}, handler);
-    controls.fireMiddle->gameObject().SetActive(false);
-    controls.fireLeft->gameObject().SetActive(false);
-    handler.m_FireButtonLeft = &controls.fireLeft->gameObject();
-    handler.m_FireButtonRight = &controls.fireRight->gameObject();
-    handler.m_FireButtonMiddle = &controls.fireMiddle->gameObject();
+    controls.fireMiddle->GetGameObject().SetActive(false);
+    controls.fireLeft->GetGameObject().SetActive(false);
+    handler.m_FireButtonLeft = &controls.fireLeft->GetGameObject();
+    handler.m_FireButtonRight = &controls.fireRight->GetGameObject();
+    handler.m_FireButtonMiddle = &controls.fireMiddle->GetGameObject();
 
     GameObject& skip = world.CreateObject("Skip Button", &root);
     Place(skip, {1, 0}, {}, {kSkipSize, kSkipSize});
@@ -158,8 +158,8 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     // One interface pixel per picture pixel whichever way the screen is held: the picture's short
     // side is 216 pixels (the HUD's own reference).
     if (eng::Canvas* canvas = t_CanvasRoot.GetComponent<eng::Canvas>()) {
-        canvas->scaler().referenceResolution = {kReferenceSide, kReferenceSide};
-        canvas->scaler().matchMode = eng::ScreenMatchMode::Expand;
+        canvas->Scaler().referenceResolution = {kReferenceSide, kReferenceSide};
+        canvas->Scaler().matchMode = eng::ScreenMatchMode::Expand;
     }
     root.AddComponent<OrientationCallback>().m_Apply = [controls](OrientationMode t_Orientation) {
         LayOutTouchControls(controls, t_Orientation);
@@ -176,10 +176,10 @@ void LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orie
     const float lift = TouchControlsLift(t_Orientation);
     const auto at = [](eng::UIButton* t_Button, Vector2 t_Position) {
         if (t_Button == nullptr) return;
-        if (RectTransform* rect = t_Button->gameObject().GetComponent<RectTransform>())
-            rect->setAnchoredPosition(t_Position);
+        if (RectTransform* rect = t_Button->GetGameObject().GetComponent<RectTransform>())
+            rect->SetAnchoredPosition(t_Position);
     };
-    if (t_Controls.padRect != nullptr) t_Controls.padRect->setAnchoredPosition({kMargin, lift});
+    if (t_Controls.padRect != nullptr) t_Controls.padRect->SetAnchoredPosition({kMargin, lift});
     at(t_Controls.fireRight, {-kMargin, lift});
     at(t_Controls.fireMiddle, {0, lift});
     at(t_Controls.fireLeft, {kMargin + kPadSize + kMargin, lift});

@@ -10,7 +10,7 @@ namespace qm {
 
 void TouchInputHandler::SetCharacterController(CharacterController2D* t_Controller) {
     m_CharacterController = t_Controller;
-    if (t_Controller) setEnabled(true);
+    if (t_Controller) SetEnabled(true);
 }
 
 void TouchInputHandler::TouchButtonFireDown() { m_FireDown = true; }
@@ -39,17 +39,17 @@ void TouchInputHandler::ReleaseAllInputs() {
 }
 
 void TouchInputHandler::Start() {
-    if (!m_CharacterController) setEnabled(false);
+    if (!m_CharacterController) SetEnabled(false);
 }
 
 void TouchInputHandler::Gather(const eng::Input& t_Input) {
-    m_FingerPressed = t_Input.pointerHeld();
+    m_FingerPressed = t_Input.PointerHeld();
     m_KeyInputPressed = {};
     if (m_FingerPressed) {
-        if (m_TouchInputEnter[ZONE_UP]) m_KeyInputPressed += Vector2::up();
-        if (m_TouchInputEnter[ZONE_DOWN]) m_KeyInputPressed += Vector2::down();
-        if (m_TouchInputEnter[ZONE_LEFT]) m_KeyInputPressed += Vector2::left();
-        if (m_TouchInputEnter[ZONE_RIGHT]) m_KeyInputPressed += Vector2::right();
+        if (m_TouchInputEnter[ZONE_UP]) m_KeyInputPressed += Vector2::Up();
+        if (m_TouchInputEnter[ZONE_DOWN]) m_KeyInputPressed += Vector2::Down();
+        if (m_TouchInputEnter[ZONE_LEFT]) m_KeyInputPressed += Vector2::Left();
+        if (m_TouchInputEnter[ZONE_RIGHT]) m_KeyInputPressed += Vector2::Right();
     }
     m_MoveInput = m_InputCleaner.GetCleanVector2Int(m_KeyInputPressed, m_KeyInputDown);
 }
@@ -93,8 +93,8 @@ void TouchInputHandler::Process(float t_DeltaTime) {
 
 void TouchInputHandler::Update() {
     if (!m_CharacterController) return;
-    Gather(world().service<eng::Input>());
-    Process(world().time().deltaTime());
+    Gather(GetWorld().GetService<eng::Input>());
+    Process(GetWorld().GetTime().DeltaTime());
 }
 
 void TouchInputHandler::OnApplicationFocus(bool t_Focused) {

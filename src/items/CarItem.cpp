@@ -15,7 +15,7 @@ namespace {
 
 bool IsLivingPlayer(const eng::Collider2D& t_Other) {
     if (!t_Other.CompareTag("Player")) return false;
-    const Character* character = t_Other.gameObject().GetComponentInParent<Character>();
+    const Character* character = t_Other.GetGameObject().GetComponentInParent<Character>();
     return character == nullptr || !character->IsDead();
 }
 
@@ -85,10 +85,10 @@ void CarItem::Reset() {
     m_PromptActive = false;
     if (m_CarEngine) m_CarEngine->Stop();
     if (m_LockSign) m_LockSign->SetActive(true);
-    if (m_Body) m_Body->transform().setLocalPosition({0, 0, 0});
+    if (m_Body) m_Body->GetTransform().SetLocalPosition({0, 0, 0});
     if (m_KillerCollider) {
         m_KillerCollider->tag = "Untagged";
-        m_KillerCollider->setEnabled(false);
+        m_KillerCollider->SetEnabled(false);
     }
     if (m_ItemCollider) m_ItemCollider->tag = "Untagged";
 }
@@ -96,7 +96,7 @@ void CarItem::Reset() {
 void CarItem::ShowUnlocked() {
     PlayState(ItemStates::kUnlocked);
     if (m_LockSign) m_LockSign->SetActive(false);
-    if (m_CarEngine && !m_CarEngine->isPlaying()) m_CarEngine->Play();
+    if (m_CarEngine && !m_CarEngine->IsPlaying()) m_CarEngine->Play();
 }
 
 void CarItem::RequestUnlock() {
@@ -115,14 +115,14 @@ void CarItem::AcceptItemPrompt() {
     // The leaving car is what enemies test for in their own triggers, and runs them over itself.
     if (m_KillerCollider) {
         m_KillerCollider->tag = kCarTag;
-        m_KillerCollider->setEnabled(true);
+        m_KillerCollider->SetEnabled(true);
     }
     PlayState(ItemStates::kDrive);
 }
 
 void CarItem::CacheState() {
     if (!m_Spawned) return;
-    Vector3 position = transform().position();
+    Vector3 position = GetTransform().Position();
     position.z = 0.0f;
     Store().Write(kCarSpawnedKey, true, kItemsFile, eng::Location::Cache);
     Store().Write(kCarPositionKey, position, kItemsFile, eng::Location::Cache);
@@ -135,7 +135,7 @@ void CarItem::LoadState() {
             eng::Log::Info("No key exists for CarItem_Spawned");
             return;
         }
-        transform().setPosition(Store().Read<Vector3>(kCarPositionKey, Vector3{}, kItemsFile));
+        GetTransform().SetPosition(Store().Read<Vector3>(kCarPositionKey, Vector3{}, kItemsFile));
         Spawn();
         bool locked = Store().Read<bool>(kCarLockedKey, m_Locked, kItemsFile);
         // A locked car whose gas can is no longer lying about was unlocked before the save.
@@ -156,11 +156,11 @@ void CarItem::LoadState() {
 // ---- CarKiller ----
 
 void CarKiller::OnTriggerEnter2D(eng::Collider2D& t_Other) {
-    eng::Log::Info("Hit " + t_Other.gameObject().name());
+    eng::Log::Info("Hit " + t_Other.GetGameObject().Name());
     if (!t_Other.CompareTag("Character")) return;
-    const Character* character = t_Other.gameObject().GetComponentInParent<Character>();
+    const Character* character = t_Other.GetGameObject().GetComponentInParent<Character>();
     if (character && character->IsDead()) return;
-    if (auto* enemy = t_Other.gameObject().GetComponentInParent<IRoadKillTarget>()) enemy->RoadKill();
+    if (auto* enemy = t_Other.GetGameObject().GetComponentInParent<IRoadKillTarget>()) enemy->RoadKill();
 }
 
 }  // namespace qm

@@ -17,9 +17,9 @@ namespace qm {
 
 // ---- Item ----
 
-eng::SaveStore& Item::Store() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& Item::Store() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
-Vector2Int Item::Tile() const { return ToTile(transform().position()); }
+Vector2Int Item::Tile() const { return ToTile(GetTransform().Position()); }
 
 void Item::MarkTile(TileType t_Type) const { ItemTileMarks::Mark(t_Type, Tile()); }
 
@@ -43,7 +43,7 @@ void Item::PlayState(const char* t_State) const {
 void Item::EnableCollider(bool t_Enabled, std::optional<bool> t_Trigger) const {
     if (m_ItemCollider == nullptr) return;
     if (t_Trigger) m_ItemCollider->isTrigger = *t_Trigger;
-    m_ItemCollider->setEnabled(t_Enabled);
+    m_ItemCollider->SetEnabled(t_Enabled);
 }
 
 void Item::StartDumbCheck() {
@@ -63,7 +63,7 @@ void Item::Reset() {
     m_CurrentUses = m_MaxUses;
     EnableCollider(false);
     m_Spawned = false;
-    transform().setLocalPosition({0, 0, 0});
+    GetTransform().SetLocalPosition({0, 0, 0});
     // Whatever the order of the pool's hide and reset, an item back in the pool shows nothing.
     PlayState(ItemStates::kDisabled);
 }
@@ -83,7 +83,7 @@ void Item::Spawn() {
 
 void Item::CacheState() {
     if (!m_Spawned) return;
-    Vector3 position = transform().position();
+    Vector3 position = GetTransform().Position();
     position.z = 0.0f;
     Store().Write(SpawnedKey(), true, kItemsFile, eng::Location::Cache);
     Store().Write(PositionKey(), position, kItemsFile, eng::Location::Cache);
@@ -97,10 +97,10 @@ void Item::DeleteState() {
 bool Item::LoadSpawnedPosition() {
     try {
         if (!Store().KeyExists(SpawnedKey(), kItemsFile)) return false;
-        transform().setPosition(Store().Read<Vector3>(PositionKey(), Vector3{}, kItemsFile));
+        GetTransform().SetPosition(Store().Read<Vector3>(PositionKey(), Vector3{}, kItemsFile));
         return true;
     } catch (const eng::SaveError& error) {
-        eng::Log::Error("[Item] " + name() + ": " + error.what() + "; the item stays out of play");
+        eng::Log::Error("[Item] " + Name() + ": " + error.what() + "; the item stays out of play");
         return false;
     }
 }
@@ -138,7 +138,7 @@ void TriggerEnterItem::Spawn() {
     m_Spawned = true;
     if (m_SpawnDelayTime > 0.0f) {
         m_SpawnSickness = true;
-        if (m_ItemRenderer) m_ItemRenderer->setSortingOrder(m_ItemRenderer->sortingOrder() + 1);
+        if (m_ItemRenderer) m_ItemRenderer->SetSortingOrder(m_ItemRenderer->SortingOrder() + 1);
         Invoke([this] { StopSpawnSickness(); }, m_SpawnDelayTime);
     }
     StartDumbCheck();
@@ -147,7 +147,7 @@ void TriggerEnterItem::Spawn() {
 void TriggerEnterItem::StopSpawnSickness() {
     if (!m_SpawnSickness) return;
     m_SpawnSickness = false;
-    if (m_ItemRenderer) m_ItemRenderer->setSortingOrder(m_ItemRenderer->sortingOrder() - 1);
+    if (m_ItemRenderer) m_ItemRenderer->SetSortingOrder(m_ItemRenderer->SortingOrder() - 1);
 }
 
 void TriggerEnterItem::OnTriggerEnter2D(eng::Collider2D& t_Other) {

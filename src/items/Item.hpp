@@ -69,8 +69,8 @@ public:
     virtual void UseItem();
     ItemType GetItemType() const { return m_ItemType; }
 
-    std::string SpawnedKey() const { return name() + SaveKeys::Items::kSpawnedSuffix; }
-    std::string PositionKey() const { return name() + SaveKeys::Items::kPositionSuffix; }
+    std::string SpawnedKey() const { return Name() + SaveKeys::Items::kSpawnedSuffix; }
+    std::string PositionKey() const { return Name() + SaveKeys::Items::kPositionSuffix; }
 
 protected:
     // The item's tile: its world position rounded, halves to even.

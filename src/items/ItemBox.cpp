@@ -29,7 +29,7 @@ void ItemBox::Reset() {
     m_RandomItemType = ItemType::UNKNOWN;
     m_SpawnedItem = nullptr;
     m_OriginalParent = nullptr;
-    if (m_ItemTransform) m_ItemTransform->setLocalPosition({0, 0, 0});
+    if (m_ItemTransform) m_ItemTransform->SetLocalPosition({0, 0, 0});
 }
 
 float ItemBox::UpgradeChance(bool t_SeventhDayRule) const {
@@ -93,12 +93,12 @@ void ItemBox::UseItem() {
 void ItemBox::SpawnItemEvent() {
     if (m_LootSpawned || m_ItemMaster == nullptr || m_RandomItemType == ItemType::UNKNOWN) return;
     m_LootSpawned = true;
-    eng::Transform& at = m_ItemTransform ? *m_ItemTransform : transform();
+    eng::Transform& at = m_ItemTransform ? *m_ItemTransform : GetTransform();
     PooledObject* loot = m_ItemMaster->Spawn(m_RandomItemType, at);
     if (loot == nullptr) return;
-    m_SpawnedItem = &loot->gameObject();
-    m_OriginalParent = m_SpawnedItem->parent();
-    if (m_ItemTransform) m_SpawnedItem->SetParent(&m_ItemTransform->gameObject(), true);
+    m_SpawnedItem = &loot->GetGameObject();
+    m_OriginalParent = m_SpawnedItem->Parent();
+    if (m_ItemTransform) m_SpawnedItem->SetParent(&m_ItemTransform->GetGameObject(), true);
 }
 
 void ItemBox::ChestAnimationFinished() {

@@ -46,7 +46,7 @@ void ForEachSingle(ItemMaster& t_Master, F&& t_Call) {
 
 }  // namespace
 
-eng::SaveStore& ItemMaster::Store() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& ItemMaster::Store() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
 void ItemMaster::Awake() { eng::ClaimInstance(m_Instance, *this); }
 
@@ -78,7 +78,7 @@ PooledObject* ItemMaster::SpawnSingle(ItemType t_Type, Vector3 t_Position) {
                         " item in the scene to spawn.");
         return nullptr;
     }
-    item->transform().setPosition(t_Position);
+    item->GetTransform().SetPosition(t_Position);
     item->Spawn();
     return item;
 }
@@ -109,7 +109,7 @@ PooledObject* ItemMaster::Spawn(ItemType t_Type, eng::Transform& t_SpawnTransfor
         case ItemType::ITEMBOX: return ItemBoxPool ? ItemBoxPool->RequestSpawn(t_SpawnTransform) : nullptr;
         case ItemType::UPGRADE:
         case ItemType::GASCAN:
-        case ItemType::CAR: return SpawnSingle(t_Type, t_SpawnTransform.position());
+        case ItemType::CAR: return SpawnSingle(t_Type, t_SpawnTransform.Position());
         default: eng::Log::Error(kUnknownItem); return nullptr;
     }
 }

@@ -29,7 +29,7 @@ constexpr int kItemSortOrder = 5;
 constexpr Vector2 kPickupSize{0.8f, 0.8f};
 
 const eng::AudioClip* Clip(eng::World& t_World, const char* t_Name) {
-    const eng::AudioLibrary* clips = t_World.findService<eng::AudioLibrary>();
+    const eng::AudioLibrary* clips = t_World.FindService<eng::AudioLibrary>();
     return clips ? clips->Find(t_Name) : nullptr;
 }
 
@@ -37,11 +37,11 @@ const eng::AudioClip* Clip(eng::World& t_World, const char* t_Name) {
 void AddPicture(eng::World& t_World, eng::GameObject& t_Object, Item& t_Item, const std::string& t_Controller,
                 eng::SpriteRenderer* t_Renderer = nullptr) {
     eng::SpriteRenderer& sprite = t_Renderer ? *t_Renderer : t_Object.AddComponent<eng::SpriteRenderer>();
-    sprite.setSortingOrder(kItemSortOrder);
-    const eng::AnimatorLibrary* animations = t_World.findService<eng::AnimatorLibrary>();
+    sprite.SetSortingOrder(kItemSortOrder);
+    const eng::AnimatorLibrary* animations = t_World.FindService<eng::AnimatorLibrary>();
     eng::Animator& animator =
         t_Object.AddComponent<eng::Animator>(animations ? animations->Find(t_Controller) : nullptr);
-    animator.setSpriteRenderer(&sprite);
+    animator.SetSpriteRenderer(&sprite);
     t_Item.m_ItemAnimator = &animator;
     t_Item.m_ItemRenderer = &sprite;
 }
@@ -62,12 +62,12 @@ const char* UsedClipOf(ItemType t_Type) {
 template <class T>
 T& BuildPickup(eng::World& t_World, eng::GameObject& t_Root, ItemType t_Type, const std::string& t_Controller,
                float t_SpawnDelay) {
-    t_Root.setLayer(eng::kDefaultLayer);
+    t_Root.SetLayer(eng::kDefaultLayer);
     eng::Collider2D& collider = t_Root.AddComponent<eng::Collider2D>();
     collider.tag = "Item";
     collider.isTrigger = true;
     collider.size = kPickupSize;
-    collider.setEnabled(false);
+    collider.SetEnabled(false);
     T& item = t_Root.AddComponent<T>();
     item.m_ItemType = t_Type;
     item.m_ItemCollider = &collider;
@@ -78,43 +78,43 @@ T& BuildPickup(eng::World& t_World, eng::GameObject& t_Root, ItemType t_Type, co
 }
 
 void BuildItemBox(eng::World& t_World, eng::GameObject& t_Root) {
-    t_Root.setLayer(Layers::Interactables);
+    t_Root.SetLayer(Layers::Interactables);
     eng::Collider2D& collider = t_Root.AddComponent<eng::Collider2D>();
     collider.tag = "Collision_Interactable";
-    collider.setEnabled(false);
+    collider.SetEnabled(false);
     eng::GameObject& lootPoint = t_World.CreateObject("Item", &t_Root);
     ItemBox& box = t_Root.AddComponent<ItemBox>();
     box.m_ItemType = ItemType::ITEMBOX;
     box.m_ItemCollider = &collider;
-    box.m_ItemTransform = &lootPoint.transform();
+    box.m_ItemTransform = &lootPoint.GetTransform();
     box.m_ItemUsedClip = Clip(t_World, UsedClipOf(ItemType::ITEMBOX));
     AddPicture(t_World, t_Root, box, "items/itembox");
 }
 
 void BuildCar(eng::World& t_World, eng::GameObject& t_Root, ItemMaster& t_Master) {
-    t_Root.setLayer(eng::kDefaultLayer);
+    t_Root.SetLayer(eng::kDefaultLayer);
     eng::Collider2D& collider = t_Root.AddComponent<eng::Collider2D>();
     collider.isTrigger = true;
     collider.size = kPickupSize;
-    collider.setEnabled(false);
+    collider.SetEnabled(false);
 
     eng::GameObject& body = t_World.CreateObject("Body", &t_Root);
     eng::SpriteRenderer& sprite = body.AddComponent<eng::SpriteRenderer>();
     eng::Collider2D& killer = body.AddComponent<eng::Collider2D>();
     killer.isTrigger = true;
     killer.size = kPickupSize;
-    killer.setEnabled(false);
+    killer.SetEnabled(false);
     body.AddComponent<CarKiller>();
 
     eng::GameObject& lock = t_World.CreateObject("Lock", &t_Root);
     eng::SpriteRenderer& lockSprite = lock.AddComponent<eng::SpriteRenderer>();
-    lockSprite.setSortingOrder(kItemSortOrder + 1);
-    if (const auto* sprites = t_World.findService<eng::SpriteLibrary>())
-        lockSprite.setSprite(sprites->Find("items/car_locked"));
+    lockSprite.SetSortingOrder(kItemSortOrder + 1);
+    if (const auto* sprites = t_World.FindService<eng::SpriteLibrary>())
+        lockSprite.SetSprite(sprites->Find("items/car_locked"));
 
     eng::AudioSource& engine = t_Root.AddComponent<eng::AudioSource>();
-    engine.setClip(Clip(t_World, "sfx/items/car_engine"));
-    engine.setLoop(true);
+    engine.SetClip(Clip(t_World, "sfx/items/car_engine"));
+    engine.SetLoop(true);
 
     CarItem& car = t_Root.AddComponent<CarItem>();
     car.m_ItemType = ItemType::CAR;
@@ -151,7 +151,7 @@ ItemMaster& BuildItemMaster(eng::World& t_World, const GameDoors& t_Doors, ItemP
     {
         eng::World::ConstructionScope scope(t_World);
         eng::GameObject& root = t_World.CreateObject("Item Master");
-        root.transform().setPosition(kRestPosition);
+        root.GetTransform().SetPosition(kRestPosition);
         master = &root.AddComponent<ItemMaster>();
 
         const auto pool = [&](const char* t_Name, const char* t_Template, int t_Size) {

@@ -86,9 +86,9 @@ void MazeGenerator::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 void MazeGenerator::DrawDebugView() {
     if (!m_DynamicMaze) return;
     std::ostringstream text;
-    text << "[MazeGenerator:DrawDebugView] " << m_DynamicMaze->columns() << " x " << m_DynamicMaze->rows() << '\n';
-    for (int y = m_DynamicMaze->rows() - 1; y >= 0; --y) {
-        for (int x = 0; x < m_DynamicMaze->columns(); ++x) text << static_cast<int>((*m_DynamicMaze)(x, y).Value);
+    text << "[MazeGenerator:DrawDebugView] " << m_DynamicMaze->Columns() << " x " << m_DynamicMaze->Rows() << '\n';
+    for (int y = m_DynamicMaze->Rows() - 1; y >= 0; --y) {
+        for (int x = 0; x < m_DynamicMaze->Columns(); ++x) text << static_cast<int>((*m_DynamicMaze)(x, y).Value);
         text << '\n';
     }
     eng::Log::Info(text.str());
@@ -159,7 +159,7 @@ bool MazeGenerator::TryGenerateMaze(bool t_LastAttempt) {
 void MazeGenerator::InitializeMaze() {
     ClearTileMaps();
     m_StaticMaze = std::make_shared<MazeGrid>(m_MazeColumnLength, m_MazeRowHeight);
-    for (MazeTile& tile : m_StaticMaze->tiles()) {
+    for (MazeTile& tile : m_StaticMaze->Tiles()) {
         const Vector2Int i = tile.Index;
         if (i.x == 0 || i.y == 0 || i.x == m_MazeColumnLength - 1 || i.y == m_MazeRowHeight - 1)
             tile.Value = TileType::WALL_OUTER;
@@ -176,8 +176,8 @@ void MazeGenerator::TraverseMaze() {
     m_VisitedTiles.clear();
     // The start lies in [1, columns - 3] x [1, rows - 3], never in the last interior column or
     // row, so the tile right of the car is always inside the border.
-    const int startX = Rules().Range(1, grid.columns() - 2);
-    const int startY = Rules().Range(1, grid.rows() - 2);
+    const int startX = Rules().Range(1, grid.Columns() - 2);
+    const int startY = Rules().Range(1, grid.Rows() - 2);
     MazeTile* current = &grid(startX, startY);
     m_VisitedTiles.push_back(current);
     m_DeadEndTiles.push_back(current);
@@ -217,10 +217,10 @@ bool MazeGenerator::BreakWalls() {
     if (m_MaximumWallRatio <= 0.0f) return true;
     MazeGrid& grid = *m_StaticMaze;
     std::vector<MazeTile*> candidates;
-    for (MazeTile& tile : grid.tiles())
+    for (MazeTile& tile : grid.Tiles())
         if (tile.Value == TileType::UNKNOWN) candidates.push_back(&tile);
     int walls = static_cast<int>(candidates.size());
-    const float area = static_cast<float>((grid.columns() - 2) * (grid.rows() - 2));
+    const float area = static_cast<float>((grid.Columns() - 2) * (grid.Rows() - 2));
 
     while (static_cast<float>(walls) / area > m_MaximumWallRatio) {
         if (candidates.empty()) return true;
@@ -242,7 +242,7 @@ bool MazeGenerator::BreakWalls() {
 }
 
 void MazeGenerator::ConvertUnvisitedToWalls() {
-    for (MazeTile& tile : m_StaticMaze->tiles())
+    for (MazeTile& tile : m_StaticMaze->Tiles())
         if (tile.Value == TileType::UNKNOWN) tile.Value = TileType::WALL_INNER;
 }
 
@@ -270,7 +270,7 @@ bool MazeGenerator::IsCornerTile(const MazeTile& t_Tile) const {
 void MazeGenerator::SpawnFenceTiles() {
     MazeGrid& grid = *m_StaticMaze;
     auto isPath = [&grid](int x, int y) { return grid(x, y).Value == TileType::PATH; };
-    for (MazeTile& tile : grid.tiles()) {
+    for (MazeTile& tile : grid.Tiles()) {
         if (tile.Value != TileType::WALL_INNER) continue;
         const int x = tile.Index.x;
         const int y = tile.Index.y;
@@ -410,8 +410,8 @@ int MazeGenerator::ItemBoxesForLevel() const { return m_Doors.m_ItemMaster->GetI
 // Painting
 
 bool MazeGenerator::IsBottomWallTile(Vector2Int t_TileIndex) const {
-    const int lastColumn = m_StaticMaze->columns() - 1;
-    const int lastRow = m_StaticMaze->rows() - 1;
+    const int lastColumn = m_StaticMaze->Columns() - 1;
+    const int lastRow = m_StaticMaze->Rows() - 1;
     if (t_TileIndex.y == 0) return true;
     return t_TileIndex.y == lastRow && t_TileIndex.x != 0 && t_TileIndex.x != lastColumn;
 }
@@ -419,7 +419,7 @@ bool MazeGenerator::IsBottomWallTile(Vector2Int t_TileIndex) const {
 void MazeGenerator::SetTileMaps() {
     if (!m_StaticMaze) return;
     MazePainter painter(*this);
-    for (const MazeTile& tile : m_StaticMaze->tiles()) {
+    for (const MazeTile& tile : m_StaticMaze->Tiles()) {
         const Vector2Int cell = tile.Index;
         if (m_LevelFloor != nullptr && m_LevelData != nullptr)
             painter.Paint(m_LevelFloor, cell, m_LevelData->GetRandomFloorTile());
@@ -449,7 +449,7 @@ void MazeGenerator::DrawRoadTiles() {
     if (!m_DynamicMaze) return;
     MazePainter painter(*this);
     const int y = m_CarPosition.y;
-    const int columns = m_DynamicMaze->columns();
+    const int columns = m_DynamicMaze->Columns();
     for (int x = 1; x <= columns - 2; ++x) {
         painter.Paint(m_LevelDecorations, {x, y}, &m_RoadTile);
         BreakWall({x, y});
@@ -491,14 +491,14 @@ bool MazeGenerator::IsPathway(Vector2Int t_TileIndex) const {
     return tile != nullptr && IsWalkable(tile->Value);
 }
 
-int MazeGenerator::GetColumns() const { return m_DynamicMaze ? m_DynamicMaze->columns() : 0; }
+int MazeGenerator::GetColumns() const { return m_DynamicMaze ? m_DynamicMaze->Columns() : 0; }
 
-int MazeGenerator::GetRows() const { return m_DynamicMaze ? m_DynamicMaze->rows() : 0; }
+int MazeGenerator::GetRows() const { return m_DynamicMaze ? m_DynamicMaze->Rows() : 0; }
 
 bool MazeGenerator::IsInsideBorder(Vector2Int t_TileIndex) const {
     if (!m_DynamicMaze) return false;
-    return t_TileIndex.x >= 1 && t_TileIndex.y >= 1 && t_TileIndex.x <= m_DynamicMaze->columns() - 2 &&
-           t_TileIndex.y <= m_DynamicMaze->rows() - 2;
+    return t_TileIndex.x >= 1 && t_TileIndex.y >= 1 && t_TileIndex.x <= m_DynamicMaze->Columns() - 2 &&
+           t_TileIndex.y <= m_DynamicMaze->Rows() - 2;
 }
 
 void MazeGenerator::UpdateMazePosition(TileType t_Type, Vector2Int t_PrevTileIndex, Vector2Int t_CurrentTileIndex) {

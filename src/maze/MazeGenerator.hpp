@@ -48,8 +48,8 @@ public:
     MazeGrid(const MazeGrid&) = delete;
     MazeGrid& operator=(const MazeGrid&) = delete;
 
-    int columns() const { return m_Columns; }
-    int rows() const { return m_Rows; }
+    int Columns() const { return m_Columns; }
+    int Rows() const { return m_Rows; }
     bool Contains(Vector2Int t_Index) const {
         return t_Index.x >= 0 && t_Index.y >= 0 && t_Index.x < m_Columns && t_Index.y < m_Rows;
     }
@@ -57,8 +57,8 @@ public:
     MazeTile& operator()(int t_X, int t_Y) { return m_Tiles[static_cast<std::size_t>(t_X * m_Rows + t_Y)]; }
     const MazeTile& operator()(int t_X, int t_Y) const { return m_Tiles[static_cast<std::size_t>(t_X * m_Rows + t_Y)]; }
     // Column by column (x outer, y inner), the order generation walks the grid in.
-    std::vector<MazeTile>& tiles() { return m_Tiles; }
-    const std::vector<MazeTile>& tiles() const { return m_Tiles; }
+    std::vector<MazeTile>& Tiles() { return m_Tiles; }
+    const std::vector<MazeTile>& Tiles() const { return m_Tiles; }
 
     // Fills every tile's AdjacentTiles in the order below, above, left, right.
     void InitializeAdjacentTiles();

@@ -9,15 +9,15 @@
 
 namespace qm {
 
-eng::SaveStore& MazeGenerator::Store() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& MazeGenerator::Store() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
 std::vector<std::vector<int>> MazeGenerator::ConvertMazeToArray() const {
     if (!m_DynamicMaze) return {};
     const MazeGrid& grid = *m_DynamicMaze;
-    std::vector<std::vector<int>> values(static_cast<std::size_t>(grid.columns()),
-                                         std::vector<int>(static_cast<std::size_t>(grid.rows())));
-    for (int x = 0; x < grid.columns(); ++x)
-        for (int y = 0; y < grid.rows(); ++y)
+    std::vector<std::vector<int>> values(static_cast<std::size_t>(grid.Columns()),
+                                         std::vector<int>(static_cast<std::size_t>(grid.Rows())));
+    for (int x = 0; x < grid.Columns(); ++x)
+        for (int y = 0; y < grid.Rows(); ++y)
             values[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = static_cast<int>(grid(x, y).Value);
     return values;
 }

@@ -13,7 +13,7 @@ void MazePainter::Paint(eng::Tilemap* t_Map, Vector2Int t_Cell, const std::strin
         t_Map->SetTile(t_Cell, nullptr);
         return;
     }
-    t_Map->SetTile(t_Cell, m_Owner.world().service<eng::SpriteLibrary>().Get(*t_SpriteName));
+    t_Map->SetTile(t_Cell, m_Owner.GetWorld().GetService<eng::SpriteLibrary>().Get(*t_SpriteName));
 }
 
 void MazePainter::Clear(eng::Tilemap* t_Map, Vector2Int t_Cell) const {

@@ -27,7 +27,7 @@ bool Near(float a, float b) { return std::fabs(a - b) < 0.00001f; }
 
 void GridMover::Awake() {
     if (m_MoveTime < kShortestMoveTime) {
-        eng::Log::Warning("[GridMover] \"" + name() + "\" has a move time of " + std::to_string(m_MoveTime) +
+        eng::Log::Warning("[GridMover] \"" + Name() + "\" has a move time of " + std::to_string(m_MoveTime) +
                           " s; steps take the shortest time instead.");
         m_MoveTime = kShortestMoveTime;
     }
@@ -38,12 +38,12 @@ void GridMover::Awake() {
 }
 
 Vector2Int GridMover::GetPosition() {
-    if (m_CurrentPosition == Vector2Int{0, 0}) m_CurrentPosition = ToTile(transform().position());
+    if (m_CurrentPosition == Vector2Int{0, 0}) m_CurrentPosition = ToTile(GetTransform().Position());
     return m_CurrentPosition;
 }
 
 void GridMover::SetDirection(Vector2 t_Direction) {
-    const float length = t_Direction.magnitude();
+    const float length = t_Direction.Magnitude();
     // A diagonal or a zero vector never becomes the facing.
     if (length <= 0.0f || length > 1.0f) return;
     m_CurrentDirection = t_Direction;
@@ -90,7 +90,7 @@ void GridMover::RequestPush(Vector2Int t_DesiredMove, Vector2Int t_PreviousPosit
     // A step in progress is cut short at its destination, which the character already holds.
     MoveBody(Vector2(t_PreviousPosition));
     m_CurrentPosition = target;
-    if (world().scheduler().IsRunning(m_MoveRoutine)) {
+    if (GetWorld().GetScheduler().IsRunning(m_MoveRoutine)) {
         StopRoutine(m_MoveRoutine);
         // The stopped routine may have been a pause that would have cleared the collision flag
         // when it ended (the player's interaction pause); clear it here, or steps would stay
@@ -115,7 +115,7 @@ eng::Routine GridMover::Slide(Vector2 t_DesiredMove, Vector2 t_StartPosition, Ve
     Vector2 position = t_StartPosition;
     while (Vector2::Distance(position, t_NextPosition) > threshold) {
         position = SlidePoint(t_DesiredMove, t_StartPosition, t_NextPosition, elapsed);
-        elapsed += m_MoveSpeed * world().time().deltaTime();
+        elapsed += m_MoveSpeed * GetWorld().GetTime().DeltaTime();
         MoveBody(position);
         co_await eng::EndOfFrame{};
     }
@@ -123,14 +123,14 @@ eng::Routine GridMover::Slide(Vector2 t_DesiredMove, Vector2 t_StartPosition, Ve
 }
 
 eng::Routine GridMover::LerpMovePosition(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition) {
-    if (t_DesiredMove.magnitude() == 0.0f) co_return;
+    if (t_DesiredMove.Magnitude() == 0.0f) co_return;
     co_await Slide(t_DesiredMove, t_StartPosition, t_NextPosition);
     SetDirection(t_DesiredMove);
     m_Moving = false;
 }
 
 eng::Routine GridMover::PushPosition(Vector2 t_DesiredMove, Vector2 t_StartPosition, Vector2 t_NextPosition) {
-    if (t_DesiredMove.magnitude() == 0.0f) co_return;
+    if (t_DesiredMove.Magnitude() == 0.0f) co_return;
     // A push neither turns the character nor touches a flag.
     co_await Slide(t_DesiredMove, t_StartPosition, t_NextPosition);
 }
@@ -157,11 +157,11 @@ void GridMover::PunchDirection() { PunchDirection(m_CurrentDirection); }
 void GridMover::PunchPosition() { RestartPunchTween("Punch_Death"); }
 
 void GridMover::SetCollider(bool t_Enabled) {
-    if (m_Collider2D) m_Collider2D->setEnabled(t_Enabled);
+    if (m_Collider2D) m_Collider2D->SetEnabled(t_Enabled);
 }
 
 void GridMover::Move(Vector2Int t_Position) {
-    transform().setPosition(ToWorld(t_Position));
+    GetTransform().SetPosition(ToWorld(t_Position));
     m_CurrentPosition = t_Position;
 }
 
@@ -170,14 +170,14 @@ void GridMover::MoveBody(Vector2 t_Position) {
         m_Body2D->MovePosition(t_Position);
         return;
     }
-    const Vector3 current = transform().position();
-    transform().setPosition(Vector3{t_Position.x, t_Position.y, current.z});
+    const Vector3 current = GetTransform().Position();
+    GetTransform().SetPosition(Vector3{t_Position.x, t_Position.y, current.z});
 }
 
 void GridMover::RestartPunchTween(const std::string& t_Id) {
     // The punches nudge the sprite, which sits below the body; an id the object lacks is no error.
-    eng::GameObject& target = m_PunchAnimation ? *m_PunchAnimation : gameObject();
-    world().service<eng::TweenPlayer>().RestartById(target, t_Id, true);
+    eng::GameObject& target = m_PunchAnimation ? *m_PunchAnimation : GetGameObject();
+    GetWorld().GetService<eng::TweenPlayer>().RestartById(target, t_Id, true);
 }
 
 }  // namespace qm

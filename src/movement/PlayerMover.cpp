@@ -22,14 +22,14 @@ int PlayerMover::KnifeDamage() const {
 }
 
 void PlayerMover::UseItemOf(const eng::Collider2D& t_Collider) {
-    if (IUsableItem* item = t_Collider.gameObject().GetComponentInParent<IUsableItem>()) item->RequestUseItem();
+    if (IUsableItem* item = t_Collider.GetGameObject().GetComponentInParent<IUsableItem>()) item->RequestUseItem();
 }
 
 void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
     if (m_Moving || t_DesiredMove == Vector2Int{0, 0}) return;
     const Vector2Int tile = GetPosition();
     const Vector2Int target = tile + t_DesiredMove;
-    eng::Physics2D& physics = world().service<eng::Physics2D>();
+    eng::Physics2D& physics = GetWorld().GetService<eng::Physics2D>();
 
     eng::Collider2D* blocker = physics.OverlapBox(Vector2(target), kProbe, 0.0f, m_MovementCollisionMask);
     if (blocker != nullptr && !blocker->CompareTag("Player")) {
@@ -62,7 +62,7 @@ void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
 }
 
 void PlayerMover::KnifeAttack(eng::Collider2D& t_Target, Vector2Int t_Direction) {
-    IGridTarget* enemy = t_Target.gameObject().GetComponentInParent<IGridTarget>();
+    IGridTarget* enemy = t_Target.GetGameObject().GetComponentInParent<IGridTarget>();
     if (enemy != nullptr) {
         enemy->TakeDamage(KnifeDamage(), DamageType::MELEE);
         if (enemy->IsDead()) {
@@ -105,13 +105,13 @@ eng::Routine PlayerMover::InteractionDelay() {
 Vector2 PlayerMover::GetLockOnEnemyDirection(Vector2) {
     Vector2 result{0, 0};
     const Vector2 origin = Vector2(GetPosition());
-    const eng::Physics2D& physics = world().service<eng::Physics2D>();
+    const eng::Physics2D& physics = GetWorld().GetService<eng::Physics2D>();
     for (const Vector2Int direction : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
         // The ray starts inside the player's own box; the first thing it meets is the first
         // collider that is not the player's.
         for (const eng::RaycastHit2D& hit :
              physics.RaycastAll(origin, Vector2(direction), kLockOnDistance, m_MovementCollisionMask)) {
-            if (hit.collider->CompareTag("Player") || &hit.collider->gameObject() == &gameObject()) continue;
+            if (hit.collider->CompareTag("Player") || &hit.collider->GetGameObject() == &GetGameObject()) continue;
             if (hit.collider->CompareTag("Character")) result = Vector2(direction);
             break;
         }

@@ -15,7 +15,7 @@ namespace qm {
 namespace {
 
 std::string ObjectName(const Character* t_Character) {
-    return t_Character ? t_Character->gameObject().name() : std::string("(none)");
+    return t_Character ? t_Character->GetGameObject().Name() : std::string("(none)");
 }
 
 bool Contains(const std::vector<Character*>& t_List, const Character* t_Character) {
@@ -29,7 +29,7 @@ void GameMaster::Awake() {
     // Made once with the run controller and shared by every timed sequence of the level flow.
     m_WaitOneSeconds = eng::WaitForSeconds{1.0f};
     m_WaitTwoSeconds = eng::WaitForSeconds{3.0f};
-    if (m_PaletteSwapper == nullptr) m_PaletteSwapper = world().FindObjectOfType<PaletteSwapper>();
+    if (m_PaletteSwapper == nullptr) m_PaletteSwapper = GetWorld().FindObjectOfType<PaletteSwapper>();
 }
 
 void GameMaster::Start() {
@@ -38,7 +38,7 @@ void GameMaster::Start() {
 }
 
 void GameMaster::OpenRun() {
-    if (world().service<RunOptions>().m_NewRun) {
+    if (GetWorld().GetService<RunOptions>().m_NewRun) {
         StartRoutine(StartFirstLevel());
         return;
     }

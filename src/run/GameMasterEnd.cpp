@@ -110,7 +110,7 @@ eng::Routine GameMaster::RestartLevel() {
     m_Doors.m_CameraEffects->RequestSnapCamera();
     m_Doors.m_UIMaster->RequestLevelStartEffects(
         m_Calendar.m_Day, m_CurrentLevelData ? m_CurrentLevelData->m_LevelName : std::string(),
-        m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::black());
+        m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::Black());
     m_Doors.m_SoundMaster->PlaySound(m_WeekStartClip, SoundPlay{});
     co_await m_WaitTwoSeconds;
 
@@ -141,7 +141,7 @@ eng::Routine GameMaster::GameOver() {
 
     ApplyPalette(DefaultPalette());
     m_Doors.m_SoundMaster->ResetAmbience();
-    world().LoadScene(kGameOverScene);
+    GetWorld().LoadScene(kGameOverScene);
 }
 
 eng::Routine GameMaster::GameWin() {
@@ -154,7 +154,7 @@ eng::Routine GameMaster::GameWin() {
     DeleteAll();
     ApplyPalette(DefaultPalette());
     m_Doors.m_SoundMaster->ResetAmbience();
-    world().LoadScene(kGameWinScene);
+    GetWorld().LoadScene(kGameWinScene);
 }
 
 }  // namespace qm

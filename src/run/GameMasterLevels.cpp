@@ -63,7 +63,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     // A later start day lives through the days before it as the calendar would: each of them
     // counted and sized, the last one counted only (its level start sizes it). The days are
     // skipped, not survived: neither the statistics nor the achievements hear of them.
-    for (const int startDay = world().service<RunOptions>().m_StartDay; m_Calendar.m_Day < startDay;) {
+    for (const int startDay = GetWorld().GetService<RunOptions>().m_StartDay; m_Calendar.m_Day < startDay;) {
         if (m_Calendar.m_Day > 1) SetLevelAttributes();
         m_Calendar.CalculateDay();
     }
@@ -76,11 +76,11 @@ eng::Routine GameMaster::StartFirstLevel() {
 }
 
 PlayerClass GameMaster::ChosenPlayerClass() const {
-    if (const PlayerClass asked = world().service<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE) return asked;
+    if (const PlayerClass asked = GetWorld().GetService<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE) return asked;
     // The character select's choice is read where it stored it. A fresh statistics tracker
     // always names the first class, so it only speaks when nothing was chosen.
     try {
-        const eng::SaveStore& store = world().service<eng::Storage>().save();
+        const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
         if (!store.KeyExists(kPlayerClassKey, kPlayerFile)) {
             const PlayerClass tracked = m_Doors.m_StatTracker->GetPlayerClass();
             return IsPlayableClass(tracked) ? tracked : m_DefaultClass;
@@ -115,7 +115,7 @@ void GameMaster::InitializePlayer(PlayerClass t_PlayerClass, bool t_LoadedPlayer
                         std::to_string(static_cast<int>(t_PlayerClass)) + "; no player is created.");
         return;
     }
-    const eng::Template* prefab = world().FindTemplate(*name);
+    const eng::Template* prefab = GetWorld().FindTemplate(*name);
     if (prefab == nullptr) {
         eng::Log::Error("[GameMaster:InitializePlayer] No player template named \"" + *name + "\" for the class " +
                         std::string(ToString(t_PlayerClass)) + "; no player is created.");
@@ -129,12 +129,12 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
     static_cast<void>(t_LoadedPlayer);
     if (t_PlayerPrefab == nullptr) return;
 
-    eng::GameObject& copy = world().Instantiate(*t_PlayerPrefab);
+    eng::GameObject& copy = GetWorld().Instantiate(*t_PlayerPrefab);
     PlayerCharacter* player = copy.GetComponentInChildren<PlayerCharacter>(true);
     if (player == nullptr) {
         eng::Log::Error("[GameMaster:SpawnPlayer] The template \"" + t_PlayerPrefab->name +
                         "\" has no player character; no player is created.");
-        world().Destroy(copy);
+        GetWorld().Destroy(copy);
         return;
     }
 
@@ -142,7 +142,7 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
     if (m_Player != nullptr) {
         Character* previous = m_Player;
         ForgetCharacter(previous);
-        world().Destroy(previous->gameObject());
+        GetWorld().Destroy(previous->GetGameObject());
     }
     m_Player = player;
     // The player reaches the run (its turns, its death) and every other subsystem through these.
@@ -152,13 +152,13 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
 
     CharacterController2D* controller = player->m_CharacterController2D;
     // The on-screen controls steer on a touch device, or wherever they were asked for.
-    const bool touch = world().service<InputMode>().TouchActive(world().service<eng::Device>());
+    const bool touch = GetWorld().GetService<InputMode>().TouchActive(GetWorld().GetService<eng::Device>());
     if (m_TouchControls && touch) {
         m_TouchControls->SetCharacterController(controller);
         m_TouchControls->SetSkipTurnController(controller ? controller->GetSkipTurnController() : nullptr);
     }
     if (m_HardwareControls) m_HardwareControls->SetCharacterController(controller);
-    m_Doors.m_CameraEffects->SetPlayerTransform(&player->transform());
+    m_Doors.m_CameraEffects->SetPlayerTransform(&player->GetTransform());
     if (const PlayerData* data = player->GetPlayerData())
         m_Doors.m_UIMaster->SetCharacterPortrait(data->GetPortraitAnimations());
 }
@@ -173,7 +173,7 @@ void GameMaster::SortLevelOrderRandom() {
     else
         eng::Log::Error("[GameMaster:SortLevelOrderRandom] No level library in the scene; the run has no levels.");
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
-    world().service<eng::Storage>().save().Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()),
+    GetWorld().GetService<eng::Storage>().Save().Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()),
                                                  kGameFile, eng::Location::Cache);
 }
 
@@ -288,7 +288,7 @@ eng::Routine GameMaster::ShowUpgradeMenu() {
 
 void GameMaster::RequestStartLevel() {
     if (!m_LoadInProgress) return;
-    if (m_LevelStartRoutine && world().scheduler().IsRunning(m_LevelStartRoutine)) return;
+    if (m_LevelStartRoutine && GetWorld().GetScheduler().IsRunning(m_LevelStartRoutine)) return;
     // The menu has just closed: what was taken reaches storage with the counters it changed.
     SaveUpgradeChoice();
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
@@ -303,7 +303,7 @@ eng::Routine GameMaster::StartLevelWithDelay() {
 
     m_Doors.m_UIMaster->RequestLevelStartEffects(
         m_Calendar.m_Day, LevelName(m_CurrentLevelData),
-        m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::black());
+        m_CurrentLevelData ? m_CurrentLevelData->GetPrimaryColor() : eng::Color::Black());
     if (m_Calendar.m_NewWeek) {
         m_Doors.m_SoundMaster->SetMusicTracks(m_Calendar.m_Week);
         if (m_CurrentLevelData) m_Doors.m_SoundMaster->SetAmbientTrack(m_CurrentLevelData->m_LevelAmbience);
@@ -363,12 +363,12 @@ void GameMaster::StartLevel() {
 
 const eng::Palette* GameMaster::DefaultPalette() const {
     if (m_DefaultPalette) return m_DefaultPalette;
-    const eng::PaletteLibrary* palettes = world().findService<eng::PaletteLibrary>();
+    const eng::PaletteLibrary* palettes = GetWorld().FindService<eng::PaletteLibrary>();
     return palettes ? palettes->Get(eng::PaletteLibrary::kDefaultName) : nullptr;
 }
 
 void GameMaster::ApplyPalette(const eng::Palette* t_Palette) {
-    if (m_PaletteSwapper == nullptr) m_PaletteSwapper = world().FindObjectOfType<PaletteSwapper>();
+    if (m_PaletteSwapper == nullptr) m_PaletteSwapper = GetWorld().FindObjectOfType<PaletteSwapper>();
     if (m_PaletteSwapper) m_PaletteSwapper->SetPalette(t_Palette);
 }
 

@@ -39,7 +39,7 @@ void Require(bool t_Holds, const std::string& t_What) {
 }  // namespace
 
 void GameMaster::LoadState() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     std::string why;
     if (RunSaveUpgrade::Upgrade(store, why) == RunSaveUpgrade::Result::Broken) {
         eng::Log::Error("[GameMaster:LoadState] The stored run cannot be used: " + why + ".");
@@ -79,7 +79,7 @@ void GameMaster::LoadState() {
         if (m_GameOver) {
             eng::Log::Warning("[GameMaster:LoadState] The stored run had ended; it goes to its results.");
             DeleteAll();
-            world().LoadScene(kGameOverScene);
+            GetWorld().LoadScene(kGameOverScene);
             return;
         }
         // Offered but not answered when the run was saved: the offer is made again.
@@ -108,7 +108,7 @@ void GameMaster::LoadState() {
 
 void GameMaster::ReadStoredRandom() {
     m_StoredRandom.reset();
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     if (!store.KeyExists(SaveKeys::Game::kRulesRandom, kGameFile)) {
         eng::Log::Info(
             "[GameMaster:LoadState] The stored run keeps no random stream; it draws on from this start's seed.");
@@ -156,7 +156,7 @@ eng::Routine GameMaster::StartLoadedLevel() {
     m_Doors.m_AspectRatioWatcher->RaiseOrientationChangeEvent();
     co_await m_WaitOneSeconds;
 
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     MazeGenerator* maze = MazeGenerator::m_Instance;
     try {
         if (maze != nullptr && store.KeyExists(MazeGenerator::kMazeKey, kMazeFile)) {

@@ -35,7 +35,7 @@ const std::vector<std::string> kDynamicFiles{GameMaster::kMazeFile, GameMaster::
 }  // namespace
 
 void GameMaster::CacheState() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     constexpr eng::Location cache = eng::Location::Cache;
     store.Write(kGameOverKey, m_GameOver, kGameFile, cache);
     store.Write(kDayKey, m_Calendar.m_Day, kGameFile, cache);
@@ -52,8 +52,8 @@ void GameMaster::CacheState() {
 }
 
 void GameMaster::CacheRandom() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
-    const std::array<std::uint32_t, 4> rules = eng::Random::Rules().state();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    const std::array<std::uint32_t, 4> rules = eng::Random::Rules().State();
     std::vector<int> words;
     for (const std::uint32_t word : rules) words.push_back(static_cast<int>(word));
     store.Write(SaveKeys::Game::kSeed, std::to_string(eng::Random::CurrentSeed()), kGameFile, eng::Location::Cache);
@@ -70,7 +70,7 @@ void GameMaster::CacheDynamicState() {
 }
 
 bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     // A number no earlier save point of the stored run used.
     int stored = 0;
     try {
@@ -113,30 +113,30 @@ void GameMaster::SaveDynamic() {
 }
 
 void GameMaster::DeleteState() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     for (const std::string& file : kStateFiles) store.DeleteFile(file, eng::Location::File);
 }
 
 void GameMaster::DeleteCache() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     for (const std::string& file : kStateFiles) store.DeleteFile(file, eng::Location::Cache);
 }
 
 void GameMaster::DeleteDynamic() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     for (const std::string& file : kDynamicFiles) store.DeleteFile(file, eng::Location::File);
 }
 
 void GameMaster::DeleteAll() {
     DeleteState();
     DeleteCache();
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     store.DeleteFile(kUpgradesFile, eng::Location::File);
     store.DeleteFile(kUpgradesFile, eng::Location::Cache);
 }
 
 bool GameMaster::VerifySaveFile() const {
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     try {
         if (!store.FileExists(kGameFile, eng::Location::File)) return false;
         return store.KeyExists(kDayKey, kGameFile);
@@ -158,7 +158,7 @@ void GameMaster::SaveUpgradeChoice() {
 }
 
 bool GameMaster::StoredGameDamaged() const {
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     if (!store.FileExists(kGameFile, eng::Location::File)) return false;
     try {
         static_cast<void>(store.KeyExists(kDayKey, kGameFile));
@@ -172,7 +172,7 @@ void GameMaster::BrokenSaveReload() {
     eng::Log::Error("Failed to load game. Corrupted files. Reloading Game");
     m_BrokenSave = true;
     DeleteAll();
-    world().LoadScene(world().activeSceneName());
+    GetWorld().LoadScene(GetWorld().ActiveSceneName());
 }
 
 }  // namespace qm

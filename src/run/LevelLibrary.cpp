@@ -26,9 +26,9 @@ std::string LevelLibrary::DefaultLevelFolder() { return std::string(QM_SOURCE_AS
 
 void LevelLibrary::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this)) return;
-    world().DontDestroyOnLoad(gameObject());
-    LoadLevels(m_LevelFolder.empty() ? world().service<eng::ContentFolder>().Path("levels") : m_LevelFolder);
-    if (const eng::PaletteLibrary* palettes = world().findService<eng::PaletteLibrary>();
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+    LoadLevels(m_LevelFolder.empty() ? GetWorld().GetService<eng::ContentFolder>().Path("levels") : m_LevelFolder);
+    if (const eng::PaletteLibrary* palettes = GetWorld().FindService<eng::PaletteLibrary>();
         palettes != nullptr && palettes->size() > 0)
         ResolvePalettes(*palettes);
 }

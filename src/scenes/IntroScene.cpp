@@ -56,22 +56,22 @@ eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivo
 void Stretch(GameObject& t_Object, float t_Inset) { eng::StretchRect(t_Object, t_Inset); }
 
 GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
-    return t_Parent.world().CreateObject(t_Name, &t_Parent);
+    return t_Parent.GetWorld().CreateObject(t_Name, &t_Parent);
 }
 
 eng::UIText& Text(GameObject& t_Object, const std::string& t_Text, eng::TextAlign t_Align) {
     eng::UIText& text = t_Object.AddComponent<eng::UIText>(t_Text);
-    text.setAlignment(t_Align);
-    text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
-    text.setWrap(false);
-    text.setRaycastTarget(false);
+    text.SetAlignment(t_Align);
+    text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
+    text.SetWrap(false);
+    text.SetRaycastTarget(false);
     return text;
 }
 
 eng::UIImage& Image(GameObject& t_Object, eng::Color t_Color) {
     eng::UIImage& image = t_Object.AddComponent<eng::UIImage>();
-    image.setColor(t_Color);
-    image.setRaycastTarget(false);
+    image.SetColor(t_Color);
+    image.SetRaycastTarget(false);
     return image;
 }
 
@@ -86,16 +86,16 @@ void BuildPictures(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene, ShapedLayo
     const Vector2 frameSize{kPictureSize.x + 4, kPictureSize.y + 4};
     HangWhenNarrow(t_Layout, Place(frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kPictureTop}, frameSize), kNarrowPictureTop,
                    frameSize);
-    Image(frame, eng::Color::white());
+    Image(frame, eng::Color::White());
     GameObject& mat = Child(frame, "Mat");
     Stretch(mat, 1.0f);
-    Image(mat, eng::Color::black());
+    Image(mat, eng::Color::Black());
     GameObject& still = Child(frame, "Static Picture");
     Place(still, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPictureSize);
-    t_Cutscene.m_CutsceneStaticImage = &Image(still, eng::Color::white());
+    t_Cutscene.m_CutsceneStaticImage = &Image(still, eng::Color::White());
     GameObject& moving = Child(frame, "Dynamic Picture");
     Place(moving, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPictureSize);
-    t_Cutscene.m_CutsceneDynamicImage = &Image(moving, eng::Color::white());
+    t_Cutscene.m_CutsceneDynamicImage = &Image(moving, eng::Color::White());
 }
 
 // The caption card: dark letters on a light card, like a name written under a photograph.
@@ -103,11 +103,11 @@ void BuildCaption(GameObject& t_Page, GUICutsceneCanvas& t_Cutscene, ShapedLayou
     GameObject& card = Child(t_Page, "Polaroid");
     HangWhenNarrow(t_Layout, Place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kCardTop}, kCardSize), kNarrowCardTop,
                    kCardSize);
-    Image(card, eng::Color::white());
+    Image(card, eng::Color::White());
     GameObject& name = Child(card, "Polaroid Name");
     Stretch(name, 0.0f);
     eng::UIText& text = Text(name, "", eng::TextAlign::Center);
-    text.setColor(eng::Color::black());
+    text.SetColor(eng::Color::Black());
     t_Cutscene.m_PolaroidCanvas = &card;
     t_Cutscene.m_PolaroidName = &text;
 }
@@ -117,7 +117,7 @@ QuillTypeWriter& BuildStoryText(GameObject& t_Page, const GameDoors& t_Doors, Sh
     HangWhenNarrow(t_Layout, Place(object, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -kTextTop}, kTextSize), kNarrowTextTop,
                    kNarrowTextSize);
     eng::UIText& text = Text(object, "", eng::TextAlign::Center);
-    text.setVerticalAlignment(eng::TextVerticalAlign::Top);
+    text.SetVerticalAlignment(eng::TextVerticalAlign::Top);
     t_Layout.WrapWhenNarrow(text);
     QuillTypeWriter& typer = object.AddComponent<QuillTypeWriter>();
     typer.m_TargetTextMesh = &text;
@@ -133,7 +133,7 @@ eng::UIButton& CornerButton(GameObject& t_Parent, const std::string& t_Name, con
     GameObject& object = Child(t_Parent, t_Name);
     Place(object, t_Anchor, t_Anchor, t_Position, {t_Width, 12});
     eng::UIImage& face = object.AddComponent<eng::UIImage>();
-    face.setColor(eng::Color::clear());
+    face.SetColor(eng::Color::clear());
     eng::UIButton& button = object.AddComponent<eng::UIButton>();
     GameObject& label = Child(object, "Label");
     Stretch(label, 0.0f);
@@ -145,19 +145,19 @@ eng::UIButton& CornerButton(GameObject& t_Parent, const std::string& t_Name, con
 
 void BuildIntroScene(eng::World& t_World) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
-    camera.setBackground(0);
+    camera.SetBackground(0);
 
     SoundMaster& sound = InstallSoundMaster(t_World);
     sound.StopAmbience();
     GameDoors doors;
     doors.m_SoundMaster = sound;
 
-    const auto* options = t_World.findService<RunOptions>();
-    const bool touch = t_World.service<eng::Device>().touchDevice() || (options && options->m_TouchControls);
-    const eng::AudioLibrary& clips = t_World.service<eng::AudioLibrary>();
+    const auto* options = t_World.FindService<RunOptions>();
+    const bool touch = t_World.GetService<eng::Device>().TouchDevice() || (options && options->m_TouchControls);
+    const eng::AudioLibrary& clips = t_World.GetService<eng::AudioLibrary>();
     std::vector<CutscenePage> pages;
-    if (const auto* content = t_World.findService<eng::ContentFolder>())
-        pages = CutsceneScript::Load(content->Path(CutsceneScript::kIntroFile), t_World.service<eng::SpriteLibrary>(),
+    if (const auto* content = t_World.FindService<eng::ContentFolder>())
+        pages = CutsceneScript::Load(content->Path(CutsceneScript::kIntroFile), t_World.GetService<eng::SpriteLibrary>(),
                                      clips);
 
     eng::World::ConstructionScope scope(t_World);
@@ -171,14 +171,14 @@ void BuildIntroScene(eng::World& t_World) {
     cutscene.m_NextCutsceneClip = clips.Find(GUICutsceneCanvas::kPageTurnClipName);
     cutscene.m_TouchControls = touch;
     eng::AudioSource& ambience = canvasObject.AddComponent<eng::AudioSource>();
-    ambience.setLoop(true);
-    ambience.setOutputGroup("Game");
+    ambience.SetLoop(true);
+    ambience.SetOutputGroup("Game");
     cutscene.m_CutsceneAmbientSource = &ambience;
 
     // The whole page is the next-page control: a click or tap anywhere turns it, except on Skip.
     GameObject& page = Child(canvasObject, "Page");
     Stretch(page, 0.0f);
-    page.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
+    page.AddComponent<eng::UIImage>().SetColor(eng::Color::clear());
     eng::UIButton& next = page.AddComponent<eng::UIButton>();
     next.onClick.Add([&cutscene] { cutscene.RequestNextPage(); });
 
@@ -193,11 +193,11 @@ void BuildIntroScene(eng::World& t_World) {
 
     eng::UIButton& skip = CornerButton(page, "Skip Button", touch ? "Skip" : "Skip [Esc]", {1.0f, 1.0f}, {-6, -4}, 64);
     skip.onClick.Add([&cutscene] { cutscene.RequestSkip(); });
-    cutscene.m_SkipButton = &skip.gameObject();
+    cutscene.m_SkipButton = &skip.GetGameObject();
 
     GameObject& transition = Child(canvasObject, "Cutscene Transition");
     Stretch(transition, 0.0f);
-    Image(transition, eng::Color::black()).setRaycastTarget(true);
+    Image(transition, eng::Color::Black()).SetRaycastTarget(true);
     transition.SetActive(false);
     cutscene.m_CutsceneTransition = &transition;
 }

@@ -45,7 +45,7 @@ constexpr int kWallOrder = -10;
 
 eng::Tilemap& MakeTilemap(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, int t_Order) {
     eng::Tilemap& map = t_World.CreateObject(t_Name, &t_Parent).AddComponent<eng::Tilemap>();
-    map.setSortingOrder(t_Order);
+    map.SetSortingOrder(t_Order);
     return map;
 }
 
@@ -65,8 +65,8 @@ void BuildMainScene(eng::World& t_World) {
     maze.m_LevelColliders = &walls;
     // Every painted wall, fence and tunnel is a physics cell tagged "Level": steps bump into
     // it, shots and sight lines stop at it.
-    walls.gameObject().setLayer(Layers::Level);
-    eng::TilemapCollider2D& cells = walls.gameObject().AddComponent<eng::TilemapCollider2D>();
+    walls.GetGameObject().SetLayer(Layers::Level);
+    eng::TilemapCollider2D& cells = walls.GetGameObject().AddComponent<eng::TilemapCollider2D>();
     cells.tag = "Level";
     walls.onCellChanged = [&cells](Vector2Int t_Cell, bool t_Filled) { cells.SetCell(t_Cell, t_Filled); };
     walls.onCleared = [&cells]() { cells.ClearAll(); };
@@ -77,7 +77,7 @@ void BuildMainScene(eng::World& t_World) {
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
     master.m_OpenRunOnStart = true;
-    if (const auto* clips = t_World.findService<eng::AudioLibrary>())
+    if (const auto* clips = t_World.FindService<eng::AudioLibrary>())
         master.m_WeekStartClip = clips->Find("sfx/week_start");
 
     // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
@@ -99,7 +99,7 @@ void BuildMainScene(eng::World& t_World) {
     master.SetDoors(doors);
     doors = master.DoorsForActors();
     // The camera and every effect; they read the run controller's door.
-    const SceneEffects effects = BuildEffects(t_World, doors, t_World.service<RunOptions>().m_Effects);
+    const SceneEffects effects = BuildEffects(t_World, doors, t_World.GetService<RunOptions>().m_Effects);
     RegisterEnemyTemplates(t_World);
     EnemyMaster& enemies = AddEnemies(t_World, doors);
     doors.m_EnemyMaster = enemies;
@@ -114,15 +114,15 @@ void BuildMainScene(eng::World& t_World) {
 
     // The on-screen pad and buttons: on a touch screen, or on a desktop when asked for (the mouse
     // is the pointer). Otherwise the keyboard and the gamepad steer.
-    const bool touch = t_World.service<eng::Device>().touchDevice() || t_World.service<RunOptions>().m_TouchControls;
-    t_World.service<InputMode>().m_PreferTouch = t_World.service<RunOptions>().m_TouchControls;
+    const bool touch = t_World.GetService<eng::Device>().TouchDevice() || t_World.GetService<RunOptions>().m_TouchControls;
+    t_World.GetService<InputMode>().m_PreferTouch = t_World.GetService<RunOptions>().m_TouchControls;
     if (touch) {
         eng::Canvas& canvas = t_World.CreateObject("Touch Canvas").AddComponent<eng::Canvas>();
-        canvas.setSortingOrder(100);
-        TouchControls controls = BuildTouchControls(canvas.gameObject());
+        canvas.SetSortingOrder(100);
+        TouchControls controls = BuildTouchControls(canvas.GetGameObject());
         controls.handler->m_HardwareInput = &keyboard;
         master.m_TouchControls = controls.handler;
-        items.hud->m_TouchInputGUI = &canvas.gameObject();
+        items.hud->m_TouchInputGUI = &canvas.GetGameObject();
         items.hud->m_TouchInputMode = true;
     }
     AddOrientationLayouts(effects.follower, items.hud, touch);

@@ -58,18 +58,18 @@ eng::Color Tone(std::uint8_t t_Luminance) { return {t_Luminance, t_Luminance, t_
 // the parent's top, t_X the offset of its centre from the parent's centre.
 eng::RectTransform& TopCentred(eng::GameObject& t_Object, float t_X, float t_Top, float t_Width, float t_Height) {
     auto& rt = t_Object.AddComponent<eng::RectTransform>();
-    rt.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rt.setPivot({0.5f, 1.0f});
-    rt.setAnchoredPosition({t_X, -t_Top});
-    rt.setSizeDelta({t_Width, t_Height});
+    rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetAnchoredPosition({t_X, -t_Top});
+    rt.SetSizeDelta({t_Width, t_Height});
     return rt;
 }
 
 // A widget covering its parent, less t_Inset on every side.
 eng::RectTransform& Filling(eng::GameObject& t_Object, float t_Inset = 0.0f) {
     auto& rt = t_Object.AddComponent<eng::RectTransform>();
-    rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rt.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.SetSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
     return rt;
 }
 
@@ -78,26 +78,26 @@ eng::UIText& Text(eng::World& t_World, eng::GameObject& t_Parent, const std::str
                   float t_Top, int t_FontScale) {
     eng::GameObject& o = t_World.CreateObject(t_Name, &t_Parent);
     auto& rt = o.AddComponent<eng::RectTransform>();
-    rt.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rt.setPivot({0.5f, 1.0f});
-    rt.setAnchoredPosition({0.0f, -t_Top});
-    const int line = t_World.service<eng::FontLibrary>().defaultFont().lineAdvance();
-    rt.setSizeDelta({0.0f, static_cast<float>(line * t_FontScale)});
+    rt.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetAnchoredPosition({0.0f, -t_Top});
+    const int line = t_World.GetService<eng::FontLibrary>().DefaultFont().LineAdvance();
+    rt.SetSizeDelta({0.0f, static_cast<float>(line * t_FontScale)});
     auto& text = o.AddComponent<eng::UIText>(std::move(t_Text));
-    text.setAlignment(eng::TextAlign::Center);
-    text.setWrap(false);
-    text.setFontScale(t_FontScale);
+    text.SetAlignment(eng::TextAlign::Center);
+    text.SetWrap(false);
+    text.SetFontScale(t_FontScale);
     return text;
 }
 
 void BuildCamera(eng::World& t_World) {
     auto& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
-    camera.setPixelPerfect(true);
-    camera.setBackground(kDark);
+    camera.SetPixelPerfect(true);
+    camera.SetBackground(kDark);
 }
 
 void BuildGround(eng::World& t_World) {
-    const eng::SpriteLibrary& sprites = t_World.service<eng::SpriteLibrary>();
+    const eng::SpriteLibrary& sprites = t_World.GetService<eng::SpriteLibrary>();
     const eng::Sprite* floor = sprites.Get("tiles/floor");
     const eng::Sprite* wall = sprites.Get("tiles/wall");
     auto& map = t_World.CreateObject("Ground").AddComponent<eng::Tilemap>();
@@ -111,7 +111,7 @@ void BuildGround(eng::World& t_World) {
 // sets the position outright every frame, which would flatten a hop sharing its object.
 eng::GameObject& BuildCrate(eng::World& t_World) {
     eng::GameObject& crate = t_World.CreateObject(kShowcaseCrateName);
-    crate.transform().setLocalPosition({kCrateLeft, kCrateRow, 0.0f});
+    crate.GetTransform().SetLocalPosition({kCrateLeft, kCrateRow, 0.0f});
     eng::TweenSettings slide;
     slide.id = "Slide";
     slide.kind = eng::TweenKind::Move;
@@ -125,8 +125,8 @@ eng::GameObject& BuildCrate(eng::World& t_World) {
     crate.AddComponent<eng::Tween>(slide);
 
     eng::GameObject& body = t_World.CreateObject(kShowcaseCrateBodyName, &crate);
-    auto& sprite = body.AddComponent<eng::SpriteRenderer>(t_World.service<eng::SpriteLibrary>().Get("props/crate"));
-    sprite.setSortingOrder(1);
+    auto& sprite = body.AddComponent<eng::SpriteRenderer>(t_World.GetService<eng::SpriteLibrary>().Get("props/crate"));
+    sprite.SetSortingOrder(1);
     // A nudge straight up that falls back without swinging below the floor.
     eng::TweenSettings hop;
     hop.id = kHopId;
@@ -142,14 +142,14 @@ eng::GameObject& BuildCrate(eng::World& t_World) {
 
 eng::ParticleSystem& BuildSnow(eng::World& t_World) {
     eng::GameObject& snow = t_World.CreateObject(kShowcaseSnowName);
-    eng::ParticleSystem& system = t_World.service<eng::ParticleLibrary>().AddTo(snow, "snow");
+    eng::ParticleSystem& system = t_World.GetService<eng::ParticleLibrary>().AddTo(snow, "snow");
     // The preset covers a maze's box; here it covers the view, with a unit to spare on each side
     // so that flakes drifting in from the edges are already there.
     constexpr float kUnits = eng::Camera::kPixelsPerUnit;
-    system.setShapeScale({static_cast<float>(eng::Renderer::kDefaultWidth) / kUnits + 2.0f,
+    system.SetShapeScale({static_cast<float>(eng::Renderer::kDefaultWidth) / kUnits + 2.0f,
                           static_cast<float>(eng::Renderer::kDefaultHeight) / kUnits + 2.0f, 0.0f});
-    system.setMaxParticles(120);
-    system.setEmissionRate(28.0f);
+    system.SetMaxParticles(120);
+    system.SetEmissionRate(28.0f);
     return system;
 }
 
@@ -158,23 +158,23 @@ eng::ParticleSystem& BuildSnow(eng::World& t_World) {
 eng::UIButton& BuildButton(eng::World& t_World, eng::GameObject& t_Canvas) {
     eng::GameObject& root = t_World.CreateObject(kShowcaseButtonName, &t_Canvas);
     TopCentred(root, 0.0f, kButtonTop, kButtonWidth, kButtonHeight + ShowcaseButtonSkin::kDepth);
-    root.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
+    root.AddComponent<eng::UIImage>().SetColor(eng::Color::clear());
     auto& button = root.AddComponent<eng::UIButton>();
-    button.setTransition(eng::Transition::None);
+    button.SetTransition(eng::Transition::None);
 
     eng::GameObject& edge = t_World.CreateObject("Edge", &root);
     auto& edgeRect = edge.AddComponent<eng::RectTransform>();
-    edgeRect.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    edgeRect.setPivot({0.5f, 0.0f});
-    edgeRect.setSizeDelta({0.0f, kButtonHeight});
-    edge.AddComponent<eng::UIImage>().setColor(Tone(kLight));
+    edgeRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    edgeRect.SetPivot({0.5f, 0.0f});
+    edgeRect.SetSizeDelta({0.0f, kButtonHeight});
+    edge.AddComponent<eng::UIImage>().SetColor(Tone(kLight));
 
     eng::GameObject& face = t_World.CreateObject("Face", &root);
     auto& faceRect = face.AddComponent<eng::RectTransform>();
-    faceRect.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    faceRect.setPivot({0.5f, 1.0f});
-    faceRect.setSizeDelta({0.0f, kButtonHeight});
-    face.AddComponent<eng::UIImage>().setColor(Tone(kLight));
+    faceRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    faceRect.SetPivot({0.5f, 1.0f});
+    faceRect.SetSizeDelta({0.0f, kButtonHeight});
+    face.AddComponent<eng::UIImage>().SetColor(Tone(kLight));
 
     eng::GameObject& fill = t_World.CreateObject("Fill", &face);
     Filling(fill, 1.0f);
@@ -183,9 +183,9 @@ eng::UIButton& BuildButton(eng::World& t_World, eng::GameObject& t_Canvas) {
     eng::GameObject& label = t_World.CreateObject("Label", &face);
     Filling(label);
     auto& labelText = label.AddComponent<eng::UIText>("PRESS ME");
-    labelText.setAlignment(eng::TextAlign::Center);
-    labelText.setVerticalAlignment(eng::TextVerticalAlign::Middle);
-    labelText.setWrap(false);
+    labelText.SetAlignment(eng::TextAlign::Center);
+    labelText.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
+    labelText.SetWrap(false);
 
     root.AddComponent<ShowcaseButtonSkin>().Bind(button, faceRect, fillImage, labelText);
     return button;
@@ -198,14 +198,14 @@ void BuildRules(eng::World& t_World, eng::GameObject& t_Canvas, float t_LineWidt
         eng::GameObject& rule = t_World.CreateObject(side < 0 ? "Rule Left" : "Rule Right", &t_Canvas);
         // Level with the middle of the lower-case letters.
         TopCentred(rule, side * offset, kSubtitleTop + 4.0f, kRuleWidth, 1.0f);
-        rule.AddComponent<eng::UIImage>().setColor(Tone(kLight));
+        rule.AddComponent<eng::UIImage>().SetColor(Tone(kLight));
     }
 }
 
 void BuildShowcase(eng::World& t_World) {
-    eng::Renderer& renderer = t_World.service<eng::Renderer>();
-    renderer.setPalette(*t_World.service<eng::PaletteLibrary>().Get(kPalette));
-    renderer.setBackground(kDark);
+    eng::Renderer& renderer = t_World.GetService<eng::Renderer>();
+    renderer.SetPalette(*t_World.GetService<eng::PaletteLibrary>().Get(kPalette));
+    renderer.SetBackground(kDark);
 
     BuildCamera(t_World);
     BuildGround(t_World);
@@ -216,7 +216,7 @@ void BuildShowcase(eng::World& t_World) {
     canvas.AddComponent<eng::Canvas>();
     Text(t_World, canvas, "Title", "QUELLMOOR", kTitleTop, 2);
     eng::UIText& subtitle = Text(t_World, canvas, "Subtitle", "Engine showcase", kSubtitleTop, 1);
-    BuildRules(t_World, canvas, subtitle.preferredSize().x);
+    BuildRules(t_World, canvas, subtitle.PreferredSize().x);
     eng::UIButton& button = BuildButton(t_World, canvas);
     eng::UIText& counter =
         Text(t_World, canvas, kShowcaseCounterName, ShowcaseDirector::CounterText(0), kCounterTop, 1);
@@ -225,7 +225,7 @@ void BuildShowcase(eng::World& t_World) {
     director.Bind(counter, crateBody, snow);
     button.onClick.Add([&director] { director.OnButtonClicked(); });
     // Arrow keys give the button focus and Return presses it, for players without a mouse.
-    t_World.service<eng::EventSystem>().setFirstSelected(&button);
+    t_World.GetService<eng::EventSystem>().SetFirstSelected(&button);
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ void ShowcaseButtonSkin::Bind(eng::UIButton& t_Button, eng::RectTransform& t_Fac
 
 void ShowcaseButtonSkin::LateUpdate() {
     if (!m_Button) return;
-    switch (m_Button->state()) {
+    switch (m_Button->State()) {
         case eng::SelectionState::Pressed: Show(ShowcaseButtonLook::Pushed); break;
         case eng::SelectionState::Highlighted:
         case eng::SelectionState::Selected: Show(ShowcaseButtonLook::Lit); break;
@@ -253,9 +253,9 @@ void ShowcaseButtonSkin::LateUpdate() {
 void ShowcaseButtonSkin::Show(ShowcaseButtonLook t_Look) {
     m_Look = t_Look;
     const bool lit = t_Look != ShowcaseButtonLook::Raised;
-    m_Fill->setColor(Tone(lit ? kLight : kDark));
-    m_Label->setColor(Tone(lit ? kDark : kLight));
-    m_Face->setAnchoredPosition({0.0f, t_Look == ShowcaseButtonLook::Pushed ? -kDepth : 0.0f});
+    m_Fill->SetColor(Tone(lit ? kLight : kDark));
+    m_Label->SetColor(Tone(lit ? kDark : kLight));
+    m_Face->SetAnchoredPosition({0.0f, t_Look == ShowcaseButtonLook::Pushed ? -kDepth : 0.0f});
 }
 
 void ShowcaseDirector::Bind(eng::UIText& t_Counter, eng::GameObject& t_Crate, eng::ParticleSystem& t_Snow) {
@@ -271,8 +271,8 @@ std::string ShowcaseDirector::CounterText(int t_Clicks) {
 
 void ShowcaseDirector::OnButtonClicked() {
     ++m_Clicks;
-    if (m_Counter) m_Counter->setText(CounterText(m_Clicks));
-    if (m_Crate) world().service<eng::TweenPlayer>().RestartById(*m_Crate, kHopId);
+    if (m_Counter) m_Counter->SetText(CounterText(m_Clicks));
+    if (m_Crate) GetWorld().GetService<eng::TweenPlayer>().RestartById(*m_Crate, kHopId);
 }
 
 void ShowcaseDirector::Start() {

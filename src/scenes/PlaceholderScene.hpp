@@ -48,7 +48,7 @@ public:
 
     void Bind(eng::UIButton& t_Button, eng::RectTransform& t_Face, eng::UIImage& t_Fill, eng::UIText& t_Label);
 
-    ShowcaseButtonLook look() const { return m_Look; }
+    ShowcaseButtonLook Look() const { return m_Look; }
 
     void LateUpdate() override;
 
@@ -74,7 +74,7 @@ public:
     // t_Crate is the object that hops (the crate's picture).
     void Bind(eng::UIText& t_Counter, eng::GameObject& t_Crate, eng::ParticleSystem& t_Snow);
 
-    int clicks() const { return m_Clicks; }
+    int Clicks() const { return m_Clicks; }
     void OnButtonClicked();
 
     static std::string CounterText(int t_Clicks);

@@ -44,12 +44,12 @@ std::string PlayerTemplateName(PlayerClass t_Class) {
 }
 
 void BuildPlayer(eng::World& t_World, eng::GameObject& t_Root, PlayerClass t_Class) {
-    PlayerData& data = t_World.service<PlayerDataLibrary>().Live(t_Class);
-    WeaponData* weapon = t_World.service<WeaponLibrary>().Live(data.m_WeaponName);
-    const eng::AudioLibrary* clips = t_World.findService<eng::AudioLibrary>();
+    PlayerData& data = t_World.GetService<PlayerDataLibrary>().Live(t_Class);
+    WeaponData* weapon = t_World.GetService<WeaponLibrary>().Live(data.m_WeaponName);
+    const eng::AudioLibrary* clips = t_World.FindService<eng::AudioLibrary>();
     const auto clip = [clips](const char* t_Name) { return clips ? clips->Find(t_Name) : nullptr; };
 
-    t_Root.setLayer(Layers::Player);
+    t_Root.SetLayer(Layers::Player);
     eng::Collider2D& collider = t_Root.AddComponent<eng::Collider2D>();
     collider.tag = "Player";
     t_Root.AddComponent<eng::Rigidbody2D>();
@@ -66,27 +66,27 @@ void BuildPlayer(eng::World& t_World, eng::GameObject& t_Root, PlayerClass t_Cla
 
     eng::GameObject& heart = t_World.CreateObject("Heartbeat", &t_Root);
     eng::AudioSource& heartBeat = heart.AddComponent<eng::AudioSource>();
-    heartBeat.setClip(clip(kHeartBeatClip));
-    heartBeat.setLoop(true);
+    heartBeat.SetClip(clip(kHeartBeatClip));
+    heartBeat.SetLoop(true);
     // Always beating, heard only at the last health point.
-    heartBeat.setMute(true);
-    heartBeat.setPlayOnAwake(true);
+    heartBeat.SetMute(true);
+    heartBeat.SetPlayOnAwake(true);
 
     eng::GameObject& view = t_World.CreateObject("Field Of View", &t_Root);
     eng::SpriteMask& mask = view.AddComponent<eng::SpriteMask>();
-    if (const eng::SpriteLibrary* sprites = t_World.findService<eng::SpriteLibrary>())
-        mask.setSprite(sprites->Find(data.GetFieldOfViewSprite()));
+    if (const eng::SpriteLibrary* sprites = t_World.FindService<eng::SpriteLibrary>())
+        mask.SetSprite(sprites->Find(data.GetFieldOfViewSprite()));
 
     // The body's picture: the class's animation set on the animator, driven through the front.
     eng::SpriteRenderer& sprite = t_Root.AddComponent<eng::SpriteRenderer>();
-    const eng::AnimatorLibrary* animations = t_World.findService<eng::AnimatorLibrary>();
+    const eng::AnimatorLibrary* animations = t_World.FindService<eng::AnimatorLibrary>();
     eng::Animator& animator =
         t_Root.AddComponent<eng::Animator>(animations ? animations->Find(data.GetAnimationSet()) : nullptr);
-    animator.setSpriteRenderer(&sprite);
+    animator.SetSpriteRenderer(&sprite);
     RangedAnimator& front = t_Root.AddComponent<RangedAnimator>();
     front.m_ActorAnimator = &animator;
     front.m_SpriteRenderer = &sprite;
-    sprite.setSortingOrder(front.m_LivingSortOrder);
+    sprite.SetSortingOrder(front.m_LivingSortOrder);
 
     RangedPlayer& player = t_Root.AddComponent<RangedPlayer>();
     player.m_ActorAnimator = &front;

@@ -58,14 +58,14 @@ public:
 
     void Update() override {
         if (!m_Statistics || !m_Loader || !m_Buttons) return;
-        if (!m_Statistics->HasRun() && !m_Buttons->activeSelf()) m_Buttons->SetActive(true);
-        if (!m_Buttons->activeInHierarchy()) return;
-        eng::EventSystem& events = world().service<eng::EventSystem>();
+        if (!m_Statistics->HasRun() && !m_Buttons->ActiveSelf()) m_Buttons->SetActive(true);
+        if (!m_Buttons->ActiveInHierarchy()) return;
+        eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
         if (!m_Focused && m_ReturnButton) {
             events.SetSelected(m_ReturnButton);
             m_Focused = true;
         }
-        const eng::Input& input = world().service<eng::Input>();
+        const eng::Input& input = GetWorld().GetService<eng::Input>();
         if (input.GetKeyDown(eng::Key::Escape) || input.GetPadDown(eng::PadButton::East)) m_Loader->ReturnToMainMenu();
     }
 
@@ -74,7 +74,7 @@ private:
 };
 
 const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
-    return t_World.service<eng::SpriteLibrary>().Get(t_Name);
+    return t_World.GetService<eng::SpriteLibrary>().Get(t_Name);
 }
 
 eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position, Vector2 t_Size) {
@@ -85,53 +85,53 @@ void Stretch(GameObject& t_Object) { eng::StretchRect(t_Object); }
 
 eng::UIText& Text(GameObject& t_Parent, const char* t_Name, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
                   Vector2 t_Size, eng::TextAlign t_Align) {
-    GameObject& object = t_Parent.world().CreateObject(t_Name, &t_Parent);
+    GameObject& object = t_Parent.GetWorld().CreateObject(t_Name, &t_Parent);
     Place(object, t_Anchor, t_Pivot, t_Position, t_Size);
     eng::UIText& text = object.AddComponent<eng::UIText>();
-    text.setAlignment(t_Align);
-    text.setWrap(false);
+    text.SetAlignment(t_Align);
+    text.SetWrap(false);
     return text;
 }
 
 eng::UIButton& TextButton(GameObject& t_Parent, const char* t_Name, const char* t_Label, Vector2 t_Position) {
-    eng::World& world = t_Parent.world();
+    eng::World& world = t_Parent.GetWorld();
     GameObject& object = world.CreateObject(t_Name, &t_Parent);
     Place(object, {0.5f, 0.0f}, {0.5f, 0.5f}, t_Position, kButtonSize);
     object.AddComponent<eng::UIImage>(Sprite(world, Sprites::kButton));
     eng::UIButton& button = object.AddComponent<eng::UIButton>();
     eng::UIText& label = Text(object, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kButtonSize, eng::TextAlign::Center);
-    label.setText(t_Label);
-    label.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    label.SetText(t_Label);
+    label.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
     // The marker beside the focused button: what the keyboard and the pad point at.
     GameObject& marker = world.CreateObject("Focus", &object);
     Place(marker, {0.0f, 0.5f}, {0.5f, 0.5f}, {-6, 0}, {8, kButtonSize.y});
     eng::UIText& arrow = marker.AddComponent<eng::UIText>(">");
-    arrow.setAlignment(eng::TextAlign::Center);
-    arrow.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    arrow.SetAlignment(eng::TextAlign::Center);
+    arrow.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
     marker.SetActive(false);
-    button.setSelectionMarker(&marker);
-    button.onPointerEnter.Add([&button] { button.world().service<eng::EventSystem>().SetSelected(&button); });
+    button.SetSelectionMarker(&marker);
+    button.onPointerEnter.Add([&button] { button.GetWorld().GetService<eng::EventSystem>().SetSelected(&button); });
     return button;
 }
 
 void WireSounds(GameObject& t_Screen, GUIStatistics& t_Statistics) {
-    eng::World& world = t_Screen.world();
+    eng::World& world = t_Screen.GetWorld();
     GameObject& labels = world.CreateObject("Label Sounds", &t_Screen);
     t_Statistics.m_StatLabelsEntity = &labels.AddComponent<SoundEntity>();
     GameObject& counter = world.CreateObject("Counter Sounds", &t_Screen);
     t_Statistics.m_StatCounterAudio = &counter.AddComponent<eng::AudioSource>();
     t_Statistics.m_PitchStart = kTickPitchStart;
     t_Statistics.m_PitchEnd = kTickPitchEnd;
-    const auto* clips = world.findService<eng::AudioLibrary>();
+    const auto* clips = world.FindService<eng::AudioLibrary>();
     if (clips == nullptr) return;
     t_Statistics.m_StatsLabelClip = clips->Find(Clips::kLabel);
     t_Statistics.m_StatsFinishedClip = clips->Find(Clips::kFinished);
-    t_Statistics.m_StatCounterAudio->setClip(clips->Find(Clips::kTick));
+    t_Statistics.m_StatCounterAudio->SetClip(clips->Find(Clips::kTick));
 }
 
 void BuildResultScene(eng::World& t_World, bool t_Won) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
-    camera.setBackground(0);
+    camera.SetBackground(0);
     AchievementMaster& achievements = AchievementMaster::Install(t_World);
 
     GameObject& canvas = t_World.CreateObject("Results Canvas");
@@ -145,9 +145,9 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
 
     const Vector2 top{0.5f, 1.0f};
     eng::UIText& title = Text(canvas, "Title", top, {0.5f, 1.0f}, {0, -10}, {360, 20}, eng::TextAlign::Center);
-    title.setText(t_Won ? ResultTexts::kWonTitle : ResultTexts::kLostTitle);
-    title.setFontScale(2);
-    layout.Move(*title.gameObject().GetComponent<eng::RectTransform>(), {0, -10}, {208, 20});
+    title.SetText(t_Won ? ResultTexts::kWonTitle : ResultTexts::kLostTitle);
+    title.SetFontScale(2);
+    layout.Move(*title.GetGameObject().GetComponent<eng::RectTransform>(), {0, -10}, {208, 20});
     // Two columns meeting at the middle: the labels end a little left of it, the values start a
     // little right of it.
     statistics.m_StatLabelsTextMesh =
@@ -155,8 +155,8 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     statistics.m_StatValuesTextMesh =
         &Text(canvas, "Values", top, {0.0f, 1.0f}, {6, -36}, {150, 130}, eng::TextAlign::Left);
     for (eng::UIText* column : {statistics.m_StatLabelsTextMesh, statistics.m_StatValuesTextMesh}) {
-        eng::RectTransform& rect = *column->gameObject().GetComponent<eng::RectTransform>();
-        layout.Move(rect, rect.anchoredPosition(), {96, 130});
+        eng::RectTransform& rect = *column->GetGameObject().GetComponent<eng::RectTransform>();
+        layout.Move(rect, rect.AnchoredPosition(), {96, 130});
     }
 
     GameObject& badge = t_World.CreateObject("Rank Badge", &canvas);
@@ -174,20 +174,20 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {40, 14});
     eng::UIText& copied =
         Text(buttons, "Copied", {0.5f, 0.0f}, {0.5f, 0.5f}, {-40, 30}, {60, 10}, eng::TextAlign::Center);
-    copied.setText(ResultTexts::kCopied);
-    statistics.m_CopiedNote = &copied.gameObject();
+    copied.SetText(ResultTexts::kCopied);
+    statistics.m_CopiedNote = &copied.GetGameObject();
     copy.onClick.Add([&statistics] { statistics.CopyStatsToClipboard(); });
 
     // The end-of-run picture and the transition cover everything, so they come last.
     GameObject& polaroid = t_World.CreateObject("End Game Polaroid", &canvas);
     Stretch(polaroid);
-    polaroid.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    polaroid.AddComponent<eng::UIImage>().SetColor(eng::Color::Black());
     GameObject& picture = t_World.CreateObject("Picture", &polaroid);
     Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 52});
     picture.AddComponent<eng::UIImage>(Sprite(t_World, Sprites::kPolaroid));
     GameObject& transition = t_World.CreateObject("Load Transition", &canvas);
     Stretch(transition);
-    transition.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    transition.AddComponent<eng::UIImage>().SetColor(eng::Color::Black());
 
     SimpleSceneLoader& loader = canvas.AddComponent<SimpleSceneLoader>();
     loader.m_EndGamePolaroid = &polaroid;
@@ -200,8 +200,8 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     controls.m_Buttons = &buttons;
     controls.m_ReturnButton = &back;
     if (StatTracker::m_Instance == nullptr) {
-        statistics.m_StatLabelsTextMesh->setText(ResultTexts::kNoRun);
-        copy.gameObject().SetActive(false);
+        statistics.m_StatLabelsTextMesh->SetText(ResultTexts::kNoRun);
+        copy.GetGameObject().SetActive(false);
     }
 }
 

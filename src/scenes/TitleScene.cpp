@@ -24,7 +24,7 @@ namespace qm {
 namespace {
 
 bool OnScreenControls(eng::World& t_World) {
-    return t_World.service<eng::Device>().touchDevice() || t_World.service<RunOptions>().m_TouchControls;
+    return t_World.GetService<eng::Device>().TouchDevice() || t_World.GetService<RunOptions>().m_TouchControls;
 }
 
 }  // namespace
@@ -34,12 +34,12 @@ void OpenTitleTutorial(eng::GameObject& t_Parent, std::function<void()> t_OnClos
     doors.m_AchievementMaster = AchievementMaster::Front();
     if (SoundMaster::m_Instance) doors.m_SoundMaster = *SoundMaster::m_Instance;
     GUITutorialCanvas& tutorial = ShowTutorial(t_Parent, doors, std::move(t_OnClosed));
-    if (OnScreenControls(t_Parent.world())) tutorial.SetControlDevice(ControlDevice::TOUCH);
+    if (OnScreenControls(t_Parent.GetWorld())) tutorial.SetControlDevice(ControlDevice::TOUCH);
 }
 
 void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
-    camera.setBackground(0);
+    camera.SetBackground(0);
 
     // The title has its own music: the ambience a finished run left on (the default one, under
     // the results) ends here, as the intro ends it for its own.
@@ -49,7 +49,7 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     // The menus wear the neutral palette (or the player's contrast choice): the very first start
     // looks as the title does after a run, whose end switches to it.
     PaletteSwapper& palette = t_World.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
-    if (const auto* palettes = t_World.findService<eng::PaletteLibrary>())
+    if (const auto* palettes = t_World.FindService<eng::PaletteLibrary>())
         if (const eng::Palette* neutral = palettes->Find(eng::PaletteLibrary::kDefaultName))
             palette.SetPalette(neutral);
 
@@ -60,7 +60,7 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     options.m_OpenTutorial = t_OpenTutorial;
     GUITitleScreen& title = BuildTitleScreen(t_World, options);
     title.m_GraphicsController = ApplyPlayerSettings(t_World);
-    if (auto* layout = title.gameObject().GetComponent<ShapedLayout>()) AddShapedLayoutListener(*layout);
+    if (auto* layout = title.GetGameObject().GetComponent<ShapedLayout>()) AddShapedLayoutListener(*layout);
 }
 
 void RegisterTitleScene(eng::World& t_World, TutorialOpener t_OpenTutorial) {

@@ -21,14 +21,14 @@ AchievementMaster& AchievementMaster::Install(eng::World& t_World) {
 
 void AchievementMaster::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this)) return;
-    world().DontDestroyOnLoad(gameObject());
-    RecoverDamagedProfile(world().service<eng::Storage>().save());
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+    RecoverDamagedProfile(GetWorld().GetService<eng::Storage>().Save());
 }
 
 void AchievementMaster::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 LocalAchievementStore AchievementMaster::Profile() {
-    return LocalAchievementStore(world().service<eng::Storage>().save(), m_Today);
+    return LocalAchievementStore(GetWorld().GetService<eng::Storage>().Save(), m_Today);
 }
 
 void AchievementMaster::UnlockAchievment(AchievmentType t_Achievement) {

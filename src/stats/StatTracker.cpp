@@ -17,16 +17,16 @@ constexpr float kMinutesPerHour = 60.0f;
 
 void StatTracker::Awake() {
     // Only a tracker of this world is this world's to destroy (tests run several worlds).
-    if (m_Instance != nullptr && m_Instance != this && &m_Instance->world() == &world())
-        world().Destroy(m_Instance->gameObject());
+    if (m_Instance != nullptr && m_Instance != this && &m_Instance->GetWorld() == &GetWorld())
+        GetWorld().Destroy(m_Instance->GetGameObject());
     m_Instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    GetWorld().DontDestroyOnLoad(GetGameObject());
 }
 
 void StatTracker::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
 void StatTracker::Update() {
-    if (m_ClockActive) AdvanceClock(world().time().deltaTime());
+    if (m_ClockActive) AdvanceClock(GetWorld().GetTime().DeltaTime());
 }
 
 void StatTracker::AdvanceClock(float t_ScaledDelta) {
@@ -61,7 +61,7 @@ GameRank StatTracker::GetRank() {
 }
 
 void StatTracker::CacheState() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     constexpr eng::Location cache = eng::Location::Cache;
     store.Write(kContinuesKey, m_Stats.m_Continues, kRunFile, cache);
     store.Write(kDaysSurvivedKey, m_Stats.m_DaysSurvived, kRunFile, cache);
@@ -90,7 +90,7 @@ PlayerClass StatTracker::StoredPlayerClass(const eng::SaveStore& t_Store, Player
 }
 
 void StatTracker::LoadState() {
-    const eng::SaveStore& store = world().service<eng::Storage>().save();
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     if (!store.FileExists(kRunFile, eng::Location::File) || !store.KeyExists(kDaysSurvivedKey, kRunFile)) return;
     // Read into a copy first, so that a failing key leaves the tracker as it was.
     RunStatistics loaded = m_Stats;
@@ -112,7 +112,7 @@ void StatTracker::LoadState() {
 }
 
 void StatTracker::SavePlaytime() {
-    eng::SaveStore& store = world().service<eng::Storage>().save();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     try {
         if (!store.KeyExists(kDaysSurvivedKey, kRunFile)) return;
     } catch (const eng::SaveError& error) {

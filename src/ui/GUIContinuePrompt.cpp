@@ -20,7 +20,7 @@ void GUIContinuePrompt::ShowPrompt() {
         return;
     }
     if (m_PromptPanel) m_PromptPanel->SetActive(true);
-    if (m_ContinueButton) world().service<eng::EventSystem>().SetSelected(m_ContinueButton);
+    if (m_ContinueButton) GetWorld().GetService<eng::EventSystem>().SetSelected(m_ContinueButton);
     StopRoutine(m_CountdownRoutine);
     m_CountdownRoutine = StartRoutine(ContinueGameCountdown());
 }
@@ -29,14 +29,14 @@ eng::Routine GUIContinuePrompt::ContinueGameCountdown() {
     m_CanContinue = true;
     float timeLeft = m_TimeToGameOver;
     if (m_CountdownText) {
-        m_CountdownText->setText("");
-        m_CountdownText->gameObject().SetActive(true);
+        m_CountdownText->SetText("");
+        m_CountdownText->GetGameObject().SetActive(true);
     }
     co_await eng::WaitForSeconds{kQuietSeconds};
 
     while (timeLeft >= -1.0f) {
         SetTimerText(timeLeft);
-        timeLeft -= world().time().deltaTime();
+        timeLeft -= GetWorld().GetTime().DeltaTime();
         co_await eng::NextFrame{};
     }
 
@@ -63,16 +63,16 @@ void GUIContinuePrompt::Close() {
     StopRoutine(m_CountdownRoutine);
     m_CanContinue = false;
     if (m_CountdownText) {
-        m_CountdownText->setText("");
-        m_CountdownText->gameObject().SetActive(false);
+        m_CountdownText->SetText("");
+        m_CountdownText->GetGameObject().SetActive(false);
     }
-    eng::EventSystem& events = world().service<eng::EventSystem>();
-    const eng::Selectable* focus = events.selected();
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
+    const eng::Selectable* focus = events.Selected();
     if (focus && (focus == m_ContinueButton || focus == m_GiveUpButton)) events.SetSelected(nullptr);
     if (m_PromptPanel) m_PromptPanel->SetActive(false);
 }
 
-bool GUIContinuePrompt::Visible() const { return m_PromptPanel && m_PromptPanel->activeInHierarchy(); }
+bool GUIContinuePrompt::Visible() const { return m_PromptPanel && m_PromptPanel->ActiveInHierarchy(); }
 
 std::string GUIContinuePrompt::TimerText(float t_Value, float t_Longest) {
     const float shown = std::clamp(std::ceil(t_Value), 0.0f, std::max(0.0f, t_Longest));
@@ -80,7 +80,7 @@ std::string GUIContinuePrompt::TimerText(float t_Value, float t_Longest) {
 }
 
 void GUIContinuePrompt::SetTimerText(float t_Value) {
-    if (m_CountdownText) m_CountdownText->setText(TimerText(t_Value, m_TimeToGameOver));
+    if (m_CountdownText) m_CountdownText->SetText(TimerText(t_Value, m_TimeToGameOver));
 }
 
 }  // namespace qm

@@ -8,7 +8,7 @@ namespace qm {
 
 namespace {
 
-bool Active(const eng::GameObject* t_Object) { return t_Object && t_Object->activeSelf(); }
+bool Active(const eng::GameObject* t_Object) { return t_Object && t_Object->ActiveSelf(); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void GUIItemStatus::Pack() const {
     float x = 0.0f;
     for (const eng::GameObject* icon : order) {
         if (!Active(icon)) continue;
-        if (auto* rect = icon->GetComponent<eng::RectTransform>()) rect->setAnchoredPosition({x, 0.0f});
+        if (auto* rect = icon->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({x, 0.0f});
         x += m_IconStep;
     }
 }

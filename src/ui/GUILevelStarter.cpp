@@ -18,24 +18,24 @@ std::string GUILevelStarter::DayLabel(int t_DayNumber, int t_WeekNumber) {
 
 void GUILevelStarter::RequestLevelStartEffects(int t_DayNumber, const std::string& t_LevelName,
                                                eng::Color t_LevelColor) {
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     StopRoutine(m_LevelStartRoutine);
     // A fold still under way would fight the new opening.
     if (m_HideAnimation) eng::TweenPlayer::Pause(*m_HideAnimation);
     const eng::Color tint = ReadableTint(t_LevelColor);
-    if (m_HorizontalLine) m_HorizontalLine->setColor(tint);
-    if (m_LevelText) m_LevelText->setColor(tint);
+    if (m_HorizontalLine) m_HorizontalLine->SetColor(tint);
+    if (m_LevelText) m_LevelText->SetColor(tint);
     m_LevelStartRoutine = StartRoutine(LevelStartSequence(t_DayNumber, t_LevelName));
 }
 
 bool GUILevelStarter::IsPlaying() const {
-    return m_LevelStartRoutine && world().scheduler().IsRunning(m_LevelStartRoutine);
+    return m_LevelStartRoutine && GetWorld().GetScheduler().IsRunning(m_LevelStartRoutine);
 }
 
 void GUILevelStarter::ShowLines(bool t_Show) const {
     for (QuillTypeWriter* typer : {m_DayTyperGUI, m_LevelTyperGUI})
-        if (typer && typer->m_TargetTextMesh) typer->m_TargetTextMesh->setEnabled(t_Show);
-    if (m_HorizontalLine) m_HorizontalLine->setEnabled(t_Show);
+        if (typer && typer->m_TargetTextMesh) typer->m_TargetTextMesh->SetEnabled(t_Show);
+    if (m_HorizontalLine) m_HorizontalLine->SetEnabled(t_Show);
 }
 
 eng::Routine GUILevelStarter::LevelStartSequence(int t_DayNumber, std::string t_LevelName) {
@@ -53,7 +53,7 @@ eng::Routine GUILevelStarter::LevelStartSequence(int t_DayNumber, std::string t_
         ShowLines(false);
         eng::TweenPlayer::Restart(*m_HideAnimation);
         // The folded plate leaves nothing behind: its texts would still draw at no height.
-        co_await eng::WaitUntil{[hide = m_HideAnimation] { return hide->isComplete(); }};
+        co_await eng::WaitUntil{[hide = m_HideAnimation] { return hide->IsComplete(); }};
     }
     if (m_TypingGUI) m_TypingGUI->SetActive(false);
 }

@@ -15,33 +15,33 @@
 namespace qm {
 
 eng::Color ReadableTint(eng::Color t_Color) {
-    return eng::ColorLuminance(t_Color) >= 128 ? t_Color : eng::Color::white();
+    return eng::ColorLuminance(t_Color) >= 128 ? t_Color : eng::Color::White();
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void GUIFilledElement::SetFilled(bool t_Filled) {
     m_Filled = t_Filled;
-    eng::TweenPlayer& tweens = world().service<eng::TweenPlayer>();
+    eng::TweenPlayer& tweens = GetWorld().GetService<eng::TweenPlayer>();
     if (t_Filled) {
-        tweens.RestartById(gameObject(), kEnableTween);
+        tweens.RestartById(GetGameObject(), kEnableTween);
     } else {
-        tweens.CompleteById(gameObject(), kEnableTween);
-        tweens.RestartById(gameObject(), kDisableTween);
+        tweens.CompleteById(GetGameObject(), kEnableTween);
+        tweens.RestartById(GetGameObject(), kDisableTween);
     }
-    if (m_HealthImage) m_HealthImage->setSprite(t_Filled ? m_FilledHealthSprite : m_UnfilledHealthSprite);
+    if (m_HealthImage) m_HealthImage->SetSprite(t_Filled ? m_FilledHealthSprite : m_UnfilledHealthSprite);
 }
 
 void GUIFilledElement::SetActive(bool t_Active) {
-    if (m_HealthImage) m_HealthImage->setEnabled(t_Active);
+    if (m_HealthImage) m_HealthImage->SetEnabled(t_Active);
 }
 
-bool GUIFilledElement::IsVisible() const { return m_HealthImage && m_HealthImage->enabled(); }
+bool GUIFilledElement::IsVisible() const { return m_HealthImage && m_HealthImage->Enabled(); }
 
 void GUIFilledElement::Start() {
-    eng::Vector3 local = transform().localPosition();
+    eng::Vector3 local = GetTransform().LocalPosition();
     local.y = 0.0f;
-    transform().setLocalPosition(local);
+    GetTransform().SetLocalPosition(local);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -78,18 +78,18 @@ void GUIHealthPulse::SetHealth(int t_Count, int t_MaxHealth) {
         if (m_ShakeAnimation) eng::TweenPlayer::Restart(*m_ShakeAnimation);
         m_PreviousHealth = t_Count;
     }
-    if (m_HeartImage) m_HeartImage->setEnabled(t_Count > 0);
+    if (m_HeartImage) m_HeartImage->SetEnabled(t_Count > 0);
     if (m_PulseSprites.empty()) return;
 
     const int k = std::clamp(t_Count, 0, static_cast<int>(m_PulseSprites.size()) - 1);
-    if (m_PulseImage) m_PulseImage->setSprite(m_PulseSprites[static_cast<std::size_t>(k)]);
+    if (m_PulseImage) m_PulseImage->SetSprite(m_PulseSprites[static_cast<std::size_t>(k)]);
 
     const float ratio = t_MaxHealth > 0 ? static_cast<float>(k) / static_cast<float>(t_MaxHealth) : 0.0f;
     m_CurrentHealthColor = ratio > 0.75f ? m_HealthyColor : ratio > 0.34f ? m_DamagedColor : m_DeadColor;
-    if (m_PulseMask) m_PulseMask->setColor(ReadableTint(m_CurrentHealthColor));
+    if (m_PulseMask) m_PulseMask->SetColor(ReadableTint(m_CurrentHealthColor));
     if (m_PulseLine) {
         const auto dim = [](std::uint8_t c) { return static_cast<std::uint8_t>(0.2f * static_cast<float>(c)); };
-        m_PulseLine->setColor(
+        m_PulseLine->SetColor(
             {dim(m_CurrentHealthColor.r), dim(m_CurrentHealthColor.g), dim(m_CurrentHealthColor.b), 255});
     }
 
@@ -113,11 +113,11 @@ void GUIHealthPortrait::SetHealth(int t_CurrentHealth) {
 
 void GUIHealthPortrait::SetPortrait(const std::string& t_PortraitAnimations) {
     if (m_PortraitAnimator == nullptr || t_PortraitAnimations.empty()) return;
-    m_PortraitAnimator->SetController(world().service<eng::AnimatorLibrary>().Get(t_PortraitAnimations));
+    m_PortraitAnimator->SetController(GetWorld().GetService<eng::AnimatorLibrary>().Get(t_PortraitAnimations));
 }
 
 void GUIHealthPortrait::Play(const char* t_State) {
-    if (m_PortraitAnimator == nullptr || !m_PortraitAnimator->isActiveAndEnabled()) return;
+    if (m_PortraitAnimator == nullptr || !m_PortraitAnimator->IsActiveAndEnabled()) return;
     m_PortraitAnimator->Play(t_State);
 }
 

@@ -73,7 +73,7 @@ public:
     eng::Color m_HealthyColor = kHealthyColor;
     eng::Color m_DamagedColor = kDamagedColor;
     eng::Color m_DeadColor = kDeadColor;
-    eng::Color m_CurrentHealthColor = eng::Color::white();
+    eng::Color m_CurrentHealthColor = eng::Color::White();
 
     void SetHealth(int t_Count, int t_MaxHealth);
     void Start() override;

@@ -59,7 +59,7 @@ struct Builder {
     HudOrientation& placed;
 
     const eng::Sprite* Sprite(const std::string& t_Name) const {
-        return world.service<eng::SpriteLibrary>().Get(t_Name);
+        return world.GetService<eng::SpriteLibrary>().Get(t_Name);
     }
 
     GameObject& Object(const std::string& t_Name, GameObject& t_Parent) const {
@@ -82,14 +82,14 @@ struct Builder {
     }
     RectTransform& Stretch(GameObject& t_Object, float t_Inset = 0.0f) const {
         RectTransform& rect = t_Object.AddComponent<RectTransform>();
-        rect.setAnchors({0, 0}, {1, 1});
-        rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
         return rect;
     }
 
     eng::UIImage& Image(GameObject& t_Object, const eng::Sprite* t_Sprite) const {
         eng::UIImage& image = t_Object.AddComponent<eng::UIImage>(t_Sprite);
-        image.setRaycastTarget(false);
+        image.SetRaycastTarget(false);
         return image;
     }
 
@@ -97,24 +97,24 @@ struct Builder {
     GameObject& Plate(const std::string& t_Name, GameObject& t_Parent, const char* t_Element) const {
         GameObject& plate = Object(t_Name, t_Parent);
         Place(plate, t_Element);
-        Image(plate, nullptr).setColor(eng::Color::white());
+        Image(plate, nullptr).SetColor(eng::Color::White());
         GameObject& face = Object("Face", plate);
         Stretch(face, 1.0f);
-        Image(face, nullptr).setColor(eng::Color::black());
+        Image(face, nullptr).SetColor(eng::Color::Black());
         return plate;
     }
 
     eng::Tween& Tween(GameObject& t_Object, const char* t_Preset) const {
-        return world.service<eng::TweenLibrary>().AddTo(t_Object, std::string("hud/") + t_Preset);
+        return world.GetService<eng::TweenLibrary>().AddTo(t_Object, std::string("hud/") + t_Preset);
     }
 
     // An animator that shows its frames on an image; a frame with no sprite hides the image.
     eng::Animator& AnimatedImage(GameObject& t_Object, eng::UIImage& t_Image, const std::string& t_Controller) const {
         eng::Animator& animator = t_Object.AddComponent<eng::Animator>();
-        if (!t_Controller.empty()) animator.SetController(world.service<eng::AnimatorLibrary>().Get(t_Controller));
-        animator.setFrameSink([&t_Image](const eng::Sprite* t_Sprite) {
-            t_Image.setSprite(t_Sprite);
-            t_Image.setEnabled(t_Sprite != nullptr);
+        if (!t_Controller.empty()) animator.SetController(world.GetService<eng::AnimatorLibrary>().Get(t_Controller));
+        animator.SetFrameSink([&t_Image](const eng::Sprite* t_Sprite) {
+            t_Image.SetSprite(t_Sprite);
+            t_Image.SetEnabled(t_Sprite != nullptr);
         });
         return animator;
     }
@@ -122,12 +122,12 @@ struct Builder {
     GUIFilledElement& Cell(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Position, Vector2 t_Size,
                            const char* t_Filled, const char* t_Empty) const {
         GameObject& object = Object(t_Name, t_Parent);
-        At(object, {0, 0.5f}, t_Position, t_Size).setPivot({0, 0.5f});
+        At(object, {0, 0.5f}, t_Position, t_Size).SetPivot({0, 0.5f});
         GUIFilledElement& cell = object.AddComponent<GUIFilledElement>();
         cell.m_FilledHealthSprite = Sprite(t_Filled);
         cell.m_UnfilledHealthSprite = Sprite(t_Empty);
         cell.m_HealthImage = &Image(object, cell.m_UnfilledHealthSprite);
-        cell.m_HealthImage->setEnabled(false);
+        cell.m_HealthImage->SetEnabled(false);
         Tween(object, GUIFilledElement::kEnableTween);
         Tween(object, GUIFilledElement::kDisableTween);
         return cell;
@@ -140,7 +140,7 @@ struct Builder {
         GameObject& portraitObject = Object("Portrait", panel);
         Place(portraitObject, "Portrait");
         eng::UIImage& portraitImage = Image(portraitObject, nullptr);
-        portraitImage.setEnabled(false);
+        portraitImage.SetEnabled(false);
         GUIHealthPortrait& portrait = portraitObject.AddComponent<GUIHealthPortrait>();
         portrait.m_PortraitAnimator = &AnimatedImage(portraitObject, portraitImage, "");
         health.m_HealthPortrait = &portrait;
@@ -160,7 +160,7 @@ struct Builder {
         GUIHealthPulse& pulse = pulseObject.AddComponent<GUIHealthPulse>();
         pulse.m_ShakeAnimation = &Tween(pulseObject, "Shake");
         GameObject& heart = Object("Heart", pulseObject);
-        At(heart, {0, 0.5f}, {0, 0}, {7, 7}).setPivot({0, 0.5f});
+        At(heart, {0, 0.5f}, {0, 0}, {7, 7}).SetPivot({0, 0.5f});
         pulse.m_HeartImage = &Image(heart, Sprite(Sprites::kPulseHeart));
         GameObject& frame = Object("Monitor", pulseObject);
         Place(frame, "PulseWindow");
@@ -172,18 +172,18 @@ struct Builder {
         At(line, {0.5f, 0.5f}, {0, 0}, {64, 1});
         pulse.m_PulseLine = &Image(line, nullptr);
         GameObject& curve = Object("Curve", window);
-        At(curve, {0, 0.5f}, {0, 0}, {48, 7}).setPivot({0, 0.5f});
+        At(curve, {0, 0.5f}, {0, 0}, {48, 7}).SetPivot({0, 0.5f});
         pulse.m_PulseImage = &Image(curve, nullptr);
         pulse.m_PulseAnimation = &Tween(curve, "Pulse");
-        pulse.m_PulseSprites = world.service<eng::SpriteLibrary>().Frames(Sprites::kPulse);
+        pulse.m_PulseSprites = world.GetService<eng::SpriteLibrary>().Frames(Sprites::kPulse);
         health.m_HealthPulse = &pulse;
         return health;
     }
 
     GameObject& Indicator(GameObject& t_Row, const std::string& t_Name, const eng::Sprite* t_Icon) const {
         GameObject& plate = Object(t_Name, t_Row);
-        At(plate, {0, 0.5f}, {0, 0}, {14, 14}).setPivot({0, 0.5f});
-        Image(plate, nullptr).setColor(eng::Color::black());
+        At(plate, {0, 0.5f}, {0, 0}, {14, 14}).SetPivot({0, 0.5f});
+        Image(plate, nullptr).SetColor(eng::Color::Black());
         GameObject& icon = Object("Icon", plate);
         At(icon, {0.5f, 0.5f}, {0, 0}, {12, 12});
         Image(icon, t_Icon);
@@ -248,7 +248,7 @@ struct Builder {
         GameObject& fire = Object("Weapon Fire", gun);
         Stretch(fire);
         weapon.m_WeaponFireImage = &Image(fire, nullptr);
-        weapon.m_WeaponFireImage->setEnabled(false);
+        weapon.m_WeaponFireImage->SetEnabled(false);
 
         GameObject& round = Object("Ammo Type", panel);
         Place(round, "AmmoType");
@@ -270,7 +270,7 @@ struct Builder {
         GameObject& panel = Object("Cutscene Player", t_Gameplay);
         Place(panel, "Cutscene");
         eng::UIImage& image = Image(panel, nullptr);
-        image.setEnabled(false);
+        image.SetEnabled(false);
         CutscenePlayer& player = panel.AddComponent<CutscenePlayer>();
         player.m_CutscenePlayer = &AnimatedImage(panel, image, Animations::kCutins);
         return player;
@@ -281,9 +281,9 @@ struct Builder {
         GameObject& object = Object(t_Name, t_Parent);
         Place(object, t_Element);
         eng::UIText& text = object.AddComponent<eng::UIText>();
-        text.setAlignment(eng::TextAlign::Center);
-        text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
-        text.setWrap(false);
+        text.SetAlignment(eng::TextAlign::Center);
+        text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
+        text.SetWrap(false);
         QuillTypeWriter& typer = object.AddComponent<QuillTypeWriter>();
         typer.m_TargetTextMesh = &text;
         typer.m_TimeToPrint = layout.m_TypeTime;
@@ -336,11 +336,11 @@ HudParts BuildHud(eng::World& t_World, UIMaster& t_Master, const HudLayout& t_La
     parts.orientation = &orientation;
     const Builder b{t_World, t_Layout, orientation};
     eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
-    canvas.setSortingOrder(kHudCanvasOrder);
+    canvas.SetSortingOrder(kHudCanvasOrder);
     // A square reference that fits the picture at a whole scale both ways: the game's own
     // 384 x 216 and a portrait 216 x 384 both draw the HUD at one pixel per interface pixel.
-    canvas.scaler().referenceResolution = t_Layout.m_ReferenceResolution;
-    canvas.scaler().matchMode = eng::ScreenMatchMode::Expand;
+    canvas.Scaler().referenceResolution = t_Layout.m_ReferenceResolution;
+    canvas.Scaler().matchMode = eng::ScreenMatchMode::Expand;
 
     GameObject& root = t_World.CreateObject("User Interface", &canvasObject);
     b.Stretch(root);

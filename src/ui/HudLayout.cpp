@@ -29,12 +29,12 @@ void ReadPlacements(eng::JsonSchema& t_Schema, const nlohmann::json& t_Object, c
             Flat(t_Schema.Vector(element, path, "pivot", eng::Vector3{placement.anchor.x, placement.anchor.y, 0}));
         placement.position = Flat(t_Schema.Vector(element, path, "position", eng::Vector3{}));
         placement.size = Flat(t_Schema.Vector(element, path, "size"));
-        if (t_Schema.ok() && !InUnitSquare(placement.anchor))
+        if (t_Schema.Ok() && !InUnitSquare(placement.anchor))
             t_Schema.Fail(path + ".anchor", "must lie within 0 ... 1");
-        if (t_Schema.ok() && !InUnitSquare(placement.pivot)) t_Schema.Fail(path + ".pivot", "must lie within 0 ... 1");
-        if (t_Schema.ok() && (placement.size.x < 0 || placement.size.y < 0))
+        if (t_Schema.Ok() && !InUnitSquare(placement.pivot)) t_Schema.Fail(path + ".pivot", "must lie within 0 ... 1");
+        if (t_Schema.Ok() && (placement.size.x < 0 || placement.size.y < 0))
             t_Schema.Fail(path + ".size", "must not be negative");
-        if (!t_Schema.ok()) return;
+        if (!t_Schema.Ok()) return;
         t_Out[name] = placement;
     }
 }
@@ -47,17 +47,17 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
     HudLayout layout;
     layout.m_File = t_File;
     if (!schema.IsObject(t_Json, "")) {
-        t_Error = schema.error();
+        t_Error = schema.Error();
         return std::nullopt;
     }
     schema.WarnUnknownKeys(t_Json, "", {"format", "reference", "values", "elements", "portrait"});
     schema.Format(t_Json, kFormat, kFormat);
     layout.m_ReferenceResolution = Flat(schema.Vector(t_Json, "", "reference", eng::Vector3{216, 216, 0}));
-    if (schema.ok() && (layout.m_ReferenceResolution.x < 1 || layout.m_ReferenceResolution.y < 1))
+    if (schema.Ok() && (layout.m_ReferenceResolution.x < 1 || layout.m_ReferenceResolution.y < 1))
         schema.Fail("reference", "must be at least one pixel each way");
 
     const auto values = t_Json.find("values");
-    if (schema.ok() && values != t_Json.end() && schema.IsObject(*values, "values")) {
+    if (schema.Ok() && values != t_Json.end() && schema.IsObject(*values, "values")) {
         const nlohmann::json& v = *values;
         schema.WarnUnknownKeys(v, "values",
                                {"HealthCells", "HealthCellStep", "AmmoCells", "AmmoCellStep", "ItemStep", "ShellCount",
@@ -73,22 +73,22 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
         layout.m_LevelStartWaitTime =
             schema.Number(v, "values", "LevelStartWaitTime", layout.m_LevelStartWaitTime, 0, 30);
         layout.m_TypeTime = schema.Number(v, "values", "TypeTime", layout.m_TypeTime, 0.01f, 30);
-        if (schema.ok() && (layout.m_ShellForceMin.x > layout.m_ShellForceMax.x ||
+        if (schema.Ok() && (layout.m_ShellForceMin.x > layout.m_ShellForceMax.x ||
                             layout.m_ShellForceMin.y > layout.m_ShellForceMax.y))
             schema.Fail("values.ShellForceMin", "must not exceed values.ShellForceMax");
     }
 
     const auto elements = t_Json.find("elements");
-    if (schema.ok() && elements == t_Json.end()) schema.Fail("elements", "is missing");
-    if (schema.ok()) ReadPlacements(schema, *elements, "elements", layout.m_Elements);
+    if (schema.Ok() && elements == t_Json.end()) schema.Fail("elements", "is missing");
+    if (schema.Ok()) ReadPlacements(schema, *elements, "elements", layout.m_Elements);
     // An upright screen may move some elements; the rest keep their wide-screen places.
     const auto portrait = t_Json.find("portrait");
-    if (schema.ok() && portrait != t_Json.end()) ReadPlacements(schema, *portrait, "portrait", layout.m_Portrait);
+    if (schema.Ok() && portrait != t_Json.end()) ReadPlacements(schema, *portrait, "portrait", layout.m_Portrait);
     for (const auto& [name, placement] : layout.m_Portrait)
-        if (schema.ok() && layout.m_Elements.count(name) == 0)
+        if (schema.Ok() && layout.m_Elements.count(name) == 0)
             schema.Fail("portrait." + name, "names no element of \"elements\"");
-    if (!schema.ok()) {
-        t_Error = schema.error();
+    if (!schema.Ok()) {
+        t_Error = schema.Error();
         return std::nullopt;
     }
     return layout;
@@ -97,7 +97,7 @@ std::optional<HudLayout> HudLayout::Parse(const nlohmann::json& t_Json, const st
 HudLayout HudLayout::Load(const std::string& t_Path) {
     eng::JsonSchema reader(t_Path);
     const std::optional<nlohmann::json> json = reader.ReadFile();
-    std::string error = reader.error();
+    std::string error = reader.Error();
     if (json) {
         if (std::optional<HudLayout> layout = Parse(*json, t_Path, error)) return *layout;
     }

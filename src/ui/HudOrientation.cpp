@@ -5,10 +5,10 @@
 namespace qm {
 
 void ApplyPlacement(eng::RectTransform& t_Rect, const HudPlacement& t_Placement) {
-    t_Rect.setAnchors(t_Placement.anchor, t_Placement.anchor);
-    t_Rect.setPivot(t_Placement.pivot);
-    t_Rect.setAnchoredPosition(t_Placement.position);
-    t_Rect.setSizeDelta(t_Placement.size);
+    t_Rect.SetAnchors(t_Placement.anchor, t_Placement.anchor);
+    t_Rect.SetPivot(t_Placement.pivot);
+    t_Rect.SetAnchoredPosition(t_Placement.position);
+    t_Rect.SetSizeDelta(t_Placement.size);
 }
 
 void HudOrientation::Track(std::string t_Element, eng::RectTransform& t_Rect) {

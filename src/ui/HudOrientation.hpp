@@ -28,7 +28,7 @@ public:
 
     void Track(std::string t_Element, eng::RectTransform& t_Rect);
     void ApplyOrientation(OrientationMode t_Orientation);
-    OrientationMode orientation() const { return m_Orientation; }
+    OrientationMode Orientation() const { return m_Orientation; }
 
 private:
     std::vector<std::pair<std::string, eng::RectTransform*>> m_Placed;

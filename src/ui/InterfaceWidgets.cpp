@@ -23,7 +23,7 @@ float RoundHalfEven(float t_Value) { return std::nearbyint(t_Value); }
 
 void ImageMaskSlider::Start() {
     if (m_ImageMaskTransform) {
-        const eng::Vector2 size = m_ImageMaskTransform->sizeDelta();
+        const eng::Vector2 size = m_ImageMaskTransform->SizeDelta();
         m_SliderScale = {size.x, size.y, 0.0f};
     }
     m_SliderCellSize = m_SliderDivisions > 0.0f ? 1.0f / m_SliderDivisions : 1.0f;
@@ -36,7 +36,7 @@ void ImageMaskSlider::SetMaskSlider(float t_Ratio) {
     if (m_SliderFillSize > 0.0f) w -= RoundHalfEven(std::fmod(w, m_SliderFillSize));
     m_SliderMaskSize = static_cast<int>(w);
     m_SliderScale = {w, 16.0f, 0.0f};
-    if (m_ImageMaskTransform) m_ImageMaskTransform->setSizeDelta({w, 16.0f});
+    if (m_ImageMaskTransform) m_ImageMaskTransform->SetSizeDelta({w, 16.0f});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -64,12 +64,12 @@ void GUIPhysicsElement::Step(eng::Vector2 t_Gravity, float t_Step) {
     }
     if (m_RectTransform == nullptr) return;
     const eng::Vector2 moved = m_Velocity * (m_PhyscisTimeScalar * t_Step * static_cast<float>(m_PixelsPerUnit));
-    m_RectTransform->setAnchoredPosition(m_RectTransform->anchoredPosition() + moved);
+    m_RectTransform->SetAnchoredPosition(m_RectTransform->AnchoredPosition() + moved);
 }
 
 void GUIPhysicsElement::FixedUpdate() {
-    const auto* physics = world().findService<eng::Physics2D>();
-    Step(physics ? physics->gravity() : eng::Vector2{0.0f, -9.81f}, world().time().fixedDeltaTime());
+    const auto* physics = GetWorld().FindService<eng::Physics2D>();
+    Step(physics ? physics->Gravity() : eng::Vector2{0.0f, -9.81f}, GetWorld().GetTime().FixedDeltaTime());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -80,15 +80,15 @@ void GUIIntegerSnapper::Awake() {
 
 void GUIIntegerSnapper::LateUpdate() {
     if (m_RectTransform == nullptr) return;
-    const eng::Vector2 p = m_RectTransform->anchoredPosition();
-    m_RectTransform->setAnchoredPosition({RoundHalfEven(p.x), RoundHalfEven(p.y)});
+    const eng::Vector2 p = m_RectTransform->AnchoredPosition();
+    m_RectTransform->SetAnchoredPosition({RoundHalfEven(p.x), RoundHalfEven(p.y)});
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void GUIIrregularButton::OnEnable() {
     if (m_Image == nullptr) m_Image = GetComponent<eng::UIImage>();
-    if (m_Image) m_Image->setAlphaHitTestMinimumThreshold(m_AlphaMinimumThreshold);
+    if (m_Image) m_Image->SetAlphaHitTestMinimumThreshold(m_AlphaMinimumThreshold);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,12 +107,12 @@ void GUIAmmoController::SetAmmoGUI(const eng::Sprite* t_Sprite, int t_MaxAmmo, i
     const float h = static_cast<float>(m_BulletPixelHeight), s = static_cast<float>(m_BulletPixelSpacing);
     const eng::Vector2 size{kMagazineWidth,
                             h * static_cast<float>(m_MaxAmmo + 1) + static_cast<float>(m_MaxAmmo) * s + 1.0f};
-    if (m_MagazineRectTransform) m_MagazineRectTransform->setSizeDelta(size);
-    if (m_MagazineTopRectTransform) m_MagazineTopRectTransform->setSizeDelta(size);
+    if (m_MagazineRectTransform) m_MagazineRectTransform->SetSizeDelta(size);
+    if (m_MagazineTopRectTransform) m_MagazineTopRectTransform->SetSizeDelta(size);
     for (int i = 0; i < static_cast<int>(m_BulletImages.size()); ++i) {
-        if (m_BulletImages[i]) m_BulletImages[i]->setSprite(m_AmmoTypeSprite);
+        if (m_BulletImages[i]) m_BulletImages[i]->SetSprite(m_AmmoTypeSprite);
         if (i < static_cast<int>(m_BulletTransforms.size()) && m_BulletTransforms[i])
-            m_BulletTransforms[i]->setLocalPosition({-static_cast<float>(i), static_cast<float>(i) * (h + s), 0.0f});
+            m_BulletTransforms[i]->SetLocalPosition({-static_cast<float>(i), static_cast<float>(i) * (h + s), 0.0f});
         if (i < Slots() && m_BulletObjects[i]) m_BulletObjects[i]->SetActive(i < m_MaxAmmo);
     }
     m_BulletIndex = 0;

@@ -52,7 +52,7 @@ constexpr const char* kNarrowSuffix = "_narrow";
 }  // namespace Sprites
 
 const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
-    return t_World.service<eng::SpriteLibrary>().Get(t_Name);
+    return t_World.GetService<eng::SpriteLibrary>().Get(t_Name);
 }
 
 eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
@@ -63,39 +63,39 @@ void Stretch(GameObject& t_Object, float t_Inset) { eng::StretchRect(t_Object, t
 
 eng::UIText& Label(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
                    Vector2 t_Size) {
-    GameObject& object = t_Parent.world().CreateObject(t_Name, &t_Parent);
+    GameObject& object = t_Parent.GetWorld().CreateObject(t_Name, &t_Parent);
     Place(object, {0.5f, 0.5f}, t_Position, t_Size);
     eng::UIText& text = object.AddComponent<eng::UIText>(t_Text);
-    text.setAlignment(eng::TextAlign::Center);
-    text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    text.SetAlignment(eng::TextAlign::Center);
+    text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
     return text;
 }
 
 // A framed plate: a light rim around a dark face, so text on it reads over any floor.
 GameObject& Panel(GameObject& t_Parent, const std::string& t_Name) {
-    eng::World& world = t_Parent.world();
+    eng::World& world = t_Parent.GetWorld();
     GameObject& panel = world.CreateObject(t_Name, &t_Parent);
-    panel.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    panel.AddComponent<eng::UIImage>().SetColor(eng::Color::White());
     GameObject& face = world.CreateObject("Face", &panel);
     Stretch(face, 1.0f);
-    face.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    face.AddComponent<eng::UIImage>().SetColor(eng::Color::Black());
     return panel;
 }
 
 // The marker beside the focused control: what the keyboard and the pad point at.
 void AddFocusMarker(eng::UIButton& t_Button, Vector2 t_Size) {
-    GameObject& marker = t_Button.world().CreateObject("Focus", &t_Button.gameObject());
+    GameObject& marker = t_Button.GetWorld().CreateObject("Focus", &t_Button.GetGameObject());
     Place(marker, {0.0f, 0.5f}, {-6.0f, 0.0f}, {8.0f, t_Size.y});
     eng::UIText& arrow = marker.AddComponent<eng::UIText>(">");
-    arrow.setAlignment(eng::TextAlign::Center);
-    arrow.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    arrow.SetAlignment(eng::TextAlign::Center);
+    arrow.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
     marker.SetActive(false);
-    t_Button.setSelectionMarker(&marker);
+    t_Button.SetSelectionMarker(&marker);
 }
 
 eng::UIButton& TextButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Anchor,
                           Vector2 t_Position) {
-    eng::World& world = t_Parent.world();
+    eng::World& world = t_Parent.GetWorld();
     GameObject& object = world.CreateObject(t_Name, &t_Parent);
     Place(object, t_Anchor, t_Position, kButtonSize);
     object.AddComponent<eng::UIImage>(Sprite(world, Sprites::kButton));
@@ -126,7 +126,7 @@ GUICarMenu& BuildCarMenu(GameObject& t_Canvas, const GameDoors& t_Doors, PromptI
 
 GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Vector2 t_Position,
                              GUIUpgradeMenuV2& t_Menu, ShapedLayout* t_Layout) {
-    eng::World& world = t_Parent.world();
+    eng::World& world = t_Parent.GetWorld();
     GameObject& object = world.CreateObject(t_Name, &t_Parent);
     RectTransform& rect = Place(object, {0.5f, 0.5f}, t_Position, kOfferSize);
     const float side = t_Position.x < 0 ? -1.0f : 1.0f;
@@ -138,12 +138,12 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
     GameObject& icon = world.CreateObject("Icon", &object);
     Place(icon, {0.5f, 1.0f}, {0, -14}, {12, 12});
     eng::UIImage& iconImage = icon.AddComponent<eng::UIImage>();
-    iconImage.setRaycastTarget(false);
+    iconImage.SetRaycastTarget(false);
 
     eng::UIText& description = Label(object, "Description", "", {0, -8}, {88, 40});
-    description.setWrap(true);
+    description.SetWrap(true);
     if (t_Layout)
-        t_Layout->Move(*description.gameObject().GetComponent<RectTransform>(), {0, -8}, {kNarrowOfferSize.x - 8, 40});
+        t_Layout->Move(*description.GetGameObject().GetComponent<RectTransform>(), {0, -8}, {kNarrowOfferSize.x - 8, 40});
 
     GUIUpgradeButton& offer = object.AddComponent<GUIUpgradeButton>();
     offer.m_UpgradeButton = &button;
@@ -158,9 +158,9 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
         const auto faces = [&world](bool t_Narrow) {
             const std::string suffix = t_Narrow ? Sprites::kNarrowSuffix : "";
             return std::array<const eng::Sprite*, 3>{
-                world.service<eng::SpriteLibrary>().Get(Sprites::kOfferAvailable + suffix),
-                world.service<eng::SpriteLibrary>().Get(Sprites::kOfferAcquired + suffix),
-                world.service<eng::SpriteLibrary>().Get(Sprites::kOfferLocked + suffix)};
+                world.GetService<eng::SpriteLibrary>().Get(Sprites::kOfferAvailable + suffix),
+                world.GetService<eng::SpriteLibrary>().Get(Sprites::kOfferAcquired + suffix),
+                world.GetService<eng::SpriteLibrary>().Get(Sprites::kOfferLocked + suffix)};
         };
         t_Layout->OnShapeChange([&offer, &face, faces](bool t_Narrow) {
             const auto from = faces(!t_Narrow);
@@ -169,7 +169,7 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
             offer.m_AcquiredSprite = to[1];
             offer.m_LockedSprite = to[2];
             for (std::size_t i = 0; i < from.size(); ++i)
-                if (face.sprite() == from[i]) face.setSprite(to[i]);
+                if (face.GetSprite() == from[i]) face.SetSprite(to[i]);
         });
     }
     button.onClick.Add([&offer, &t_Menu] {
@@ -180,14 +180,14 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
 }
 
 GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Doors) {
-    eng::World& world = t_Canvas.world();
+    eng::World& world = t_Canvas.GetWorld();
     GameObject& root = world.CreateObject("Upgrade Menu", &t_Canvas);
     Stretch(root, 0.0f);
     GUIUpgradeMenuV2& menu = root.AddComponent<GUIUpgradeMenuV2>();
     menu.SetDoors(t_Doors);
-    menu.SetCatalogue(world.service<UpgradeLibrary>().entries());
+    menu.SetCatalogue(world.GetService<UpgradeLibrary>().Entries());
     menu.m_UpgradeMenuAudio = &root.AddComponent<eng::AudioSource>();
-    if (const auto* clips = world.findService<eng::AudioLibrary>()) {
+    if (const auto* clips = world.FindService<eng::AudioLibrary>()) {
         menu.m_MenuOpen = clips->Find("sfx/ui/menu_open");
         menu.m_MenuClose = clips->Find("sfx/ui/menu_close");
     }
@@ -195,7 +195,7 @@ GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Door
     GameObject& screen = Panel(root, "Upgrade Canvas");
     Stretch(screen, 0.0f);
     menu.m_UpgradeCanvas = &screen;
-    Label(screen, "Title", MenuTexts::kUpgradeTitle, {0, 60}, {200, 12}).setFontScale(2);
+    Label(screen, "Title", MenuTexts::kUpgradeTitle, {0, 60}, {200, 12}).SetFontScale(2);
     menu.m_HeldText = &Label(screen, "Held", "", {0, 44}, {200, 10});
     ShapedLayout* layout = t_Canvas.GetComponent<ShapedLayout>();
     menu.m_UpgradeOption_1 = &BuildOffer(screen, "Upgrade Option 1", {-54, 0}, menu, layout);
@@ -210,7 +210,7 @@ GUIUpgradeMenuV2& BuildUpgradeMenu(GameObject& t_Canvas, const GameDoors& t_Door
 // below it) with the question, the countdown and the two answers. The pointer over an answer
 // moves the focus there, so one marker always shows what Return or the pad's button would press.
 GUIContinuePrompt& BuildContinuePrompt(GameObject& t_Canvas, const GameDoors& t_Doors) {
-    eng::World& world = t_Canvas.world();
+    eng::World& world = t_Canvas.GetWorld();
     GameObject& root = world.CreateObject("Continue Prompt", &t_Canvas);
     Stretch(root, 0.0f);
     GUIContinuePrompt& prompt = root.AddComponent<GUIContinuePrompt>();
@@ -221,15 +221,15 @@ GUIContinuePrompt& BuildContinuePrompt(GameObject& t_Canvas, const GameDoors& t_
     prompt.m_PromptPanel = &panel;
     Label(panel, "Question", MenuTexts::kContinueQuestion, {0, 24}, {160, 12});
     eng::UIText& countdown = Label(panel, "Countdown", "", {0, 4}, {40, 20});
-    countdown.setFontScale(2);
+    countdown.SetFontScale(2);
     prompt.m_CountdownText = &countdown;
     prompt.m_ContinueButton = &TextButton(panel, "Continue Button", MenuTexts::kContinue, {0.5f, 0.5f}, {-36, -22});
     prompt.m_GiveUpButton = &TextButton(panel, "Give Up Button", MenuTexts::kGiveUp, {0.5f, 0.5f}, {36, -22});
     for (eng::UIButton* button : {prompt.m_ContinueButton, prompt.m_GiveUpButton})
-        button->onPointerEnter.Add([button] { button->world().service<eng::EventSystem>().SetSelected(button); });
+        button->onPointerEnter.Add([button] { button->GetWorld().GetService<eng::EventSystem>().SetSelected(button); });
     prompt.m_ContinueButton->onClick.Add([&prompt] { prompt.RequestContinue(); });
     prompt.m_GiveUpButton->onClick.Add([&prompt] { prompt.RequestGiveUp(); });
-    countdown.gameObject().SetActive(false);
+    countdown.GetGameObject().SetActive(false);
     panel.SetActive(false);
     return prompt;
 }
@@ -242,7 +242,7 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         eng::World::ConstructionScope scope(t_World);
         GameObject& canvasObject = t_World.CreateObject("HUD Canvas");
         eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
-        canvas.setSortingOrder(kMenuCanvasOrder);
+        canvas.SetSortingOrder(kMenuCanvasOrder);
         // Whole pixels in every shape: on an upright picture the wide scale would shrink the
         // menus to about half their size.
         UseWholePixels(canvas);
@@ -254,7 +254,7 @@ UIMaster& BuildUserInterface(eng::World& t_World, const GameDoors& t_Doors, Prom
         hud->m_ContinuePrompt = &BuildContinuePrompt(canvasObject, t_Doors);
         hud->m_OptionsMenu = &BuildOptionsMenu(t_World, t_Doors);
     }
-    const auto* content = t_World.findService<eng::ContentFolder>();
+    const auto* content = t_World.FindService<eng::ContentFolder>();
     const HudLayout layout = content ? HudLayout::Load(content->Path(HudLayout::kFile)) : HudLayout{};
     BuildHud(t_World, *hud, layout);
     hud->SetDoors(t_Doors);

@@ -9,7 +9,7 @@
 namespace qm {
 
 void QuillTypeWriter::UseGameClips() {
-    const auto* clips = world().findService<eng::AudioLibrary>();
+    const auto* clips = GetWorld().FindService<eng::AudioLibrary>();
     if (clips == nullptr) return;
     m_TypeClip = clips->Find(kTypeClipName);
     m_SpaceBarClip = clips->Find(kSpaceClipName);
@@ -31,11 +31,11 @@ void QuillTypeWriter::RequestWriteString(const std::string& t_Text) {
 }
 
 bool QuillTypeWriter::IsTyping() const {
-    return m_TextTyperRoutine && world().scheduler().IsRunning(m_TextTyperRoutine);
+    return m_TextTyperRoutine && GetWorld().GetScheduler().IsRunning(m_TextTyperRoutine);
 }
 
 void QuillTypeWriter::Show(const std::string& t_Text) const {
-    if (m_TargetTextMesh) m_TargetTextMesh->setText(t_Text);
+    if (m_TargetTextMesh) m_TargetTextMesh->SetText(t_Text);
 }
 
 void QuillTypeWriter::PlayKey(char t_Character) {
@@ -48,7 +48,7 @@ eng::Routine QuillTypeWriter::TypeText() {
     // A copy: a new request replaces m_TypeText while this sequence is being torn down.
     const std::string text = m_TypeText;
     Show("");
-    m_LettersPerSecond = LetterDelay(text.size(), world().time().fixedDeltaTime());
+    m_LettersPerSecond = LetterDelay(text.size(), GetWorld().GetTime().FixedDeltaTime());
     const float letterDelay = m_LettersPerSecond;
 
     co_await eng::WaitForSeconds{m_PrintDelay};

@@ -15,8 +15,8 @@ constexpr float kShortSide = 216.0f;
 }  // namespace
 
 ShapedPlace ShapedLayout::PlaceOf(const eng::RectTransform& t_Rect) {
-    return ShapedPlace{t_Rect.anchorMin(), t_Rect.anchorMax(), t_Rect.pivot(), t_Rect.anchoredPosition(),
-                       t_Rect.sizeDelta()};
+    return ShapedPlace{t_Rect.AnchorMin(), t_Rect.AnchorMax(), t_Rect.Pivot(), t_Rect.AnchoredPosition(),
+                       t_Rect.SizeDelta()};
 }
 
 void ShapedLayout::Add(eng::RectTransform& t_Rect, const ShapedPlace& t_Narrow) {
@@ -25,7 +25,7 @@ void ShapedLayout::Add(eng::RectTransform& t_Rect, const ShapedPlace& t_Narrow) 
 }
 
 void ShapedLayout::Move(eng::RectTransform& t_Rect, eng::Vector2 t_NarrowPosition) {
-    Move(t_Rect, t_NarrowPosition, t_Rect.sizeDelta());
+    Move(t_Rect, t_NarrowPosition, t_Rect.SizeDelta());
 }
 
 void ShapedLayout::Move(eng::RectTransform& t_Rect, eng::Vector2 t_NarrowPosition, eng::Vector2 t_NarrowSize) {
@@ -36,13 +36,13 @@ void ShapedLayout::Move(eng::RectTransform& t_Rect, eng::Vector2 t_NarrowPositio
 }
 
 void ShapedLayout::Swap(eng::UIImage& t_Image, const eng::Sprite* t_Narrow) {
-    m_Sprites.push_back(SpriteEntry{&t_Image, t_Image.sprite(), t_Narrow});
-    if (m_Narrow) t_Image.setSprite(t_Narrow);
+    m_Sprites.push_back(SpriteEntry{&t_Image, t_Image.GetSprite(), t_Narrow});
+    if (m_Narrow) t_Image.SetSprite(t_Narrow);
 }
 
 void ShapedLayout::WrapWhenNarrow(eng::UIText& t_Text) {
     m_Wrapped.push_back(&t_Text);
-    t_Text.setWrap(m_Narrow);
+    t_Text.SetWrap(m_Narrow);
 }
 
 void ShapedLayout::HideWhenNarrow(eng::GameObject& t_Object) {
@@ -56,7 +56,7 @@ void ShapedLayout::OnShapeChange(std::function<void(bool)> t_Apply) {
     m_Callbacks.push_back(std::move(t_Apply));
 }
 
-int ShapedLayout::PictureWidth() const { return world().service<eng::Renderer>().width(); }
+int ShapedLayout::PictureWidth() const { return GetWorld().GetService<eng::Renderer>().Width(); }
 
 void ShapedLayout::ApplyOrientation(OrientationMode t_Orientation) {
     (void)t_Orientation;
@@ -71,22 +71,22 @@ void ShapedLayout::Update() {
 void ShapedLayout::Apply(bool t_Narrow) {
     m_Narrow = t_Narrow;
     for (const Entry& entry : m_Entries) ApplyPlace(*entry.m_Rect, m_Narrow ? entry.m_Narrow : entry.m_Wide);
-    for (const SpriteEntry& entry : m_Sprites) entry.m_Image->setSprite(m_Narrow ? entry.m_Narrow : entry.m_Wide);
-    for (eng::UIText* text : m_Wrapped) text->setWrap(m_Narrow);
+    for (const SpriteEntry& entry : m_Sprites) entry.m_Image->SetSprite(m_Narrow ? entry.m_Narrow : entry.m_Wide);
+    for (eng::UIText* text : m_Wrapped) text->SetWrap(m_Narrow);
     for (eng::GameObject* object : m_WideOnly) object->SetActive(!m_Narrow);
     for (const auto& apply : m_Callbacks) apply(m_Narrow);
 }
 
 void UseWholePixels(eng::Canvas& t_Canvas) {
-    t_Canvas.scaler().referenceResolution = {kShortSide, kShortSide};
-    t_Canvas.scaler().matchMode = eng::ScreenMatchMode::Expand;
+    t_Canvas.Scaler().referenceResolution = {kShortSide, kShortSide};
+    t_Canvas.Scaler().matchMode = eng::ScreenMatchMode::Expand;
 }
 
 void ApplyPlace(eng::RectTransform& t_Rect, const ShapedPlace& t_Place) {
-    t_Rect.setAnchors(t_Place.anchorMin, t_Place.anchorMax);
-    t_Rect.setPivot(t_Place.pivot);
-    t_Rect.setAnchoredPosition(t_Place.position);
-    t_Rect.setSizeDelta(t_Place.size);
+    t_Rect.SetAnchors(t_Place.anchorMin, t_Place.anchorMax);
+    t_Rect.SetPivot(t_Place.pivot);
+    t_Rect.SetAnchoredPosition(t_Place.position);
+    t_Rect.SetSizeDelta(t_Place.size);
 }
 
 }  // namespace qm

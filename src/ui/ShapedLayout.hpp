@@ -69,7 +69,7 @@ public:
 
     // The watcher's change: lays out for the picture as it is now.
     void ApplyOrientation(OrientationMode t_Orientation);
-    bool narrow() const { return m_Narrow; }
+    bool Narrow() const { return m_Narrow; }
 
     void Update() override;
 

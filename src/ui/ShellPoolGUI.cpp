@@ -29,8 +29,8 @@ void EjectedShell2D::RandomEjectionForce() {
 }
 
 void EjectedShell2D::Spawn() {
-    if (m_ShellImage) m_ShellImage->setEnabled(true);
-    if (m_ShellAnimator) m_ShellAnimator->setEnabled(true);
+    if (m_ShellImage) m_ShellImage->SetEnabled(true);
+    if (m_ShellAnimator) m_ShellAnimator->SetEnabled(true);
     PlayShellAnimation();
     StopRoutine(m_ShellRoutine);
     m_ShellRoutine = StartRoutine(ResetAfterLifetime());
@@ -45,20 +45,20 @@ eng::Routine EjectedShell2D::ResetAfterLifetime() {
 }
 
 void EjectedShell2D::Hide() {
-    if (m_ShellImage) m_ShellImage->setEnabled(false);
-    if (m_ShellAnimator) m_ShellAnimator->setEnabled(false);
+    if (m_ShellImage) m_ShellImage->SetEnabled(false);
+    if (m_ShellAnimator) m_ShellAnimator->SetEnabled(false);
 }
 
 void EjectedShell2D::Reset() {
-    if (auto* rect = GetComponent<eng::RectTransform>()) rect->setAnchoredPosition({0.0f, 0.0f});
-    transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    if (auto* rect = GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0.0f, 0.0f});
+    GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     if (m_GUIPhysics2D) {
         m_GUIPhysics2D->ZeroOut();
         m_GUIPhysics2D->SetFreeze(true);
     }
 }
 
-bool EjectedShell2D::IsFlying() const { return m_ShellImage && m_ShellImage->enabled(); }
+bool EjectedShell2D::IsFlying() const { return m_ShellImage && m_ShellImage->Enabled(); }
 
 void ShellPoolGUI::RequestSpawn(eng::RectTransform* t_Slot, int t_AmmoType) {
     if (m_PooledObjs.empty() || t_Slot == nullptr) return;
@@ -68,10 +68,10 @@ void ShellPoolGUI::RequestSpawn(eng::RectTransform* t_Slot, int t_AmmoType) {
     shell.Reset();
     shell.SetAmmoType(t_AmmoType);
     if (auto* rect = shell.GetComponent<eng::RectTransform>()) {
-        rect->SetParent(&t_Slot->gameObject(), eng::ReparentMode::ZeroAnchoredPosition);
-        rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->setAnchoredPosition({0.0f, 0.5f});
-        rect->SetParent(&gameObject(), eng::ReparentMode::KeepPlacement);
+        rect->SetParent(&t_Slot->GetGameObject(), eng::ReparentMode::ZeroAnchoredPosition);
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetAnchoredPosition({0.0f, 0.5f});
+        rect->SetParent(&GetGameObject(), eng::ReparentMode::KeepPlacement);
     }
     shell.Spawn();
     m_PoolIndex = (m_PoolIndex + 1) % static_cast<int>(m_PooledObjs.size());

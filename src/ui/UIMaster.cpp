@@ -21,7 +21,7 @@ namespace qm {
 
 void UIMaster::Awake() {
     if (!eng::ClaimInstance(m_Instance, *this, false)) return;
-    world().service<eng::TweenPlayer>().SetCapacity(kTweenCapacity, kSequenceCapacity);
+    GetWorld().GetService<eng::TweenPlayer>().SetCapacity(kTweenCapacity, kSequenceCapacity);
     // Hidden until the run controller starts the first level.
     SetUserInterfaceGUI(false);
 }
@@ -73,7 +73,7 @@ void UIMaster::SetGameplayGUI(bool t_Active) {
     Show(m_GameplayGUI, t_Active);
     if (!t_Active) return;
     Show(m_StatusGUI, true);
-    const bool promptUp = m_CarMenu && m_CarMenu->isActiveAndEnabled() && m_CarMenu->gameObject().activeInHierarchy();
+    const bool promptUp = m_CarMenu && m_CarMenu->IsActiveAndEnabled() && m_CarMenu->GetGameObject().ActiveInHierarchy();
     if (!promptUp) SetTouchInputGUI(true);
 }
 

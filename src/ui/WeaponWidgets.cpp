@@ -40,10 +40,10 @@ void GUIAmmoBar::SetAmmo(int t_CurrentAmmo, int t_MaxAmmo) {
 // ---------------------------------------------------------------------------------------------
 
 void GUIWeaponController::ShowWeapon(const WeaponData& t_WeaponData, bool t_FireImage) {
-    const eng::SpriteLibrary& sprites = world().service<eng::SpriteLibrary>();
-    if (m_WeaponTypeImage) m_WeaponTypeImage->setSprite(sprites.Get(t_WeaponData.m_WeaponSprite));
-    if (t_FireImage && m_WeaponFireImage) m_WeaponFireImage->setSprite(sprites.Get(t_WeaponData.m_WeaponFireSprite));
-    if (m_AmmoTypeImage) m_AmmoTypeImage->setSprite(sprites.Get(t_WeaponData.m_BulletSprite));
+    const eng::SpriteLibrary& sprites = GetWorld().GetService<eng::SpriteLibrary>();
+    if (m_WeaponTypeImage) m_WeaponTypeImage->SetSprite(sprites.Get(t_WeaponData.m_WeaponSprite));
+    if (t_FireImage && m_WeaponFireImage) m_WeaponFireImage->SetSprite(sprites.Get(t_WeaponData.m_WeaponFireSprite));
+    if (m_AmmoTypeImage) m_AmmoTypeImage->SetSprite(sprites.Get(t_WeaponData.m_BulletSprite));
     // Pistol rounds throw small brass; every other gun its own shell.
     if (m_AmmoGUI) m_AmmoGUI->m_AmmoType = t_WeaponData.m_MuzzleFlashType == FlashType::PISTOL ? 0 : 1;
 }
@@ -65,7 +65,7 @@ void GUIWeaponController::SetWeaponGUI(const WeaponData& t_WeaponData, int t_Cur
 void GUIWeaponController::SetAmmo(int t_CurrentAmmo) {
     if (t_CurrentAmmo < m_CurrentAmmo) {
         if (m_FireAnimation) eng::TweenPlayer::Restart(*m_FireAnimation);
-        if (m_WeaponFireImage && gameObject().activeInHierarchy()) {
+        if (m_WeaponFireImage && GetGameObject().ActiveInHierarchy()) {
             StopRoutine(m_FireLook);
             m_FireLook = StartRoutine(ShowFireLook());
         }
@@ -76,16 +76,16 @@ void GUIWeaponController::SetAmmo(int t_CurrentAmmo) {
 
 void GUIWeaponController::OnDisable() {
     // A firing look cut short by the panel going away must not stay on.
-    if (m_WeaponFireImage) m_WeaponFireImage->setEnabled(false);
-    if (m_WeaponTypeImage) m_WeaponTypeImage->setEnabled(true);
+    if (m_WeaponFireImage) m_WeaponFireImage->SetEnabled(false);
+    if (m_WeaponTypeImage) m_WeaponTypeImage->SetEnabled(true);
 }
 
 eng::Routine GUIWeaponController::ShowFireLook() {
-    m_WeaponFireImage->setEnabled(true);
-    if (m_WeaponTypeImage) m_WeaponTypeImage->setEnabled(false);
+    m_WeaponFireImage->SetEnabled(true);
+    if (m_WeaponTypeImage) m_WeaponTypeImage->SetEnabled(false);
     co_await eng::WaitForSeconds{kFireLookTime};
-    m_WeaponFireImage->setEnabled(false);
-    if (m_WeaponTypeImage) m_WeaponTypeImage->setEnabled(true);
+    m_WeaponFireImage->SetEnabled(false);
+    if (m_WeaponTypeImage) m_WeaponTypeImage->SetEnabled(true);
 }
 
 }  // namespace qm

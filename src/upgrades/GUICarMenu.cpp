@@ -9,9 +9,9 @@
 namespace qm {
 
 void GUICarMenu::ShowPrompt() {
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     if (auto* player = dynamic_cast<RangedPlayer*>(m_Doors.m_GameMaster->GetPlayer())) player->CancelAim();
-    if (m_YesButton) world().service<eng::EventSystem>().SetSelected(m_YesButton);
+    if (m_YesButton) GetWorld().GetService<eng::EventSystem>().SetSelected(m_YesButton);
 }
 
 void GUICarMenu::CancelPrompt() {
@@ -25,12 +25,12 @@ void GUICarMenu::AcceptPrompt() {
 }
 
 void GUICarMenu::HidePrompt() {
-    eng::EventSystem& events = world().service<eng::EventSystem>();
-    const eng::Selectable* focus = events.selected();
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
+    const eng::Selectable* focus = events.Selected();
     if (focus && (focus == m_YesButton || focus == m_NoButton)) events.SetSelected(nullptr);
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
-bool GUICarMenu::Visible() const { return gameObject().activeInHierarchy(); }
+bool GUICarMenu::Visible() const { return GetGameObject().ActiveInHierarchy(); }
 
 }  // namespace qm

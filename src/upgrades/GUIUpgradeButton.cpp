@@ -7,26 +7,26 @@
 namespace qm {
 
 void GUIUpgradeButton::ShowLook(const eng::Sprite* t_Look, bool t_Selectable) {
-    if (m_ButtonFace) m_ButtonFace->setSprite(t_Look);
-    if (m_UpgradeButton) m_UpgradeButton->setInteractable(t_Selectable);
+    if (m_ButtonFace) m_ButtonFace->SetSprite(t_Look);
+    if (m_UpgradeButton) m_UpgradeButton->SetInteractable(t_Selectable);
 }
 
 void GUIUpgradeButton::ShowIcon(const eng::Sprite* t_Icon) {
     if (m_UpgradeIcon == nullptr) return;
-    m_UpgradeIcon->setSprite(t_Icon);
-    m_UpgradeIcon->setEnabled(t_Icon != nullptr);
+    m_UpgradeIcon->SetSprite(t_Icon);
+    m_UpgradeIcon->SetEnabled(t_Icon != nullptr);
 }
 
 void GUIUpgradeButton::SetUpgradeButton(UpgradeData* t_UpgradeData) {
     m_UpgradeData = t_UpgradeData;
     m_AcquiredThisTurn = false;
     if (m_UpgradeData == nullptr) {
-        if (m_UpgradeDescription) m_UpgradeDescription->setText("");
+        if (m_UpgradeDescription) m_UpgradeDescription->SetText("");
         ShowIcon(nullptr);
         ShowLook(m_LockedSprite, false);
         return;
     }
-    if (m_UpgradeDescription) m_UpgradeDescription->setText(m_UpgradeData->GetDescription());
+    if (m_UpgradeDescription) m_UpgradeDescription->SetText(m_UpgradeData->GetDescription());
     ShowIcon(m_UpgradeData->GetIcon());
     const bool held = UpgradeHeld();
     ShowLook(held ? m_AvailableSprite : m_LockedSprite, held);

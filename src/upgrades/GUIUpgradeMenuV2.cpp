@@ -18,13 +18,13 @@
 
 namespace qm {
 
-eng::SaveStore& GUIUpgradeMenuV2::Store() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& GUIUpgradeMenuV2::Store() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
 void GUIUpgradeMenuV2::SetCatalogue(const std::vector<UpgradeEntry>& t_Entries) {
     m_AvailableUpgrades.clear();
     m_Upgrades.clear();
     m_Owned.clear();
-    const eng::SpriteLibrary* sprites = world().findService<eng::SpriteLibrary>();
+    const eng::SpriteLibrary* sprites = GetWorld().FindService<eng::SpriteLibrary>();
     for (const UpgradeEntry& entry : t_Entries) {
         std::unique_ptr<UpgradeData> upgrade = MakeUpgrade(entry.kind);
         if (!upgrade) continue;
@@ -61,13 +61,13 @@ UpgradeData* GUIUpgradeMenuV2::FindUpgrade(const std::string& t_Name) const {
 
 void GUIUpgradeMenuV2::ShowHeld() {
     if (m_HeldText)
-        m_HeldText->setText("Upgrades held: " + std::to_string(m_Doors.m_ItemMaster->GetAvailableUpgrades()));
+        m_HeldText->SetText("Upgrades held: " + std::to_string(m_Doors.m_ItemMaster->GetAvailableUpgrades()));
 }
 
 void GUIUpgradeMenuV2::FocusFirst() {
-    eng::EventSystem& events = world().service<eng::EventSystem>();
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
     for (GUIUpgradeButton* option : {m_UpgradeOption_1, m_UpgradeOption_2}) {
-        if (option && option->m_UpgradeButton && option->m_UpgradeButton->interactable()) {
+        if (option && option->m_UpgradeButton && option->m_UpgradeButton->Interactable()) {
             events.SetSelected(option->m_UpgradeButton);
             return;
         }
@@ -109,8 +109,8 @@ void GUIUpgradeMenuV2::RefreshMenu() {
     if (m_UpgradeOption_2) m_UpgradeOption_2->RefreshUpgrade();
     ShowHeld();
     // A pick can leave the focused offer unselectable; the focus moves on.
-    eng::EventSystem& events = world().service<eng::EventSystem>();
-    if (m_MenuActive && (events.selected() == nullptr || !events.selected()->interactable())) FocusFirst();
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
+    if (m_MenuActive && (events.Selected() == nullptr || !events.Selected()->Interactable())) FocusFirst();
 }
 
 void GUIUpgradeMenuV2::CloseMenu() {

@@ -101,8 +101,8 @@ int UpgradeLibrary::LoadFile(const std::string& t_Path) {
     return faults > 0 ? 1 : 0;
 }
 
-const std::vector<UpgradeEntry>& UpgradeLibrary::entries() {
-    if (!m_Loaded) LoadFile(world().service<eng::ContentFolder>().Path(kCatalogueFile));
+const std::vector<UpgradeEntry>& UpgradeLibrary::Entries() {
+    if (!m_Loaded) LoadFile(GetWorld().GetService<eng::ContentFolder>().Path(kCatalogueFile));
     return m_Entries;
 }
 

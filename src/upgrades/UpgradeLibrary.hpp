@@ -35,8 +35,8 @@ public:
     static bool EntryFromJson(const nlohmann::json& t_Json, UpgradeEntry& t_Out, std::string& t_Error);
 
     // Read from the content folder on first use when nobody loaded it.
-    const std::vector<UpgradeEntry>& entries();
-    bool loaded() const { return m_Loaded; }
+    const std::vector<UpgradeEntry>& Entries();
+    bool Loaded() const { return m_Loaded; }
 
 private:
     std::vector<UpgradeEntry> m_Entries;

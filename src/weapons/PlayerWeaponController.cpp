@@ -13,7 +13,7 @@
 
 namespace qm {
 
-eng::SaveStore& PlayerWeaponController::Store() const { return world().service<eng::Storage>().save(); }
+eng::SaveStore& PlayerWeaponController::Store() const { return GetWorld().GetService<eng::Storage>().Save(); }
 
 void PlayerWeaponController::Awake() {
     if (m_EquippedWeapon) m_EquippedWeapon->Bind(&Store(), m_Doors.m_UIMaster);

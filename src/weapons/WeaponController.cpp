@@ -24,7 +24,7 @@ Vector2Int GridStep(Vector2 t_Direction) {
 }
 
 IGridTarget* CharacterOf(const eng::Collider2D& t_Collider) {
-    return t_Collider.gameObject().GetComponentInParent<IGridTarget>();
+    return t_Collider.GetGameObject().GetComponentInParent<IGridTarget>();
 }
 
 }  // namespace
@@ -49,12 +49,12 @@ void WeaponController::FireBullet(Vector2 t_Position, Vector2 t_Direction) {
 
     const Vector2 muzzle = t_Position + t_Direction * 0.5f;
     m_Doors.m_ParticleEffects->RequestMuzzleFlash(weapon.GetMuzzleFlash(), muzzle, t_Direction);
-    const Vector3 own = transform().position();
+    const Vector3 own = GetTransform().Position();
     m_Doors.m_ParticleEffects->RequestShellEject(Vector2{own.x, own.y});
 
     const Vector2 end = t_Position + t_Direction * static_cast<float>(weapon.GetRange());
     const std::vector<eng::RaycastHit2D> hits =
-        world().service<eng::Physics2D>().LinecastAll(muzzle, end, m_WeaponMask);
+        GetWorld().GetService<eng::Physics2D>().LinecastAll(muzzle, end, m_WeaponMask);
     if (hits.empty()) return;
     const bool pierces = hits.size() >= 2 && weapon.HasPierce();
     DamageCollider(hits[0], t_Direction);

@@ -172,16 +172,16 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
                             "Knockback", "MuzzleFlash", "WeaponSprite", "WeaponFireSprite", "BulletSprite", "Sounds"});
     schema.Format(t_Json, kFormat, kFormat);
     data.m_WeaponName = schema.String(t_Json, "", "WeaponName");
-    if (schema.ok() && data.m_WeaponName.empty())
+    if (schema.Ok() && data.m_WeaponName.empty())
         schema.Fail("WeaponName", "must not be empty (it prefixes the save keys)");
     data.m_MaxAmmo = schema.Integer(t_Json, "", "MaxAmmo", std::nullopt, 1, kMaximumAmmo);
     data.m_Range = schema.Integer(t_Json, "", "Range", std::nullopt, kMinimumRange, kMaximumRange);
-    if (schema.ok()) {
+    if (schema.Ok()) {
         const auto table = t_Json.find("DamageIndex");
         if (table == t_Json.end() || !table->is_array()) {
             schema.Fail("DamageIndex", "must be a list of damage numbers, nearest first");
         } else {
-            for (std::size_t i = 0; i < table->size() && schema.ok(); ++i) {
+            for (std::size_t i = 0; i < table->size() && schema.Ok(); ++i) {
                 const json& entry = (*table)[i];
                 if (!entry.is_number_integer() || entry.get<long long>() < 0 || entry.get<long long>() > kMaximumDamage)
                     schema.Fail("DamageIndex[" + std::to_string(i) + "]",
@@ -189,7 +189,7 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
                 else
                     data.m_DamageIndex.push_back(entry.get<int>());
             }
-            if (schema.ok() && static_cast<int>(data.m_DamageIndex.size()) < data.m_Range)
+            if (schema.Ok() && static_cast<int>(data.m_DamageIndex.size()) < data.m_Range)
                 schema.Fail("DamageIndex", "has " + std::to_string(data.m_DamageIndex.size()) +
                                                " entries; it needs one for each of the " +
                                                std::to_string(data.m_Range) + " tiles of range");
@@ -200,13 +200,13 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
     data.m_Knockback = schema.Boolean(t_Json, "", "Knockback", false);
     const std::string flash = schema.String(t_Json, "", "MuzzleFlash", std::string("PISTOL"));
     const std::optional<FlashType> flashType = ParseFlashType(flash);
-    if (schema.ok() && !flashType)
+    if (schema.Ok() && !flashType)
         schema.Fail("MuzzleFlash", "must be PISTOL, SHOTGUN, RIFLE or SMG, found \"" + flash + "\"");
     data.m_MuzzleFlashType = flashType.value_or(FlashType::PISTOL);
     data.m_WeaponSprite = schema.String(t_Json, "", "WeaponSprite", std::string());
     data.m_WeaponFireSprite = schema.String(t_Json, "", "WeaponFireSprite", std::string());
     data.m_BulletSprite = schema.String(t_Json, "", "BulletSprite", std::string());
-    if (schema.ok()) {
+    if (schema.Ok()) {
         const auto sounds = t_Json.find("Sounds");
         if (sounds != t_Json.end() && schema.IsObject(*sounds, "Sounds")) {
             schema.WarnUnknownKeys(*sounds, "Sounds", {"Aim", "Fire", "Empty", "Reload", "Shell"});
@@ -222,8 +222,8 @@ bool WeaponData::FromJson(const json& t_Json, WeaponData& t_Out, std::string& t_
                 FindContentSound(t_Clips, schema.String(*sounds, "Sounds", "Shell", std::string()), "WeaponData");
         }
     }
-    if (!schema.ok()) {
-        t_Error = schema.error().substr(2);
+    if (!schema.Ok()) {
+        t_Error = schema.Error().substr(2);
         return false;
     }
     t_Out = std::move(data);
@@ -241,7 +241,7 @@ WeaponData WeaponData::LoadFile(const std::string& t_Path, const eng::AudioLibra
     };
     eng::JsonSchema file(t_Path);
     const std::optional<json> parsed = file.ReadFile();
-    if (!parsed) return fallBack(file.error());
+    if (!parsed) return fallBack(file.Error());
     WeaponData data;
     std::string error;
     if (!FromJson(*parsed, data, error, t_Clips)) return fallBack(t_Path + ": " + error);

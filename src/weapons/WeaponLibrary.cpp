@@ -24,7 +24,7 @@ int WeaponLibrary::LoadFolder(const std::string& t_Folder) {
     // A stable order, whatever the file system lists first.
     std::sort(files.begin(), files.end());
 
-    const eng::AudioLibrary* clips = world().findService<eng::AudioLibrary>();
+    const eng::AudioLibrary* clips = GetWorld().FindService<eng::AudioLibrary>();
     int failures = 0;
     for (const std::filesystem::path& path : files) {
         bool failed = false;
@@ -49,7 +49,7 @@ int WeaponLibrary::LoadFolder(const std::string& t_Folder) {
 
 void WeaponLibrary::EnsureLoaded() {
     if (m_Loaded) return;
-    LoadFolder(world().service<eng::ContentFolder>().Path("weapons"));
+    LoadFolder(GetWorld().GetService<eng::ContentFolder>().Path("weapons"));
 }
 
 WeaponLibrary::Entry* WeaponLibrary::Find(const std::string& t_Name) {

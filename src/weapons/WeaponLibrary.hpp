@@ -16,7 +16,7 @@ class WeaponLibrary : public eng::Service {
 public:
     // Reads every .json file in the folder. Returns the number that could not be used.
     int LoadFolder(const std::string& t_Folder);
-    bool loaded() const { return m_Loaded; }
+    bool Loaded() const { return m_Loaded; }
 
     // Null for a name the library does not hold.
     const WeaponData* Pristine(const std::string& t_Name);

@@ -35,7 +35,7 @@ Printed Achievements(const std::vector<std::string>& t_Args) {
 class PlayedProfile : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::SaveStore store(folder.path());
+        eng::SaveStore store(folder.Path());
         LocalAchievementStore achievements{store, [] { return LocalDate{2026, 12, 24}; }};
         achievements.Unlock(AchievmentType::I_GIVE_UP);
         achievements.Unlock(AchievmentType::SURVIVALIST_I);
@@ -47,7 +47,7 @@ protected:
         store.Write("SURVIVOR_Seconds", 13.9f, "Save");
         store.Write("ASSAULT_Unlocked", true, "Save");
     }
-    std::string Dir() const { return folder.path().string(); }
+    std::string Dir() const { return folder.Path().string(); }
 
     qmtest::TempFolder folder;
 };
@@ -77,7 +77,7 @@ TEST_F(PlayedProfile, TextMarksWhatIsUnlockedAndDatesEachBest) {
 
 TEST(AchievementsCommand, AFolderWithoutAProfileIsAFreshOneAndStaysUntouched) {
     qmtest::TempFolder folder;
-    const std::filesystem::path missing = folder.path() / "never-played";
+    const std::filesystem::path missing = folder.Path() / "never-played";
     const Printed printed = Achievements({"--json", "--data-dir", missing.string()});
     EXPECT_EQ(printed.status, 0);
     EXPECT_EQ(printed.out.rfind(R"({"achievements":[],"leaderboards":{},"classes":{"SURVIVOR":{"unlocked":true,)", 0),
@@ -88,10 +88,10 @@ TEST(AchievementsCommand, AFolderWithoutAProfileIsAFreshOneAndStaysUntouched) {
 
 TEST(AchievementsCommand, ADamagedProfileReadsAsFreshWithStatusOneAndIsKept) {
     qmtest::TempFolder folder;
-    const std::filesystem::path profile = eng::SaveStore(folder.path()).PathOf("Save");
+    const std::filesystem::path profile = eng::SaveStore(folder.Path()).PathOf("Save");
     std::filesystem::create_directories(profile.parent_path());
     std::ofstream(profile) << "{ not json";
-    const Printed printed = Achievements({"--data-dir", folder.path().string(), "--json"});
+    const Printed printed = Achievements({"--data-dir", folder.Path().string(), "--json"});
     EXPECT_EQ(printed.status, 1);
     EXPECT_NE(printed.err.find("cannot be read"), std::string::npos) << printed.err;
     EXPECT_EQ(printed.out.rfind(R"({"achievements":[],)", 0), 0u);

@@ -27,7 +27,7 @@ int RunScripted(const qmtest::TempFolder& t_Folder, const std::string& t_Script)
     hooks.firstScene = kTitleScreenScene;
     hooks.runScene = kMainScenePC;
     const std::string script = t_Folder.Write("events.txt", t_Script);
-    const std::string data = t_Folder.file("data");
+    const std::string data = t_Folder.File("data");
     const std::vector<std::string_view> args{"--headless", "--class", "SURVIVOR",   "--seed", "11",
                                              "--input",    script,    "--data-dir", data};
     std::ostringstream out, err;
@@ -52,9 +52,9 @@ TEST(ApplicationEvents, FocusAndPauseAreLoggedAndClosingTheWindowStoresThePlayTi
                           "630 pause false\n"
                           "900 quit\n"),
               0);
-    EXPECT_EQ(log.count("[GameMaster:OnApplicationFocus(False)] Player unfocused the game."), 1u);
-    EXPECT_EQ(log.count("[GameMaster:OnApplicationFocus(True)] Player focused the game."), 1u);
-    EXPECT_EQ(log.count("[GameMaster:OnApplicationPause(True)] Device paused the application during gameplay."), 1u);
+    EXPECT_EQ(log.Count("[GameMaster:OnApplicationFocus(False)] Player unfocused the game."), 1u);
+    EXPECT_EQ(log.Count("[GameMaster:OnApplicationFocus(True)] Player focused the game."), 1u);
+    EXPECT_EQ(log.Count("[GameMaster:OnApplicationPause(True)] Device paused the application during gameplay."), 1u);
 
     const eng::SaveStore store(folder / "data");
     ASSERT_TRUE(store.KeyExists("PlayTime_Seconds", "Run")) << "the day had begun: its save point exists";

@@ -28,7 +28,7 @@ std::string Slurp(const std::string& t_Path) {
 
 // Runs the binary in t_Folder with no display and with home folders pointing into t_Folder.
 Result RunBinary(const TempFolder& t_Folder, const std::string& t_Args) {
-    const std::string dir = t_Folder.path().string();
+    const std::string dir = t_Folder.Path().string();
     const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME='" +
                                 dir + "' XDG_DATA_HOME='" + dir + "/data' XDG_CONFIG_HOME='" + dir +
                                 "/config' '" QM_BINARY "' " + t_Args + " > '" + dir + "/stdout.txt' 2> '" + dir +
@@ -49,14 +49,14 @@ TEST(Binary, HeadlessRunWritesTheFrameAsPng) {
         RunBinary(tmp, "--headless --scene Placeholder --frames 10 --seed 7 --screenshot out.png --data-dir .");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("Seed: 7"), std::string::npos) << r.err;
-    const eng::Image png = eng::ReadPng(tmp.file("out.png"));
+    const eng::Image png = eng::ReadPng(tmp.File("out.png"));
     ASSERT_EQ(png.width, 384);
     ASSERT_EQ(png.height, 216);
     // The placeholder is drawn under a two-tone palette: exactly two colours, both present.
     std::set<std::uint32_t> colours;
     for (int y = 0; y < png.height; ++y)
         for (int x = 0; x < png.width; ++x) {
-            const eng::Color c = png.at(x, y);
+            const eng::Color c = png.At(x, y);
             colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
         }
     EXPECT_EQ(colours.size(), 2u);

@@ -61,7 +61,7 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
         std::string joined;
         for (auto a : c.args) joined += std::string(a) + " ";
         EXPECT_EQ(r.action, CommandLine::Action::Error) << joined;
-        EXPECT_EQ(r.exitStatus(), 2) << joined;
+        EXPECT_EQ(r.ExitStatus(), 2) << joined;
         EXPECT_EQ(r.error.rfind("quellmoor: ", 0), 0u) << r.error;
         EXPECT_NE(r.error.find(c.message), std::string::npos) << joined << "-> " << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
@@ -95,7 +95,7 @@ TEST(CommandLine, GoodCommandLinesFillTheOptions) {
                                  "--autoplay",
                                  "--quiet"});
     ASSERT_EQ(r.action, CommandLine::Action::Run) << r.error;
-    EXPECT_EQ(r.exitStatus(), 0);
+    EXPECT_EQ(r.ExitStatus(), 0);
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 10);
@@ -135,7 +135,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionComesFromTheBuild) {
     EXPECT_EQ(Parse({"-h"}).action, CommandLine::Action::Help);
     EXPECT_EQ(Parse({"--headless", "--help", "--frmes"}).action, CommandLine::Action::Help);
     EXPECT_EQ(Parse({"--version"}).action, CommandLine::Action::Version);
-    EXPECT_EQ(Parse({"--version"}).exitStatus(), 0);
+    EXPECT_EQ(Parse({"--version"}).ExitStatus(), 0);
     EXPECT_EQ(VersionText(), std::string("quellmoor ") + QM_VERSION + "\n");
 
     const std::string help = HelpText();

@@ -20,8 +20,8 @@ TEST(ContentLoader, EveryShippedFileLoadsCleanly) {
     eng::World world;
     eng::LogCapture capture;
     EXPECT_EQ(qm::LoadContent(world), 0);
-    for (const eng::LogLine& line : capture.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
-    EXPECT_GT(world.service<eng::SpriteLibrary>().size(), 0u);
+    for (const eng::LogLine& line : capture.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    EXPECT_GT(world.GetService<eng::SpriteLibrary>().size(), 0u);
 }
 
 // A number too large for a double used to escape the JSON library as an exception and abort the
@@ -30,7 +30,7 @@ TEST(ContentLoader, EveryShippedFileLoadsCleanly) {
 TEST(ContentLoader, ANumberTooLargeForADoubleInAnyKindOfFileIsReportedNotFatal) {
     namespace fs = std::filesystem;
     qmtest::TempFolder copy;
-    fs::copy(QM_SOURCE_ASSETS, copy.path(), fs::copy_options::recursive);
+    fs::copy(QM_SOURCE_ASSETS, copy.Path(), fs::copy_options::recursive);
     const std::vector<std::string> kinds = {"palettes",  "anim/players", "tweens", "particles",
                                             "audio/sfx", "weapons",      "players"};
     std::vector<std::string> damaged;
@@ -49,19 +49,19 @@ TEST(ContentLoader, ANumberTooLargeForADoubleInAnyKindOfFileIsReportedNotFatal) 
     }
 
     eng::World world;
-    world.service<eng::ContentFolder>().setRoot(copy.path());
+    world.GetService<eng::ContentFolder>().SetRoot(copy.Path());
     eng::LogCapture capture;
     int failures = 0;
     EXPECT_NO_THROW(failures = qm::LoadContent(world));
     EXPECT_GE(failures, static_cast<int>(kinds.size()));
     for (const std::string& name : damaged) {
-        const bool named = std::any_of(capture.lines().begin(), capture.lines().end(), [&](const eng::LogLine& l) {
+        const bool named = std::any_of(capture.Lines().begin(), capture.Lines().end(), [&](const eng::LogLine& l) {
             return l.level != eng::LogLevel::Info && l.text.find(name) != std::string::npos &&
                    l.text.find("not valid JSON") != std::string::npos;
         });
         EXPECT_TRUE(named) << name << " is not reported as damaged";
     }
-    EXPECT_GT(world.service<eng::SpriteLibrary>().size(), 0u) << "the undamaged content still loads";
+    EXPECT_GT(world.GetService<eng::SpriteLibrary>().size(), 0u) << "the undamaged content still loads";
 }
 
 TEST(ContentFolder, FoundBesideTheProgramInstalledOrOneFolderUp) {

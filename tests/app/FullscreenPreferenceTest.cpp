@@ -14,31 +14,31 @@ struct FullscreenPreferenceTest : ::testing::Test {
     qmtest::TempFolder folder;
 
     void SetUp() override {
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
         world.RegisterScene("Next", [](eng::World&) {});
     }
-    eng::Device& Window() { return world.service<eng::Device>(); }
-    int Stored() { return world.service<eng::Storage>().preferences().GetInt(qm::PreferenceKeys::kFullscreen, -1); }
+    eng::Device& Window() { return world.GetService<eng::Device>(); }
+    int Stored() { return world.GetService<eng::Storage>().Preferences().GetInt(qm::PreferenceKeys::kFullscreen, -1); }
     void Frame() { world.Frame(1.0f / 60.0f); }
 };
 
 // The window switched behind the game's back (F11, Alt+Enter) is kept as the player's choice,
 // in every scene; the state the program opened in is not.
 TEST_F(FullscreenPreferenceTest, ASwitchOfTheWindowIsKeptButTheOpeningStateIsNot) {
-    world.service<eng::Storage>().preferences().SetInt(qm::PreferenceKeys::kFullscreen, 0);
-    Window().setFullScreen(true);  // --fullscreen, for this session only
+    world.GetService<eng::Storage>().Preferences().SetInt(qm::PreferenceKeys::kFullscreen, 0);
+    Window().SetFullScreen(true);  // --fullscreen, for this session only
     qm::InstallFullscreenPreference(world);
     Frame();
     EXPECT_EQ(Stored(), 0) << "the command line's full screen is not the player's choice";
 
-    Window().setFullScreen(false);
+    Window().SetFullScreen(false);
     Frame();
     EXPECT_EQ(Stored(), 0);
     ASSERT_TRUE(world.LoadSceneNow("Next"));
-    Window().setFullScreen(true);
+    Window().SetFullScreen(true);
     Frame();
     EXPECT_EQ(Stored(), 1) << "kept across scene loads";
-    Window().setFullScreen(false);
+    Window().SetFullScreen(false);
     Frame();
     EXPECT_EQ(Stored(), 0);
 }

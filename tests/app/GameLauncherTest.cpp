@@ -46,9 +46,9 @@ TEST(GameLauncher, HeadlessRunSeedsLogsAndWritesTheLastFrame) {
     TempFolder tmp;
     Launch launch;
     eng::LogCapture cap;
-    const std::string shot = tmp.file("out.png");
+    const std::string shot = tmp.File("out.png");
     EXPECT_EQ(launch.Run({"--headless", "--frames", "5", "--seed", "42", "--screenshot", shot, "--data-dir",
-                          tmp.path().string()}),
+                          tmp.Path().string()}),
               0)
         << launch.err.str();
     EXPECT_TRUE(cap.contains(eng::LogLevel::Info, "Seed: 42"));
@@ -81,9 +81,9 @@ TEST(GameLauncher, AWindowOfAChosenSizeGivesAPictureOfItsShape) {
             t_World.RegisterScene(
                 "Shaped", [](eng::World& t_Scene) { t_Scene.CreateObject("Layout").AddComponent<AnyShapeLayout>(); });
         };
-        const std::string shot = tmp.file(std::string(c.scene) + c.window + ".png");
+        const std::string shot = tmp.File(std::string(c.scene) + c.window + ".png");
         ASSERT_EQ(launch.Run({"--headless", "--scene", c.scene, "--window", c.window, "--frames", "3", "--screenshot",
-                              shot, "--data-dir", tmp.path().string()}),
+                              shot, "--data-dir", tmp.Path().string()}),
                   0)
             << launch.err.str();
         const eng::Image png = eng::ReadPng(shot);
@@ -109,12 +109,12 @@ TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
     }
     {
         Launch launch;
-        EXPECT_EQ(launch.Run({"--headless", "--input", tmp.file("nope.txt")}), 1);
+        EXPECT_EQ(launch.Run({"--headless", "--input", tmp.File("nope.txt")}), 1);
         EXPECT_NE(launch.err.str().find("nope.txt"), std::string::npos) << launch.err.str();
     }
     {
         Launch launch;
-        EXPECT_EQ(launch.Run({"--headless", "--frames", "1", "--wav", tmp.file("no/such/dir/x.wav")}), 1);
+        EXPECT_EQ(launch.Run({"--headless", "--frames", "1", "--wav", tmp.File("no/such/dir/x.wav")}), 1);
         EXPECT_NE(launch.err.str().find("x.wav"), std::string::npos);
     }
 }
@@ -127,13 +127,13 @@ TEST(GameLauncher, UnknownSceneIsABadCommandLine) {
 
 TEST(GameLauncher, ScriptWithABadLineStillRunsAndNamesTheLine) {
     TempFolder tmp;
-    std::ofstream(tmp.file("in.txt")) << "1 key down Up\n2 key dwn Up\n";
+    std::ofstream(tmp.File("in.txt")) << "1 key down Up\n2 key dwn Up\n";
     Launch launch;
     eng::LogCapture cap;
     EXPECT_EQ(
-        launch.Run({"--headless", "--frames", "3", "--input", tmp.file("in.txt"), "--data-dir", tmp.path().string()}),
+        launch.Run({"--headless", "--frames", "3", "--input", tmp.File("in.txt"), "--data-dir", tmp.Path().string()}),
         0);
-    EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, tmp.file("in.txt") + ":2:"));
+    EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, tmp.File("in.txt") + ":2:"));
 }
 
 TEST(GameLauncher, HelpAndVersionGoToStandardOutput) {
@@ -158,14 +158,14 @@ TEST(GameLauncher, ALoopHookOwnsTheApplicationBeyondTheLaunch) {
         return 0;
     };
     std::ostringstream out, err;
-    const std::string folder = tmp.path().string();
+    const std::string folder = tmp.Path().string();
     const std::vector<std::string_view> args{"--headless", "--seed", "3", "--data-dir", folder};
     ASSERT_EQ(RunGame(args, hooks, out, err), 0) << err.str();
     eng::Log::SetMinimumLevel(eng::LogLevel::Info);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->framesRun(), 0) << "the hook runs the loop, not the launcher";
+    EXPECT_EQ(kept->FramesRun(), 0) << "the hook runs the loop, not the launcher";
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(kept->Step());
-    EXPECT_EQ(kept->framesRun(), 3);
+    EXPECT_EQ(kept->FramesRun(), 3);
     EXPECT_EQ(kept->Finish(), 0);
 }
 
@@ -190,7 +190,7 @@ TEST(GameLauncher, ARunAskedForOnTheCommandLineSkipsTheFirstScene) {
         hooks.firstScene = "Front";
         hooks.runScene = "Run";
         std::vector<std::string_view> args{"--headless", "--frames", "1", "--quiet", "--data-dir"};
-        const std::string data = tmp.path().string();
+        const std::string data = tmp.Path().string();
         args.push_back(data);
         args.insert(args.end(), c.args.begin(), c.args.end());
         std::ostringstream out, err;

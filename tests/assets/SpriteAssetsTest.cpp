@@ -51,7 +51,7 @@ protected:
         s_Capture = new eng::LogCapture();
         s_Library = new eng::SpriteLibrary();
         s_Failed = s_Library->LoadFolder((kAssets / "sprites").string());
-        s_LoadLines = s_Capture->lines();
+        s_LoadLines = s_Capture->Lines();
         delete s_Capture;
         s_Capture = nullptr;
     }

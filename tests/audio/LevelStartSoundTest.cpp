@@ -36,9 +36,9 @@ struct Volumes {
 // shot with its falling shell, an enemy alerted), mixed and written as the game writes it.
 std::vector<float> LevelStartWav(const qmtest::TempFolder& t_Folder, Volumes t_Volumes, const std::string& t_Name) {
     eng::World world;
-    world.service<eng::Storage>().preferences().SetFloat("Game_Volume", t_Volumes.game);
-    world.service<eng::Storage>().preferences().SetFloat("Music_Volume", t_Volumes.music);
-    eng::AudioLibrary& library = world.service<eng::AudioLibrary>();
+    world.GetService<eng::Storage>().Preferences().SetFloat("Game_Volume", t_Volumes.game);
+    world.GetService<eng::Storage>().Preferences().SetFloat("Music_Volume", t_Volumes.music);
+    eng::AudioLibrary& library = world.GetService<eng::AudioLibrary>();
     EXPECT_EQ(library.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/audio"), 0);
     std::ifstream level(std::string(QM_SOURCE_ASSETS) + "/levels/FOREST.json");
     const std::string ambience = nlohmann::json::parse(level).at("LevelAmbience").get<std::string>();
@@ -55,12 +55,12 @@ std::vector<float> LevelStartWav(const qmtest::TempFolder& t_Folder, Volumes t_V
     }
 
     eng::WavWriter wav;
-    const std::string path = t_Folder.file(t_Name);
+    const std::string path = t_Folder.File(t_Name);
     EXPECT_TRUE(wav.Open(path, kRate));
     std::vector<float> frame(2 * 800);
     for (int f = 0; f < 60 * 4; ++f) {  // four seconds at 60 frames a second
         world.Frame(1.0f / 60.0f);
-        world.service<eng::AudioMixer>().Mix(frame.data(), 800);
+        world.GetService<eng::AudioMixer>().Mix(frame.data(), 800);
         wav.Write(frame.data(), 800);
     }
     EXPECT_TRUE(wav.Close());

@@ -23,7 +23,7 @@ protected:
     // Loudest sample of the next few frames of the mix.
     float Heard() {
         std::vector<float> out(2 * 64);
-        world.service<eng::AudioMixer>().Mix(out.data(), 64);
+        world.GetService<eng::AudioMixer>().Mix(out.data(), 64);
         float peak = 0.0f;
         for (float s : out) peak = std::max(peak, s);
         return peak;
@@ -49,14 +49,14 @@ TEST_F(SoundEntityTest, DelayedPlaysWaitTheDelayAndKeepTheirFirstWait) {
 
     // The wait was made from the first delay; changing the field now does nothing.
     entity->m_DelayTime = 0.1f;
-    entity->source().Stop();
+    entity->Source().Stop();
     entity->RequestPlaySoundDelayed(&boop, 0.5f);
     Wait(0.2f);
     EXPECT_EQ(Heard(), 0.0f);
     Wait(0.45f);
     EXPECT_FLOAT_EQ(Heard(), 0.25f);  // at half volume
 
-    entity->source().Stop();
+    entity->Source().Stop();
     entity->SetDelayTime(0.1f);
     entity->RequestPlaySoundDelayed(&beep);
     entity->RequestPlaySoundDelayed(nullptr);
@@ -68,13 +68,13 @@ TEST_F(SoundEntityTest, OneShotsOverlapAndPlayOnceNeverOverlapsItself) {
     entity->RequestPlaySound(&beep);
     entity->RequestPlaySound(&boop);
     EXPECT_FLOAT_EQ(Heard(), 0.75f);
-    entity->source().Stop();
+    entity->Source().Stop();
 
     entity->RequestPlayOnce(&beep);
     entity->RequestPlayOnce(&boop);  // still playing the beep: nothing
-    EXPECT_EQ(entity->source().clip(), &beep);
-    EXPECT_GE(entity->source().pitch(), 0.9f);
-    EXPECT_LE(entity->source().pitch(), 1.1f);
+    EXPECT_EQ(entity->Source().Clip(), &beep);
+    EXPECT_GE(entity->Source().Pitch(), 0.9f);
+    EXPECT_LE(entity->Source().Pitch(), 1.1f);
     entity->ResetPitch();
     EXPECT_FLOAT_EQ(Heard(), 0.25f);
 }
@@ -85,9 +85,9 @@ TEST_F(SoundEntityTest, RandomPicksNameTheOwnerOfAnEmptyListAndSpareTheStreamFor
     EXPECT_TRUE(
         log.contains(eng::LogLevel::Error, "SoundEntiy:GetRandomClip(): No Clips in AudioClips array! (Zombie)"));
 
-    const auto before = eng::Random::Cosmetic().state();
+    const auto before = eng::Random::Cosmetic().State();
     EXPECT_EQ(entity->GetRandomClip({&boop}), &boop);
-    EXPECT_EQ(eng::Random::Cosmetic().state(), before);
+    EXPECT_EQ(eng::Random::Cosmetic().State(), before);
 
     bool sawBeep = false, sawBoop = false;
     for (int i = 0; i < 64; ++i) {

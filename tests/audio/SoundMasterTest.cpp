@@ -21,7 +21,7 @@ namespace {
 class SoundMasterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::AudioLibrary& library = world.service<eng::AudioLibrary>();
+        eng::AudioLibrary& library = world.GetService<eng::AudioLibrary>();
         for (int w = 1; w <= 4; ++w)
             for (int d = 1; d <= 7; ++d)
                 library.Add(Clip("music/week" + std::to_string(w) + "_day" + std::to_string(d), 4800));
@@ -36,24 +36,24 @@ protected:
         return eng::AudioClip{std::move(t_Name), std::vector<float>(t_Frames, 0.01f)};
     }
     const eng::AudioClip* Song(int t_Week, int t_Day) {
-        return world.service<eng::AudioLibrary>().Find("music/week" + std::to_string(t_Week) + "_day" +
+        return world.GetService<eng::AudioLibrary>().Find("music/week" + std::to_string(t_Week) + "_day" +
                                                        std::to_string(t_Day));
     }
     std::vector<int> Audible() const {
         std::vector<int> out;
         for (int i = 0; i < 7; ++i)
-            if (music->m_MusicTracks[i]->isPlaying() && !music->m_MusicTracks[i]->mute()) out.push_back(i);
+            if (music->m_MusicTracks[i]->IsPlaying() && !music->m_MusicTracks[i]->Mute()) out.push_back(i);
         return out;
     }
     float Decibels(const char* t_Parameter) {
         float db = 0.0f;
-        EXPECT_TRUE(world.service<eng::AudioMixer>().GetFloat(t_Parameter, db));
+        EXPECT_TRUE(world.GetService<eng::AudioMixer>().GetFloat(t_Parameter, db));
         return db;
     }
-    float Preference(const char* t_Key) { return world.service<eng::Storage>().preferences().GetFloat(t_Key, -1.0f); }
+    float Preference(const char* t_Key) { return world.GetService<eng::Storage>().Preferences().GetFloat(t_Key, -1.0f); }
     void Mix(int t_Frames) {
         std::vector<float> out(static_cast<std::size_t>(t_Frames) * 2);
-        world.service<eng::AudioMixer>().Mix(out.data(), t_Frames);
+        world.GetService<eng::AudioMixer>().Mix(out.data(), t_Frames);
     }
 
     eng::World world;
@@ -128,22 +128,22 @@ TEST_F(SoundMasterTest, TheDayPicksTheHeardLayerAndTheFirstDayOfAWeekRestartsThe
     for (const Case& c :
          {Case{1, 0, true}, Case{2, 1, false}, Case{7, 6, false}, Case{8, 0, true}, Case{14, 6, false}}) {
         Mix(1000);
-        const float before = music->m_MusicTracks[3]->time();
+        const float before = music->m_MusicTracks[3]->GetTime();
         master->RequestMusic(c.day, (c.day - 1) / 7 + 1);
         EXPECT_EQ(Audible(), std::vector<int>{c.heard}) << "day " << c.day;
         if (c.restarted)
-            EXPECT_EQ(music->m_MusicTracks[3]->time(), 0.0f) << "day " << c.day;
+            EXPECT_EQ(music->m_MusicTracks[3]->GetTime(), 0.0f) << "day " << c.day;
         else
-            EXPECT_EQ(music->m_MusicTracks[3]->time(), before) << "day " << c.day;
+            EXPECT_EQ(music->m_MusicTracks[3]->GetTime(), before) << "day " << c.day;
         for (int i = 1; i < 7; ++i)
-            EXPECT_EQ(music->m_MusicTracks[i]->time(), music->m_MusicTracks[0]->time()) << "in step";
+            EXPECT_EQ(music->m_MusicTracks[i]->GetTime(), music->m_MusicTracks[0]->GetTime()) << "in step";
     }
 }
 
 TEST_F(SoundMasterTest, WeeksPickTheirSongsAndOutOfRangeWeeksTheNearestOne) {
     for (const auto& [week, songs] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {9, 4}}) {
         master->SetMusicTracks(week);
-        for (int d = 0; d < 7; ++d) EXPECT_EQ(music->m_MusicTracks[d]->clip(), Song(songs, d + 1)) << week;
+        for (int d = 0; d < 7; ++d) EXPECT_EQ(music->m_MusicTracks[d]->Clip(), Song(songs, d + 1)) << week;
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SoundMasterTest, ARunResumedMidWeekHasMusic) {
     master->SetMusicTracks(2);
     master->RequestMusic(10, 2);
     EXPECT_EQ(Audible(), std::vector<int>{2});
-    for (auto* track : music->m_MusicTracks) EXPECT_TRUE(track->isPlaying());
+    for (auto* track : music->m_MusicTracks) EXPECT_TRUE(track->IsPlaying());
 }
 
 TEST_F(SoundMasterTest, SaveThemeGameOverAndContinue) {
@@ -160,38 +160,38 @@ TEST_F(SoundMasterTest, SaveThemeGameOverAndContinue) {
     Mix(500);
     master->RequestSaveTheme();
     EXPECT_TRUE(Audible().empty());
-    EXPECT_TRUE(music->m_DefaultMusicTrack->isPlaying());
-    EXPECT_FALSE(music->m_DefaultMusicTrack->mute());
-    EXPECT_EQ(music->m_DefaultMusicTrack->clip(), world.service<eng::AudioLibrary>().Find("music/save_theme"));
+    EXPECT_TRUE(music->m_DefaultMusicTrack->IsPlaying());
+    EXPECT_FALSE(music->m_DefaultMusicTrack->Mute());
+    EXPECT_EQ(music->m_DefaultMusicTrack->Clip(), world.GetService<eng::AudioLibrary>().Find("music/save_theme"));
 
     master->SetMusicTracks(2);
     master->RequestMusic(8, 2);  // the next week stops the theme and starts its own songs
-    EXPECT_FALSE(music->m_DefaultMusicTrack->isPlaying());
+    EXPECT_FALSE(music->m_DefaultMusicTrack->IsPlaying());
     EXPECT_EQ(Audible(), std::vector<int>{0});
 
     master->RequestMusic(9, 2);
     Mix(700);
     master->MuteAllTracks();  // game over
     EXPECT_TRUE(Audible().empty());
-    const float at = music->m_MusicTracks[1]->time();
+    const float at = music->m_MusicTracks[1]->GetTime();
     master->RequestMusic(9, 2);  // continue: the same song, where it had got to
     EXPECT_EQ(Audible(), std::vector<int>{1});
-    EXPECT_EQ(music->m_MusicTracks[1]->time(), at);
+    EXPECT_EQ(music->m_MusicTracks[1]->GetTime(), at);
 }
 
 TEST_F(SoundMasterTest, AmbienceFollowsTheLevelAndFallsBackToTheDefault) {
     eng::LogCapture log;
     master->SetAmbientTrack(std::string("ambience/forest"));
-    EXPECT_EQ(master->m_AmbienceSource->clip(), world.service<eng::AudioLibrary>().Find("ambience/forest"));
-    EXPECT_TRUE(master->m_AmbienceSource->isPlaying());
+    EXPECT_EQ(master->m_AmbienceSource->Clip(), world.GetService<eng::AudioLibrary>().Find("ambience/forest"));
+    EXPECT_TRUE(master->m_AmbienceSource->IsPlaying());
     master->ResetAmbience();
-    EXPECT_EQ(master->m_AmbienceSource->clip(), master->m_DefaultAmbienceClip);
+    EXPECT_EQ(master->m_AmbienceSource->Clip(), master->m_DefaultAmbienceClip);
     master->StopAmbience();
-    EXPECT_FALSE(master->m_AmbienceSource->isPlaying());
+    EXPECT_FALSE(master->m_AmbienceSource->IsPlaying());
 
     master->SetAmbientTrack(std::string(""));
-    EXPECT_EQ(master->m_AmbienceSource->clip(), master->m_DefaultAmbienceClip);
+    EXPECT_EQ(master->m_AmbienceSource->Clip(), master->m_DefaultAmbienceClip);
     master->SetAmbientTrack(std::string("ambience/moon"));
     EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "ambience/moon"));
-    EXPECT_TRUE(master->m_AmbienceSource->clip()->empty());
+    EXPECT_TRUE(master->m_AmbienceSource->Clip()->empty());
 }

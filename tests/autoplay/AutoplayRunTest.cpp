@@ -34,7 +34,7 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
     for (int i = 0; i < 2; ++i) {
         qmtest::TempFolder folder;
         const Result run = Launch({"--headless", "--autoplay", "--seed", "2", "--start-day", "28", "--quiet",
-                                   "--data-dir", folder.path().string()});
+                                   "--data-dir", folder.Path().string()});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::regex shape(
             "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)"
@@ -58,17 +58,17 @@ TEST(AutoplayRun, APictureOrASoundAskedForDoesNotChangeTheRun) {
         qmtest::TempFolder folder;
         std::vector<std::string> args{"--headless", "--autoplay",  "--seed",
                                       "4",          "--start-day", "28",
-                                      "--quiet",    "--data-dir",  folder.path().string()};
+                                      "--quiet",    "--data-dir",  folder.Path().string()};
         if (i == 1) {
-            args.insert(args.end(), {"--screenshot", (folder.path() / "end.png").string(), "--wav",
-                                     (folder.path() / "run.wav").string()});
+            args.insert(args.end(), {"--screenshot", (folder.Path() / "end.png").string(), "--wav",
+                                     (folder.Path() / "run.wav").string()});
         }
         const Result run = Launch(args);
         ASSERT_EQ(run.status, 0) << run.err;
         lines[i] = WithoutCpu(run.out);
         if (i == 1) {
-            EXPECT_TRUE(std::filesystem::file_size(folder.path() / "end.png") > 0);
-            EXPECT_TRUE(std::filesystem::file_size(folder.path() / "run.wav") > 44);
+            EXPECT_TRUE(std::filesystem::file_size(folder.Path() / "end.png") > 0);
+            EXPECT_TRUE(std::filesystem::file_size(folder.Path() / "run.wav") > 44);
         }
     }
     ASSERT_FALSE(lines[0].empty());
@@ -78,11 +78,11 @@ TEST(AutoplayRun, APictureOrASoundAskedForDoesNotChangeTheRun) {
 TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRunsSeed) {
     qmtest::TempFolder folder;
     const Result stop = Launch({"--headless", "--autoplay", "--seed", "3", "--start-day", "27", "--quit-after-day",
-                                "28", "--quiet", "--data-dir", folder.path().string()});
+                                "28", "--quiet", "--data-dir", folder.Path().string()});
     ASSERT_EQ(stop.status, 0) << stop.err;
     EXPECT_EQ(stop.out, "") << "a run stopped half way has no result yet";
     const Result resumed =
-        Launch({"--headless", "--autoplay", "--seed", "77", "--quiet", "--data-dir", folder.path().string()});
+        Launch({"--headless", "--autoplay", "--seed", "77", "--quiet", "--data-dir", folder.Path().string()});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     EXPECT_NE(resumed.out.find("{\"seed\":3,\"class\":\"SURVIVOR\""), std::string::npos) << resumed.out;
 }
@@ -92,12 +92,12 @@ TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRuns
 TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
     qmtest::TempFolder whole, broken;
     const Result unbroken =
-        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.path().string()});
+        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.Path().string()});
     ASSERT_EQ(unbroken.status, 0) << unbroken.err;
     const Result stop = Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet",
-                                "--data-dir", broken.path().string()});
+                                "--data-dir", broken.Path().string()});
     ASSERT_EQ(stop.status, 0) << stop.err;
-    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.path().string()});
+    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     ASSERT_FALSE(unbroken.out.empty());
     EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));

@@ -23,7 +23,7 @@ namespace {
 class Window : public eng::HeadlessPlatform {
 public:
     explicit Window(const std::string& t_Script) { SetScript(eng::InputScript::Parse(t_Script, "player")); }
-    bool headless() const override { return false; }
+    bool Headless() const override { return false; }
     float NextFrameDelta() override {
         HeadlessPlatform::NextFrameDelta();
         return (++m_Frames % 4 == 0) ? 0.05f : 0.011f;
@@ -85,12 +85,12 @@ TEST(RecordedRun, EveryRecordingReplaysToTheLineOfItsRun) {
     };
     for (const auto& c : cases) {
         qmtest::TempFolder folder;
-        const std::string recording = (folder.path() / "run.txt").string();
+        const std::string recording = (folder.Path() / "run.txt").string();
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--quiet", "--record", recording});
         if (std::string(c.name) == "headless from a script") {
-            std::ofstream(folder.path() / "input.txt") << kPlayer;
-            args.insert(args.end(), {"--input", (folder.path() / "input.txt").string()});
+            std::ofstream(folder.Path() / "input.txt") << kPlayer;
+            args.insert(args.end(), {"--input", (folder.Path() / "input.txt").string()});
         }
         const Result run = Launch(args, c.windowInput);
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
@@ -108,15 +108,15 @@ TEST(RecordedRun, EveryRecordingReplaysToTheLineOfItsRun) {
 // in and no class, so its replay goes through the same menus and into the same run.
 TEST(RecordedRun, ARunBegunAtTheTitleReplaysThroughTheTitle) {
     qmtest::TempFolder folder;
-    const std::string recording = (folder.path() / "run.txt").string();
+    const std::string recording = (folder.Path() / "run.txt").string();
     const std::string menus =
         "100 key down Return\n102 key up Return\n400 key down Return\n402 key up Return\n"
         "800 key down Return\n802 key up Return\n1400 key down Escape\n1402 key up Escape\n"
         "1900 key down Right\n1902 key up Right\n1950 key down Up\n1952 key up Up\n";
-    std::ofstream(folder.path() / "input.txt") << menus;
+    std::ofstream(folder.Path() / "input.txt") << menus;
     const Result run = Launch(
-        {"--headless", "--quiet", "--frames", "2200", "--seed", "34", "--data-dir", (folder.path() / "played").string(),
-         "--input", (folder.path() / "input.txt").string(), "--record", recording},
+        {"--headless", "--quiet", "--frames", "2200", "--seed", "34", "--data-dir", (folder.Path() / "played").string(),
+         "--input", (folder.Path() / "input.txt").string(), "--record", recording},
         "", true);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_NE(run.out.find("\"result\":\"quit\""), std::string::npos) << run.out;
@@ -126,7 +126,7 @@ TEST(RecordedRun, ARunBegunAtTheTitleReplaysThroughTheTitle) {
     EXPECT_EQ(text.find("# class "), std::string::npos) << text;
 
     const Result replay =
-        Launch({"--headless", "--quiet", "--data-dir", (folder.path() / "replayed").string(), "--replay", recording},
+        Launch({"--headless", "--quiet", "--data-dir", (folder.Path() / "replayed").string(), "--replay", recording},
                "", true);
     ASSERT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(WithoutCpu(replay.out), WithoutCpu(run.out));
@@ -135,8 +135,8 @@ TEST(RecordedRun, ARunBegunAtTheTitleReplaysThroughTheTitle) {
 TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
     qmtest::TempFolder folder;
     const auto write = [&folder](const std::string& t_Name, const std::string& t_Text) {
-        std::ofstream(folder.path() / t_Name) << t_Text;
-        return (folder.path() / t_Name).string();
+        std::ofstream(folder.Path() / t_Name) << t_Text;
+        return (folder.Path() / t_Name).string();
     };
     const std::string header = "# quellmoor recording\n# version 0.1.0\n# seed 4\n";
     const struct {
@@ -149,7 +149,7 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
         {write("noseed.txt", "# quellmoor recording\n# version 0.1.0\n"), 2, "names no seed"},
         {write("class.txt", header + "# class NONE\n"), 2, "bad class"},
         {write("day.txt", header + "# start-day 40\n"), 2, "bad start-day"},
-        {(folder.path() / "missing.txt").string(), 1, "cannot read"},
+        {(folder.Path() / "missing.txt").string(), 1, "cannot read"},
     };
     for (const auto& c : cases) {
         const Result replay = Launch({"--headless", "--replay", c.path});
@@ -165,7 +165,7 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
 // instead of idling for ever.
 TEST(RecordedRun, ARecordingCutShortStopsAfterItsLastInput) {
     qmtest::TempFolder folder;
-    const auto path = folder.path() / "cut.txt";
+    const auto path = folder.Path() / "cut.txt";
     std::ofstream(path) << "# quellmoor recording\n# version " QM_VERSION "\n# seed 4\n1 delta 0.0166666675\n"
                         << "200 key down Right\n210 key up Right";
     const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});

@@ -14,7 +14,7 @@ namespace {
 std::string LineAfter(RunReport::End t_End, const RunStatistics* t_Stats) {
     eng::World world;
     if (t_Stats) world.CreateObject("Stat Tracker").AddComponent<StatTracker>().SetStatistics(*t_Stats);
-    RunReport& report = world.service<RunReport>();
+    RunReport& report = world.GetService<RunReport>();
     world.Frame(1.0f / 60.0f);
     report.m_End = t_End;
     world.Frame(1.0f / 60.0f);

@@ -34,13 +34,13 @@ const char* const kClasses[] = {"survivor", "assault", "hunter"};
 class CharacterAnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.service<eng::ContentFolder>().setRoot(QM_SOURCE_ASSETS);
+        world.GetService<eng::ContentFolder>().SetRoot(QM_SOURCE_ASSETS);
         ASSERT_EQ(LoadContent(world), 0);
         eng::World::ConstructionScope scope(world);
         eng::GameObject& body = world.CreateObject("Body");
         sprite = &body.AddComponent<eng::SpriteRenderer>();
-        animator = &body.AddComponent<eng::Animator>(world.service<eng::AnimatorLibrary>().Get("players/survivor"));
-        animator->setSpriteRenderer(sprite);
+        animator = &body.AddComponent<eng::Animator>(world.GetService<eng::AnimatorLibrary>().Get("players/survivor"));
+        animator->SetSpriteRenderer(sprite);
         front = &body.AddComponent<RangedAnimator>();
         front->m_ActorAnimator = animator;
         front->m_SpriteRenderer = sprite;
@@ -49,7 +49,7 @@ protected:
     void Frames(int t_Count) {
         for (int i = 0; i < t_Count; ++i) world.Frame(kFrame);
     }
-    std::string Shown() const { return sprite->sprite() ? sprite->sprite()->name : std::string("(nothing)"); }
+    std::string Shown() const { return sprite->GetSprite() ? sprite->GetSprite()->name : std::string("(nothing)"); }
 
     eng::World world;
     eng::SpriteRenderer* sprite = nullptr;
@@ -121,21 +121,21 @@ TEST_F(CharacterAnimatorTest, AOneShotReturnsToTheIdleOfItsFacing) {
 
 TEST_F(CharacterAnimatorTest, DeathPlaysDieOnceSortsTheBodyBeneathAndRefusesEverythingElse) {
     Frames(1);
-    EXPECT_EQ(sprite->sortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), 3);
     bool routineRan = false;
     front->Invoke([&routineRan] { routineRan = true; }, 0.05f);
 
     front->RequestDeathAnimation();
     EXPECT_TRUE(animator->IsCurrentState("Die"));
     EXPECT_TRUE(front->m_Dead);
-    EXPECT_EQ(sprite->sortingOrder(), 1);
+    EXPECT_EQ(sprite->SortingOrder(), 1);
 
     Frames(12);
     EXPECT_FALSE(routineRan) << "death stops the front's routines";
-    const float dying = animator->stateTime();
+    const float dying = animator->StateTime();
     EXPECT_GT(dying, 0.0f);
     front->RequestDeathAnimation();
-    EXPECT_FLOAT_EQ(animator->stateTime(), dying) << "a second death does not restart the fall";
+    EXPECT_FLOAT_EQ(animator->StateTime(), dying) << "a second death does not restart the fall";
 
     front->PlayIdleAnimation({0, -1});
     front->PlayWalkAnimation({1, 0});
@@ -145,7 +145,7 @@ TEST_F(CharacterAnimatorTest, DeathPlaysDieOnceSortsTheBodyBeneathAndRefusesEver
     EXPECT_EQ(Shown(), "characters/survivor_die#3") << "the body stays on the last frame";
 
     front->Revive();
-    EXPECT_EQ(sprite->sortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), 3);
     front->PlayIdleAnimation({0, -1});
     EXPECT_TRUE(animator->IsCurrentState("Idle_Down"));
 }
@@ -156,22 +156,22 @@ TEST_F(CharacterAnimatorTest, HideShowsNothingForTheLivingAndTheDead) {
         front->Revive();
         front->PlayIdleAnimation({0, -1});
         Frames(1);
-        ASSERT_NE(sprite->sprite(), nullptr);
+        ASSERT_NE(sprite->GetSprite(), nullptr);
         if (dead) front->RequestDeathAnimation();
         Frames(5);
 
         front->RequestHide();
         Frames(1);
         EXPECT_TRUE(animator->IsCurrentState("DISABLED"));
-        EXPECT_EQ(sprite->sprite(), nullptr);
+        EXPECT_EQ(sprite->GetSprite(), nullptr);
         EXPECT_FALSE(front->m_Dead);
-        EXPECT_EQ(sprite->sortingOrder(), 3) << "ready to be drawn among the living again";
+        EXPECT_EQ(sprite->SortingOrder(), 3) << "ready to be drawn among the living again";
     }
 }
 
 TEST_F(CharacterAnimatorTest, TimeScaleFollowsTheRunControllerEveryFrame) {
     qmtest::TempFolder folder;
-    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
     GameMaster& master = world.CreateObject("Game Master").AddComponent<GameMaster>();
     front->m_GameMaster = master;
 
@@ -179,9 +179,9 @@ TEST_F(CharacterAnimatorTest, TimeScaleFollowsTheRunControllerEveryFrame) {
     master.m_GameTimeScale = 0.0f;
     Frames(2);
     EXPECT_FLOAT_EQ(animator->GetFloat("TimeScale"), 0.0f);
-    const float paused = animator->stateTime();
+    const float paused = animator->StateTime();
     Frames(30);
-    EXPECT_FLOAT_EQ(animator->stateTime(), paused) << "the options menu freezes the characters";
+    EXPECT_FLOAT_EQ(animator->StateTime(), paused) << "the options menu freezes the characters";
 
     master.m_GameTimeScale = 0.5f;
     Frames(1);
@@ -201,26 +201,26 @@ TEST_F(CharacterAnimatorTest, AnimationSetSwapsByNameAndAnUnknownOneKeepsTheCurr
     eng::LogCapture cap;
     front->SetRuntimeAnimationController("players/nobody");
     EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, "players/nobody"));
-    EXPECT_EQ(animator->controller()->name, world.service<eng::AnimatorLibrary>().Find("players/hunter")->name);
+    EXPECT_EQ(animator->Controller()->name, world.GetService<eng::AnimatorLibrary>().Find("players/hunter")->name);
 }
 
 // Every class's set holds the states the player code plays, each drawn by sprites that exist, and
 // the class data names it.
 TEST(CharacterAnimatorAssets, PlayerAnimationSetsAreCompleteAndNameOnlyExistingSprites) {
     eng::World world;
-    world.service<eng::ContentFolder>().setRoot(QM_SOURCE_ASSETS);
+    world.GetService<eng::ContentFolder>().SetRoot(QM_SOURCE_ASSETS);
     eng::LogCapture cap;
     LoadContent(world);
-    for (const eng::LogLine& line : cap.lines()) EXPECT_EQ(line.text.find("players/"), std::string::npos) << line.text;
+    for (const eng::LogLine& line : cap.Lines()) EXPECT_EQ(line.text.find("players/"), std::string::npos) << line.text;
 
-    const eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
+    const eng::SpriteLibrary& sprites = world.GetService<eng::SpriteLibrary>();
     std::vector<std::string> required = {"Die", "DISABLED"};
     for (const char* prefix : {"Walk_", "Idle_", "Melee_", "Aim_", "Fire_"})
         for (const char* word : {"Up", "Down", "Left", "Right"}) required.push_back(std::string(prefix) + word);
 
     for (const char* cls : kClasses) {
         SCOPED_TRACE(cls);
-        const auto controller = world.service<eng::AnimatorLibrary>().Find(std::string("players/") + cls);
+        const auto controller = world.GetService<eng::AnimatorLibrary>().Find(std::string("players/") + cls);
         ASSERT_NE(controller, nullptr);
         ASSERT_FALSE(controller->empty());
         EXPECT_TRUE(controller->Validate().empty()) << controller->Validate();
@@ -240,8 +240,8 @@ TEST(CharacterAnimatorAssets, PlayerAnimationSetsAreCompleteAndNameOnlyExistingS
     }
 
     for (const PlayerClass type : {PlayerClass::SURVIVOR, PlayerClass::ASSAULT, PlayerClass::HUNTER}) {
-        const std::string set = world.service<PlayerDataLibrary>().Live(type).GetAnimationSet();
-        EXPECT_NE(world.service<eng::AnimatorLibrary>().Find(set), nullptr) << ToString(type) << ": " << set;
+        const std::string set = world.GetService<PlayerDataLibrary>().Live(type).GetAnimationSet();
+        EXPECT_NE(world.GetService<eng::AnimatorLibrary>().Find(set), nullptr) << ToString(type) << ": " << set;
     }
 }
 
@@ -250,8 +250,8 @@ TEST(CharacterAnimatorAssets, PlayerAnimationSetsAreCompleteAndNameOnlyExistingS
 TEST(CharacterAnimatorPlayer, TheTemplatePlayerIsDrawnDiesAndRevives) {
     qmtest::TempFolder folder;
     eng::World world;
-    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
-    world.service<eng::ContentFolder>().setRoot(QM_SOURCE_ASSETS);
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    world.GetService<eng::ContentFolder>().SetRoot(QM_SOURCE_ASSETS);
     ASSERT_EQ(LoadContent(world), 0);
     RegisterPlayerTemplates(world);
 
@@ -264,24 +264,24 @@ TEST(CharacterAnimatorPlayer, TheTemplatePlayerIsDrawnDiesAndRevives) {
     ASSERT_NE(animator, nullptr);
     ASSERT_NE(player->m_ActorAnimator, nullptr);
     world.Frame(kFrame);
-    ASSERT_NE(sprite->sprite(), nullptr);
-    EXPECT_EQ(sprite->sprite()->name.rfind("characters/hunter_idle_down#", 0), 0u) << sprite->sprite()->name;
-    EXPECT_EQ(sprite->sortingOrder(), 3);
+    ASSERT_NE(sprite->GetSprite(), nullptr);
+    EXPECT_EQ(sprite->GetSprite()->name.rfind("characters/hunter_idle_down#", 0), 0u) << sprite->GetSprite()->name;
+    EXPECT_EQ(sprite->SortingOrder(), 3);
 
     player->Die();
     EXPECT_TRUE(animator->IsCurrentState("Die"));
-    EXPECT_EQ(sprite->sortingOrder(), 1);
+    EXPECT_EQ(sprite->SortingOrder(), 1);
     player->RefreshAnimation();
     EXPECT_TRUE(animator->IsCurrentState("Die"));
 
     player->Revive();
     player->RefreshAnimation();
     EXPECT_TRUE(animator->IsCurrentState("Idle_Down"));
-    EXPECT_EQ(sprite->sortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), 3);
 
     player->Hide();
     world.Frame(kFrame);
-    EXPECT_EQ(sprite->sprite(), nullptr);
+    EXPECT_EQ(sprite->GetSprite(), nullptr);
 }
 
 }  // namespace

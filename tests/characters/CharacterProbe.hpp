@@ -39,7 +39,7 @@ public:
 
     void StartTurn() override {
         Character::StartTurn();
-        if (m_TurnJournal) m_TurnJournal->push_back(gameObject().name());
+        if (m_TurnJournal) m_TurnJournal->push_back(GetGameObject().Name());
         if (m_OnTurn) m_OnTurn(*this);
     }
     bool HasActionPoints() override {
@@ -93,7 +93,7 @@ inline ProbeCharacter& MakeCharacter(eng::World& t_World, const std::string& t_N
                                      int t_ActionPoints = 1) {
     eng::World::ConstructionScope scope(t_World);
     eng::GameObject& object = t_World.CreateObject(t_Name);
-    object.transform().setPosition(ToWorld(t_Tile));
+    object.GetTransform().SetPosition(ToWorld(t_Tile));
     ProbeMover& mover = object.AddComponent<ProbeMover>();
     ProbeCharacter& character = object.AddComponent<ProbeCharacter>();
     character.m_BodyMover = &mover;

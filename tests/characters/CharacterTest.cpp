@@ -40,8 +40,8 @@ using qmtest::TempFolder;
 class CharacterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
-        store = &world.service<eng::Storage>().save();
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+        store = &world.GetService<eng::Storage>().Save();
         master = &world.CreateObject("Game Master").AddComponent<GameMaster>();
         maze = &MakeMaze(world, {"#######", "#...#.#", "#.....#", "#.#...#", "#######"});
         zombie = &MakeCharacter(world, "Zombie [3]", {2, 2});
@@ -90,13 +90,13 @@ TEST_F(CharacterTest, SurvivedHitBleedsAgainstTheFacingAndSoundsHurt) {
 }
 
 TEST_F(CharacterTest, DeathFreesTheTileSwitchesTheColliderOffAndPunches) {
-    eng::Collider2D& collider = zombie->gameObject().AddComponent<eng::Collider2D>();
+    eng::Collider2D& collider = zombie->GetGameObject().AddComponent<eng::Collider2D>();
     MoverOf(*zombie).m_Collider2D = &collider;
     zombie->Kill();
     EXPECT_EQ(zombie->GetHealthPoints(), 0);
     EXPECT_TRUE(zombie->IsDead());
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
-    EXPECT_FALSE(collider.enabled());
+    EXPECT_FALSE(collider.Enabled());
     EXPECT_EQ(MoverOf(*zombie).m_Punches, (std::vector<std::string>{"Punch_Death"}));
     EXPECT_EQ(zombie->m_Animations, (std::vector<std::string>{"Death"}));
     EXPECT_EQ(zombie->m_Effects, (std::vector<std::string>{"Gore"}));
@@ -217,7 +217,7 @@ TEST_F(CharacterTest, PushedBodyLeavesAPathBehindAndOnArrival) {
     EXPECT_EQ(TileAt(*maze, {3, 2}), TileType::PATH);
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
     Run(0.3f);
-    EXPECT_EQ(zombie->transform().position(), (Vector3{3, 2, 0}));
+    EXPECT_EQ(zombie->GetTransform().Position(), (Vector3{3, 2, 0}));
 }
 
 TEST_F(CharacterTest, SkipMarksTheGridAndHandsTheTurnOn) {
@@ -274,12 +274,12 @@ TEST_F(CharacterTest, AttackPauseWaitIsMadeOnceFromTheDelay) {
 TEST_F(CharacterTest, DirectMovePlacesAndMarksWithoutTouchingTheOldMaze) {
     // The object still stands where it was in the previous maze: (1, 1) is a wall in this one.
     ProbeCharacter& player = MakeCharacter(world, "Player", {3, 1});
-    player.transform().setPosition({2, 1, 0});
+    player.GetTransform().SetPosition({2, 1, 0});
     player.m_CurrentPosition = {2, 1};
     player.MoveDirect({1, 2});
     EXPECT_EQ(player.GetPreviousTilePosition(), (Vector2Int{2, 1}));
     EXPECT_EQ(player.GetTilePosition(), (Vector2Int{1, 2}));
-    EXPECT_EQ(player.transform().position(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(player.GetTransform().Position(), (Vector3{1, 2, 0}));
     EXPECT_EQ(TileAt(*maze, {1, 2}), TileType::CHARACTER);
     EXPECT_EQ(TileAt(*maze, {2, 1}), TileType::WALL_INNER) << "a wall of the new maze stays";
 
@@ -292,7 +292,7 @@ TEST_F(CharacterTest, DirectMovePlacesAndMarksWithoutTouchingTheOldMaze) {
 TEST_F(CharacterTest, DirectMoveNeverFreesAnotherCharactersTile) {
     // A pooled body resting on a tile someone else holds (its record says it was never placed).
     ProbeCharacter& bug = MakeCharacter(world, "Bug [1]");
-    bug.transform().setPosition({2, 2, 0});
+    bug.GetTransform().SetPosition({2, 2, 0});
     bug.MoveDirect({5, 3});
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::CHARACTER);
     EXPECT_EQ(TileAt(*maze, {5, 3}), TileType::CHARACTER);
@@ -404,8 +404,8 @@ TEST_F(CharacterTest, LoadWithoutAFileChangesNothingAndAMissingKeyFails) {
 TEST(ActorLoad, ReadsOnlyTheHealthWhenItIsThere) {
     TempFolder folder;
     eng::World world;
-    world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
-    eng::SaveStore& store = world.service<eng::Storage>().save();
+    world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+    eng::SaveStore& store = world.GetService<eng::Storage>().Save();
     Actor& crate = world.CreateObject("Crate").AddComponent<Actor>();
     crate.LoadState();
     EXPECT_EQ(crate.GetHealthPoints(), 4);

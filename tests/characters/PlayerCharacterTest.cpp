@@ -51,7 +51,7 @@ TEST_F(PlayerCharacterTest, StepSpendsOnePointMarksTheGridAndTellsTheRunControll
     EXPECT_EQ(player->GetTilePosition(), (Vector2Int{3, 2})) << "no second step while the body slides";
     Settle();
     Frames(1);
-    EXPECT_EQ(player->transform().position(), (Vector3{3, 2, 0}));
+    EXPECT_EQ(player->GetTransform().Position(), (Vector3{3, 2, 0}));
     EXPECT_TRUE(player->Animated("Idle (1, 0)")) << "the idle pose follows the slide";
 }
 
@@ -197,13 +197,13 @@ TEST_F(PlayerCharacterTest, MedkitTurnsALethalHitIntoAFullHealAndIsStoredAtOnce)
 
 TEST_F(PlayerCharacterTest, DeathWithoutMedkitEndsTheRunAndReviveBringsThePlayerBack) {
     Build(kRoom, {2, 2});
-    eng::Collider2D* body = player->gameObject().GetComponent<eng::Collider2D>();
+    eng::Collider2D* body = player->GetGameObject().GetComponent<eng::Collider2D>();
     player->TakeDamage(9, DamageType::MELEE);
 
     EXPECT_TRUE(player->IsDead());
     EXPECT_EQ(doors.Count("GameOver"), 1);
     EXPECT_TRUE(player->Animated("Death"));
-    EXPECT_FALSE(body->enabled());
+    EXPECT_FALSE(body->Enabled());
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
 
     player->TakeDamage(1, DamageType::MELEE);
@@ -213,7 +213,7 @@ TEST_F(PlayerCharacterTest, DeathWithoutMedkitEndsTheRunAndReviveBringsThePlayer
     player->Revive();
     EXPECT_FALSE(player->IsDead());
     EXPECT_EQ(player->GetHealthPoints(), 4);
-    EXPECT_TRUE(body->enabled());
+    EXPECT_TRUE(body->Enabled());
     EXPECT_FALSE(player->IsHeartBeatAudible());
     EXPECT_EQ(doors.calls.back(), "Health 4/4");
 }
@@ -340,12 +340,12 @@ TEST_F(PlayerCharacterTest, ADeadPlayerLoadedLiesDeadWithoutDyingAgainUnlessAMed
 
 TEST_F(PlayerCharacterTest, TheFieldOfViewFollowsTheFlashlightAcrossRuns) {
     Build(kRoom, {2, 2});
-    eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
+    eng::SpriteLibrary& sprites = world.GetService<eng::SpriteLibrary>();
     const eng::Sprite* small = sprites.Add(eng::Sprite{"masks/fov_small", 1, 1, {0}, {255}});
     const eng::Sprite* large = sprites.Add(eng::Sprite{"masks/fov_large", 1, 1, {0}, {255}});
     pristineData.m_FieldOfView = "masks/fov_small";
     pristineData.m_FlashlightFieldOfView = "masks/fov_large";
-    eng::SpriteMask& mask = world.CreateObject("Field Of View", &player->gameObject()).AddComponent<eng::SpriteMask>();
+    eng::SpriteMask& mask = world.CreateObject("Field Of View", &player->GetGameObject()).AddComponent<eng::SpriteMask>();
     player->m_SpriteMask = &mask;
 
     // The last run in this process ended with the flashlight; the live data still says so.
@@ -353,9 +353,9 @@ TEST_F(PlayerCharacterTest, TheFieldOfViewFollowsTheFlashlightAcrossRuns) {
     liveData.SetFlashlight(true);
     player->SetFieldOfView(large);
     player->SetDefaults();
-    EXPECT_EQ(mask.sprite(), small);
+    EXPECT_EQ(mask.GetSprite(), small);
 
     pristineData.m_Flashlight = true;
     player->SetDefaults();
-    EXPECT_EQ(mask.sprite(), large) << "a class that starts with the light sees far from the start";
+    EXPECT_EQ(mask.GetSprite(), large) << "a class that starts with the light sees far from the start";
 }

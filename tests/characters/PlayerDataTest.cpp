@@ -41,10 +41,10 @@ std::string ClassFile(const std::string& t_Field = "", const std::string& t_Valu
 
 TEST(PlayerData, TheShippedClassesLoadCleanlyAndPlayDifferently) {
     eng::World world;
-    world.service<eng::ContentFolder>().setRoot(QM_SOURCE_ASSETS);
+    world.GetService<eng::ContentFolder>().SetRoot(QM_SOURCE_ASSETS);
     eng::LogCapture log;
-    PlayerDataLibrary& players = world.service<PlayerDataLibrary>();
-    WeaponLibrary& weapons = world.service<WeaponLibrary>();
+    PlayerDataLibrary& players = world.GetService<PlayerDataLibrary>();
+    WeaponLibrary& weapons = world.GetService<WeaponLibrary>();
 
     std::set<std::string> profiles;
     for (const PlayerClass type : kClasses) {
@@ -56,7 +56,7 @@ TEST(PlayerData, TheShippedClassesLoadCleanlyAndPlayDifferently) {
                         data.m_WeaponName);
     }
     EXPECT_EQ(profiles.size(), 3u);
-    for (const eng::LogLine& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    for (const eng::LogLine& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 TEST(PlayerData, ABrokenClassFileNamesFileAndFieldAndFallsBackToSafeDefaults) {
@@ -103,9 +103,9 @@ TEST(PlayerData, LiveAssetsPointAtTheirPristineOnesAndSurviveAReload) {
     qmtest::TempFolder folder;
     qmtest::WriteText(folder / "assault.json", ClassFile());
     eng::World world;
-    PlayerDataLibrary& players = world.service<PlayerDataLibrary>();
+    PlayerDataLibrary& players = world.GetService<PlayerDataLibrary>();
     eng::LogCapture log;
-    EXPECT_EQ(players.LoadFolder(folder.path().string()), 2) << "survivor and hunter files are missing";
+    EXPECT_EQ(players.LoadFolder(folder.Path().string()), 2) << "survivor and hunter files are missing";
 
     PlayerData& live = players.Live(PlayerClass::ASSAULT);
     EXPECT_EQ(live.GetDefaultData(), &players.Pristine(PlayerClass::ASSAULT));
@@ -113,7 +113,7 @@ TEST(PlayerData, LiveAssetsPointAtTheirPristineOnesAndSurviveAReload) {
     live.AddMedkit();
     EXPECT_EQ(players.Pristine(PlayerClass::ASSAULT).GetKnifeDamage(), 2);
 
-    players.LoadFolder(folder.path().string());
+    players.LoadFolder(folder.Path().string());
     EXPECT_EQ(&players.Live(PlayerClass::ASSAULT), &live) << "a reload keeps the asset players hold";
     EXPECT_EQ(live.GetDefaultData(), &players.Pristine(PlayerClass::ASSAULT));
     EXPECT_EQ(live.GetKnifeDamage(), 2);

@@ -147,7 +147,7 @@ public:
 
     // t_Rows: the maze, top row first ('#' walls, '.' floor); the player starts on t_Start.
     void Build(const std::vector<std::string>& t_Rows, Vector2Int t_Start, int t_ActionPoints = 1) {
-        world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+        world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
         master = &world.CreateObject("Game Master").AddComponent<ArenaMaster>();
         master->m_Recorder = &doors;
         maze = &MakeMaze(world, t_Rows);
@@ -172,8 +172,8 @@ public:
         {
             eng::World::ConstructionScope scope(world);
             eng::GameObject& body = world.CreateObject("Hunter");
-            body.setLayer(Layers::Player);
-            body.transform().setPosition(ToWorld(t_Start));
+            body.SetLayer(Layers::Player);
+            body.GetTransform().SetPosition(ToWorld(t_Start));
             eng::Collider2D& collider = body.AddComponent<eng::Collider2D>();
             collider.tag = "Player";
             body.AddComponent<eng::Rigidbody2D>();
@@ -199,14 +199,14 @@ public:
 
     void BuildWalls() {
         eng::GameObject& level = world.CreateObject("Level Walls");
-        level.setLayer(Layers::Level);
+        level.SetLayer(Layers::Level);
         tiles = &level.AddComponent<eng::Tilemap>();
         walls = &level.AddComponent<eng::TilemapCollider2D>();
         walls->tag = "Level";
         tiles->onCellChanged = [this](Vector2Int t_Cell, bool t_Filled) { walls->SetCell(t_Cell, t_Filled); };
         maze->m_LevelColliders = tiles;
-        const eng::Sprite* block = world.service<eng::SpriteLibrary>().placeholder();
-        for (const MazeTile& tile : maze->m_DynamicMaze->tiles())
+        const eng::Sprite* block = world.GetService<eng::SpriteLibrary>().Placeholder();
+        for (const MazeTile& tile : maze->m_DynamicMaze->Tiles())
             if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER ||
                 tile.Value == TileType::FENCE)
                 tiles->SetTile(tile.Index, block);
@@ -216,8 +216,8 @@ public:
     ProbeCharacter& Enemy(const std::string& t_Name, Vector2Int t_Tile, int t_Health) {
         eng::World::ConstructionScope scope(world);
         eng::GameObject& object = world.CreateObject(t_Name);
-        object.setLayer(Layers::Characters);
-        object.transform().setPosition(ToWorld(t_Tile));
+        object.SetLayer(Layers::Characters);
+        object.GetTransform().SetPosition(ToWorld(t_Tile));
         eng::Collider2D& collider = object.AddComponent<eng::Collider2D>();
         collider.tag = "Character";
         object.AddComponent<eng::Rigidbody2D>();
@@ -238,8 +238,8 @@ public:
     // solid, on the interactables' layer).
     CountingItem& Item(Vector2Int t_Tile, bool t_Interactable) {
         eng::GameObject& object = world.CreateObject(t_Interactable ? "Item Box" : "Pick-up");
-        object.setLayer(t_Interactable ? Layers::Interactables : eng::kDefaultLayer);
-        object.transform().setPosition(ToWorld(t_Tile));
+        object.SetLayer(t_Interactable ? Layers::Interactables : eng::kDefaultLayer);
+        object.GetTransform().SetPosition(ToWorld(t_Tile));
         eng::Collider2D& collider = object.AddComponent<eng::Collider2D>();
         collider.tag = t_Interactable ? "Collision_Interactable" : "Item";
         collider.isTrigger = !t_Interactable;
@@ -255,7 +255,7 @@ public:
     void Settle() {
         for (int i = 0; i < 120 && mover->IsMoving(); ++i) world.Frame(kFrame);
     }
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
 
     // Declared before the world, so that everything the world's objects point at outlives them.
     qmtest::TempFolder folder;

@@ -16,12 +16,12 @@ using qmtest::TempFolder;
 
 struct ControlBindingsTest : ::testing::Test {
     TempFolder folder;
-    eng::PreferenceStore preferences{folder.path()};
+    eng::PreferenceStore preferences{folder.Path()};
     ControlBindings bindings;
 
     // A second session: a fresh table reading the same settings file.
     ControlBindings NextSession() const {
-        const eng::PreferenceStore reopened(folder.path());
+        const eng::PreferenceStore reopened(folder.Path());
         ControlBindings next;
         next.LoadKeys(reopened);
         return next;

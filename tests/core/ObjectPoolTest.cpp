@@ -26,7 +26,7 @@ public:
 
 private:
     void Note(const char* t_What) {
-        if (s_Journal) s_Journal->push_back(name() + ":" + t_What);
+        if (s_Journal) s_Journal->push_back(Name() + ":" + t_What);
     }
 };
 
@@ -41,7 +41,7 @@ struct ObjectPoolTest : ::testing::Test {
         pool = &world.CreateObject("Enemy Pool").AddComponent<ObjectPool>();
     }
     void TearDown() override { Probe::s_Journal = nullptr; }
-    std::string Spawn() { return pool->RequestSpawn(eng::Vector3{1, 2, 0}, 0.0f)->name(); }
+    std::string Spawn() { return pool->RequestSpawn(eng::Vector3{1, 2, 0}, 0.0f)->Name(); }
 };
 
 }  // namespace
@@ -56,8 +56,8 @@ TEST_F(ObjectPoolTest, MembersRotateAndTheOldestIsReused) {
     EXPECT_EQ(journal[6], "Zombie [0]:Reset");
     EXPECT_EQ(journal[7], "Zombie [0]:Spawn");
     PooledObject* m = pool->m_PooledObjs[0];
-    EXPECT_EQ(m->transform().position(), eng::Vector3(1, 2, 0));
-    EXPECT_EQ(m->gameObject().parent(), &pool->gameObject());
+    EXPECT_EQ(m->GetTransform().Position(), eng::Vector3(1, 2, 0));
+    EXPECT_EQ(m->GetGameObject().Parent(), &pool->GetGameObject());
 }
 
 TEST_F(ObjectPoolTest, ResizeRenamesFromZeroAndKeepsTheIndex) {
@@ -66,8 +66,8 @@ TEST_F(ObjectPoolTest, ResizeRenamesFromZeroAndKeepsTheIndex) {
     pool->SetPoolSize(5);
     world.Frame(0.016f);
     ASSERT_EQ(pool->m_PooledObjs.size(), 5u);
-    EXPECT_EQ(pool->m_PooledObjs.front()->name(), "Zombie [0]");
-    EXPECT_EQ(pool->m_PooledObjs.back()->name(), "Zombie [4]");
+    EXPECT_EQ(pool->m_PooledObjs.front()->Name(), "Zombie [0]");
+    EXPECT_EQ(pool->m_PooledObjs.back()->Name(), "Zombie [4]");
     EXPECT_EQ(pool->m_CurrentObjIdx, 7);
     EXPECT_EQ(Spawn(), "Zombie [0]");  // the stale index wraps on the next request
 }
@@ -106,10 +106,10 @@ TEST_F(ObjectPoolTest, RefusalsLogAndKeepThePool) {
 TEST_F(ObjectPoolTest, SpawnIntoParentTakesItsPlaceThenReturnsUnderPool) {
     pool->CreatePool(&zombie, 1);
     eng::GameObject& spot = world.CreateObject("Spot");
-    spot.transform().setLocalPosition({5, -3, 0});
-    PooledObject* m = pool->RequestSpawn(spot.transform());
-    EXPECT_EQ(m->transform().position(), eng::Vector3(5, -3, 0));
-    EXPECT_EQ(m->gameObject().parent(), &pool->gameObject());
+    spot.GetTransform().SetLocalPosition({5, -3, 0});
+    PooledObject* m = pool->RequestSpawn(spot.GetTransform());
+    EXPECT_EQ(m->GetTransform().Position(), eng::Vector3(5, -3, 0));
+    EXPECT_EQ(m->GetGameObject().Parent(), &pool->GetGameObject());
 }
 
 TEST_F(ObjectPoolTest, SceneMadeMembersAreAdoptedWithTheFirstOnesTemplate) {
@@ -120,8 +120,8 @@ TEST_F(ObjectPoolTest, SceneMadeMembersAreAdoptedWithTheFirstOnesTemplate) {
         eng::World::ConstructionScope scope(world);
         adopted = &world.CreateObject("Scene Pool").AddComponent<ObjectPool>();
         for (int i = 0; i < 2; ++i) {
-            eng::GameObject& member = world.Instantiate(*world.FindTemplate("Zombie"), &adopted->gameObject());
-            member.setName("Zombie [" + std::to_string(i) + "]");
+            eng::GameObject& member = world.Instantiate(*world.FindTemplate("Zombie"), &adopted->GetGameObject());
+            member.SetName("Zombie [" + std::to_string(i) + "]");
             adopted->m_PooledObjs.push_back(member.GetComponent<PooledObject>());
         }
     }
@@ -132,7 +132,7 @@ TEST_F(ObjectPoolTest, SceneMadeMembersAreAdoptedWithTheFirstOnesTemplate) {
     adopted->SetPoolSize(3);
     world.Frame(0.016f);
     ASSERT_EQ(adopted->m_PooledObjs.size(), 3u);
-    EXPECT_EQ(adopted->m_PooledObjs.back()->name(), "Zombie [2]");
+    EXPECT_EQ(adopted->m_PooledObjs.back()->Name(), "Zombie [2]");
 }
 
 TEST_F(ObjectPoolTest, AdoptedMembersWithoutATemplateStayAndTheLogSaysWhy) {
@@ -141,13 +141,13 @@ TEST_F(ObjectPoolTest, AdoptedMembersWithoutATemplateStayAndTheLogSaysWhy) {
     {
         eng::World::ConstructionScope scope(world);
         adopted = &world.CreateObject("Scene Pool").AddComponent<ObjectPool>();
-        eng::GameObject& member = world.CreateObject("Crate", &adopted->gameObject());
+        eng::GameObject& member = world.CreateObject("Crate", &adopted->GetGameObject());
         adopted->m_PooledObjs.push_back(&member.AddComponent<Probe>());
     }
     EXPECT_EQ(adopted->m_Count, 1);
     EXPECT_EQ(adopted->m_PooledPrefab, nullptr);
     EXPECT_TRUE(cap.contains(eng::LogLevel::Warning, "cannot be resized"));
-    EXPECT_EQ(adopted->RequestSpawn(eng::Vector3{}, 0.0f)->name(), "Crate");
+    EXPECT_EQ(adopted->RequestSpawn(eng::Vector3{}, 0.0f)->Name(), "Crate");
 }
 
 TEST_F(ObjectPoolTest, SaveCallsPassThroughToEveryMemberInPoolOrder) {

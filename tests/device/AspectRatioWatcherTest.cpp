@@ -27,11 +27,11 @@ public:
 // A world whose screen starts at the given size, with the process's watcher in it.
 struct Screen {
     explicit Screen(int t_Width, int t_Height) {
-        world.service<eng::Device>().setResolution(t_Width, t_Height);
+        world.GetService<eng::Device>().SetResolution(t_Width, t_Height);
         watcher = &AspectRatioWatcher::Install(world);
         world.Frame(kFrame);
     }
-    void Resize(int t_Width, int t_Height) { world.service<eng::Device>().setResolution(t_Width, t_Height); }
+    void Resize(int t_Width, int t_Height) { world.GetService<eng::Device>().SetResolution(t_Width, t_Height); }
     LayoutJournal& Listener(const char* t_Name = "Listener") {
         return world.CreateObject(t_Name).AddComponent<LayoutJournal>();
     }
@@ -78,10 +78,10 @@ TEST(AspectRatioWatcher, AListenerLaysOutAgainEachTimeItBecomesActive) {
     Screen screen(960, 540);
     LayoutJournal& listener = screen.Listener();
     screen.world.Frame(kFrame);
-    listener.gameObject().SetActive(false);
+    listener.GetGameObject().SetActive(false);
     screen.Resize(540, 960);
     screen.world.Frame(kFrame);  // the event reaches it while inactive too
-    listener.gameObject().SetActive(true);
+    listener.GetGameObject().SetActive(true);
     EXPECT_EQ(listener.m_Seen,
               (std::vector{OrientationMode::LANDSCAPE, OrientationMode::PORTRAIT, OrientationMode::PORTRAIT}));
 }
@@ -92,7 +92,7 @@ TEST(AspectRatioWatcher, ADestroyedListenerIsNeverCalledAgain) {
     LayoutJournal& gone = screen.Listener("Gone");
     screen.world.Frame(kFrame);
     EXPECT_TRUE(gone.IsListening());
-    screen.world.Destroy(gone.gameObject());
+    screen.world.Destroy(gone.GetGameObject());
     screen.world.Frame(kFrame);
     EXPECT_EQ(screen.watcher->m_OnOrientationChangeEvent.size(), 1u);
 
@@ -105,7 +105,7 @@ TEST(AspectRatioWatcher, ADestroyedListenerIsNeverCalledAgain) {
 
 TEST(AspectRatioWatcher, ARotationAfterASceneChangeReachesOnlyTheNewScenesListeners) {
     eng::World world;
-    world.service<eng::Device>().setResolution(960, 540);
+    world.GetService<eng::Device>().SetResolution(960, 540);
     std::vector<LayoutJournal*> made;
     const auto scene = [&made](eng::World& t_World) {
         AspectRatioWatcher::Install(t_World);
@@ -123,7 +123,7 @@ TEST(AspectRatioWatcher, ARotationAfterASceneChangeReachesOnlyTheNewScenesListen
     EXPECT_EQ(AspectRatioWatcher::m_Instance, watcher) << "one watcher for the whole process";
     EXPECT_EQ(watcher->m_OnOrientationChangeEvent.size(), 1u);
 
-    world.service<eng::Device>().setResolution(540, 960);
+    world.GetService<eng::Device>().SetResolution(540, 960);
     world.Frame(kFrame);
     watcher->RaiseOrientationChangeEvent();
     EXPECT_EQ(made[1]->m_Seen.back(), OrientationMode::PORTRAIT);
@@ -141,22 +141,22 @@ TEST(AspectRatioWatcher, ASecondWatcherRemovesOnlyItselfAndAListenerOutlivesItsW
     eng::GameObject& other = screen.world.CreateObject("Other");
     other.AddComponent<AspectRatioWatcher>();
     screen.world.Frame(kFrame);
-    EXPECT_FALSE(other.destroyed());
+    EXPECT_FALSE(other.Destroyed());
     EXPECT_EQ(other.GetComponent<AspectRatioWatcher>(), nullptr);
     EXPECT_EQ(AspectRatioWatcher::m_Instance, screen.watcher);
 
     LayoutJournal& listener = screen.Listener();
     screen.world.Frame(kFrame);
-    screen.world.Destroy(screen.watcher->gameObject());
+    screen.world.Destroy(screen.watcher->GetGameObject());
     screen.world.Frame(kFrame);
     EXPECT_EQ(AspectRatioWatcher::m_Instance, nullptr);
     EXPECT_FALSE(listener.IsListening());
     // Without a watcher it classifies the screen itself when it lays out.
     screen.Resize(540, 960);
-    listener.gameObject().SetActive(false);
-    listener.gameObject().SetActive(true);
+    listener.GetGameObject().SetActive(false);
+    listener.GetGameObject().SetActive(true);
     EXPECT_EQ(listener.m_Seen.back(), OrientationMode::PORTRAIT);
-    screen.world.Destroy(listener.gameObject());
+    screen.world.Destroy(listener.GetGameObject());
     screen.world.Frame(kFrame);
 }
 
@@ -173,23 +173,23 @@ TEST(PictureSizer, KeepsTheShortSideAndFollowsTheScreensRatioUpToSixteenToNine) 
 
 TEST(PictureSizer, ShapesThePictureOnlyWhileTheSceneLaysOutForAnyShape) {
     Screen screen(540, 960);
-    const eng::Renderer& renderer = screen.world.service<eng::Renderer>();
-    EXPECT_EQ(renderer.width(), 384) << "a scene laid out only wide keeps the wide picture";
-    EXPECT_EQ(renderer.height(), 216);
+    const eng::Renderer& renderer = screen.world.GetService<eng::Renderer>();
+    EXPECT_EQ(renderer.Width(), 384) << "a scene laid out only wide keeps the wide picture";
+    EXPECT_EQ(renderer.Height(), 216);
 
     eng::GameObject& layout = screen.world.CreateObject("Layout");
     layout.AddComponent<AnyShapeLayout>();
     screen.world.Frame(kFrame);
-    EXPECT_EQ(renderer.width(), 216);
-    EXPECT_EQ(renderer.height(), 384);
+    EXPECT_EQ(renderer.Width(), 216);
+    EXPECT_EQ(renderer.Height(), 384);
     screen.Resize(1920, 1080);
     screen.world.Frame(kFrame);
-    EXPECT_EQ(renderer.width(), 384);
-    EXPECT_EQ(renderer.height(), 216);
+    EXPECT_EQ(renderer.Width(), 384);
+    EXPECT_EQ(renderer.Height(), 216);
 
     screen.Resize(540, 960);
     screen.world.Destroy(layout);
     screen.world.Frame(kFrame);
     screen.world.Frame(kFrame);
-    EXPECT_EQ(renderer.width(), 384) << "the next scene without one is wide again";
+    EXPECT_EQ(renderer.Width(), 384) << "the next scene without one is wide again";
 }

@@ -28,13 +28,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A screenshot key in a world of its own, on a fixed clock, saving into a temporary folder.
 struct ScreenshotDesk {
     ScreenshotDesk() {
-        world.service<eng::Device>().setScreenshotFolder((folder.path() / "screenshots").string());
+        world.GetService<eng::Device>().SetScreenshotFolder((folder.Path() / "screenshots").string());
         tool = &world.CreateObject("Screenshot Tool").AddComponent<ScreenshotTool>();
         tool->m_Clock = [this] { return now; };
     }
     // One frame with F12 pressed in it; t_Then frames after it.
     void PressF12(int t_Then = 1) {
-        eng::Input& input = world.service<eng::Input>();
+        eng::Input& input = world.GetService<eng::Input>();
         input.SetKey(eng::Key::F12, true);
         world.Frame(kFrame);
         input.ClearEdges();
@@ -42,8 +42,8 @@ struct ScreenshotDesk {
         for (int i = 0; i < t_Then; ++i) world.Frame(kFrame);
         input.ClearEdges();
     }
-    std::vector<std::string> Requests() { return world.service<eng::Device>().TakeScreenshotRequests(); }
-    std::string Shot(const std::string& t_Name) const { return (folder.path() / "screenshots" / t_Name).string(); }
+    std::vector<std::string> Requests() { return world.GetService<eng::Device>().TakeScreenshotRequests(); }
+    std::string Shot(const std::string& t_Name) const { return (folder.Path() / "screenshots" / t_Name).string(); }
 
     TempFolder folder;
     eng::World world;
@@ -70,20 +70,20 @@ TEST(ScreenshotTool, F12AsksForThePictureInTheDataFolderAndSaysWhere) {
     eng::LogCapture log;
     desk.PressF12(0);
     ASSERT_NE(desk.tool->m_Notice, nullptr);
-    EXPECT_FALSE(desk.tool->m_Notice->enabled()) << "the notice is not in the picture it reports on";
+    EXPECT_FALSE(desk.tool->m_Notice->Enabled()) << "the notice is not in the picture it reports on";
     desk.world.Frame(kFrame);
     const std::string expected = desk.Shot("Screenshot-372024_1459.png");
     EXPECT_EQ(desk.Requests(), std::vector<std::string>{expected});
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, expected));
-    EXPECT_TRUE(desk.tool->m_Notice->enabled());
-    EXPECT_EQ(desk.tool->m_Notice->text(), "Saved Screenshot-372024_1459.png");
+    EXPECT_TRUE(desk.tool->m_Notice->Enabled());
+    EXPECT_EQ(desk.tool->m_Notice->Text(), "Saved Screenshot-372024_1459.png");
     for (int i = 0; i < 200; ++i) desk.world.Frame(kFrame);
-    EXPECT_FALSE(desk.tool->m_Notice->enabled()) << "the notice goes after a few seconds";
+    EXPECT_FALSE(desk.tool->m_Notice->Enabled()) << "the notice goes after a few seconds";
 }
 
 TEST(ScreenshotTool, ASecondShotInTheSameSecondNeverOverwritesTheFirst) {
     ScreenshotDesk desk;
-    std::filesystem::create_directories(desk.folder.path() / "screenshots");
+    std::filesystem::create_directories(desk.folder.Path() / "screenshots");
     std::ofstream(desk.Shot("Screenshot-372024_1459.png")) << "an earlier picture";
     std::ofstream(desk.Shot("Screenshot-372024_1459-2.png")) << "and another";
     desk.PressF12();
@@ -96,8 +96,8 @@ TEST(ScreenshotTool, ASecondShotInTheSameSecondNeverOverwritesTheFirst) {
 
 TEST(ScreenshotTool, AFolderThatCannotBeMadeTakesNoShotAndSaysSo) {
     ScreenshotDesk desk;
-    std::ofstream(desk.folder.file("blocked")) << "a file where the folder should be";
-    desk.tool->m_Folder = desk.folder.path() / "blocked" / "screenshots";
+    std::ofstream(desk.folder.File("blocked")) << "a file where the folder should be";
+    desk.tool->m_Folder = desk.folder.Path() / "blocked" / "screenshots";
     eng::LogCapture log;
     EXPECT_TRUE(desk.tool->CaptureScreenshot().empty());
     EXPECT_TRUE(desk.Requests().empty());
@@ -120,12 +120,12 @@ TEST(WebsiteOpen, OpensOnlyWebPagesAndThroughThePlatform) {
     for (const auto& c : cases) {
         eng::World world;
         eng::HeadlessPlatform platform;
-        world.service<eng::Device>().Attach(&platform);
+        world.GetService<eng::Device>().Attach(&platform);
         WebsiteOpen& link = world.CreateObject("Website Button").AddComponent<WebsiteOpen>();
         link.m_TargetWebsite = c.address;
         eng::LogCapture log;
         EXPECT_EQ(link.RequestOpenWebsite(), c.opened) << c.address;
-        EXPECT_EQ(platform.openedAddresses().size(), c.opened ? 1u : 0u) << c.address;
+        EXPECT_EQ(platform.OpenedAddresses().size(), c.opened ? 1u : 0u) << c.address;
         EXPECT_EQ(log.contains(eng::LogLevel::Warning, ""), !c.opened) << "a refusal is logged: " << c.address;
     }
 }
@@ -145,14 +145,14 @@ TEST(PlatformEnabler, KeepsAnObjectOnlyOnItsKindOfDeviceFromItsFirstFrame) {
         eng::HeadlessSettings settings;
         settings.touchDevice = c.touchDevice;
         eng::HeadlessPlatform platform(settings);
-        world.service<eng::Device>().Attach(&platform);
+        world.GetService<eng::Device>().Attach(&platform);
         eng::GameObject* object = nullptr;
         {
             eng::World::ConstructionScope scope(world);
             object = &world.CreateObject("Keyboard Hints");
             object->AddComponent<PlatformEnabler>().m_EnabledPlatform = c.mode;
         }
-        EXPECT_EQ(object->activeSelf(), c.active) << static_cast<int>(c.mode) << " on touch " << c.touchDevice;
+        EXPECT_EQ(object->ActiveSelf(), c.active) << static_cast<int>(c.mode) << " on touch " << c.touchDevice;
     }
 }
 

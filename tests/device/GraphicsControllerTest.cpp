@@ -12,7 +12,7 @@ namespace {
 
 struct GraphicsControllerTest : ::testing::Test {
     eng::World world;
-    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
 
     qm::GraphicsController& Make() {
         return world.CreateObject("Graphics Controller").AddComponent<qm::GraphicsController>();
@@ -30,7 +30,7 @@ TEST_F(GraphicsControllerTest, RatesAreClampedAppliedAndStored) {
     for (const Case c : {Case{144, 120}, Case{120, 120}, Case{60, 60}, Case{30, 30}, Case{0, 30}, Case{-5, 30}}) {
         graphics.SetFrameRate(c.asked);
         EXPECT_EQ(graphics.GetFrameRate(), c.kept) << c.asked;
-        EXPECT_EQ(world.service<eng::Device>().pacingFrameRate(), c.kept) << c.asked;
+        EXPECT_EQ(world.GetService<eng::Device>().PacingFrameRate(), c.kept) << c.asked;
         EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFrameRate, -1), c.kept) << c.asked;
     }
 }
@@ -46,7 +46,7 @@ TEST_F(GraphicsControllerTest, TheStoredRateIsAppliedAtStartAndASecondController
     first.SetFrameRate(60);
     Make();
     EXPECT_EQ(qm::GraphicsController::m_Instance, &first);
-    EXPECT_EQ(world.service<eng::Device>().pacingFrameRate(), 60);
+    EXPECT_EQ(world.GetService<eng::Device>().PacingFrameRate(), 60);
 }
 
 // A frame-rate button with a value outside the range sets the clamped rate but shows itself,

@@ -58,7 +58,7 @@ TEST(OrientationListeners, EachClassGetsWhatItsListenerPromises) {
 
 TEST(OrientationListeners, ARotationSwitchesObjectsRectanglesAndTheCrop) {
     eng::World world;
-    world.service<eng::Device>().setResolution(540, 960);
+    world.GetService<eng::Device>().SetResolution(540, 960);
     AspectRatioWatcher::Install(world);
     eng::GameObject& portraitPad = world.CreateObject("Portrait Pad");
     eng::GameObject& widePad = world.CreateObject("Wide Pad");
@@ -75,21 +75,21 @@ TEST(OrientationListeners, ARotationSwitchesObjectsRectanglesAndTheCrop) {
         place.m_PortraitPosition = {0, 40, 0};
         place.m_LandscapePosition = {90, 0, 0};
         camera = &world.CreateObject("Lens").AddComponent<eng::Camera>();
-        camera->gameObject().AddComponent<OrientationPixelPerfect>().m_PixelPerfectCamera = camera;
+        camera->GetGameObject().AddComponent<OrientationPixelPerfect>().m_PixelPerfectCamera = camera;
     }
     world.Frame(1.0f / 60.0f);
-    EXPECT_TRUE(portraitPad.activeSelf());
-    EXPECT_FALSE(widePad.activeSelf());
-    EXPECT_EQ(panel.GetComponent<eng::RectTransform>()->anchoredPosition(), (eng::Vector2{0, 40}));
-    EXPECT_EQ(camera->cropMode(), eng::CropMode::Pillarbox);
+    EXPECT_TRUE(portraitPad.ActiveSelf());
+    EXPECT_FALSE(widePad.ActiveSelf());
+    EXPECT_EQ(panel.GetComponent<eng::RectTransform>()->AnchoredPosition(), (eng::Vector2{0, 40}));
+    EXPECT_EQ(camera->GetCropMode(), eng::CropMode::Pillarbox);
 
-    world.service<eng::Device>().setResolution(1000, 1000);
+    world.GetService<eng::Device>().SetResolution(1000, 1000);
     world.Frame(1.0f / 60.0f);
-    EXPECT_FALSE(portraitPad.activeSelf());
-    EXPECT_TRUE(widePad.activeSelf()) << "a square screen shows the wide objects";
-    EXPECT_EQ(camera->cropMode(), eng::CropMode::Letterbox);
+    EXPECT_FALSE(portraitPad.ActiveSelf());
+    EXPECT_TRUE(widePad.ActiveSelf()) << "a square screen shows the wide objects";
+    EXPECT_EQ(camera->GetCropMode(), eng::CropMode::Letterbox);
 
-    world.service<eng::Device>().setResolution(960, 540);
+    world.GetService<eng::Device>().SetResolution(960, 540);
     world.Frame(1.0f / 60.0f);
-    EXPECT_EQ(panel.GetComponent<eng::RectTransform>()->anchoredPosition(), (eng::Vector2{90, 0}));
+    EXPECT_EQ(panel.GetComponent<eng::RectTransform>()->AnchoredPosition(), (eng::Vector2{90, 0}));
 }

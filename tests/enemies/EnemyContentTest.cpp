@@ -18,9 +18,9 @@ using namespace qm;
 
 TEST(EnemyContent, EveryTemplateTheLevelsNameIsDescribedAndAnimated) {
     eng::World world;
-    world.service<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
-    world.service<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
-    EnemyDataLibrary& enemies = world.service<EnemyDataLibrary>();
+    world.GetService<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
+    world.GetService<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
+    EnemyDataLibrary& enemies = world.GetService<EnemyDataLibrary>();
     ASSERT_EQ(enemies.LoadFolder(QM_SOURCE_ASSETS "/enemies"), 0);
     LevelLibrary& levels = world.CreateObject("Level Library").AddComponent<LevelLibrary>();
     for (const EnvironmentType env :
@@ -37,7 +37,7 @@ TEST(EnemyContent, EveryTemplateTheLevelsNameIsDescribedAndAnimated) {
             const EnemyData* data = enemies.Find(name);
             ASSERT_NE(data, nullptr);
             EXPECT_EQ(data->GetEnemyType(), type) << "the template fills the pool of its own category";
-            const auto controller = world.service<eng::AnimatorLibrary>().Find(data->GetAnimationSet());
+            const auto controller = world.GetService<eng::AnimatorLibrary>().Find(data->GetAnimationSet());
             ASSERT_NE(controller, nullptr);
             for (const char* state : {"Walk_Down", "Walk_Up", "Walk_Left", "Walk_Right", "Idle_Left", "Attack_Up",
                                       "Hurt_Right", "Die", "DISABLED"})
@@ -64,9 +64,9 @@ TEST(EnemyContent, ABrokenFileIsLeftOutNamingTheFileAndTheField) {
         std::ofstream(folder / "x.json") << text;
         eng::World world;
         eng::LogCapture log;
-        EXPECT_EQ(world.service<EnemyDataLibrary>().LoadFolder(folder.path().string()), 1);
+        EXPECT_EQ(world.GetService<EnemyDataLibrary>().LoadFolder(folder.Path().string()), 1);
         EXPECT_TRUE(log.contains(eng::LogLevel::Error, "x.json"));
         EXPECT_TRUE(log.contains(eng::LogLevel::Error, field));
-        EXPECT_EQ(world.service<EnemyDataLibrary>().Find("Enemy X"), nullptr);
+        EXPECT_EQ(world.GetService<EnemyDataLibrary>().Find("Enemy X"), nullptr);
     }
 }

@@ -119,8 +119,8 @@ public:
 
     EnemyDay() {
         eng::Random::Seed(7);
-        world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
-        EnemyDataLibrary& library = world.service<EnemyDataLibrary>();
+        world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
+        EnemyDataLibrary& library = world.GetService<EnemyDataLibrary>();
         library.Add(TestEnemy("Enemy Bug", "Bug", EnemyType::BUG, EnemyKind::PLAIN, 1));
         library.Add(TestEnemy("Enemy Zombie", "Zombie", EnemyType::ZOMBIE, EnemyKind::PLAIN, 2));
         library.Add(TestEnemy("Enemy Imp", "Imp", EnemyType::SPECIAL, EnemyKind::IMP, 2));
@@ -177,14 +177,14 @@ public:
 
     void BuildWalls() {
         eng::GameObject& levelWalls = world.CreateObject("Level Walls");
-        levelWalls.setLayer(Layers::Level);
+        levelWalls.SetLayer(Layers::Level);
         tiles = &levelWalls.AddComponent<eng::Tilemap>();
         walls = &levelWalls.AddComponent<eng::TilemapCollider2D>();
         walls->tag = "Level";
         tiles->onCellChanged = [this](Vector2Int t_Cell, bool t_Filled) { walls->SetCell(t_Cell, t_Filled); };
         maze->m_LevelColliders = tiles;
-        const eng::Sprite* block = world.service<eng::SpriteLibrary>().placeholder();
-        for (const MazeTile& tile : maze->m_DynamicMaze->tiles())
+        const eng::Sprite* block = world.GetService<eng::SpriteLibrary>().Placeholder();
+        for (const MazeTile& tile : maze->m_DynamicMaze->Tiles())
             if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER ||
                 tile.Value == TileType::FENCE)
                 tiles->SetTile(tile.Index, block);
@@ -193,8 +193,8 @@ public:
     void BuildPlayer(Vector2Int t_Tile) {
         eng::World::ConstructionScope scope(world);
         eng::GameObject& body = world.CreateObject("Survivor");
-        body.setLayer(Layers::Player);
-        body.transform().setPosition(ToWorld(t_Tile));
+        body.SetLayer(Layers::Player);
+        body.GetTransform().SetPosition(ToWorld(t_Tile));
         body.AddComponent<eng::Collider2D>().tag = "Player";
         body.AddComponent<eng::Rigidbody2D>();
         ProbeMover& mover = body.AddComponent<ProbeMover>();
@@ -225,7 +225,7 @@ public:
     }
     SearchingBrain& BrainOf(EnemyCharacter& t_Enemy) { return *static_cast<SearchingBrain*>(t_Enemy.m_EnemyBrain); }
     TileType Tile(Vector2Int t_Tile) const { return TileAt(*maze, t_Tile); }
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
 
     qmtest::TempFolder folder;
     EnemyDoorRecorder recorder;

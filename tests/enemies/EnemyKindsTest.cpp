@@ -73,7 +73,7 @@ TEST(EnemyCharacter, TheLeavingCarRunsAnEnemyOverAndLeavesItsTileMarked) {
     day.Build({"#######", "#E...@#", "#######"}, "Enemy Zombie");
     const Vector2Int tile = day.Mark('E');
     eng::GameObject& car = day.world.CreateObject("Car");
-    car.transform().setPosition(ToWorld(tile));
+    car.GetTransform().SetPosition(ToWorld(tile));
     car.AddComponent<eng::Collider2D>().tag = "Car";
     car.AddComponent<eng::Rigidbody2D>();
     day.Frames(2);
@@ -88,7 +88,7 @@ TEST(EnemyCharacter, OtherCollidersInItsTriggerDoNotKillIt) {
     EnemyDay day;
     day.Build({"#######", "#E...@#", "#######"}, "Enemy Zombie");
     eng::GameObject& crate = day.world.CreateObject("Crate");
-    crate.transform().setPosition(ToWorld(day.Mark('E')));
+    crate.GetTransform().SetPosition(ToWorld(day.Mark('E')));
     crate.AddComponent<eng::Collider2D>().tag = "Collision_Interactable";
     day.Frames(2);
     EXPECT_FALSE(day.enemy->IsDead());

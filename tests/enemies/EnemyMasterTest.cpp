@@ -48,12 +48,12 @@ TEST(EnemyMaster, TheEleventhOfAKindTakesOverTheFirstAndFreesItsTile) {
     first.TakeDamage(1, DamageType::MELEE);
 
     PooledEnemy* eleventh = day.enemies->SpawnEnemy(EnemyType::ZOMBIE, {8, 4});
-    EXPECT_EQ(eleventh->name(), "Enemy Zombie [0]");
+    EXPECT_EQ(eleventh->Name(), "Enemy Zombie [0]");
     EXPECT_EQ(first.GetTilePosition(), (Vector2Int{8, 4}));
     EXPECT_EQ(first.GetHealthPoints(), 2) << "back at full health";
     EXPECT_EQ(day.Tile({8, 4}), TileType::CHARACTER);
     EXPECT_EQ(day.Tile(tiles[0]), TileType::PATH) << "no phantom blocker where it stood";
-    EXPECT_EQ(day.enemies->SpawnEnemy(EnemyType::ZOMBIE, {8, 3})->name(), "Enemy Zombie [1]");
+    EXPECT_EQ(day.enemies->SpawnEnemy(EnemyType::ZOMBIE, {8, 3})->Name(), "Enemy Zombie [1]");
 }
 
 TEST(EnemyMaster, ANewWeekRebuildsEveryPoolFromItsTemplates) {
@@ -65,33 +65,33 @@ TEST(EnemyMaster, ANewWeekRebuildsEveryPoolFromItsTemplates) {
     day.level.m_EnemySpecial = "Enemy Bloater";
     day.enemies->SetEnemies(&day.level);
     ASSERT_EQ(day.enemies->m_SpecialPool->m_PooledObjs.size(), 10u);
-    EXPECT_EQ(day.enemies->m_SpecialPool->m_PooledObjs[9]->name(), "Enemy Bloater [9]");
+    EXPECT_EQ(day.enemies->m_SpecialPool->m_PooledObjs[9]->Name(), "Enemy Bloater [9]");
     EXPECT_EQ(day.enemies->m_BugPool->m_PooledObjs.size(), 10u);
     EXPECT_TRUE(day.enemies->SpawnedEnemies().empty());
 }
 
 TEST(EnemyMaster, ALevelStartTakesEveryEnemyOutOfPlayAndDrawsNoneOfThemDeadOrAlive) {
     EnemyDay day;
-    day.world.service<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
-    day.world.service<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
-    day.world.service<EnemyDataLibrary>().Find("Enemy Zombie")->m_AnimationSet = "enemies/zombie";
+    day.world.GetService<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
+    day.world.GetService<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
+    day.world.GetService<EnemyDataLibrary>().Find("Enemy Zombie")->m_AnimationSet = "enemies/zombie";
     day.Build(kYard);
     EnemyCharacter& living = day.Spawn(EnemyType::ZOMBIE, {4, 3});
     EnemyCharacter& body = day.Spawn(EnemyType::ZOMBIE, {6, 3});
     body.Kill();
     day.Frames(60);
     auto* bodyFront = static_cast<EnemyAnimator*>(body.m_ActorAnimator);
-    EXPECT_EQ(bodyFront->m_SpriteRenderer->sortingOrder(), bodyFront->m_DeadSortOrder)
+    EXPECT_EQ(bodyFront->m_SpriteRenderer->SortingOrder(), bodyFront->m_DeadSortOrder)
         << "a body lies beneath the living";
-    EXPECT_EQ(bodyFront->m_SpriteRenderer->color(), bodyFront->m_DeadColor);
+    EXPECT_EQ(bodyFront->m_SpriteRenderer->GetColor(), bodyFront->m_DeadColor);
     day.enemies->CacheState();
 
     day.enemies->ResetEnemyPools();
     day.Frames(2);
     for (EnemyCharacter* e : {&living, &body}) {
         auto* front = static_cast<EnemyAnimator*>(e->m_ActorAnimator);
-        EXPECT_TRUE(front->m_ActorAnimator->IsCurrentState("DISABLED")) << e->name();
-        EXPECT_EQ(front->m_SpriteRenderer->color(), eng::Color::white());
+        EXPECT_TRUE(front->m_ActorAnimator->IsCurrentState("DISABLED")) << e->Name();
+        EXPECT_EQ(front->m_SpriteRenderer->GetColor(), eng::Color::White());
         EXPECT_TRUE(e->IsDead());
         EXPECT_EQ(e->GetTilePosition(), (Vector2Int{0, 0}));
     }
@@ -149,7 +149,7 @@ TEST(EnemyMaster, ADayWithEnemiesMidHuntIsSavedAndResumed) {
     EXPECT_EQ(day.Tile(hunterTile), TileType::CHARACTER);
     EXPECT_EQ(day.Tile(secondTile), TileType::CHARACTER);
     EXPECT_EQ(day.master->m_LevelCharacters.size(), 2u) << "both back in the round order";
-    EXPECT_EQ(day.enemies->SpawnEnemy(EnemyType::ZOMBIE, {3, 1})->name(), "Enemy Zombie [2]")
+    EXPECT_EQ(day.enemies->SpawnEnemy(EnemyType::ZOMBIE, {3, 1})->Name(), "Enemy Zombie [2]")
         << "the rotation carries on where it was";
 
     // The resumed day plays on: the player acts, then the enemies.
@@ -187,7 +187,7 @@ TEST(EnemyMaster, AResumedLevelKeepsTheRoundOrderAndWhatEveryBrainCarries) {
         day.enemies->SetEnemies(&day.level);
         day.enemies->LoadState();
         std::vector<std::string> order;
-        for (const Character* c : day.master->m_LevelCharacters) order.push_back(c->gameObject().name());
+        for (const Character* c : day.master->m_LevelCharacters) order.push_back(c->GetGameObject().Name());
         return order;
     };
     EXPECT_EQ(resume(), (std::vector<std::string>{"Enemy Zombie [0]", "Enemy Bug [0]", "Enemy Zombie [1]"}));

@@ -31,9 +31,9 @@ public:
 // of their own. t_Shake: the stored "Screenshake" preference, or none (-1).
 struct CameraRig {
     explicit CameraRig(int t_Shake = -1) {
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
-        if (t_Shake >= 0) world.service<eng::Storage>().preferences().SetInt(CameraEffects::kScreenshakeKey, t_Shake);
-        world.service<eng::TweenLibrary>().LoadText(
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+        if (t_Shake >= 0) world.GetService<eng::Storage>().Preferences().SetInt(CameraEffects::kScreenshakeKey, t_Shake);
+        world.GetService<eng::TweenLibrary>().LoadText(
             R"({ "Shake": { "kind": "Shake", "duration": 0.25, "strength": [0.25, 0.25] } })", "camera.json",
             "camera/");
         doors.m_GameMaster = clock;
@@ -47,7 +47,7 @@ struct CameraRig {
     }
     // Real seconds, frame by frame.
     void Seconds(float t_Seconds) { Frames(static_cast<int>(t_Seconds / kFrame + 0.5f)); }
-    Vector3 Lens() const { return effects.camera->m_CameraShake->transform().localPosition(); }
+    Vector3 Lens() const { return effects.camera->m_CameraShake->GetTransform().LocalPosition(); }
 
     qmtest::TempFolder folder;
     eng::World world;
@@ -62,10 +62,10 @@ struct CameraRig {
 
 TEST(ScreenWiper, ACoverSlidesInOverItsTimeAndAnUncoverSwitchesTheCurtainOff) {
     CameraRig rig;
-    EXPECT_FALSE(rig.curtain->gameObject().activeSelf()) << "the scene opens uncovered";
+    EXPECT_FALSE(rig.curtain->GetGameObject().ActiveSelf()) << "the scene opens uncovered";
 
     rig.effects.camera->RequestScreenWipeRight(1.5f);
-    EXPECT_TRUE(rig.curtain->gameObject().activeSelf());
+    EXPECT_TRUE(rig.curtain->GetGameObject().ActiveSelf());
     rig.Seconds(0.75f);
     EXPECT_GT(rig.curtain->m_Offset.x, rig.wiper->m_LeftPosition.x);
     EXPECT_LT(rig.curtain->m_Offset.x, rig.wiper->m_MiddlePosition.x) << "half way, still sliding";
@@ -76,7 +76,7 @@ TEST(ScreenWiper, ACoverSlidesInOverItsTimeAndAnUncoverSwitchesTheCurtainOff) {
     rig.effects.camera->RequestScreenWipeLeft(1.5f);
     rig.Seconds(1.6f);
     EXPECT_EQ(rig.curtain->m_Offset, rig.wiper->m_LeftPosition);
-    EXPECT_FALSE(rig.curtain->gameObject().activeSelf());
+    EXPECT_FALSE(rig.curtain->GetGameObject().ActiveSelf());
 }
 
 TEST(ScreenWiper, ACoverOnACoveredScreenDoesNotReplayAndAZeroTimeWipeIsInstant) {
@@ -104,12 +104,12 @@ TEST(CameraEffects, ShakesFollowTheStoredChoice) {
     };
     for (const Case c : {Case{-1, true}, Case{1, true}, Case{0, false}}) {
         CameraRig rig(c.stored);
-        EXPECT_EQ(rig.world.service<eng::Storage>().preferences().GetInt(CameraEffects::kScreenshakeKey, -1),
+        EXPECT_EQ(rig.world.GetService<eng::Storage>().Preferences().GetInt(CameraEffects::kScreenshakeKey, -1),
                   c.stored < 0 ? 1 : c.stored)
             << "a first start writes the choice as on";
         rig.effects.camera->RequestShake();
         rig.Frames(3);
-        EXPECT_EQ(rig.Lens().sqrMagnitude() > 0.0f, c.shakes) << "stored " << c.stored;
+        EXPECT_EQ(rig.Lens().SqrMagnitude() > 0.0f, c.shakes) << "stored " << c.stored;
         rig.Seconds(0.5f);
         EXPECT_EQ(rig.Lens(), (Vector3{0, 0, 0})) << "a shake ends where it began";
     }
@@ -121,44 +121,44 @@ TEST(CameraEffects, TurningShakesOffIsKeptForTheNextStart) {
     rig.effects.camera->RequestShake();
     rig.Frames(3);
     EXPECT_EQ(rig.Lens(), (Vector3{0, 0, 0}));
-    EXPECT_EQ(rig.world.service<eng::Storage>().preferences().GetInt(CameraEffects::kScreenshakeKey, -1), 0);
+    EXPECT_EQ(rig.world.GetService<eng::Storage>().Preferences().GetInt(CameraEffects::kScreenshakeKey, -1), 0);
 }
 
 TEST(SlowMotionEffect, AHitStopWaitsThenSlowsBothClocksAndPutsThemBack) {
     CameraRig rig;
-    eng::Time& time = rig.world.time();
+    eng::Time& time = rig.world.GetTime();
     rig.effects.camera->RequestStopMotion();
     rig.Seconds(0.1f);
-    EXPECT_FLOAT_EQ(time.timeScale(), 1.0f) << "the delay comes first";
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.0f) << "the delay comes first";
     rig.Seconds(0.05f);
-    EXPECT_FLOAT_EQ(time.timeScale(), 0.0125f);
+    EXPECT_FLOAT_EQ(time.TimeScale(), 0.0125f);
     EXPECT_FLOAT_EQ(rig.clock.m_Scale, 0.0125f);
-    EXPECT_FLOAT_EQ(time.fixedDeltaTime(), 0.0125f / 90.0f);
+    EXPECT_FLOAT_EQ(time.FixedDeltaTime(), 0.0125f / 90.0f);
     rig.Seconds(0.15f);
-    EXPECT_FLOAT_EQ(time.timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.0f);
     EXPECT_FLOAT_EQ(rig.clock.m_Scale, 1.0f);
-    EXPECT_FLOAT_EQ(time.fixedDeltaTime(), 1.0f / 90.0f);
+    EXPECT_FLOAT_EQ(time.FixedDeltaTime(), 1.0f / 90.0f);
 }
 
 TEST(SlowMotionEffect, TwoDeathsCloseTogetherGiveOneStopThatEndsAfterTheSecond) {
     CameraRig rig;
-    eng::Time& time = rig.world.time();
+    eng::Time& time = rig.world.GetTime();
     rig.effects.camera->RequestStopMotion();
     rig.Seconds(0.2f);
-    ASSERT_FLOAT_EQ(time.timeScale(), 0.0125f);
+    ASSERT_FLOAT_EQ(time.TimeScale(), 0.0125f);
     rig.effects.camera->RequestStopMotion();
     rig.Seconds(0.2f);
-    EXPECT_FLOAT_EQ(time.timeScale(), 0.0125f) << "no burst of normal time in between";
+    EXPECT_FLOAT_EQ(time.TimeScale(), 0.0125f) << "no burst of normal time in between";
     rig.Seconds(0.1f);
-    EXPECT_FLOAT_EQ(time.timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.0f);
 }
 
 TEST(SlowMotionEffect, SwitchingTheEffectOffMidStopRestoresTime) {
     CameraRig rig;
     rig.effects.camera->RequestStopMotion();
     rig.Seconds(0.2f);
-    ASSERT_FLOAT_EQ(rig.world.time().timeScale(), 0.0125f);
-    rig.effects.camera->m_SlowMotion->gameObject().SetActive(false);
-    EXPECT_FLOAT_EQ(rig.world.time().timeScale(), 1.0f);
+    ASSERT_FLOAT_EQ(rig.world.GetTime().TimeScale(), 0.0125f);
+    rig.effects.camera->m_SlowMotion->GetGameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(rig.world.GetTime().TimeScale(), 1.0f);
     EXPECT_FLOAT_EQ(rig.clock.m_Scale, 1.0f);
 }

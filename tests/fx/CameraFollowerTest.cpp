@@ -18,21 +18,21 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct FollowerRig {
     // t_Mode: the stored "Follow_Mode" preference, or none (-1).
     void Build(int t_Mode) {
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
-        if (t_Mode >= 0) world.service<eng::Storage>().preferences().SetInt(CameraFollower::kFollowModeKey, t_Mode);
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+        if (t_Mode >= 0) world.GetService<eng::Storage>().Preferences().SetInt(CameraFollower::kFollowModeKey, t_Mode);
         eng::GameObject& camera = world.CreateObject("Main Camera");
         follower = &camera.AddComponent<CameraFollower>();
         effects = &camera.AddComponent<CameraEffects>();
-        player = &world.CreateObject("Player").transform();
-        player->setPosition({5, 3, 0});
-        car = &world.CreateObject("Car").transform();
-        car->setPosition({1, 7, 0});
+        player = &world.CreateObject("Player").GetTransform();
+        player->SetPosition({5, 3, 0});
+        car = &world.CreateObject("Car").GetTransform();
+        car->SetPosition({1, 7, 0});
         follower->m_CarTransform = car;
     }
     void Frames(int t_Count) {
         for (int i = 0; i < t_Count; ++i) world.Frame(kFrame);
     }
-    Vector3 Camera() const { return follower->transform().position(); }
+    Vector3 Camera() const { return follower->GetTransform().Position(); }
 
     qmtest::TempFolder folder;
     eng::World world;
@@ -63,11 +63,11 @@ TEST(CameraFollower, TheStoredModeDecidesBetweenLockedAndTrailing) {
         r.Frames(1);
         EXPECT_EQ(r.follower->m_CameraMode, c.mode);
         if (c.mode == FollowMode::SNAPPED) {
-            EXPECT_EQ(r.Camera(), r.player->position()) << "locked to the player from the first frame";
+            EXPECT_EQ(r.Camera(), r.player->Position()) << "locked to the player from the first frame";
         } else {
-            EXPECT_NE(r.Camera(), r.player->position()) << "trails behind at first";
+            EXPECT_NE(r.Camera(), r.player->Position()) << "trails behind at first";
             r.Frames(120);
-            EXPECT_EQ(r.Camera(), r.player->position()) << "and arrives";
+            EXPECT_EQ(r.Camera(), r.player->Position()) << "and arrives";
         }
     }
 }
@@ -76,20 +76,20 @@ TEST_F(CameraFollowerTest, ChoosingAModeStoresItForTheNextStart) {
     Build(-1);
     Frames(1);
     follower->RequestSnapMode();
-    EXPECT_EQ(world.service<eng::Storage>().preferences().GetInt(CameraFollower::kFollowModeKey, 1), 0);
+    EXPECT_EQ(world.GetService<eng::Storage>().Preferences().GetInt(CameraFollower::kFollowModeKey, 1), 0);
     follower->RequestSmoothMode();
-    EXPECT_EQ(world.service<eng::Storage>().preferences().GetInt(CameraFollower::kFollowModeKey, 0), 1);
+    EXPECT_EQ(world.GetService<eng::Storage>().Preferences().GetInt(CameraFollower::kFollowModeKey, 0), 1);
 }
 
 TEST_F(CameraFollowerTest, ASnapPutsATrailingCameraOnThePlayerAtOnce) {
     Build(1);
     effects->SetPlayerTransform(player);
     Frames(1);
-    ASSERT_NE(Camera(), player->position());
+    ASSERT_NE(Camera(), player->Position());
     effects->RequestSnapCamera();
-    EXPECT_EQ(Camera(), player->position());
+    EXPECT_EQ(Camera(), player->Position());
     Frames(1);
-    EXPECT_EQ(Camera(), player->position()) << "and it stays there";
+    EXPECT_EQ(Camera(), player->Position()) << "and it stays there";
 }
 
 TEST_F(CameraFollowerTest, TheDaysEndFollowsTheCarAndTheNextSnapComesBack) {
@@ -98,9 +98,9 @@ TEST_F(CameraFollowerTest, TheDaysEndFollowsTheCarAndTheNextSnapComesBack) {
     Frames(1);
     effects->RequestFollowCar();
     Frames(1);
-    EXPECT_EQ(Camera(), car->position());
+    EXPECT_EQ(Camera(), car->Position());
     effects->RequestSnapCamera();
-    EXPECT_EQ(Camera(), player->position());
+    EXPECT_EQ(Camera(), player->Position());
 }
 
 TEST_F(CameraFollowerTest, ASecondPlayerTakesOverFromTheFirstEvenWhileTheCarIsFollowed) {
@@ -108,11 +108,11 @@ TEST_F(CameraFollowerTest, ASecondPlayerTakesOverFromTheFirstEvenWhileTheCarIsFo
     effects->SetPlayerTransform(player);
     Frames(1);
     effects->RequestFollowCar();
-    eng::Transform& second = world.CreateObject("Second Player").transform();
-    second.setPosition({8, 2, 0});
-    world.Destroy(player->gameObject());
+    eng::Transform& second = world.CreateObject("Second Player").GetTransform();
+    second.SetPosition({8, 2, 0});
+    world.Destroy(player->GetGameObject());
     effects->SetPlayerTransform(&second);
     Frames(2);
     EXPECT_EQ(follower->m_TargetTransform, &second) << "never the player that went";
-    EXPECT_EQ(Camera(), second.position());
+    EXPECT_EQ(Camera(), second.Position());
 }

@@ -32,23 +32,23 @@ RunRecord PlayAFewTurns(bool t_Effects) {
     TempFolder folder;
     eng::World world;
     eng::Random::Seed(3);
-    world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+    world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
     qm::LoadContent(world);
     qm::RegisterMainScene(world);
-    world.service<qm::RunOptions>().m_Effects = t_Effects;
+    world.GetService<qm::RunOptions>().m_Effects = t_Effects;
     world.LoadSceneNow(qm::kMainScenePC);
     auto frames = [&world](int t_Count) {
         for (int i = 0; i < t_Count; ++i) {
             world.Frame(kFrame);
-            world.service<eng::Input>().ClearEdges();
+            world.GetService<eng::Input>().ClearEdges();
         }
     };
     frames(6 * 60);
     for (const eng::Key key :
          {eng::Key::Up, eng::Key::Left, eng::Key::Up, eng::Key::Right, eng::Key::Down, eng::Key::Right}) {
-        world.service<eng::Input>().SetKey(key, true);
+        world.GetService<eng::Input>().SetKey(key, true);
         frames(2);
-        world.service<eng::Input>().SetKey(key, false);
+        world.GetService<eng::Input>().SetKey(key, false);
         frames(40);
     }
     RunRecord record;
@@ -57,7 +57,7 @@ RunRecord PlayAFewTurns(bool t_Effects) {
     record.maze = qm::MazeGenerator::m_Instance->ConvertMazeToArray();
     record.characters.push_back(master->m_Player->GetTilePosition());
     for (const qm::Character* c : master->m_LevelCharacters) record.characters.push_back(c->GetTilePosition());
-    record.rules = eng::Random::Rules().state();
+    record.rules = eng::Random::Rules().State();
     return record;
 }
 
@@ -76,13 +76,13 @@ TEST(EffectsAndRules, ARunWithEffectsPlaysExactlyAsTheSameRunSeenPlainly) {
 TEST(EffectsAndRules, EveryEffectDrawsFromTheCosmeticStreamOnly) {
     TempFolder folder;
     eng::World world;
-    world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+    world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
     qm::LoadContent(world);
     eng::Random::Seed(11);
     qm::GameDoors doors;
     qm::BuildEffects(world, doors);
-    const auto rules = eng::Random::Rules().state();
-    const auto looks = eng::Random::Cosmetic().state();
+    const auto rules = eng::Random::Rules().State();
+    const auto looks = eng::Random::Cosmetic().State();
 
     qm::IParticleEffectMaster& particles = *doors.m_ParticleEffects;
     particles.RequestMuzzleFlash(qm::FlashType::SHOTGUN, {2, 2.5f}, {0, 1});
@@ -100,6 +100,6 @@ TEST(EffectsAndRules, EveryEffectDrawsFromTheCosmeticStreamOnly) {
     doors.m_CameraEffects->RequestScreenWipeRight(0.5f);
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);
 
-    EXPECT_EQ(eng::Random::Rules().state(), rules);
-    EXPECT_NE(eng::Random::Cosmetic().state(), looks) << "the effects did play";
+    EXPECT_EQ(eng::Random::Rules().State(), rules);
+    EXPECT_NE(eng::Random::Cosmetic().State(), looks) << "the effects did play";
 }

@@ -43,7 +43,7 @@ eng::Sprite Square(int t_Size) {
 struct EnvironmentRig {
     EnvironmentRig() {
         for (const char* name : {"rain", "leaves", "snow", "sand"})
-            world.service<eng::ParticleLibrary>().Add(name, eng::ParticleSettings{});
+            world.GetService<eng::ParticleLibrary>().Add(name, eng::ParticleSettings{});
         doors.m_GameMaster = run;
         effects = BuildEffects(world, doors);
         world.Frame(kFrame);
@@ -69,12 +69,12 @@ TEST(EnvironmentEffect, TheWeatherCoversTheMazeAndGrowsWithItsArea) {
         rig.master().RequestEnvironmentEffects(EnvironmentType::TUNDRA);
         rig.master().ResizeEffects(c.columns, c.rows);
         EnvironmentEffect& snow = *rig.master().m_TundraEffects;
-        const eng::ParticleSettings& s = snow.m_ParticleEffects->settings();
+        const eng::ParticleSettings& s = snow.m_ParticleEffects->Settings();
         EXPECT_EQ(s.maxParticles, c.particles) << c.columns << " x " << c.rows;
         EXPECT_FLOAT_EQ(s.emissionRate, static_cast<float>(c.perSecond));
         // Tile centres run from 0 to size - 1: the box is as wide as the columns, as tall as the rows.
         EXPECT_EQ(s.shapeScale, (Vector3{static_cast<float>(c.columns), static_cast<float>(c.rows), 0}));
-        EXPECT_EQ(snow.transform().position(), (Vector3{(c.columns - 1) * 0.5f, (c.rows - 1) * 0.5f, 0}));
+        EXPECT_EQ(snow.GetTransform().Position(), (Vector3{(c.columns - 1) * 0.5f, (c.rows - 1) * 0.5f, 0}));
     }
 }
 
@@ -113,11 +113,11 @@ protected:
         view = std::make_unique<eng::Sprite>(Square(32));
         death = std::make_unique<eng::Sprite>(Square(8));
         eng::GameObject& body = rig.world.CreateObject("Player");
-        body.transform().setPosition({3, 2, 0});
+        body.GetTransform().SetPosition({3, 2, 0});
         eng::GameObject& light = rig.world.CreateObject("Field Of View", &body);
         fieldOfView = &light.AddComponent<eng::SpriteMask>(view.get());
         player = &body.AddComponent<Character>();
-        rig.master().m_DeathEffects->m_DeathMask->GetComponent<eng::SpriteMask>()->setSprite(death.get());
+        rig.master().m_DeathEffects->m_DeathMask->GetComponent<eng::SpriteMask>()->SetSprite(death.get());
         rig.run.m_Player = player;
         rig.world.Frame(kFrame);
     }
@@ -125,7 +125,7 @@ protected:
     long OpenPixels() {
         rig.world.Frame(kFrame);
         long open = 0;
-        for (std::uint8_t m : rig.world.service<eng::Renderer>().maskBuffer()) open += m != 0;
+        for (std::uint8_t m : rig.world.GetService<eng::Renderer>().MaskBuffer()) open += m != 0;
         return open;
     }
 
@@ -140,9 +140,9 @@ TEST_F(DeathViewTest, TheShroudDarkensOnlyWhileTheRunsPlayerHasALight) {
     EXPECT_TRUE(shroud.IsLit());
     EXPECT_EQ(OpenPixels(), 32 * 32);
 
-    fieldOfView->setSprite(nullptr);
+    fieldOfView->SetSprite(nullptr);
     EXPECT_FALSE(shroud.IsLit()) << "a light without a picture never blacks out the game";
-    fieldOfView->setSprite(view.get());
+    fieldOfView->SetSprite(view.get());
 
     rig.run.m_Player = nullptr;
     rig.world.Frame(kFrame);
@@ -151,15 +151,15 @@ TEST_F(DeathViewTest, TheShroudDarkensOnlyWhileTheRunsPlayerHasALight) {
 
 TEST_F(DeathViewTest, DeathPutsOutTheLivingLightOnceAndLeavesASmallOneOnTheBody) {
     rig.master().RequestDeathEffects();
-    EXPECT_FALSE(fieldOfView->gameObject().activeSelf());
+    EXPECT_FALSE(fieldOfView->GetGameObject().ActiveSelf());
     eng::GameObject& deathView = *rig.master().m_DeathEffects->m_DeathMask;
-    EXPECT_TRUE(deathView.activeSelf());
-    EXPECT_EQ(deathView.transform().position(), (Vector3{3, 2, 0}));
+    EXPECT_TRUE(deathView.ActiveSelf());
+    EXPECT_EQ(deathView.GetTransform().Position(), (Vector3{3, 2, 0}));
     EXPECT_TRUE(rig.master().m_ViewShroud->IsLit());
     EXPECT_EQ(OpenPixels(), 8 * 8);
 
     // A second request changes nothing, even after the light was put back by hand.
-    fieldOfView->gameObject().SetActive(true);
+    fieldOfView->GetGameObject().SetActive(true);
     rig.master().RequestDeathEffects();
-    EXPECT_TRUE(fieldOfView->gameObject().activeSelf());
+    EXPECT_TRUE(fieldOfView->GetGameObject().ActiveSelf());
 }

@@ -13,8 +13,8 @@
 namespace {
 
 eng::Palette Named(const char* t_Name, eng::Color t_Light) {
-    eng::Palette palette = eng::Palette::TwoTone(eng::Color::black(), t_Light);
-    palette.setName(t_Name);
+    eng::Palette palette = eng::Palette::TwoTone(eng::Color::Black(), t_Light);
+    palette.SetName(t_Name);
     return palette;
 }
 
@@ -23,8 +23,8 @@ struct PaletteOverrideTest : ::testing::Test {
     eng::Palette week = Named("swamp", eng::Color{40, 160, 60, 255});
     eng::Palette nextWeek = Named("tundra", eng::Color{200, 220, 255, 255});
 
-    void SetUp() override { world.service<eng::PaletteLibrary>().Add(Named("contrast", eng::Color::white())); }
-    std::string Shown() { return world.service<eng::Renderer>().palette().name(); }
+    void SetUp() override { world.GetService<eng::PaletteLibrary>().Add(Named("contrast", eng::Color::White())); }
+    std::string Shown() { return world.GetService<eng::Renderer>().GetPalette().Name(); }
     qm::PaletteSwapper& MakeSwapper() {
         return world.CreateObject("Palette Swapper").AddComponent<qm::PaletteSwapper>();
     }
@@ -40,19 +40,19 @@ TEST_F(PaletteOverrideTest, TheChosenPaletteReplacesEveryWeeksUntilCleared) {
     swapper.SetPalette(&nextWeek);
     EXPECT_EQ(Shown(), "contrast");
 
-    world.service<eng::Renderer>().setPalette(week);
+    world.GetService<eng::Renderer>().SetPalette(week);
     qm::PaletteSwapper& later = MakeSwapper();
     EXPECT_EQ(later.OverridePalette(), "contrast");
     EXPECT_EQ(Shown(), "contrast");
 
     swapper.SetOverridePalette("");
     EXPECT_EQ(Shown(), "tundra");
-    EXPECT_EQ(world.service<eng::Storage>().preferences().GetString(qm::PreferenceKeys::kPalette, "?"), "");
+    EXPECT_EQ(world.GetService<eng::Storage>().Preferences().GetString(qm::PreferenceKeys::kPalette, "?"), "");
 }
 
 // A stored name the content lacks (a palette file removed) is logged and the week's shows.
 TEST_F(PaletteOverrideTest, AnUnknownStoredPaletteIsLoggedAndTheWeeksShows) {
-    world.service<eng::Storage>().preferences().SetString(qm::PreferenceKeys::kPalette, "neon");
+    world.GetService<eng::Storage>().Preferences().SetString(qm::PreferenceKeys::kPalette, "neon");
     eng::LogCapture log;
     qm::PaletteSwapper& swapper = MakeSwapper();
     EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "No palette named \"neon\""));

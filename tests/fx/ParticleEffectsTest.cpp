@@ -29,11 +29,11 @@ struct EffectsRig {
         burst.bursts = {{0.0f, 4}};
         burst.lifetime = {0.5f, 0.5f};
         for (const char* name : {"gore", "blood", "wall_break", "slash", "shell_eject", "muzzle_flash"})
-            world.service<eng::ParticleLibrary>().Add(name, burst);
+            world.GetService<eng::ParticleLibrary>().Add(name, burst);
         effects = BuildEffects(world, doors);
         world.Frame(kFrame);
     }
-    ParticleEffectMaster& particles() { return *effects.particles; }
+    ParticleEffectMaster& Particles() { return *effects.particles; }
 
     eng::World world;
     GameDoors doors;
@@ -66,7 +66,7 @@ TEST(TextDamage, TheAmountPicksItsOwnNumberAndNeverReadsOutsideTheList) {
 TEST(TextDamage, AHitShowsItsNumberAndKindAndASkipShowsOnlyTheHourglass) {
     EffectsRig rig;
     Sprites sprites;
-    TextDamageMaster& master = *rig.particles().m_TextDamageMaster;
+    TextDamageMaster& master = *rig.Particles().m_TextDamageMaster;
     for (PooledObject* member : master.m_TextObjectPool->m_PooledObjs) {
         auto& text = static_cast<TextDamage&>(*member);
         text.m_TextSprites.clear();
@@ -78,79 +78,79 @@ TEST(TextDamage, AHitShowsItsNumberAndKindAndASkipShowsOnlyTheHourglass) {
     auto& first = static_cast<TextDamage&>(*master.m_TextObjectPool->m_PooledObjs[0]);
     auto& second = static_cast<TextDamage&>(*master.m_TextObjectPool->m_PooledObjs[1]);
 
-    rig.particles().RequestTextDamage({3, 4, 0}, 2, DamageType::MELEE);
-    EXPECT_EQ(first.transform().position(), (Vector3{3, 4, 0}));
-    EXPECT_EQ(first.m_TextSpriteRenderer->sprite(), &sprites.numbers[2]);
-    EXPECT_EQ(first.m_DamageTypeRenderer->sprite(), &sprites.melee);
-    EXPECT_TRUE(first.m_TextSpriteRenderer->enabled());
+    rig.Particles().RequestTextDamage({3, 4, 0}, 2, DamageType::MELEE);
+    EXPECT_EQ(first.GetTransform().Position(), (Vector3{3, 4, 0}));
+    EXPECT_EQ(first.m_TextSpriteRenderer->GetSprite(), &sprites.numbers[2]);
+    EXPECT_EQ(first.m_DamageTypeRenderer->GetSprite(), &sprites.melee);
+    EXPECT_TRUE(first.m_TextSpriteRenderer->Enabled());
 
-    rig.particles().RequestTextDamage({1, 1, 0}, -1, DamageType::MISS);
-    EXPECT_EQ(second.m_TextSpriteRenderer->sprite(), &sprites.skip);
-    EXPECT_EQ(second.m_DamageTypeRenderer->sprite(), nullptr);
+    rig.Particles().RequestTextDamage({1, 1, 0}, -1, DamageType::MISS);
+    EXPECT_EQ(second.m_TextSpriteRenderer->GetSprite(), &sprites.skip);
+    EXPECT_EQ(second.m_DamageTypeRenderer->GetSprite(), nullptr);
 
     for (int i = 0; i < 70; ++i) rig.world.Frame(kFrame);
     EXPECT_FALSE(first.m_Spawned) << "a number hides itself after a second";
-    EXPECT_FALSE(first.m_TextSpriteRenderer->enabled());
-    EXPECT_EQ(first.m_TextSpriteRenderer->sprite(), nullptr);
+    EXPECT_FALSE(first.m_TextSpriteRenderer->Enabled());
+    EXPECT_EQ(first.m_TextSpriteRenderer->GetSprite(), nullptr);
 }
 
 TEST(ParticleEffectPool, RequestsTakeMembersInTurnAndTheOldestStartsOver) {
     EffectsRig rig;
-    ParticleEffectPool& pool = *rig.particles().m_GoreEffectPool;
+    ParticleEffectPool& pool = *rig.Particles().m_GoreEffectPool;
     const std::size_t size = pool.m_PooledObjs.size();
     ASSERT_GE(size, 2u);
     for (PooledObject* member : pool.m_PooledObjs)
-        EXPECT_FALSE(member->gameObject().activeSelf()) << "members wait switched off";
+        EXPECT_FALSE(member->GetGameObject().ActiveSelf()) << "members wait switched off";
 
     std::vector<PooledObject*> handed;
     for (std::size_t i = 0; i <= size; ++i)
-        handed.push_back(rig.particles().m_GoreEffectPool->RequestSpawn(Vector2{static_cast<float>(i), 2.0f}));
+        handed.push_back(rig.Particles().m_GoreEffectPool->RequestSpawn(Vector2{static_cast<float>(i), 2.0f}));
     for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(handed[i], pool.m_PooledObjs[i]);
     EXPECT_EQ(handed[size], handed[0]) << "past the last member comes the first again";
-    EXPECT_EQ(handed[0]->transform().position(), (Vector3{static_cast<float>(size), 2, 0}));
-    EXPECT_TRUE(handed[0]->gameObject().activeSelf());
-    EXPECT_GT(handed[0]->GetComponent<eng::ParticleSystem>()->particleCount(), 0) << "a spawned effect plays";
+    EXPECT_EQ(handed[0]->GetTransform().Position(), (Vector3{static_cast<float>(size), 2, 0}));
+    EXPECT_TRUE(handed[0]->GetGameObject().ActiveSelf());
+    EXPECT_GT(handed[0]->GetComponent<eng::ParticleSystem>()->ParticleCount(), 0) << "a spawned effect plays";
 }
 
 TEST(ParticleEffectMaster, BloodSpraysAlongItsDirectionAndAZeroDirectionLeavesItUnturned) {
     EffectsRig rig;
-    ParticleEffectPool& pool = *rig.particles().m_BloodEffectPool;
-    rig.particles().RequestBloodEffect({2, 2}, {1, 0});
-    EXPECT_FLOAT_EQ(pool.m_PooledObjs[0]->transform().rotation(), -90.0f) << "the up axis turned to the right";
-    rig.particles().RequestBloodEffect({2, 2}, {0, 0});
-    EXPECT_FLOAT_EQ(pool.m_PooledObjs[1]->transform().rotation(), 0.0f);
+    ParticleEffectPool& pool = *rig.Particles().m_BloodEffectPool;
+    rig.Particles().RequestBloodEffect({2, 2}, {1, 0});
+    EXPECT_FLOAT_EQ(pool.m_PooledObjs[0]->GetTransform().Rotation(), -90.0f) << "the up axis turned to the right";
+    rig.Particles().RequestBloodEffect({2, 2}, {0, 0});
+    EXPECT_FLOAT_EQ(pool.m_PooledObjs[1]->GetTransform().Rotation(), 0.0f);
 }
 
 TEST(MuzzleFlash, EachShotDirectionTurnsTheFlashAndAnOddOneIsLoggedAndUnturned) {
     EffectsRig rig;
-    MuzzleFlash& flash = *rig.particles().m_MuzzleFlasher;
+    MuzzleFlash& flash = *rig.Particles().m_MuzzleFlasher;
     struct Case {
         Vector2 direction;
         float rotation;
     };
     for (const Case c : {Case{{0, 1}, 0.0f}, Case{{0, -1}, 180.0f}, Case{{-1, 0}, 90.0f}, Case{{1, 0}, -90.0f}}) {
-        rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {4, 5.5f}, c.direction);
+        rig.Particles().RequestMuzzleFlash(FlashType::PISTOL, {4, 5.5f}, c.direction);
         eng::GameObject* pistol = flash.FlashFor(FlashType::PISTOL);
-        EXPECT_FLOAT_EQ(pistol->transform().rotation(), c.rotation);
-        EXPECT_EQ(pistol->transform().position(), (Vector3{4, 5.5f, 0}));
-        EXPECT_TRUE(pistol->activeSelf());
+        EXPECT_FLOAT_EQ(pistol->GetTransform().Rotation(), c.rotation);
+        EXPECT_EQ(pistol->GetTransform().Position(), (Vector3{4, 5.5f, 0}));
+        EXPECT_TRUE(pistol->ActiveSelf());
     }
     eng::LogCapture log;
-    rig.particles().RequestMuzzleFlash(FlashType::RIFLE, {1, 1}, {1, 1});
+    rig.Particles().RequestMuzzleFlash(FlashType::RIFLE, {1, 1}, {1, 1});
     EXPECT_TRUE(log.contains("Unknown direction sent to Muzzle Flash"));
-    EXPECT_FLOAT_EQ(flash.FlashFor(FlashType::RIFLE)->transform().rotation(), 0.0f);
+    EXPECT_FLOAT_EQ(flash.FlashFor(FlashType::RIFLE)->GetTransform().Rotation(), 0.0f);
     EXPECT_NE(flash.FlashFor(FlashType::RIFLE), flash.FlashFor(FlashType::PISTOL)) << "each kind has its own look";
 }
 
 TEST(MuzzleFlash, ASecondShotRestartsAFlashStillPlaying) {
     EffectsRig rig;
-    rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
+    rig.Particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
     for (int i = 0; i < 10; ++i) rig.world.Frame(kFrame);
-    auto* system = rig.particles().m_MuzzleFlasher->FlashFor(FlashType::PISTOL)->GetComponent<eng::ParticleSystem>();
-    ASSERT_GT(system->particleCount(), 0) << "the first flash still plays";
-    rig.particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
+    auto* system = rig.Particles().m_MuzzleFlasher->FlashFor(FlashType::PISTOL)->GetComponent<eng::ParticleSystem>();
+    ASSERT_GT(system->ParticleCount(), 0) << "the first flash still plays";
+    rig.Particles().RequestMuzzleFlash(FlashType::PISTOL, {1, 1}, {0, 1});
     rig.world.Frame(kFrame);
-    ASSERT_GT(system->particleCount(), 0);
-    for (const eng::Particle& p : system->particles())
+    ASSERT_GT(system->ParticleCount(), 0);
+    for (const eng::Particle& p : system->Particles())
         EXPECT_LE(p.age, kFrame * 1.5f) << "only the new flash's particles";
 }

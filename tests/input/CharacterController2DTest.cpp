@@ -71,7 +71,7 @@ TEST(CharacterController2D, AimAndFireNeedAPlayerWhoCanActAndAimNeedsOneStanding
         w.Settle();
         w.controller->RequestAim({0, -1});
         EXPECT_TRUE(w.controller->IsAiming());
-        EXPECT_EQ(w.Facing(), Vector2::down());
+        EXPECT_EQ(w.Facing(), Vector2::Down());
     }
     {
         InputWorld w;
@@ -99,7 +99,7 @@ TEST(CharacterController2D, InputPathIsTheChoiceOfItsOwnWorld) {
     // them takes the touch path even there, and only in the world that asked.
     eng::World asking;
     eng::World other;
-    asking.service<InputMode>().m_PreferTouch = true;
+    asking.GetService<InputMode>().m_PreferTouch = true;
     const CharacterController2D& touch = asking.CreateObject("Player").AddComponent<CharacterController2D>();
     const CharacterController2D& keys = other.CreateObject("Player").AddComponent<CharacterController2D>();
     EXPECT_TRUE(touch.TouchInputMode());
@@ -108,7 +108,7 @@ TEST(CharacterController2D, InputPathIsTheChoiceOfItsOwnWorld) {
 
 TEST(CharacterController2D, HandlersForgetAPlayerThatGoes) {
     InputWorld w;
-    w.world.Destroy(w.player->gameObject());
+    w.world.Destroy(w.player->GetGameObject());
     w.Step();
     EXPECT_EQ(w.keys->m_CharacterController, nullptr);
     w.Hold(eng::Key::Right);

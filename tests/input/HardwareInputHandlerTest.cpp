@@ -119,11 +119,11 @@ TEST(HardwareInputHandler, FireAimsWhileHeldTurnsWithArrowsAndFiresOnRelease) {
     w.Steps(3);
     w.Let(Key::Up);
     EXPECT_EQ(w.Tile(), InputWorld::kStart);
-    EXPECT_EQ(w.Facing(), Vector2::up());
+    EXPECT_EQ(w.Facing(), Vector2::Up());
     w.Hold(Key::Left);
     w.Step();
     w.Let(Key::Left);
-    EXPECT_EQ(w.Facing(), Vector2::left());
+    EXPECT_EQ(w.Facing(), Vector2::Left());
     EXPECT_EQ(w.Tile(), InputWorld::kStart);
 
     w.Let(Key::Space);

@@ -18,10 +18,10 @@ struct Frame {
 Vector2 Sum(const std::string& t_Letters) {
     Vector2 v;
     for (char c : t_Letters) {
-        if (c == 'U') v += Vector2::up();
-        if (c == 'D') v += Vector2::down();
-        if (c == 'L') v += Vector2::left();
-        if (c == 'R') v += Vector2::right();
+        if (c == 'U') v += Vector2::Up();
+        if (c == 'D') v += Vector2::Down();
+        if (c == 'L') v += Vector2::Left();
+        if (c == 'R') v += Vector2::Right();
     }
     return v;
 }

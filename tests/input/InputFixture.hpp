@@ -36,7 +36,7 @@ struct InputWorld {
     static constexpr Vector2Int kStart{3, 2};
 
     eng::World world;
-    eng::Input& input = world.service<eng::Input>();
+    eng::Input& input = world.GetService<eng::Input>();
     GameMaster* master = nullptr;
     RangedPlayer* player = nullptr;
     PlayerMover* mover = nullptr;
@@ -49,8 +49,8 @@ struct InputWorld {
     // t_TouchMode: which input path acts. t_WithArt: load the game's sprites (the skip
     // indicator's frames among them).
     explicit InputWorld(bool t_TouchMode = false, bool t_WithArt = true) {
-        world.service<InputMode>().m_PreferTouch = t_TouchMode;
-        if (t_WithArt) world.service<eng::SpriteLibrary>().LoadFolder(std::string(QM_SOURCE_ASSETS) + "/sprites");
+        world.GetService<InputMode>().m_PreferTouch = t_TouchMode;
+        if (t_WithArt) world.GetService<eng::SpriteLibrary>().LoadFolder(std::string(QM_SOURCE_ASSETS) + "/sprites");
         master = &world.CreateObject("Game Master").AddComponent<GameMaster>();
         MakeMaze(world, {"#######", "#.....#", "#.....#", "#.....#", "#######"});
 
@@ -61,7 +61,7 @@ struct InputWorld {
         {
             eng::World::ConstructionScope scope(world);
             eng::GameObject& body = world.CreateObject("Player");
-            body.transform().setPosition(ToWorld(kStart));
+            body.GetTransform().SetPosition(ToWorld(kStart));
             body.AddComponent<eng::Collider2D>();
             body.AddComponent<eng::Rigidbody2D>();
             mover = &body.AddComponent<PlayerMover>();

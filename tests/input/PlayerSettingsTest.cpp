@@ -14,21 +14,21 @@ namespace {
 // again does not undo what the player switched since (F11).
 TEST(PlayerSettings, StoredSettingsApplyAtStartAndOnlyOnce) {
     eng::World world;
-    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
     preferences.SetInt(qm::PreferenceKeys::kFullscreen, 1);
     preferences.SetInt(qm::PreferenceKeys::kFrameRate, 45);
     preferences.SetString(qm::ControlBindings::PreferenceKey(qm::ControlAction::FIRE, 1), "F");
 
     qm::GraphicsController& graphics = qm::ApplyPlayerSettings(world);
-    eng::Device& device = world.service<eng::Device>();
-    EXPECT_TRUE(device.fullScreen());
+    eng::Device& device = world.GetService<eng::Device>();
+    EXPECT_TRUE(device.FullScreen());
     EXPECT_EQ(graphics.GetFrameRate(), 45);
-    EXPECT_EQ(device.pacingFrameRate(), 45);
-    EXPECT_EQ(world.service<qm::ControlBindings>().ActionOf(eng::Key::F), qm::ControlAction::FIRE);
+    EXPECT_EQ(device.PacingFrameRate(), 45);
+    EXPECT_EQ(world.GetService<qm::ControlBindings>().ActionOf(eng::Key::F), qm::ControlAction::FIRE);
 
-    device.setFullScreen(false);
+    device.SetFullScreen(false);
     EXPECT_EQ(&qm::ApplyPlayerSettings(world), &graphics);
-    EXPECT_FALSE(device.fullScreen());
+    EXPECT_FALSE(device.FullScreen());
     qm::GraphicsController::m_Instance = nullptr;
 }
 

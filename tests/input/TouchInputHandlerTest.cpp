@@ -30,9 +30,9 @@ struct TouchWorld : InputWorld {
 
     explicit TouchWorld(bool t_Wire = true) : InputWorld(/*t_TouchMode=*/true) {
         eng::Canvas& canvas = world.CreateObject("HUD").AddComponent<eng::Canvas>();
-        canvas.scaler().scaleMode = eng::CanvasScaleMode::ConstantPixelSize;
-        canvas.scaler().scaleFactor = 1.0f;
-        controls = BuildTouchControls(canvas.gameObject());
+        canvas.Scaler().scaleMode = eng::CanvasScaleMode::ConstantPixelSize;
+        canvas.Scaler().scaleFactor = 1.0f;
+        controls = BuildTouchControls(canvas.GetGameObject());
         touch = controls.handler;
         touch->m_HardwareInput = keys;
         if (t_Wire) {
@@ -113,7 +113,7 @@ TEST(TouchInputHandler, DraggingFromFireOntoThePadTurnsTheAimThenFires) {
     for (int i = 0; i < 5; ++i) w.Pointer(kFire, true);
     ASSERT_TRUE(w.player->IsAiming());
     w.Pointer(kLeft, true);
-    EXPECT_EQ(w.Facing(), Vector2::left());
+    EXPECT_EQ(w.Facing(), Vector2::Left());
     EXPECT_EQ(w.Tile(), InputWorld::kStart) << "aiming never steps";
     w.Pointer(kLeft, false);  // released over the pad: the fire button still gets its release
     EXPECT_EQ(w.gun->GetCurrentAmmo(), 3);
@@ -170,21 +170,21 @@ TEST(TouchInputHandler, FocusLossLetsGoOfTheAimWithoutAShot) {
 TEST(TouchInputHandler, SwitchesItselfOffWithoutAControllerUntilGivenOne) {
     TouchWorld w(/*t_Wire=*/false);
     w.Step();
-    EXPECT_FALSE(w.touch->enabled());
+    EXPECT_FALSE(w.touch->Enabled());
     w.touch->SetCharacterController(w.controller);
-    EXPECT_TRUE(w.touch->enabled());
+    EXPECT_TRUE(w.touch->Enabled());
     w.Pointer(kDown, true);
     EXPECT_EQ(w.Tile(), Vector2Int(3, 1));
 }
 
 TEST(TouchInputHandler, OnlyTheRightHandFireButtonStartsActive) {
     TouchWorld w;
-    EXPECT_TRUE(w.controls.fireRight->gameObject().activeInHierarchy());
-    EXPECT_FALSE(w.controls.fireLeft->gameObject().activeInHierarchy());
-    EXPECT_FALSE(w.controls.fireMiddle->gameObject().activeInHierarchy());
+    EXPECT_TRUE(w.controls.fireRight->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(w.controls.fireLeft->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(w.controls.fireMiddle->GetGameObject().ActiveInHierarchy());
     // The other placements work the same once the options choose them.
-    w.controls.fireRight->gameObject().SetActive(false);
-    w.controls.fireMiddle->gameObject().SetActive(true);
+    w.controls.fireRight->GetGameObject().SetActive(false);
+    w.controls.fireMiddle->GetGameObject().SetActive(true);
     for (int i = 0; i < 5; ++i) w.Pointer({192, 192}, true);
     w.Pointer({192, 192}, false);
     EXPECT_EQ(w.gun->GetCurrentAmmo(), 3);
@@ -195,7 +195,7 @@ TEST(TouchInputHandler, OnlyTheRightHandFireButtonStartsActive) {
 TEST(TouchControls, AControlUnderARestingPointerStaysAsItIsAndOnlyAPressDarkensIt) {
     TouchWorld w;
     const auto tint = [](const eng::UIButton* t_Button) {
-        return t_Button->gameObject().GetComponent<eng::UIImage>()->stateTint();
+        return t_Button->GetGameObject().GetComponent<eng::UIImage>()->StateTint();
     };
     const struct {
         const char* what;

@@ -49,8 +49,8 @@ public:
     // The corridor the item tests walk: the player starts at (1, 1) facing a row of free tiles.
     void BuildDay(int t_Day = 2, int t_Week = 1) {
         // The game's own pictures and state machines, so the items animate as they do in play.
-        world.service<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
-        world.service<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
+        world.GetService<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
+        world.GetService<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
         Build({"########", "#......#", "########"}, {1, 1});
         master->m_Calendar.m_Day = t_Day;
         master->m_Calendar.m_Week = t_Week;

@@ -100,7 +100,7 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     items->ResetItems();
     EXPECT_TRUE(car.IsLocked());
     EXPECT_EQ(car.m_KillerCollider->tag, "Untagged");
-    EXPECT_FALSE(car.m_KillerCollider->enabled());
+    EXPECT_FALSE(car.m_KillerCollider->Enabled());
 }
 
 TEST_F(ItemDay, LootJustOutOfABoxIgnoresTouchUntilItsDelayHasRun) {
@@ -123,7 +123,7 @@ TEST_F(ItemDay, LootJustOutOfABoxIgnoresTouchUntilItsDelayHasRun) {
                                                                              : items->AmmoItemPool->m_PooledObjs[0]);
     ASSERT_NE(loot, nullptr);
     EXPECT_TRUE(loot->m_Spawned);
-    EXPECT_EQ(ToTile(loot->transform().position()), (Vector2Int{3, 1}));
+    EXPECT_EQ(ToTile(loot->GetTransform().Position()), (Vector2Int{3, 1}));
     EXPECT_TRUE(loot->m_SpawnSickness);
     player->m_CurrentHealthPoints = 1;
     gun->m_CurrentAmmo = 0;
@@ -216,7 +216,7 @@ TEST_F(ItemDay, ASavedDayRestoresItsItemsOpenedBoxesAndCounters) {
     EXPECT_TRUE(items->m_CarItem->m_Spawned);
     EXPECT_TRUE(items->m_CarItem->IsLocked()) << "the gas can still lies about";
     EXPECT_TRUE(items->m_GasItem->m_Spawned);
-    EXPECT_EQ(ToTile(items->m_GasItem->transform().position()), (Vector2Int{5, 1}));
+    EXPECT_EQ(ToTile(items->m_GasItem->GetTransform().Position()), (Vector2Int{5, 1}));
     int boxesLying = 0;
     for (PooledObject* member : items->ItemBoxPool->m_PooledObjs) boxesLying += member->m_Spawned ? 1 : 0;
     EXPECT_EQ(boxesLying, 1) << "the opened box stays gone";

@@ -23,8 +23,8 @@ const std::vector<Size> kSizes{{7, 7}, {8, 8}, {9, 9}, {10, 9}, {12, 11}, {13, 1
 
 int CountInterior(const MazeGrid& t_Grid, TileType t_Type) {
     int count = 0;
-    for (int x = 1; x < t_Grid.columns() - 1; ++x)
-        for (int y = 1; y < t_Grid.rows() - 1; ++y) count += t_Grid(x, y).Value == t_Type;
+    for (int x = 1; x < t_Grid.Columns() - 1; ++x)
+        for (int y = 1; y < t_Grid.Rows() - 1; ++y) count += t_Grid(x, y).Value == t_Type;
     return count;
 }
 
@@ -117,7 +117,7 @@ TEST(MazeGeneration, TheCarveAloneMakesATreeOfCorridorsWithoutCornerContacts) {
         EXPECT_TRUE(scene.maze->m_VisitedTiles.empty());
         // A tree: connected and one edge fewer than tiles.
         int tiles = 0, edges = 0;
-        for (const MazeTile& t : grid.tiles()) {
+        for (const MazeTile& t : grid.Tiles()) {
             if (t.Value != TileType::PATH) continue;
             ++tiles;
             for (const MazeTile* n : t.AdjacentTiles) edges += n->Value == TileType::PATH;
@@ -193,8 +193,8 @@ TEST(MazeGeneration, FailedWallBreakingRegeneratesTheWholeMaze) {
         MazeScene scene(0.001f);
         eng::LogCapture capture;
         scene.Generate(9, 9, seed);
-        const std::size_t failures = capture.count("GenerateMaze: Failed at break walls");
-        EXPECT_EQ(capture.count("GenerateMaze: [HOTFIX] Restarting the maze algorithm"), failures);
+        const std::size_t failures = capture.Count("GenerateMaze: Failed at break walls");
+        EXPECT_EQ(capture.Count("GenerateMaze: [HOTFIX] Restarting the maze algorithm"), failures);
         restarts += static_cast<int>(failures);
         qm::test::ExpectSoundLayout(*scene.maze->m_DynamicMaze, "seed " + std::to_string(seed));
         // Population saw exactly one complete set of lists: the car stands on the start tile of
@@ -244,6 +244,6 @@ TEST(MazeGeneration, ASecondGeneratorRemovesItself) {
     EXPECT_EQ(MazeGenerator::m_Instance, scene.maze);
     eng::GameObject& other = scene.world.CreateObject("Second Maze");
     other.AddComponent<MazeGenerator>();
-    EXPECT_TRUE(other.destroyed());
+    EXPECT_TRUE(other.Destroyed());
     EXPECT_EQ(MazeGenerator::m_Instance, scene.maze);
 }

@@ -266,7 +266,7 @@ TEST(MazePopulation, EnemiesKeepMoreThanThreeTilesFromThePlayerAndNeedAWayOut) {
     EXPECT_EQ(scene.maze->m_Placements.enemies, (std::vector<MazeEnemyPlacement>{{{4, 2}, EnemyType::ZOMBIE}}))
         << "the one usable candidate gets one enemy, the other attempts find nothing";
     EXPECT_EQ(scene.At({4, 2}), TileType::CHARACTER);
-    EXPECT_TRUE(capture.lines().empty()) << "running out of candidates is no error";
+    EXPECT_TRUE(capture.Lines().empty()) << "running out of candidates is no error";
 }
 
 TEST(MazePopulation, EnemiesGoThroughTheEnemyMasterWhenOneIsSet) {
@@ -357,7 +357,7 @@ TEST(MazePopulation, PlacementsAreRecordedWithoutAnySubsystem) {
 
 TEST(MazePopulation, PaintingDrawsEachTileFromTheLevelsSprites) {
     MazeScene scene;
-    eng::SpriteLibrary& sprites = scene.world.service<eng::SpriteLibrary>();
+    eng::SpriteLibrary& sprites = scene.world.GetService<eng::SpriteLibrary>();
     auto sprite = [&](const std::string& t_Name) {
         eng::Sprite s;
         s.name = t_Name;
@@ -383,7 +383,7 @@ TEST(MazePopulation, PaintingDrawsEachTileFromTheLevelsSprites) {
     scene.maze->m_ItemBoxPerWeek = 2;
     scene.maze->m_EnemyCount = 2;
     scene.Generate(12, 11, 17);
-    for (const eng::LogLine& line : capture.lines())
+    for (const eng::LogLine& line : capture.Lines())
         EXPECT_EQ(line.level, eng::LogLevel::Info) << "every sprite was found: " << line.text;
     const int roadRow = scene.maze->m_CarPosition.y;
     for (int x = 0; x < 12; ++x) {

@@ -156,9 +156,9 @@ protected:
     MazeSave() : store(Open(saved, folder)) { Open(loaded, folder); }
 
     static eng::SaveStore& Open(MazeScene& t_Scene, const qmtest::TempFolder& t_Folder) {
-        eng::Storage& storage = t_Scene.world.service<eng::Storage>();
-        storage.Open({t_Folder.path(), t_Folder.path() / "settings"});
-        return storage.save();
+        eng::Storage& storage = t_Scene.world.GetService<eng::Storage>();
+        storage.Open({t_Folder.Path(), t_Folder.Path() / "settings"});
+        return storage.Save();
     }
 
     // Generates a maze and saves it as the run controller's save does: the size with the maze,
@@ -257,7 +257,7 @@ TEST_F(MazeSave, ABrokenSaveIsHandedToTheRunController) {
     PrepareLoader();
     for (const Case& c : cases) {
         qmtest::TempFolder caseFolder;
-        std::filesystem::copy(folder.path(), caseFolder.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(folder.Path(), caseFolder.Path(), std::filesystem::copy_options::recursive);
         c.damage(Open(loaded, caseFolder));
         loaded.Draw(kRoom);
         const auto grid = loaded.maze->m_DynamicMaze;

@@ -35,8 +35,8 @@ public:
         auto grid = DrawGrid(t_Rows);
         maze->m_StaticMaze = grid;
         maze->m_DynamicMaze = grid;
-        maze->m_MazeColumnLength = grid->columns();
-        maze->m_MazeRowHeight = grid->rows();
+        maze->m_MazeColumnLength = grid->Columns();
+        maze->m_MazeRowHeight = grid->Rows();
         maze->m_LevelData = &level;
     }
 
@@ -84,8 +84,8 @@ public:
 // The layout rules of every finished maze: no undecided tile, the ring intact, and no two floor
 // tiles that meet only at a corner.
 inline void ExpectSoundLayout(const MazeGrid& t_Grid, const std::string& t_Context) {
-    const int columns = t_Grid.columns();
-    const int rows = t_Grid.rows();
+    const int columns = t_Grid.Columns();
+    const int rows = t_Grid.Rows();
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y) {
             const TileType value = t_Grid(x, y).Value;

@@ -35,13 +35,13 @@ protected:
         maze = &MakeMaze(world, {"######", "#.#..#", "#....#", "#d#..#", "######"});
         eng::World::ConstructionScope scope(world);
         body = &world.CreateObject("Zombie [0]");
-        body->transform().setPosition({1, 2, 0});
+        body->GetTransform().SetPosition({1, 2, 0});
         collider = &body->AddComponent<eng::Collider2D>();
         body->AddComponent<eng::Rigidbody2D>();
         mover = &body->AddComponent<ProbeMover>();
     }
 
-    Vector3 BodyAt() const { return body->transform().position(); }
+    Vector3 BodyAt() const { return body->GetTransform().Position(); }
     // Runs frames until the mover stops moving; returns the frames run.
     int RunUntilStill(int t_Limit = 120) {
         int frames = 0;
@@ -227,7 +227,7 @@ TEST(GridMoverPush, PushStoppingAPauseClearsTheCollisionFlag) {
     eng::World world;
     MakeMaze(world, {"#####", "#...#", "#####"});
     eng::GameObject& o = world.CreateObject("Player");
-    o.transform().setPosition({1, 1, 0});
+    o.GetTransform().SetPosition({1, 1, 0});
     PausingMover& mover = o.AddComponent<PausingMover>();
     mover.RequestMove({0, 1});
     ASSERT_TRUE(mover.HasCollision());
@@ -237,14 +237,14 @@ TEST(GridMoverPush, PushStoppingAPauseClearsTheCollisionFlag) {
     EXPECT_FALSE(mover.HasCollision()) << "the stopped pause can no longer clear it";
     for (int frame = 0; frame < 90; ++frame) world.Frame(kFrame);
     EXPECT_FALSE(mover.HasCollision());
-    EXPECT_EQ(o.transform().position(), (Vector3{2, 1, 0}));
+    EXPECT_EQ(o.GetTransform().Position(), (Vector3{2, 1, 0}));
 }
 
 TEST_F(GridMoverTest, UnsetTileComesFromTheWorldPositionRoundedHalvesToEven) {
     mover->m_CurrentPosition = {0, 0};
-    body->transform().setPosition({2.5f, 1.5f, 0});
+    body->GetTransform().SetPosition({2.5f, 1.5f, 0});
     EXPECT_EQ(mover->GetPosition(), (Vector2Int{2, 2}));
-    body->transform().setPosition({3.5f, 2.4f, 0});
+    body->GetTransform().SetPosition({3.5f, 2.4f, 0});
     mover->m_CurrentPosition = {0, 0};
     mover->RequestMove({0, 1});
     EXPECT_TRUE(mover->IsMoving());
@@ -292,14 +292,14 @@ TEST_F(GridMoverTest, PunchRestartsTheTweenWithThatIdOnTheSprite) {
     eng::Tween& right = punch("Punch_Right");
     eng::Tween& death = punch("Punch_Death");
     mover->PunchDirection({-1, 0});
-    EXPECT_TRUE(left.isPlaying());
-    EXPECT_FALSE(right.isPlaying());
-    EXPECT_FALSE(death.isPlaying());
+    EXPECT_TRUE(left.IsPlaying());
+    EXPECT_FALSE(right.IsPlaying());
+    EXPECT_FALSE(death.IsPlaying());
     for (int frame = 0; frame < 12; ++frame) world.Frame(kFrame);
-    EXPECT_EQ(sprite.transform().localPosition(), (Vector3{0, 0, 0})) << "a punch ends where it began";
+    EXPECT_EQ(sprite.GetTransform().LocalPosition(), (Vector3{0, 0, 0})) << "a punch ends where it began";
     mover->m_PunchAnimation = &sprite;
     mover->PunchPosition();
-    EXPECT_TRUE(death.isPlaying());
+    EXPECT_TRUE(death.IsPlaying());
 }
 
 TEST_F(GridMoverTest, TeleportAndColliderSwitchLeaveFlagsAndGridAlone) {
@@ -311,15 +311,15 @@ TEST_F(GridMoverTest, TeleportAndColliderSwitchLeaveFlagsAndGridAlone) {
     EXPECT_EQ(TileAt(*maze, {3, 3}), TileType::PATH);
 
     mover->SetCollider(false);
-    EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(collider->Enabled());
     mover->SetCollider(true);
-    EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(collider->Enabled());
 }
 
 TEST(GridMoverWithoutMaze, EveryStepIsABump) {
     eng::World world;
     eng::GameObject& o = world.CreateObject("Bug [0]");
-    o.transform().setPosition({3, 3, 0});
+    o.GetTransform().SetPosition({3, 3, 0});
     GridMover& mover = o.AddComponent<GridMover>();
     mover.RequestMove({1, 0});
     EXPECT_FALSE(mover.IsMoving());
@@ -337,7 +337,7 @@ TEST(GridMoverSettings, NonPositiveMoveTimeIsReplacedWithAWarning) {
     GridMover* made = nullptr;
     {
         eng::World::ConstructionScope scope(world);
-        o.transform().setPosition({1, 1, 0});
+        o.GetTransform().SetPosition({1, 1, 0});
         made = &o.AddComponent<GridMover>();
         made->m_MoveTime = 0.0f;
     }
@@ -346,5 +346,5 @@ TEST(GridMoverSettings, NonPositiveMoveTimeIsReplacedWithAWarning) {
     mover.RequestMove({1, 0});
     for (int frame = 0; frame < 4; ++frame) world.Frame(kFrame);
     EXPECT_FALSE(mover.IsMoving());
-    EXPECT_EQ(o.transform().position(), (Vector3{2, 1, 0}));
+    EXPECT_EQ(o.GetTransform().Position(), (Vector3{2, 1, 0}));
 }

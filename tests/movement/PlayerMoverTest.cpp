@@ -81,8 +81,8 @@ TEST_F(PlayerMoverTest, ThePlayersStepIsDecidedByCollidersNotByTheGrid) {
     maze->UpdateMazePosition(TileType::ITEM, {0, 0}, {3, 2});
     // A solid object of an unknown kind is a plain obstacle.
     eng::GameObject& crate = world.CreateObject("Crate");
-    crate.setLayer(Layers::Interactables);
-    crate.transform().setPosition({2, 3, 0});
+    crate.SetLayer(Layers::Interactables);
+    crate.GetTransform().SetPosition({2, 3, 0});
     crate.AddComponent<eng::Collider2D>();
     StartRound();
 

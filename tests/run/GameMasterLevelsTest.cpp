@@ -374,61 +374,61 @@ TEST_F(RunScene, AClassWithoutATemplateCreatesNoPlayer) {
 }
 
 TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpgradeMenu) {
-    eng::PaletteLibrary& palettes = world.service<eng::PaletteLibrary>();
+    eng::PaletteLibrary& palettes = world.GetService<eng::PaletteLibrary>();
     ASSERT_EQ(palettes.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
     library->ResolvePalettes(palettes);
     world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
-    const eng::Renderer& renderer = world.service<eng::Renderer>();
+    const eng::Renderer& renderer = world.GetService<eng::Renderer>();
 
     StartNewRun();
     ASSERT_NE(master->m_LevelOrder[0]->m_LevelPalette, nullptr);
-    EXPECT_EQ(renderer.palette().name(), master->m_LevelOrder[0]->m_LevelPalette->name());
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
 
     master->StopAllRoutines();
     master->m_Calendar.m_Day = 7;
     doors.m_AvailableUpgrades = 1;
     master->RequestNextLevel();
     Run(2.0f);
-    EXPECT_EQ(renderer.palette().name(), eng::PaletteLibrary::kDefaultName);
+    EXPECT_EQ(renderer.GetPalette().Name(), eng::PaletteLibrary::kDefaultName);
     master->RequestStartLevel();
     Run(4.0f);
-    EXPECT_EQ(renderer.palette().name(), master->m_LevelOrder[1]->m_LevelPalette->name());
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
 }
 
 // A run begun on a later day never passes its week's start, yet its days wear the week's colours.
 TEST_F(RunScene, ARunBegunMidWeekShowsItsWeeksPalette) {
-    eng::PaletteLibrary& palettes = world.service<eng::PaletteLibrary>();
+    eng::PaletteLibrary& palettes = world.GetService<eng::PaletteLibrary>();
     ASSERT_EQ(palettes.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
     library->ResolvePalettes(palettes);
     world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
-    world.service<RunOptions>().m_StartDay = 10;
+    world.GetService<RunOptions>().m_StartDay = 10;
 
     StartNewRun();
     ASSERT_EQ(master->m_Calendar.m_Day, 10);
     ASSERT_NE(master->m_LevelOrder[1]->m_LevelPalette, nullptr);
-    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), master->m_LevelOrder[1]->m_LevelPalette->name());
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
 }
 
 TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
     eng::World world;
     PaletteSwapper& swapper = world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
-    eng::Palette night = eng::Palette::TwoTone(eng::Color::black(), eng::Color{40, 60, 200, 255});
-    night.setName("night");
+    eng::Palette night = eng::Palette::TwoTone(eng::Color::Black(), eng::Color{40, 60, 200, 255});
+    night.SetName("night");
     swapper.SetPalette(&night);
-    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "night");
-    EXPECT_EQ(world.service<eng::Renderer>().palette().GetPixel(128), (eng::Color{40, 60, 200, 255}));
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), "night");
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().GetPixel(128), (eng::Color{40, 60, 200, 255}));
 
     eng::LogCapture log;
     swapper.SetPalette(nullptr);
     EXPECT_TRUE(log.contains("[PaletteSwapper:SetPalette] No palette given; the screen keeps its colours."));
-    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "night");
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), "night");
 }
 
 // A run begun on a later day (the developer's --start-day) is sized as if it had lived through
 // the days before: the same maze, enemy count and week as the calendar gives that day.
 TEST_F(RunScene, SkippedStartDaysAreNotCountedNorRewarded) {
     // Day 9 lies past a whole week: surviving it would unlock the first survival achievement.
-    world.service<RunOptions>().m_StartDay = 9;
+    world.GetService<RunOptions>().m_StartDay = 9;
     StartNewRun();
     ASSERT_EQ(master->m_Calendar.m_Day, 9);
     std::vector<std::string> counted;
@@ -439,7 +439,7 @@ TEST_F(RunScene, SkippedStartDaysAreNotCountedNorRewarded) {
 
 TEST_F(RunScene, ALaterStartDayMatchesTheCalendar) {
     for (const int day : {2, 8, 9, 22, 28}) {
-        world.service<RunOptions>().m_StartDay = day;
+        world.GetService<RunOptions>().m_StartDay = day;
         master->m_Calendar.m_LevelRows = master->m_Calendar.m_LevelColumns = 9;
         master->m_Calendar.m_EnemyCount = 1;
         master->m_Calendar.m_DaysPerAddEnemy = 4;

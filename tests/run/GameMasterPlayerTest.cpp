@@ -61,7 +61,7 @@ TEST_F(PlayerSpawn, TheClassTemplateIsCopiedResetAndWired) {
 
     auto* spawned = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(spawned, nullptr);
-    EXPECT_EQ(spawned->gameObject().name(), "Survivor Template");
+    EXPECT_EQ(spawned->GetGameObject().Name(), "Survivor Template");
     EXPECT_EQ(world.Find("Survivor"), nullptr) << "the player made before goes: one player per run";
     EXPECT_EQ(live.m_HealthPoints, 5) << "the new run starts from the class's pristine data";
     EXPECT_EQ(spawned->GetHealthPoints(), 5);
@@ -78,7 +78,7 @@ TEST_F(PlayerSpawn, TheClassTemplateIsCopiedResetAndWired) {
 }
 
 TEST_F(PlayerSpawn, OnScreenControlsGetTheControllerAndTheSkipControlWhenTheyAreUsed) {
-    world.service<InputMode>().m_PreferTouch = true;
+    world.GetService<InputMode>().m_PreferTouch = true;
     master->InitializePlayer(PlayerClass::SURVIVOR, true);
     auto* spawned = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(spawned, nullptr);
@@ -108,7 +108,7 @@ TEST_F(RunScene, ANewRunWithTheGamesClassTemplatePlaysDayOneWithThatPlayer) {
 
     auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
     ASSERT_NE(survivor, nullptr);
-    EXPECT_EQ(survivor->gameObject().name(), "Survivor");
+    EXPECT_EQ(survivor->GetGameObject().Name(), "Survivor");
     EXPECT_EQ(survivor->GetClassType(), PlayerClass::SURVIVOR);
     EXPECT_EQ(maze->m_Placements.player, survivor->GetTilePosition());
     EXPECT_EQ(master->m_PlayerPosition, survivor->GetTilePosition());
@@ -152,7 +152,7 @@ TEST_F(RunScene, AnUnknownStoredClassPlaysTheDefaultClassAndSaysWhichValueItWas)
 
 TEST_F(RunScene, DestroyingThePlayersObjectClearsTheRunsPlayer) {
     ASSERT_EQ(master->GetPlayer(), player);
-    world.Destroy(player->gameObject());
+    world.Destroy(player->GetGameObject());
     world.Frame(kFrame);
     EXPECT_EQ(master->GetPlayer(), nullptr);
     EXPECT_EQ(master->m_Player, nullptr);

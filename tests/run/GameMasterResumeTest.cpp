@@ -39,7 +39,7 @@ namespace {
 class GameStart {
 public:
     explicit GameStart(const std::filesystem::path& t_Folder) {
-        world.service<eng::Storage>().Open({t_Folder / "saves", t_Folder / "settings"});
+        world.GetService<eng::Storage>().Open({t_Folder / "saves", t_Folder / "settings"});
         world.CreateObject("Level Library").AddComponent<LevelLibrary>();
         maze = &world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
         master = &world.CreateObject("Game Master").AddComponent<GameMaster>();
@@ -61,7 +61,7 @@ public:
         master->m_Player = player;
     }
 
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
     void Run(float t_Seconds) {
         for (float t = 0.0f; t < t_Seconds; t += 0.25f) world.Frame(0.25f);
     }
@@ -106,10 +106,10 @@ Saved PlayUntilDay(const std::filesystem::path& t_Folder, int t_Day) {
 
 TEST(Resume, ARunQuitOnDayTenResumesWithTheSameCalendarOrderMazeAndPlayer) {
     qmtest::TempFolder folder;
-    const Saved saved = PlayUntilDay(folder.path(), 10);
+    const Saved saved = PlayUntilDay(folder.Path(), 10);
     ASSERT_EQ(saved.day, 10);
 
-    GameStart again(folder.path());
+    GameStart again(folder.Path());
     ASSERT_TRUE(again.master->VerifySaveFile());
     eng::LogCapture log;
     again.master->LoadState();
@@ -146,29 +146,29 @@ TEST(Resume, AResumedRunDrawsOnFromItsSavePointsSeedAndRandomStream) {
     std::array<std::uint32_t, 4> atSavePoint{};
     {
         eng::Random::Seed(23);
-        GameStart first(folder.path());
+        GameStart first(folder.Path());
         first.master->StartRoutine(first.master->StartFirstLevel());
         first.Run(6.0f);
         ASSERT_EQ(first.master->m_Calendar.m_Day, 1);
-        atSavePoint = eng::Random::Rules().state();
+        atSavePoint = eng::Random::Rules().State();
         // Play goes on after the save point; a quit keeps only the save point.
         eng::Random::Range(0, 100);
     }
     // The second start is given another seed, as a relaunch without --seed would be.
     eng::Random::Seed(999);
-    GameStart again(folder.path());
+    GameStart again(folder.Path());
     again.master->LoadState();
     again.Run(6.5f);
     ASSERT_TRUE(again.master->IsRoundInProgress());
     EXPECT_EQ(eng::Random::CurrentSeed(), 23u);
-    EXPECT_EQ(eng::Random::Rules().state(), atSavePoint);
+    EXPECT_EQ(eng::Random::Rules().State(), atSavePoint);
 }
 
 TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
     qmtest::TempFolder folder;
     {
         eng::Random::Seed(5);
-        GameStart first(folder.path());
+        GameStart first(folder.Path());
         first.master->StartRoutine(first.master->StartFirstLevel());
         first.Run(6.0f);
         first.player->m_CurrentHealthPoints = 0;
@@ -176,7 +176,7 @@ TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
         first.master->RequestGameOver();
         ASSERT_TRUE(first.Store().Read<bool>("Shown_Continue", "Game"));
     }
-    GameStart again(folder.path());
+    GameStart again(folder.Path());
     again.master->LoadState();
     again.Run(7.0f);
     EXPECT_TRUE(again.player->m_Dead);
@@ -240,10 +240,10 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qmtest::TempFolder folder;
-        PlayUntilDay(folder.path(), 2);
-        c.damage(folder.path() / "saves");
+        PlayUntilDay(folder.Path(), 2);
+        c.damage(folder.Path() / "saves");
 
-        GameStart again(folder.path());
+        GameStart again(folder.Path());
         eng::LogCapture log;
         again.master->OpenRun();
         again.Run(7.0f);
@@ -260,15 +260,15 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
 
 TEST(Resume, AnOlderRunWithoutSavePointsIsUpgradedAndResumes) {
     qmtest::TempFolder folder;
-    PlayUntilDay(folder.path(), 3);
+    PlayUntilDay(folder.Path(), 3);
     // As the first builds stored it: no version, no save point in any file.
     for (const std::string& file : RunSaveUpgrade::RunFiles()) {
-        eng::SaveStore store(folder.path() / "saves");
+        eng::SaveStore store(folder.Path() / "saves");
         if (!store.FileExists(file)) continue;
         store.DeleteKey("Save_Version", file);
         store.DeleteKey("Save_Point", file);
     }
-    GameStart again(folder.path());
+    GameStart again(folder.Path());
     eng::LogCapture log;
     again.master->LoadState();
     again.Run(7.0f);
@@ -280,7 +280,7 @@ TEST(Resume, AnOlderRunWithoutSavePointsIsUpgradedAndResumes) {
 TEST(RunEnd, TheFirstDeathOffersOneContinueAndTheNextDeathEndsTheRun) {
     qmtest::TempFolder folder;
     eng::Random::Seed(3);
-    GameStart run(folder.path());
+    GameStart run(folder.Path());
     run.master->StartRoutine(run.master->StartFirstLevel());
     run.Run(6.0f);
     const auto firstMaze = run.Store().Read<eng::IntGrid>("Maze", "Maze");
@@ -317,7 +317,7 @@ TEST(RunEnd, TheFirstDeathOffersOneContinueAndTheNextDeathEndsTheRun) {
 
 TEST(RunEnd, SurvivingTheLastDayWinsAndDeletesTheRun) {
     qmtest::TempFolder folder;
-    GameStart run(folder.path());
+    GameStart run(folder.Path());
     run.master->StartRoutine(run.master->StartFirstLevel());
     run.Run(6.0f);
     run.master->m_Calendar = LevelAttributes::ForDay(28);
@@ -336,13 +336,13 @@ TEST(Resume, AKillAtAnyMomentOfASaveLeavesOneWholeSavePoint) {
     const int count = rounds ? std::max(1, std::atoi(rounds)) : 25;
     std::mt19937 random(std::random_device{}());
     qmtest::TempFolder folder;
-    PlayUntilDay(folder.path(), 1);
+    PlayUntilDay(folder.Path(), 1);
     for (int round = 0; round < count; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             eng::LogCapture quiet;
-            GameStart start(folder.path());
+            GameStart start(folder.Path());
             start.master->m_Calendar = LevelAttributes::ForDay(1);
             start.master->SortLevelOrderRandom();
             start.master->m_CurrentLevelData = start.master->m_LevelOrder.front();
@@ -359,7 +359,7 @@ TEST(Resume, AKillAtAnyMomentOfASaveLeavesOneWholeSavePoint) {
         waitpid(child, &status, 0);
 
         eng::LogCapture log;
-        eng::SaveStore store(folder.path() / "saves");
+        eng::SaveStore store(folder.Path() / "saves");
         std::string why;
         ASSERT_EQ(RunSaveUpgrade::Upgrade(store, why), RunSaveUpgrade::Result::Ready)
             << "round " << round << ": " << why;

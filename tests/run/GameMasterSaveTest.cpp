@@ -198,23 +198,23 @@ TEST_F(RunScene, OnlyAStoredGameFileWithADayIsAUsableSave) {
 
     // Damaged behind the store's back; a store opened afterwards finds it so.
     qmtest::WriteText(Store().PathOf(GameMaster::kGameFile), "{\"format\": 1, \"values\": {\"Day\"");
-    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
     eng::LogCapture log;
     EXPECT_FALSE(master->VerifySaveFile());
-    EXPECT_FALSE(log.lines().empty()) << "a damaged file is logged, not crashed on";
+    EXPECT_FALSE(log.Lines().empty()) << "a damaged file is logged, not crashed on";
 }
 
 TEST(GameMasterBrokenSave, IsDiscardedAndTheSceneReloadedIntoANewRun) {
     qmtest::TempFolder folder;
     eng::World world;
-    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
     int builds = 0;
     world.RegisterScene("Main Scene [PC]", [&builds](eng::World& t_World) {
         ++builds;
         t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     });
     ASSERT_TRUE(world.LoadSceneNow("Main Scene [PC]"));
-    eng::SaveStore& store = world.service<eng::Storage>().save();
+    eng::SaveStore& store = world.GetService<eng::Storage>().Save();
     for (const std::string& file : kRunFiles) {
         store.Write("Key", 1, file, eng::Location::Cache);
         store.Write("Key", 1, file, eng::Location::File);

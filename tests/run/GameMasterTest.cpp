@@ -79,8 +79,8 @@ TEST_F(TurnLoop, DeadCharacterIsSkippedAndDroppedAtTheNextRound) {
     PlayerActs();
     EXPECT_EQ(journal, (Journal{"Player", "C", "A", "Player"}));
     ASSERT_EQ(master->m_LevelCharacters.size(), 2u);
-    EXPECT_EQ(master->m_LevelCharacters[0]->gameObject().name(), "A");
-    EXPECT_EQ(master->m_LevelCharacters[1]->gameObject().name(), "C");
+    EXPECT_EQ(master->m_LevelCharacters[0]->GetGameObject().Name(), "A");
+    EXPECT_EQ(master->m_LevelCharacters[1]->GetGameObject().Name(), "C");
 }
 
 TEST_F(TurnLoop, DeadCharactersAtTheTopOfTheOrderEndTheRound) {
@@ -239,7 +239,7 @@ TEST_F(TurnLoop, DestroyedCharacterLeavesEveryList) {
     ProbeCharacter& a = AddEnemy("A");
     AddEnemy("B");
     master->StartRound();
-    world.Destroy(a.gameObject());
+    world.Destroy(a.GetGameObject());
     world.Frame(0.016f);
     ASSERT_EQ(master->m_LevelCharacters.size(), 1u);
     EXPECT_EQ(master->m_TurnOrder.size(), 1u);
@@ -254,7 +254,7 @@ TEST(GameMasterInstance, SecondControllerRemovesItselfAndTheSlotEndsWithTheScene
         eng::GameObject& other = world.CreateObject("Game Master (2)");
         other.AddComponent<GameMaster>();
         EXPECT_EQ(GameMaster::m_Instance, &first);
-        EXPECT_TRUE(other.destroyed());
+        EXPECT_TRUE(other.Destroyed());
         EXPECT_FLOAT_EQ(first.m_WaitOneSeconds.seconds, 1.0f);
         EXPECT_FLOAT_EQ(first.m_WaitTwoSeconds.seconds, 3.0f);
         EXPECT_FLOAT_EQ(first.m_GameTimeScale, 1.0f);
@@ -268,20 +268,20 @@ TEST(GameMasterApplicationEvents, PauseAndFocusAreLoggedOnce) {
     eng::LogCapture log;
 
     world.SendApplicationPause(true);
-    EXPECT_EQ(log.count("[GameMaster:OnApplicationPause(True)] Device paused the application during gameplay."), 1u);
+    EXPECT_EQ(log.Count("[GameMaster:OnApplicationPause(True)] Device paused the application during gameplay."), 1u);
     world.SendApplicationPause(false);
     master.m_LoadInProgress = true;
     world.SendApplicationPause(true);
-    EXPECT_EQ(log.lines().size(), 1u) << "no line on resume or during a level transition";
+    EXPECT_EQ(log.Lines().size(), 1u) << "no line on resume or during a level transition";
 
     log.clear();
     world.SendApplicationFocus(true);
-    EXPECT_TRUE(log.lines().empty()) << "focus was never lost";
+    EXPECT_TRUE(log.Lines().empty()) << "focus was never lost";
     world.SendApplicationFocus(false);
     world.SendApplicationFocus(false);
-    EXPECT_EQ(log.count("[GameMaster:OnApplicationFocus(False)] Player unfocused the game."), 1u);
+    EXPECT_EQ(log.Count("[GameMaster:OnApplicationFocus(False)] Player unfocused the game."), 1u);
     world.SendApplicationFocus(true);
     world.SendApplicationFocus(true);
-    EXPECT_EQ(log.count("[GameMaster:OnApplicationFocus(True)] Player focused the game."), 1u);
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Count("[GameMaster:OnApplicationFocus(True)] Player focused the game."), 1u);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }

@@ -154,7 +154,7 @@ TEST(LevelData, TheShippedLevelsLoadCleanly) {
         names.insert(level.m_LevelName);
     }
     EXPECT_EQ(names.size(), 10u) << "every level has its own name";
-    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front().text;
 }
 
 TEST(LevelData, ABrokenFileNamesFileAndFieldAndFallsBack) {
@@ -201,9 +201,9 @@ TEST(LevelData, ABrokenFileNamesFileAndFieldAndFallsBack) {
         qmtest::WriteText(path, broken.dump());
         eng::LogCapture capture;
         const LevelData level = LevelData::LoadFile(path, EnvironmentType::TEMPLE);
-        ASSERT_EQ(capture.lines().size(), 1u) << c.field;
-        const std::string& line = capture.lines().front().text;
-        EXPECT_EQ(capture.lines().front().level, eng::LogLevel::Error);
+        ASSERT_EQ(capture.Lines().size(), 1u) << c.field;
+        const std::string& line = capture.Lines().front().text;
+        EXPECT_EQ(capture.Lines().front().level, eng::LogLevel::Error);
         EXPECT_NE(line.find(path), std::string::npos) << line;
         EXPECT_NE(line.find(c.field), std::string::npos) << line;
         EXPECT_EQ(level.m_EnvironmentType, EnvironmentType::TEMPLE);

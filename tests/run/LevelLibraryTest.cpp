@@ -48,7 +48,7 @@ TEST_F(LevelLibraryTest, HoldsTheTenEnvironmentsInTheirFamilies) {
     EXPECT_EQ(library->m_BloaterLevels, (std::vector<LevelData*>{library->Swamp, library->Sewers, library->Hospital}));
     EXPECT_EQ(library->m_SkellyLevels,
               (std::vector<LevelData*>{library->Desert, library->Graveyard, library->Village}));
-    EXPECT_TRUE(world.Find("Level Library")->dontDestroyOnLoad());
+    EXPECT_TRUE(world.Find("Level Library")->DontDestroyOnLoad());
 }
 
 TEST_F(LevelLibraryTest, RandomLevelsComeFromTheNamedFamilyAndAllOfItAppears) {
@@ -120,6 +120,6 @@ TEST_F(LevelLibraryTest, TheLevelOrderIsARotationOfTheFamiliesThenTheCity) {
 TEST_F(LevelLibraryTest, ASecondLibraryRemovesItself) {
     eng::GameObject& other = world.CreateObject("Second Library");
     other.AddComponent<LevelLibrary>();
-    EXPECT_TRUE(other.destroyed());
+    EXPECT_TRUE(other.Destroyed());
     EXPECT_EQ(LevelLibrary::m_Instance, library);
 }

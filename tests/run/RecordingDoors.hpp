@@ -133,7 +133,7 @@ public:
         // As the upgrade menu resets its upgrades: the defaults go to the cached and stored file.
         void ResetUpgradesDefault() override {
             r.m_Calls.push_back("Upgrades.ResetUpgradesDefault");
-            eng::SaveStore& store = r.m_World.service<eng::Storage>().save();
+            eng::SaveStore& store = r.m_World.GetService<eng::Storage>().Save();
             store.Write("Ammo_Upgrade", 3, GameMaster::kUpgradesFile, eng::Location::Cache);
             store.Write("Ammo_Upgrade", 3, GameMaster::kUpgradesFile, eng::Location::File);
         }
@@ -160,7 +160,7 @@ public:
         // needs it.
         void RequestSpawn(ItemType t_Type, Vector2 t_Position) override {
             if (t_Type != ItemType::CAR) return;
-            r.m_World.service<eng::Storage>().save().Write(SaveKeys::Items::kCarPosition,
+            r.m_World.GetService<eng::Storage>().Save().Write(SaveKeys::Items::kCarPosition,
                                                            Vector3(t_Position.x, t_Position.y, 0.0f),
                                                            GameMaster::kItemsFile, eng::Location::Cache);
         }
@@ -222,7 +222,7 @@ private:
         m_Calls.push_back(t_Name + "(" + std::to_string(t_Value).substr(0, 4) + ")");
     }
     void Cache(const std::string& t_File, const std::string& t_Key, int t_Value) {
-        m_World.service<eng::Storage>().save().Write(t_Key, t_Value, t_File, eng::Location::Cache);
+        m_World.GetService<eng::Storage>().Save().Write(t_Key, t_Value, t_File, eng::Location::Cache);
     }
 
     eng::World& m_World;

@@ -24,16 +24,16 @@ namespace qm::test {
 class RunPlayer : public ProbeCharacter {
 public:
     void CacheState() override {
-        eng::SaveStore& store = world().service<eng::Storage>().save();
-        const std::string prefix = gameObject().name();
+        eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+        const std::string prefix = GetGameObject().Name();
         store.Write(prefix + "_Position", ToWorld(m_CurrentPosition), GameMaster::kPlayerFile, eng::Location::Cache);
         store.Write(prefix + "_Health", m_CurrentHealthPoints, GameMaster::kPlayerFile, eng::Location::Cache);
     }
     // As the player character loads: nothing without a Player file, a missing key throws.
     void LoadState() override {
-        eng::SaveStore& store = world().service<eng::Storage>().save();
+        eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
         if (!store.FileExists(GameMaster::kPlayerFile, eng::Location::File)) return;
-        const std::string prefix = gameObject().name();
+        const std::string prefix = GetGameObject().Name();
         MoveDirect(ToTile(store.Read<Vector3>(prefix + "_Position", GameMaster::kPlayerFile)));
         m_CurrentHealthPoints = store.Read<int>(prefix + "_Health", GameMaster::kPlayerFile);
         m_Dead = m_CurrentHealthPoints < 1;
@@ -57,7 +57,7 @@ protected:
 
     void SetUp() override {
         eng::Random::Seed(11);
-        world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+        world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
         library = &world.CreateObject("Level Library").AddComponent<LevelLibrary>();
         maze = &world.CreateObject("Maze Generator").AddComponent<MazeGenerator>();
         master = &world.CreateObject("Game Master").AddComponent<RecordingGameMaster>();
@@ -87,7 +87,7 @@ protected:
         return character;
     }
 
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
 
     void Run(float t_Seconds) {
         const int frames = static_cast<int>(t_Seconds / kFrame + 0.5f);

@@ -24,8 +24,8 @@ constexpr const char* kDay = "\"Day\": {\"type\": \"int\", \"value\": 10}";
 
 TEST(RunSaveUpgrade, ARunOfTheFirstVersionIsReadAsItIsAndNamedTheCurrentVersion) {
     qmtest::TempFolder folder;
-    WriteGameFile(folder.path(), kDay);
-    eng::SaveStore store(folder.path());
+    WriteGameFile(folder.Path(), kDay);
+    eng::SaveStore store(folder.Path());
     ASSERT_EQ(RunSaveUpgrade::StoredVersion(store), static_cast<int>(RunSaveVersion::ORIGINAL));
 
     std::string why;
@@ -48,8 +48,8 @@ TEST(RunSaveUpgrade, UnreadableVersionsGoToTheBrokenSaveRecovery) {
     };
     for (const Case& c : cases) {
         qmtest::TempFolder folder;
-        WriteGameFile(folder.path(), c.values);
-        eng::SaveStore store(folder.path());
+        WriteGameFile(folder.Path(), c.values);
+        eng::SaveStore store(folder.Path());
         std::string why;
         EXPECT_EQ(RunSaveUpgrade::Upgrade(store, why), RunSaveUpgrade::Result::Broken) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;

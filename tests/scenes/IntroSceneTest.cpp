@@ -43,7 +43,7 @@ public:
     qmtest::TempFolder folder;
 
     void SetUp() override {
-        world.service<eng::Renderer>().setResolution(384, 216);
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
         qm::LoadContent(world);
         qm::RegisterIntroScene(world);
         for (const char* scene : {qm::kMainScenePC, qm::kMainSceneMobile})
@@ -52,13 +52,13 @@ public:
     // The intro with its content read from t_Json instead of the shipped file.
     void UseContent(const std::string& t_Json) {
         folder.Write("cutscenes/intro.json", t_Json);
-        world.service<eng::ContentFolder>().setRoot(folder.path());
+        world.GetService<eng::ContentFolder>().SetRoot(folder.Path());
     }
     void Open() { ASSERT_TRUE(world.LoadSceneNow(qm::kIntroCutsceneScene)); }
     void Seconds(float t_Seconds) {
         for (int i = 0; i < static_cast<int>(t_Seconds / kFrame + 0.5f); ++i) {
             world.Frame(kFrame);
-            world.service<eng::Input>().ClearEdges();
+            world.GetService<eng::Input>().ClearEdges();
         }
     }
     void Pulse(const std::function<void(bool)>& t_Set) {
@@ -68,18 +68,18 @@ public:
         Seconds(kFrame);
     }
     void Key(eng::Key t_Key) {
-        Pulse([&](bool t_Held) { world.service<eng::Input>().SetKey(t_Key, t_Held); });
+        Pulse([&](bool t_Held) { world.GetService<eng::Input>().SetKey(t_Key, t_Held); });
     }
     void Pad(eng::PadButton t_Button) {
-        Pulse([&](bool t_Held) { world.service<eng::Input>().SetPad(t_Button, t_Held); });
+        Pulse([&](bool t_Held) { world.GetService<eng::Input>().SetPad(t_Button, t_Held); });
     }
     void Click(const std::string& t_Object) {
         const eng::GameObject* object = world.Find(t_Object);
         ASSERT_NE(object, nullptr) << t_Object;
-        const eng::PixelRect rect = object->GetComponent<eng::RectTransform>()->pixelRect();
+        const eng::PixelRect rect = object->GetComponent<eng::RectTransform>()->GetPixelRect();
         const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2),
                                   static_cast<float>(rect.y + rect.height / 2)};
-        eng::Input& input = world.service<eng::Input>();
+        eng::Input& input = world.GetService<eng::Input>();
         input.SetPointerInside(true);
         input.SetPointer(middle, false);
         Seconds(kFrame);
@@ -90,8 +90,8 @@ public:
         EXPECT_NE(cutscene, nullptr);
         return *cutscene;
     }
-    std::string Caption() { return Cutscene().m_PolaroidName->text(); }
-    bool Covered() { return Cutscene().m_CutsceneTransition->activeSelf(); }
+    std::string Caption() { return Cutscene().m_PolaroidName->Text(); }
+    bool Covered() { return Cutscene().m_CutsceneTransition->ActiveSelf(); }
 };
 
 }  // namespace
@@ -102,25 +102,25 @@ TEST_F(Intro, EachTurnShowsTheNextPageAndTheLastOneOpensTheGameThreeSecondsLater
     const auto& pages = Cutscene().m_CutscenePages;
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(Caption(), pages[0].m_CutsceneName);
-    EXPECT_EQ(Cutscene().m_CutsceneAmbientSource->clip(), pages[0].m_CutsceneAmbienceClip);
-    EXPECT_TRUE(Cutscene().m_CutsceneAmbientSource->isPlaying());
+    EXPECT_EQ(Cutscene().m_CutsceneAmbientSource->Clip(), pages[0].m_CutsceneAmbienceClip);
+    EXPECT_TRUE(Cutscene().m_CutsceneAmbientSource->IsPlaying());
 
     for (std::size_t shown = 1; shown < pages.size(); ++shown) {
         Key(eng::Key::Space);
         EXPECT_EQ(Cutscene().m_CurrentPage, static_cast<int>(shown));
         EXPECT_EQ(Caption(), pages[shown].m_CutsceneName);
-        EXPECT_EQ(Cutscene().m_CutsceneAmbientSource->clip(), pages[shown].m_CutsceneAmbienceClip);
+        EXPECT_EQ(Cutscene().m_CutsceneAmbientSource->Clip(), pages[shown].m_CutsceneAmbienceClip);
     }
     EXPECT_FALSE(Covered());
 
     Key(eng::Key::Space);
     EXPECT_TRUE(Covered());
     EXPECT_EQ(Cutscene().m_CurrentPage, static_cast<int>(pages.size()) - 1);
-    EXPECT_FALSE(Cutscene().m_ContinueButton->activeSelf());
+    EXPECT_FALSE(Cutscene().m_ContinueButton->ActiveSelf());
     Seconds(2.8f);
-    EXPECT_EQ(world.activeSceneName(), qm::kIntroCutsceneScene);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kIntroCutsceneScene);
     Seconds(0.4f);
-    EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
 }
 
 // Which controls turn the page, which end the story at once, and which belong to the window.
@@ -163,9 +163,9 @@ TEST_F(Intro, TheEndSequenceRunsOnceAndIgnoresFurtherControls) {
     Cutscene().RequestNextPage();
     Cutscene().StartLevelLoad();
     EXPECT_EQ(Cutscene().m_CurrentPage, 0);
-    EXPECT_EQ(log.count("[GUICutsceneCanvas:RequestSkip]"), 1u);
+    EXPECT_EQ(log.Count("[GUICutsceneCanvas:RequestSkip]"), 1u);
     Seconds(3.2f);
-    EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
 }
 
 TEST_F(Intro, AStoryOfOnePageEndsOnItsFirstTurn) {
@@ -177,7 +177,7 @@ TEST_F(Intro, AStoryOfOnePageEndsOnItsFirstTurn) {
     EXPECT_TRUE(Covered());
     EXPECT_EQ(Cutscene().m_CurrentPage, 0);
     Seconds(3.2f);
-    EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
 }
 
 // A story that cannot be read is named in the log, down to the line or field, and the player
@@ -205,7 +205,7 @@ TEST_F(Intro, DamagedContentIsReportedAndTheGameOpensWithoutTheStory) {
     for (const auto& c : cases) {
         qmtest::TempFolder content;
         if (c.json) content.Write("cutscenes/intro.json", c.json);
-        world.service<eng::ContentFolder>().setRoot(content.path());
+        world.GetService<eng::ContentFolder>().SetRoot(content.Path());
         eng::LogCapture log;
         Open();
         EXPECT_TRUE(log.contains(eng::LogLevel::Error, c.reported)) << c.name;
@@ -213,7 +213,7 @@ TEST_F(Intro, DamagedContentIsReportedAndTheGameOpensWithoutTheStory) {
         EXPECT_TRUE(Cutscene().m_CutscenePages.empty()) << c.name;
         EXPECT_TRUE(Covered()) << c.name;
         Seconds(3.0f);
-        EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC) << c.name;
+        EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC) << c.name;
     }
 }
 
@@ -227,12 +227,12 @@ TEST_F(Intro, TheGameOpensUnderTheNameOfTheControlsInUse) {
         {true, qm::kMainSceneMobile, "Tap to go on >"},
     };
     for (const auto& c : cases) {
-        world.service<qm::RunOptions>().m_TouchControls = c.touch;
+        world.GetService<qm::RunOptions>().m_TouchControls = c.touch;
         Open();
         Seconds(0.2f);
-        EXPECT_EQ(world.Find("Next Hint")->GetComponent<eng::UIText>()->text(), c.hint);
+        EXPECT_EQ(world.Find("Next Hint")->GetComponent<eng::UIText>()->Text(), c.hint);
         Key(eng::Key::Escape);
         Seconds(3.2f);
-        EXPECT_EQ(world.activeSceneName(), c.scene) << c.touch;
+        EXPECT_EQ(world.ActiveSceneName(), c.scene) << c.touch;
     }
 }

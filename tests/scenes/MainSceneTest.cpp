@@ -24,20 +24,20 @@ struct MainSceneTest : ::testing::Test {
 
     void SetUp() override {
         eng::Random::Seed(7);
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
     }
     void Frames(int t_Count) {
         for (int i = 0; i < t_Count; ++i) {
             world.Frame(1.0f / 60.0f);
-            world.service<eng::Input>().ClearEdges();
+            world.GetService<eng::Input>().ClearEdges();
         }
     }
     void Tap(eng::Key t_Key) {
-        world.service<eng::Input>().SetKey(t_Key, true);
+        world.GetService<eng::Input>().SetKey(t_Key, true);
         Frames(2);
-        world.service<eng::Input>().SetKey(t_Key, false);
+        world.GetService<eng::Input>().SetKey(t_Key, false);
         Frames(30);
     }
 };
@@ -63,11 +63,11 @@ TEST_F(MainSceneTest, ANewRunOpensAndThePlayerWalks) {
     EXPECT_EQ(master->m_Calendar.m_Day, 1);
     EXPECT_FALSE(master->IsLoading());
     ASSERT_NE(master->m_Player, nullptr);
-    const auto* body = master->m_Player->gameObject().GetComponent<eng::SpriteRenderer>();
+    const auto* body = master->m_Player->GetGameObject().GetComponent<eng::SpriteRenderer>();
     ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(body->isActiveAndEnabled());
-    EXPECT_NE(body->sprite(), nullptr);
-    for (const eng::LogLine& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    EXPECT_TRUE(body->IsActiveAndEnabled());
+    EXPECT_NE(body->GetSprite(), nullptr);
+    for (const eng::LogLine& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
     // Try each direction until one step lands: the tile beside the car is open on at least one side.
     const qm::Vector2Int start = master->m_PlayerPosition;
@@ -83,7 +83,7 @@ TEST_F(MainSceneTest, ANewRunOpensAndThePlayerWalks) {
 // run controller, which discards the run, instead of being played on.
 TEST_F(MainSceneTest, AMazeLoadBeforeAnyLevelStartHandsABrokenSaveToTheRun) {
     ASSERT_TRUE(world.LoadSceneNow(qm::kMainScenePC));
-    eng::SaveStore& store = world.service<eng::Storage>().save();
+    eng::SaveStore& store = world.GetService<eng::Storage>().Save();
     store.Write<int>(qm::MazeGenerator::kColumnsKey, 9, qm::MazeGenerator::kMazeFile, eng::Location::File);
     store.Write<int>(qm::MazeGenerator::kRowsKey, 9, qm::MazeGenerator::kMazeFile, eng::Location::File);
     store.Write(qm::MazeGenerator::kMazeKey, std::vector<std::vector<int>>{{1, 1}, {1, 1}},
@@ -108,5 +108,5 @@ TEST_F(MainSceneTest, ARunOpenedWithoutTheTitleStillEarnsItsAchievements) {
     ASSERT_NE(master, nullptr);
     master->UnlockSurvivalistAchievment(1);
     EXPECT_TRUE(
-        qm::LocalAchievementStore::IsUnlocked(world.service<eng::Storage>().save(), qm::AchievmentType::SURVIVALIST_I));
+        qm::LocalAchievementStore::IsUnlocked(world.GetService<eng::Storage>().Save(), qm::AchievmentType::SURVIVALIST_I));
 }

@@ -63,9 +63,9 @@ public:
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
 
-    bool ok() const { return !m_Path.empty(); }
-    std::string file(const std::string& t_Name) const { return (m_Path / t_Name).string(); }
-    std::string path() const { return m_Path.string(); }
+    bool Ok() const { return !m_Path.empty(); }
+    std::string File(const std::string& t_Name) const { return (m_Path / t_Name).string(); }
+    std::string Path() const { return m_Path.string(); }
 
 private:
     std::filesystem::path m_Path;
@@ -76,7 +76,7 @@ private:
 int RunHeadless(const RunFolder& t_Folder, const std::string& t_Shot, std::string& t_Errors) {
     LaunchHooks hooks;
     hooks.registerScenes = RegisterPlaceholderScene;
-    const std::string dataDir = t_Folder.path();
+    const std::string dataDir = t_Folder.Path();
     const std::vector<std::string_view> args{"--headless",   "--quiet", "--scene",    kPlaceholderSceneName,
                                              "--frames",     kFrames,   "--seed",     kSeed,
                                              "--screenshot", t_Shot,    "--data-dir", dataDir};
@@ -96,7 +96,7 @@ Comparison Compare(const eng::Image& t_Expected, const eng::Image& t_Actual) {
     Comparison c;
     for (int y = 0; y < t_Actual.height; ++y)
         for (int x = 0; x < t_Actual.width; ++x) {
-            if (t_Expected.at(x, y) == t_Actual.at(x, y)) continue;
+            if (t_Expected.At(x, y) == t_Actual.At(x, y)) continue;
             if (c.differing++ == 0) c.firstX = x, c.firstY = y;
         }
     return c;
@@ -107,9 +107,9 @@ eng::Image DifferencePicture(const eng::Image& t_Expected, const eng::Image& t_A
     eng::Image diff(t_Actual.width, t_Actual.height);
     for (int y = 0; y < t_Actual.height; ++y)
         for (int x = 0; x < t_Actual.width; ++x) {
-            const eng::Color e = t_Expected.at(x, y);
-            diff.set(x, y,
-                     e == t_Actual.at(x, y)
+            const eng::Color e = t_Expected.At(x, y);
+            diff.Set(x, y,
+                     e == t_Actual.At(x, y)
                          ? eng::Color{static_cast<std::uint8_t>(e.r / 3), static_cast<std::uint8_t>(e.g / 3),
                                       static_cast<std::uint8_t>(e.b / 3), 255}
                          : eng::Color{255, 0, 0, 255});
@@ -128,8 +128,8 @@ std::string Describe(eng::Color t_Color) {
 
 TEST(PlaceholderScene, HeadlessPictureMatchesTheGoldenAndRepeatsExactly) {
     RunFolder folder;
-    ASSERT_TRUE(folder.ok());
-    const std::string shot = folder.file("placeholder.png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string shot = folder.File("placeholder.png");
     std::string errors;
     ASSERT_EQ(RunHeadless(folder, shot, errors), 0) << errors;
     const eng::Image actual = eng::ReadPng(shot);
@@ -137,7 +137,7 @@ TEST(PlaceholderScene, HeadlessPictureMatchesTheGoldenAndRepeatsExactly) {
     ASSERT_EQ(actual.height, eng::Renderer::kDefaultHeight);
 
     // The same seed and the same frames must give the same picture, golden or not.
-    const std::string again = folder.file("placeholder-again.png");
+    const std::string again = folder.File("placeholder-again.png");
     ASSERT_EQ(RunHeadless(folder, again, errors), 0) << errors;
     const Comparison repeat = Compare(actual, eng::ReadPng(again));
     EXPECT_EQ(repeat.differing, 0) << "two runs with seed " << kSeed << " differ first at (" << repeat.firstX << ", "
@@ -152,7 +152,7 @@ TEST(PlaceholderScene, HeadlessPictureMatchesTheGoldenAndRepeatsExactly) {
     long darkCount = 0, lightCount = 0;
     for (int y = 0; y < actual.height; ++y)
         for (int x = 0; x < actual.width; ++x) {
-            const eng::Color c = actual.at(x, y);
+            const eng::Color c = actual.At(x, y);
             darkCount += c == dark;
             lightCount += c == light;
         }
@@ -171,13 +171,13 @@ TEST(PlaceholderScene, HeadlessPictureMatchesTheGoldenAndRepeatsExactly) {
     ASSERT_EQ(golden.height, actual.height) << "golden " << kGoldenPath << " has another size than " << shot;
     const Comparison c = Compare(golden, actual);
     if (c.differing == 0) return;
-    const std::string actualCopy = folder.file("placeholder_actual.png");
-    const std::string diffPath = folder.file("placeholder_diff.png");
+    const std::string actualCopy = folder.File("placeholder_actual.png");
+    const std::string diffPath = folder.File("placeholder_diff.png");
     eng::WritePng(actual, actualCopy);
     eng::WritePng(DifferencePicture(golden, actual), diffPath);
     ADD_FAILURE() << c.differing << " pixels differ from the golden picture, the first at (" << c.firstX << ", "
-                  << c.firstY << "): expected " << Describe(golden.at(c.firstX, c.firstY)) << ", got "
-                  << Describe(actual.at(c.firstX, c.firstY)) << "\n  golden: " << kGoldenPath
+                  << c.firstY << "): expected " << Describe(golden.At(c.firstX, c.firstY)) << ", got "
+                  << Describe(actual.At(c.firstX, c.firstY)) << "\n  golden: " << kGoldenPath
                   << "\n  actual: " << actualCopy << "\n  differences (red): " << diffPath;
 }
 
@@ -192,22 +192,22 @@ protected:
         m_Platform = platform.get();
         app.AttachPlatform(std::move(platform));
         eng::Random::Seed(7);
-        RegisterPlaceholderScene(world());
-        ASSERT_EQ(LoadContent(world()), 0);
+        RegisterPlaceholderScene(GetWorld());
+        ASSERT_EQ(LoadContent(GetWorld()), 0);
         {
             // Every sprite, palette, font and preset the scene names exists: a misspelt name
             // would show a placeholder and say so here.
             eng::LogCapture cap;
-            ASSERT_TRUE(world().LoadSceneNow(kPlaceholderSceneName));
+            ASSERT_TRUE(GetWorld().LoadSceneNow(kPlaceholderSceneName));
             app.Step();
-            for (const eng::LogLine& line : cap.lines()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+            for (const eng::LogLine& line : cap.Lines()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
         }
 
-        eng::GameObject* button = world().Find(kShowcaseButtonName);
-        eng::GameObject* counter = world().Find(kShowcaseCounterName);
-        eng::GameObject* director = world().Find(kShowcaseDirectorName);
+        eng::GameObject* button = GetWorld().Find(kShowcaseButtonName);
+        eng::GameObject* counter = GetWorld().Find(kShowcaseCounterName);
+        eng::GameObject* director = GetWorld().Find(kShowcaseDirectorName);
         ASSERT_TRUE(button && counter && director);
-        m_Button = button->GetComponent<eng::RectTransform>()->pixelRect();
+        m_Button = button->GetComponent<eng::RectTransform>()->GetPixelRect();
         m_Skin = button->GetComponent<ShowcaseButtonSkin>();
         m_Face = button->FindChild("Face")->GetComponent<eng::RectTransform>();
         m_Counter = counter->GetComponent<eng::UIText>();
@@ -215,15 +215,15 @@ protected:
         ASSERT_TRUE(m_Skin && m_Face && m_Counter && m_Director);
     }
 
-    eng::World& world() { return app.world(); }
+    eng::World& GetWorld() { return app.GetWorld(); }
 
     // Lines of an input script, each "<frames from now> <event>".
     void Script(const std::vector<std::pair<int, std::string>>& t_Lines) {
         std::string text;
         for (const auto& [after, event] : t_Lines)
-            text += std::to_string(m_Platform->frame() + after) + " " + event + "\n";
+            text += std::to_string(m_Platform->GetFrame() + after) + " " + event + "\n";
         const eng::InputScript script = eng::InputScript::Parse(text, "showcase test");
-        ASSERT_TRUE(script.errors().empty()) << script.errors().front();
+        ASSERT_TRUE(script.Errors().empty()) << script.Errors().front();
         m_Platform->SetScript(script);
     }
     void Steps(int t_Count) {
@@ -235,7 +235,7 @@ protected:
     // A pixel of the face's fill, clear of the border and the label: dark on a raised button,
     // light on a lit one.
     std::uint8_t FillPixel() {
-        return world().service<eng::Renderer>().framebuffer().Get(m_Button.x + 4, m_Button.y + 4);
+        return GetWorld().GetService<eng::Renderer>().GetFramebuffer().Get(m_Button.x + 4, m_Button.y + 4);
     }
 
     eng::Application app;
@@ -250,8 +250,8 @@ protected:
 }  // namespace
 
 TEST_F(PlaceholderSceneInput, PointerOverTheButtonLightsItPressSinksItAndAClickCounts) {
-    ASSERT_EQ(m_Counter->text(), "Not clicked yet");
-    EXPECT_EQ(m_Skin->look(), ShowcaseButtonLook::Raised);
+    ASSERT_EQ(m_Counter->Text(), "Not clicked yet");
+    EXPECT_EQ(m_Skin->Look(), ShowcaseButtonLook::Raised);
     EXPECT_EQ(FillPixel(), 0);
 
     Script({{1, "pointer move " + Centre()},
@@ -259,45 +259,45 @@ TEST_F(PlaceholderSceneInput, PointerOverTheButtonLightsItPressSinksItAndAClickC
             {5, "pointer up " + Centre()},
             {7, "pointer move " + At(m_Button.x - 40, m_Button.y + 80)}});
     Steps(1);
-    EXPECT_EQ(m_Skin->look(), ShowcaseButtonLook::Lit);
+    EXPECT_EQ(m_Skin->Look(), ShowcaseButtonLook::Lit);
     EXPECT_EQ(FillPixel(), 255) << "the hovered button shows its face lit";
 
     Steps(2);
-    EXPECT_EQ(m_Skin->look(), ShowcaseButtonLook::Pushed);
-    EXPECT_EQ(m_Face->pixelRect().y, m_Button.y + static_cast<int>(ShowcaseButtonSkin::kDepth)) << "the face sinks";
-    EXPECT_EQ(m_Counter->text(), "Not clicked yet") << "a press alone is not a click";
+    EXPECT_EQ(m_Skin->Look(), ShowcaseButtonLook::Pushed);
+    EXPECT_EQ(m_Face->GetPixelRect().y, m_Button.y + static_cast<int>(ShowcaseButtonSkin::kDepth)) << "the face sinks";
+    EXPECT_EQ(m_Counter->Text(), "Not clicked yet") << "a press alone is not a click";
 
     Steps(2);
-    EXPECT_EQ(m_Counter->text(), "Clicked 1 time");
-    EXPECT_EQ(m_Director->clicks(), 1);
-    EXPECT_EQ(m_Skin->look(), ShowcaseButtonLook::Lit) << "still under the pointer after the release";
-    EXPECT_EQ(m_Face->pixelRect().y, m_Button.y);
+    EXPECT_EQ(m_Counter->Text(), "Clicked 1 time");
+    EXPECT_EQ(m_Director->Clicks(), 1);
+    EXPECT_EQ(m_Skin->Look(), ShowcaseButtonLook::Lit) << "still under the pointer after the release";
+    EXPECT_EQ(m_Face->GetPixelRect().y, m_Button.y);
 
     Steps(2);
-    EXPECT_EQ(m_Skin->look(), ShowcaseButtonLook::Raised);
+    EXPECT_EQ(m_Skin->Look(), ShowcaseButtonLook::Raised);
     EXPECT_EQ(FillPixel(), 0);
 
     // A press and release away from the button counts nothing.
     Script({{1, "pointer down " + At(m_Button.x - 40, m_Button.y + 80)}, {2, "pointer up"}});
     Steps(3);
-    EXPECT_EQ(m_Director->clicks(), 1);
+    EXPECT_EQ(m_Director->Clicks(), 1);
 }
 
 TEST_F(PlaceholderSceneInput, KeyboardFocusAndReturnPressTheButtonToo) {
     Script({{1, "key down Down"}, {2, "key up Down"}, {3, "key down Return"}, {4, "key up Return"}});
     Steps(2);
-    EXPECT_EQ(m_Skin->look(), ShowcaseButtonLook::Lit) << "a direction key gives the button focus";
+    EXPECT_EQ(m_Skin->Look(), ShowcaseButtonLook::Lit) << "a direction key gives the button focus";
     Steps(2);
-    EXPECT_EQ(m_Counter->text(), "Clicked 1 time");
+    EXPECT_EQ(m_Counter->Text(), "Clicked 1 time");
 }
 
 TEST_F(PlaceholderSceneInput, ClickMakesTheCrateHopAndLandBackOnItsRow) {
-    eng::GameObject& crate = *world().Find(kShowcaseCrateBodyName);
-    const float row = crate.transform().position().y;
+    eng::GameObject& crate = *GetWorld().Find(kShowcaseCrateBodyName);
+    const float row = crate.GetTransform().Position().y;
     m_Director->OnButtonClicked();
     Steps(6);  // a tenth of a second: near the top of the hop
-    EXPECT_GT(crate.transform().position().y, row + 0.2f);
+    EXPECT_GT(crate.GetTransform().Position().y, row + 0.2f);
     Steps(30);
-    EXPECT_FLOAT_EQ(crate.transform().position().y, row) << "the hop ends where it began while the slide goes on";
-    EXPECT_EQ(m_Counter->text(), "Clicked 1 time");
+    EXPECT_FLOAT_EQ(crate.GetTransform().Position().y, row) << "the hop ends where it began while the slide goes on";
+    EXPECT_EQ(m_Counter->Text(), "Clicked 1 time");
 }

@@ -21,8 +21,8 @@ using namespace qm;
 TEST(PlayerTemplates, EachClassTemplateBuildsAWiredPlayerOnItsLiveData) {
     qmtest::TempFolder folder;
     eng::World world;
-    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
-    world.service<eng::ContentFolder>().setRoot(QM_SOURCE_ASSETS);
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    world.GetService<eng::ContentFolder>().SetRoot(QM_SOURCE_ASSETS);
     RegisterPlayerTemplates(world);
     // The skip indicator's art is not loaded here; its warning is not this test's business.
     eng::LogCapture quiet;
@@ -32,11 +32,11 @@ TEST(PlayerTemplates, EachClassTemplateBuildsAWiredPlayerOnItsLiveData) {
         const eng::Template* prefab = world.FindTemplate(PlayerTemplateName(type));
         ASSERT_NE(prefab, nullptr);
         eng::GameObject& copy = world.Instantiate(*prefab);
-        EXPECT_EQ(copy.name(), PlayerTemplateName(type)) << "the name prefixes the save keys";
+        EXPECT_EQ(copy.Name(), PlayerTemplateName(type)) << "the name prefixes the save keys";
 
         auto* player = copy.GetComponent<RangedPlayer>();
         ASSERT_NE(player, nullptr);
-        PlayerData& live = world.service<PlayerDataLibrary>().Live(type);
+        PlayerData& live = world.GetService<PlayerDataLibrary>().Live(type);
         EXPECT_EQ(player->GetPlayerData(), &live);
         EXPECT_EQ(player->GetClassType(), type);
         EXPECT_EQ(player->GetHealthPoints(), live.GetHealthPoints());
@@ -48,7 +48,7 @@ TEST(PlayerTemplates, EachClassTemplateBuildsAWiredPlayerOnItsLiveData) {
         EXPECT_EQ(weapon->GetName(), live.m_WeaponName);
         EXPECT_TRUE(weapon->IsLive());
         EXPECT_EQ(player->GetWeaponController()->GetCurrentAmmo(), weapon->GetMaxAmmo());
-        EXPECT_EQ(copy.layer(), Layers::Player);
+        EXPECT_EQ(copy.Layer(), Layers::Player);
         EXPECT_EQ(copy.GetComponent<eng::Collider2D>()->tag, "Player");
         EXPECT_EQ(player->GetWeaponController()->m_WeaponMask & eng::LayerBit(Layers::Player), 0)
             << "a shot never meets its shooter";

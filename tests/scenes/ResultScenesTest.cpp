@@ -37,8 +37,8 @@ struct RunToTheEnd : ::testing::Test {
     virtual qm::PlayerClass ClassToPlay() const { return qm::PlayerClass::NONE; }
     void Begin(qm::PlayerClass t_PlayerClass) {
         eng::Random::Seed(7);
-        world.service<qm::RunOptions>().m_PlayerClass = t_PlayerClass;
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        world.GetService<qm::RunOptions>().m_PlayerClass = t_PlayerClass;
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
         qm::RegisterResultScenes(world);
@@ -50,13 +50,13 @@ struct RunToTheEnd : ::testing::Test {
     void Seconds(float t_Seconds) {
         for (int i = 0; i < static_cast<int>(t_Seconds * 60.0f); ++i) {
             world.Frame(1.0f / 60.0f);
-            world.service<eng::Input>().ClearEdges();
+            world.GetService<eng::Input>().ClearEdges();
         }
     }
     void Tap(eng::Key t_Key) {
-        world.service<eng::Input>().SetKey(t_Key, true);
+        world.GetService<eng::Input>().SetKey(t_Key, true);
         Seconds(2.0f / 60.0f);
-        world.service<eng::Input>().SetKey(t_Key, false);
+        world.GetService<eng::Input>().SetKey(t_Key, false);
         Seconds(2.0f / 60.0f);
     }
     qm::GameMaster* Master() const { return qm::GameMaster::m_Instance; }
@@ -72,7 +72,7 @@ struct RunToTheEnd : ::testing::Test {
     }
     std::string Column(const char* t_Name) const {
         const eng::GameObject* column = world.Find(t_Name);
-        return column ? column->GetComponent<eng::UIText>()->text() : "(no column)";
+        return column ? column->GetComponent<eng::UIText>()->Text() : "(no column)";
     }
     qm::GUIStatistics* Statistics() const {
         const eng::GameObject* canvas = world.Find("Results Canvas");
@@ -84,7 +84,7 @@ struct RunToTheEnd : ::testing::Test {
     }
     bool Showing(const char* t_Name) const {
         const eng::GameObject* object = world.Find(t_Name);
-        return object && object->activeInHierarchy();
+        return object && object->ActiveInHierarchy();
     }
     // Plays the results until their buttons are up (a minute of game time at most).
     void UntilTheButtons() {
@@ -101,7 +101,7 @@ TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     ASSERT_NE(Prompt(), nullptr);
     EXPECT_TRUE(Prompt()->Visible());
     Seconds(14.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
     UntilTheButtons();
     EXPECT_EQ(Column("Labels").rfind("killed by\ndays survived\nplaytime\n", 0), 0u) << Column("Labels");
     EXPECT_NE(Column("Values").find("\n0\n00:00:"), std::string::npos) << Column("Values");
@@ -118,7 +118,7 @@ TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     // This build has no title scene: a new run starts, with fresh statistics.
     EXPECT_TRUE(log.contains("has no \"Title Screen\" scene"));
     Seconds(6.0f);
-    EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
     ASSERT_NE(Master(), nullptr);
     EXPECT_EQ(Master()->m_Calendar.m_Day, 1);
     EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_EnemiesDefeated, 0) << "a fresh tracker";
@@ -136,7 +136,7 @@ TEST_F(RunToTheEnd, ASecondDeathAfterTheContinueGoesStraightToGameOver) {
     EXPECT_FALSE(Prompt()->Visible());
     EXPECT_EQ(qm::UIMaster::m_Instance->m_Remembered.continuePrompts, promptsBefore);
     Seconds(6.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
     Seconds(3.0f);
     EXPECT_EQ(Column("Labels").rfind("killed by", 0), 0u);
     EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_Continues, 1);
@@ -156,12 +156,12 @@ TEST_F(AssaultRunToTheEnd, CompletingUnlocksHunterAndShowsThePictureOnTheWayBack
     Master()->m_Calendar = qm::LevelAttributes::ForDay(28);
     Master()->RequestNextLevel();
     Seconds(4.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::kGameWinScene);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameWinScene);
     UntilTheButtons();
     EXPECT_EQ(Column("Labels").rfind("days survived\n", 0), 0u) << "no killer for a completed run";
     EXPECT_EQ(Column("Values").rfind("28\n", 0), 0u);
     EXPECT_TRUE(Showing("Rank Badge"));
-    const eng::SaveStore& profile = world.service<eng::Storage>().save();
+    const eng::SaveStore& profile = world.GetService<eng::Storage>().Save();
     EXPECT_TRUE(profile.Read<bool>("HUNTER_Unlocked", false, "Save"));
     EXPECT_FALSE(profile.KeyExists("ASSAULT_Unlocked", "Save"));
     EXPECT_EQ(profile.ReadEnum<qm::GameRank>("ASSAULT_Rank", qm::GameRank::NONE, "Save"), Statistics()->Rank());
@@ -178,19 +178,19 @@ TEST_F(AssaultRunToTheEnd, CompletingUnlocksHunterAndShowsThePictureOnTheWayBack
 TEST_F(RunToTheEnd, ThePadReachesTheCopyButtonWhichPutsTheShareTextOnTheClipboard) {
     KillPlayer();
     Seconds(14.0f);
-    ASSERT_EQ(world.activeSceneName(), qm::kGameOverScene);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
     UntilTheButtons();
     eng::LogCapture log;
     // The pad moves the focus from the return button to the copy button and presses it.
     Seconds(0.5f);
     for (const eng::PadButton button : {eng::PadButton::DpadLeft, eng::PadButton::South}) {
-        world.service<eng::Input>().SetPad(button, true);
+        world.GetService<eng::Input>().SetPad(button, true);
         Seconds(2.0f / 60.0f);
-        world.service<eng::Input>().SetPad(button, false);
+        world.GetService<eng::Input>().SetPad(button, false);
         Seconds(2.0f / 60.0f);
     }
     EXPECT_FALSE(Loader()->LoadInProgress());
-    const std::string& copied = world.service<eng::Device>().clipboardText();
+    const std::string& copied = world.GetService<eng::Device>().ClipboardText();
     EXPECT_EQ(copied, Statistics()->m_ShareStats);
     EXPECT_EQ(copied.rfind("Quellmoor | Survivor \n----------------------------\n", 0), 0u) << copied;
     EXPECT_TRUE(log.contains("[GUIStatistics:CopyStatsToClipboard]"));
@@ -200,7 +200,7 @@ TEST_F(RunToTheEnd, ThePadReachesTheCopyButtonWhichPutsTheShareTextOnTheClipboar
 TEST(ResultScreenAlone, OpenedWithoutARunItSaysSoAndStillLeadsOn) {
     eng::World world;
     TempFolder folder;
-    world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+    world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
     qm::LoadContent(world);
     qm::RegisterMainScene(world);
     qm::RegisterResultScenes(world);
@@ -210,10 +210,10 @@ TEST(ResultScreenAlone, OpenedWithoutARunItSaysSoAndStillLeadsOn) {
     EXPECT_TRUE(log.contains("No run statistics to show"));
     const eng::GameObject* labels = world.Find("Labels");
     ASSERT_NE(labels, nullptr);
-    EXPECT_EQ(labels->GetComponent<eng::UIText>()->text(), qm::ResultTexts::kNoRun);
-    world.service<eng::Input>().SetKey(eng::Key::Escape, true);
+    EXPECT_EQ(labels->GetComponent<eng::UIText>()->Text(), qm::ResultTexts::kNoRun);
+    world.GetService<eng::Input>().SetKey(eng::Key::Escape, true);
     world.Frame(1.0f / 60.0f);
-    world.service<eng::Input>().SetKey(eng::Key::Escape, false);
+    world.GetService<eng::Input>().SetKey(eng::Key::Escape, false);
     for (int i = 0; i < 3 * 60; ++i) world.Frame(1.0f / 60.0f);
-    EXPECT_EQ(world.activeSceneName(), qm::kMainScenePC);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
 }

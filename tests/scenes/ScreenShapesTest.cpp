@@ -43,8 +43,8 @@ protected:
     qmtest::TempFolder folder;
 
     void SetUp() override {
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
-        world.service<eng::Device>().setResolution(GetParam().width, GetParam().height);
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+        world.GetService<eng::Device>().SetResolution(GetParam().width, GetParam().height);
         LoadContent(world);
         AspectRatioWatcher::Install(world);
         RegisterTitleScene(world, OpenTitleTutorial);
@@ -55,57 +55,57 @@ protected:
         ASSERT_TRUE(world.LoadSceneNow(t_Scene));
         for (int i = 0; i < 3; ++i) {
             world.Frame(1.0f / 60.0f);
-            world.service<eng::Input>().ClearEdges();
+            world.GetService<eng::Input>().ClearEdges();
         }
     }
     // The objects right under a canvas's top object are its screens; controls of two screens
     // never show together.
     static const eng::GameObject* ScreenOf(const eng::GameObject& t_Object) {
         const eng::GameObject* object = &t_Object;
-        while (object->parent() != nullptr && object->parent()->parent() != nullptr) object = object->parent();
+        while (object->Parent() != nullptr && object->Parent()->Parent() != nullptr) object = object->Parent();
         return object;
     }
     void ExpectEverythingInsideThePicture(const char* t_Scene) {
-        const eng::Renderer& renderer = world.service<eng::Renderer>();
-        ASSERT_EQ(renderer.width(), GetParam().pictureWidth) << t_Scene << " did not get the screen's shape";
-        ASSERT_EQ(renderer.height(), GetParam().pictureHeight) << t_Scene << " did not get the screen's shape";
-        const eng::PixelRect picture{0, 0, renderer.width(), renderer.height()};
+        const eng::Renderer& renderer = world.GetService<eng::Renderer>();
+        ASSERT_EQ(renderer.Width(), GetParam().pictureWidth) << t_Scene << " did not get the screen's shape";
+        ASSERT_EQ(renderer.Height(), GetParam().pictureHeight) << t_Scene << " did not get the screen's shape";
+        const eng::PixelRect picture{0, 0, renderer.Width(), renderer.Height()};
         const auto inside = [&picture](const eng::PixelRect& t_Rect) {
             return t_Rect.x >= picture.x && t_Rect.y >= picture.y && t_Rect.x + t_Rect.width <= picture.width &&
                    t_Rect.y + t_Rect.height <= picture.height;
         };
         std::vector<const eng::UIButton*> buttons;
         for (const eng::UIButton* button : world.FindObjectsOfType<eng::UIButton>(true)) {
-            const eng::RectTransform& rect = *button->gameObject().GetComponent<eng::RectTransform>();
+            const eng::RectTransform& rect = *button->GetGameObject().GetComponent<eng::RectTransform>();
             // A control that covers the whole page (the cutscene's "next page") is inside by
             // definition; it must not hide the others from the overlap check.
-            if (rect.anchorMin() != rect.anchorMax()) continue;
-            const eng::PixelRect drawn = rect.pixelRect();
-            EXPECT_TRUE(inside(drawn)) << t_Scene << ": " << button->gameObject().name() << " at " << drawn.x << ","
+            if (rect.AnchorMin() != rect.AnchorMax()) continue;
+            const eng::PixelRect drawn = rect.GetPixelRect();
+            EXPECT_TRUE(inside(drawn)) << t_Scene << ": " << button->GetGameObject().Name() << " at " << drawn.x << ","
                                        << drawn.y << " " << drawn.width << "x" << drawn.height;
             // One interface pixel per picture pixel: a control drawn smaller than it is laid out
             // means the canvas shrank for this shape.
-            EXPECT_EQ(static_cast<float>(drawn.width), rect.sizeDelta().x)
-                << t_Scene << ": " << button->gameObject().name();
+            EXPECT_EQ(static_cast<float>(drawn.width), rect.SizeDelta().x)
+                << t_Scene << ": " << button->GetGameObject().Name();
             buttons.push_back(button);
         }
         for (const eng::UIText* text : world.FindObjectsOfType<eng::UIText>(true)) {
-            if (text->text().empty()) continue;
-            const eng::PixelRect drawn = text->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
-            EXPECT_TRUE(inside(drawn)) << t_Scene << ": the line \"" << text->text() << "\" of "
-                                       << text->gameObject().name();
+            if (text->Text().empty()) continue;
+            const eng::PixelRect drawn = text->GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
+            EXPECT_TRUE(inside(drawn)) << t_Scene << ": the line \"" << text->Text() << "\" of "
+                                       << text->GetGameObject().Name();
         }
         for (std::size_t a = 0; a < buttons.size(); ++a) {
             for (std::size_t b = a + 1; b < buttons.size(); ++b) {
-                if (ScreenOf(buttons[a]->gameObject()) != ScreenOf(buttons[b]->gameObject())) continue;
-                const eng::PixelRect r = buttons[a]->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
-                const eng::PixelRect s = buttons[b]->gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+                if (ScreenOf(buttons[a]->GetGameObject()) != ScreenOf(buttons[b]->GetGameObject())) continue;
+                const eng::PixelRect r = buttons[a]->GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
+                const eng::PixelRect s = buttons[b]->GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
                 // Two controls in the very same place take turns (the tutorial's next and close).
                 if (r.x == s.x && r.y == s.y && r.width == s.width && r.height == s.height) continue;
                 const bool apart =
                     r.x + r.width <= s.x || s.x + s.width <= r.x || r.y + r.height <= s.y || s.y + s.height <= r.y;
-                EXPECT_TRUE(apart) << t_Scene << ": " << buttons[a]->gameObject().name() << " overlaps "
-                                   << buttons[b]->gameObject().name();
+                EXPECT_TRUE(apart) << t_Scene << ": " << buttons[a]->GetGameObject().Name() << " overlaps "
+                                   << buttons[b]->GetGameObject().Name();
             }
         }
     }

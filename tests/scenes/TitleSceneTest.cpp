@@ -53,9 +53,9 @@ protected:
     std::function<void()> closeTutorial;
 
     void SetUp() override {
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
         LoadContent(world);
-        world.service<eng::Renderer>().setResolution(384, 216);
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
         for (const char* scene : {kMainScenePC, kMainSceneMobile})
             world.RegisterScene(scene, [this, scene](eng::World&) { loaded.push_back(scene); });
     }
@@ -80,8 +80,8 @@ protected:
         }
     }
     void Seconds(float t_Seconds) { Frames(static_cast<int>(t_Seconds * 60.0f + 0.5f)); }
-    eng::Input& In() { return world.service<eng::Input>(); }
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::Input& In() { return world.GetService<eng::Input>(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
     void Press(Key t_Key) {
         In().SetKey(t_Key, true);
         Frames(1);
@@ -95,7 +95,7 @@ protected:
         Frames(1);
     }
     void Click(const eng::Selectable& t_Control) {
-        const eng::PixelRect rect = t_Control.gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+        const eng::PixelRect rect = t_Control.GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
         const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2),
                                   static_cast<float>(rect.y + rect.height / 2)};
         In().SetPointerInside(true);
@@ -108,10 +108,10 @@ protected:
     }
     GUITitleScreen& Title() { return *world.FindObjectOfType<GUITitleScreen>(true); }
     GUICharacterSelect& Select() { return *world.FindObjectOfType<GUICharacterSelect>(true); }
-    const eng::Selectable* Focus() { return world.service<eng::EventSystem>().selected(); }
-    bool Shown(const eng::Component* t_Control) { return t_Control && t_Control->gameObject().activeInHierarchy(); }
-    const eng::Sprite* Card() { return Select().m_SelectedClassImage->sprite(); }
-    const eng::Sprite* Sprite(const char* t_Name) { return world.service<eng::SpriteLibrary>().Get(t_Name); }
+    const eng::Selectable* Focus() { return world.GetService<eng::EventSystem>().Selected(); }
+    bool Shown(const eng::Component* t_Control) { return t_Control && t_Control->GetGameObject().ActiveInHierarchy(); }
+    const eng::Sprite* Card() { return Select().m_SelectedClassImage->GetSprite(); }
+    const eng::Sprite* Sprite(const char* t_Name) { return world.GetService<eng::SpriteLibrary>().Get(t_Name); }
     void SaveARun() {
         for (const char* file : {"Game", "Upgrades", "Maze", "Items", "Actors", "Player", "Run"})
             Store().Write("Save_Point", 3, file);
@@ -120,7 +120,7 @@ protected:
     // From the splash into the main menu (no tutorial hook, or one seen before).
     void ToMainMenu() {
         Press(Key::Return);
-        ASSERT_EQ(Title().view(), TitleView::MainMenu);
+        ASSERT_EQ(Title().View(), TitleView::MainMenu);
     }
 };
 
@@ -131,26 +131,26 @@ TEST_F(TitleScene, TheVeryFirstStartOffersOnlyTheFirstClassAndPlaysTheIntro) {
     Open();
     ASSERT_TRUE(Store().FileExists("Save")) << "the profile is made on the first start";
     EXPECT_FALSE(Store().Read<bool>("Shown_Intro", "Save"));
-    EXPECT_EQ(Title().view(), TitleView::Splash);
+    EXPECT_EQ(Title().View(), TitleView::Splash);
     EXPECT_FALSE(Shown(Title().m_ContinueButton)) << "no run is saved";
 
     ToMainMenu();
     EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", "Save")) << "no tutorial was shown in this build";
     EXPECT_EQ(Focus(), Title().m_NewGameButton);
     Press(Key::Return);
-    ASSERT_EQ(Title().view(), TitleView::ClassSelect) << "nothing to abandon: straight to the select";
+    ASSERT_EQ(Title().View(), TitleView::ClassSelect) << "nothing to abandon: straight to the select";
     EXPECT_EQ(Card(), Sprite("ui/title/class_survivor"));
     EXPECT_TRUE(Shown(Select().m_ConfirmClassButton->GetComponent<eng::UIButton>()));
-    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->activeInHierarchy()) << "a first-time player always sees the intro";
-    EXPECT_EQ(Select().m_RankText->text(), "Rank: --");
-    EXPECT_EQ(Select().m_PlaytimeText->text(), "Time: --:--:--");
+    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->ActiveInHierarchy()) << "a first-time player always sees the intro";
+    EXPECT_EQ(Select().m_RankText->Text(), "Rank: --");
+    EXPECT_EQ(Select().m_PlaytimeText->Text(), "Time: --:--:--");
 
     for (const PlayerClass locked : {PlayerClass::ASSAULT, PlayerClass::HUNTER}) {
         Select().RequestNextClass();
         EXPECT_EQ(Select().m_SelectedClass, locked);
         EXPECT_EQ(Card(), Sprite("ui/title/class_locked"));
-        EXPECT_FALSE(Select().m_ConfirmClassButton->activeSelf());
-        EXPECT_NE(Select().m_UnlockHintText->text(), "") << "a locked class says how it is earned";
+        EXPECT_FALSE(Select().m_ConfirmClassButton->ActiveSelf());
+        EXPECT_NE(Select().m_UnlockHintText->Text(), "") << "a locked class says how it is earned";
     }
     Select().RequestNextClass();
     EXPECT_EQ(Select().m_SelectedClass, PlayerClass::SURVIVOR);
@@ -184,10 +184,10 @@ TEST_F(TitleScene, ASavedRunIsContinuedOrAbandonedOnlyAfterTheQuestion) {
     Press(Key::Down);
     EXPECT_EQ(Focus(), Title().m_NewGameButton);
     Press(Key::Return);
-    ASSERT_EQ(Title().view(), TitleView::NewRunQuestion);
+    ASSERT_EQ(Title().View(), TitleView::NewRunQuestion);
     EXPECT_EQ(Focus(), Title().m_NewRunFocus) << "the safe answer has the focus";
     Press(Key::Return);
-    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    EXPECT_EQ(Title().View(), TitleView::MainMenu);
     EXPECT_TRUE(Store().FileExists("Game")) << "keeping the run keeps it";
     EXPECT_EQ(Focus(), Title().m_NewGameButton) << "back on the entry that opened the question";
 
@@ -195,27 +195,27 @@ TEST_F(TitleScene, ASavedRunIsContinuedOrAbandonedOnlyAfterTheQuestion) {
     Press(Key::Return);
     Press(Key::Left);
     Press(Key::Return);
-    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    ASSERT_EQ(Title().View(), TitleView::ClassSelect);
     for (const char* file : {"Game", "Upgrades", "Maze", "Items", "Actors", "Player", "Run"})
         EXPECT_FALSE(Store().FileExists(file)) << file;
     EXPECT_TRUE(Store().KeyExists("ASSAULT_Unlocked", "Save")) << "the profile stays";
-    EXPECT_FALSE(Title().m_ContinueButton->gameObject().activeSelf());
+    EXPECT_FALSE(Title().m_ContinueButton->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TitleScene, ContinueLoadsTheGameSceneOfThisDevice) {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touch controls" : "keyboard");
         loaded.clear();
-        world.service<RunOptions>().m_TouchControls = touch;
+        world.GetService<RunOptions>().m_TouchControls = touch;
         SaveARun();
         Open();
         ToMainMenu();
         Press(Key::Return);
-        EXPECT_EQ(Title().view(), TitleView::Starting);
-        EXPECT_FALSE(Title().m_MenuMusicSource->isPlaying()) << "the menu music stops";
-        EXPECT_TRUE(Title().m_AnnouncerSource->isPlaying()) << "the announcer speaks";
+        EXPECT_EQ(Title().View(), TitleView::Starting);
+        EXPECT_FALSE(Title().m_MenuMusicSource->IsPlaying()) << "the menu music stops";
+        EXPECT_TRUE(Title().m_AnnouncerSource->IsPlaying()) << "the announcer speaks";
         Seconds(2.1f);
-        EXPECT_TRUE(Title().m_LoadTransition->activeInHierarchy());
+        EXPECT_TRUE(Title().m_LoadTransition->ActiveInHierarchy());
         Seconds(3.1f);
         EXPECT_EQ(loaded, std::vector<std::string>{touch ? kMainSceneMobile : kMainScenePC});
         EXPECT_TRUE(Store().FileExists("Game")) << "the game scene resumes it";
@@ -232,9 +232,9 @@ TEST_F(TitleScene, APlayerWhoHasSeenTheIntroSkipsItUnlessTheyTurnTheToggleOff) {
         Open();
         ToMainMenu();
         Press(Key::Return);
-        ASSERT_TRUE(Select().m_SkipCutsceneCanvas->activeInHierarchy());
+        ASSERT_TRUE(Select().m_SkipCutsceneCanvas->ActiveInHierarchy());
         EXPECT_TRUE(Select().m_SkipIntro);
-        EXPECT_EQ(Select().m_SkipIntroBox->sprite(), Sprite("ui/title/check_on"));
+        EXPECT_EQ(Select().m_SkipIntroBox->GetSprite(), Sprite("ui/title/check_on"));
         if (untick) {
             Press(Key::Down);
             Press(Key::Return);
@@ -259,16 +259,16 @@ TEST_F(TitleScene, TheSelectUnlocksFromBestRanksButShowsTheFirstClassFirst) {
     EXPECT_TRUE(Store().KeyExists("ASSAULT_Unlocked", "Save"));
     EXPECT_FALSE(Store().KeyExists("HUNTER_Unlocked", "Save"));
     EXPECT_EQ(Select().m_SelectedClass, PlayerClass::SURVIVOR);
-    EXPECT_EQ(Select().m_RankText->text(), "Rank: B");
-    EXPECT_EQ(Select().m_PlaytimeText->text(), "Time: 01:05:07");
+    EXPECT_EQ(Select().m_RankText->Text(), "Rank: B");
+    EXPECT_EQ(Select().m_PlaytimeText->Text(), "Time: 01:05:07");
 
     Press(Key::Up);
-    EXPECT_EQ(Focus()->gameObject().name(), "Next Class Button");
+    EXPECT_EQ(Focus()->GetGameObject().Name(), "Next Class Button");
     Press(Key::Return);
     EXPECT_EQ(Select().m_SelectedClass, PlayerClass::ASSAULT);
     EXPECT_EQ(Card(), Sprite("ui/title/class_assault"));
-    EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf());
-    EXPECT_EQ(Select().m_RankText->text(), "Rank: --");
+    EXPECT_TRUE(Select().m_ConfirmClassButton->ActiveSelf());
+    EXPECT_EQ(Select().m_RankText->Text(), "Rank: --");
     Press(Key::Return);
     EXPECT_EQ(Card(), Sprite("ui/title/class_locked")) << "HUNTER waits for a best rank with ASSAULT";
 }
@@ -278,47 +278,47 @@ TEST_F(TitleScene, TheTutorialOpensOnTheVeryFirstStartOnly) {
     Press(Key::Space);
     ASSERT_EQ(tutorialsOpened.size(), 1u);
     EXPECT_EQ(tutorialsOpened.front(), Title().m_TutorialCanvas);
-    EXPECT_TRUE(Title().m_TutorialCanvas->activeInHierarchy());
-    EXPECT_EQ(Title().view(), TitleView::Tutorial);
+    EXPECT_TRUE(Title().m_TutorialCanvas->ActiveInHierarchy());
+    EXPECT_EQ(Title().View(), TitleView::Tutorial);
     EXPECT_TRUE(Store().Read<bool>("Shown_Tutorial", "Save")) << "written at once, before it is closed";
     Press(Key::Escape);
-    EXPECT_EQ(Title().view(), TitleView::Tutorial) << "the tutorial closes itself";
+    EXPECT_EQ(Title().View(), TitleView::Tutorial) << "the tutorial closes itself";
     In().SetKey(Key::Escape, true);
     closeTutorial();  // as the tutorial does on Escape, before the title's own update
     Frames(1);
     In().SetKey(Key::Escape, false);
-    EXPECT_EQ(Title().view(), TitleView::MainMenu) << "the key that closed the tutorial does not also go back";
-    EXPECT_FALSE(Title().m_TutorialCanvas->activeInHierarchy());
+    EXPECT_EQ(Title().View(), TitleView::MainMenu) << "the key that closed the tutorial does not also go back";
+    EXPECT_FALSE(Title().m_TutorialCanvas->ActiveInHierarchy());
 
     OpenWithTutorial();
     Press(Key::Space);
     EXPECT_EQ(tutorialsOpened.size(), 1u);
-    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    EXPECT_EQ(Title().View(), TitleView::MainMenu);
 }
 
 TEST_F(TitleScene, EveryScreenIsReachedAndLeftWithKeysPadAndPointer) {
     Store().Write("Shown_Tutorial", true, "Save");
     Open();
     Pad(eng::PadButton::South);
-    ASSERT_EQ(Title().view(), TitleView::MainMenu);
+    ASSERT_EQ(Title().View(), TitleView::MainMenu);
     eng::UIButton* achievements = dynamic_cast<eng::UIButton*>(Title().m_NewGameButton->FindSelectable({0, -1}));
     ASSERT_NE(achievements, nullptr);
     Click(*achievements);
-    EXPECT_EQ(Title().view(), TitleView::Achievements);
+    EXPECT_EQ(Title().View(), TitleView::Achievements);
     EXPECT_EQ(Focus(), Title().m_AchievementsFocus);
     Pad(eng::PadButton::East);
-    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    EXPECT_EQ(Title().View(), TitleView::MainMenu);
     EXPECT_EQ(Focus(), achievements);
 
     Press(Key::Down);
     Press(Key::Return);
-    EXPECT_EQ(Title().view(), TitleView::Leaderboards);
+    EXPECT_EQ(Title().View(), TitleView::Leaderboards);
     Press(Key::Return);
-    EXPECT_EQ(Title().view(), TitleView::MainMenu) << "the focused Back button";
+    EXPECT_EQ(Title().View(), TitleView::MainMenu) << "the focused Back button";
     Press(Key::Escape);
-    EXPECT_EQ(Title().view(), TitleView::Splash);
+    EXPECT_EQ(Title().View(), TitleView::Splash);
     Press(Key::Escape);
-    EXPECT_EQ(Title().view(), TitleView::Splash) << "nothing lies behind the splash";
+    EXPECT_EQ(Title().View(), TitleView::Splash) << "nothing lies behind the splash";
     EXPECT_TRUE(loaded.empty());
 }
 
@@ -329,7 +329,7 @@ TEST_F(TitleScene, ErasingEverythingAsksFirstAndLeadsBackToTheFirstStart) {
     Open();
     ToMainMenu();
     Title().RequestEraseQuestion();
-    ASSERT_EQ(Title().view(), TitleView::EraseQuestion);
+    ASSERT_EQ(Title().View(), TitleView::EraseQuestion);
     Press(Key::Return);
     EXPECT_TRUE(Store().FileExists("Save")) << "the focused answer keeps everything";
 
@@ -338,8 +338,8 @@ TEST_F(TitleScene, ErasingEverythingAsksFirstAndLeadsBackToTheFirstStart) {
     Press(Key::Return);
     EXPECT_FALSE(Store().FileExists("Save"));
     EXPECT_FALSE(Store().FileExists("Game"));
-    EXPECT_EQ(Title().view(), TitleView::Splash);
-    EXPECT_FALSE(Title().m_ContinueButton->gameObject().activeSelf());
+    EXPECT_EQ(Title().View(), TitleView::Splash);
+    EXPECT_FALSE(Title().m_ContinueButton->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TitleScene, AStrayRequestCannotStartARunOutsideTheSelect) {
@@ -348,7 +348,7 @@ TEST_F(TitleScene, AStrayRequestCannotStartARunOutsideTheSelect) {
     Title().RequestStartNewGame(true);
     Seconds(6.0f);
     EXPECT_TRUE(loaded.empty());
-    EXPECT_EQ(Title().view(), TitleView::MainMenu);
+    EXPECT_EQ(Title().View(), TitleView::MainMenu);
 }
 
 TEST_F(TitleScene, TheProfileScreensShowWhatTheProfileHolds) {
@@ -362,27 +362,27 @@ TEST_F(TitleScene, TheProfileScreensShowWhatTheProfileHolds) {
     Frames(1);
     const GUIAchievementsScreen& achievements = *Title().m_AchievementsCanvas;
     const auto earned = static_cast<std::size_t>(AchievmentType::CQC_MASTER);
-    EXPECT_EQ(achievements.m_Entries[earned].m_Medal->sprite(), Sprite("ui/title/achievement_12"));
-    EXPECT_FALSE(achievements.m_Entries[earned].m_Veil->activeSelf());
-    EXPECT_EQ(achievements.m_Entries[0].m_Medal->sprite(), Sprite("ui/title/achievement_00_locked"));
-    EXPECT_TRUE(achievements.m_Entries[0].m_Veil->activeSelf()) << "one not yet earned is greyed";
-    EXPECT_EQ(achievements.m_CountText->text(), "1 / 16 earned");
-    EXPECT_EQ(achievements.m_DescriptionText->text(), "Live through the first week (not yet)");
+    EXPECT_EQ(achievements.m_Entries[earned].m_Medal->GetSprite(), Sprite("ui/title/achievement_12"));
+    EXPECT_FALSE(achievements.m_Entries[earned].m_Veil->ActiveSelf());
+    EXPECT_EQ(achievements.m_Entries[0].m_Medal->GetSprite(), Sprite("ui/title/achievement_00_locked"));
+    EXPECT_TRUE(achievements.m_Entries[0].m_Veil->ActiveSelf()) << "one not yet earned is greyed";
+    EXPECT_EQ(achievements.m_CountText->Text(), "1 / 16 earned");
+    EXPECT_EQ(achievements.m_DescriptionText->Text(), "Live through the first week (not yet)");
 
     Press(Key::Escape);
     Title().ShowLeaderboards();
     const GUILeaderboardsScreen& boards = *Title().m_LeaderboardsCanvas;
     const auto row = [&](LeaderboardType t_Board) { return boards.m_Rows[static_cast<std::size_t>(t_Board)]; };
-    EXPECT_EQ(row(LeaderboardType::KNIFE_KILLS).m_Value->text(), "57");
-    EXPECT_EQ(row(LeaderboardType::KNIFE_KILLS).m_Date->text(), "2026-12-24");
-    EXPECT_EQ(row(LeaderboardType::HUNTER_TIME).m_Value->text(), "01:02:03");
-    EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Value->text(), "--");
-    EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Date->text(), "");
+    EXPECT_EQ(row(LeaderboardType::KNIFE_KILLS).m_Value->Text(), "57");
+    EXPECT_EQ(row(LeaderboardType::KNIFE_KILLS).m_Date->Text(), "2026-12-24");
+    EXPECT_EQ(row(LeaderboardType::HUNTER_TIME).m_Value->Text(), "01:02:03");
+    EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Value->Text(), "--");
+    EXPECT_EQ(row(LeaderboardType::ROAD_KILLS).m_Date->Text(), "");
 }
 
 TEST_F(TitleScene, ADamagedProfileIsSetAsideAndTheTitleStartsAfresh) {
     {
-        eng::SaveStore other(folder.path() / "saves");
+        eng::SaveStore other(folder.Path() / "saves");
         other.Write("Shown_Tutorial", true, "Save");
     }
     std::ofstream(Store().PathOf("Save"), std::ios::trunc) << "{\"format\": 1, \"values\": {";
@@ -393,7 +393,7 @@ TEST_F(TitleScene, ADamagedProfileIsSetAsideAndTheTitleStartsAfresh) {
     EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", "Save"));
     ToMainMenu();
     Press(Key::Return);
-    EXPECT_EQ(Title().view(), TitleView::ClassSelect);
+    EXPECT_EQ(Title().View(), TitleView::ClassSelect);
 }
 
 TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) {
@@ -402,28 +402,28 @@ TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) 
     Open();
     ToMainMenu();
     Press(Key::Return);
-    ASSERT_TRUE(Select().m_SkipCutsceneCanvas->activeInHierarchy());
+    ASSERT_TRUE(Select().m_SkipCutsceneCanvas->ActiveInHierarchy());
     Press(Key::Up);
     Press(Key::Return);
     ASSERT_EQ(Card(), Sprite("ui/title/class_locked"));
     Press(Key::Escape);
     Press(Key::Return);
-    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
+    ASSERT_EQ(Title().View(), TitleView::ClassSelect);
     ASSERT_NE(Focus(), nullptr) << "a locked class hides the confirm button, not the focus";
-    EXPECT_EQ(Focus()->gameObject().name(), "Next Class Button");
+    EXPECT_EQ(Focus()->GetGameObject().Name(), "Next Class Button");
 
     Press(Key::Escape);
     Title().RequestEraseQuestion();
     Press(Key::Left);
     Press(Key::Return);
-    ASSERT_EQ(Title().view(), TitleView::Splash);
+    ASSERT_EQ(Title().View(), TitleView::Splash);
     Press(Key::Return);
     Press(Key::Return);
-    ASSERT_EQ(Title().view(), TitleView::ClassSelect);
-    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->activeInHierarchy()) << "the intro counts as unseen again";
+    ASSERT_EQ(Title().View(), TitleView::ClassSelect);
+    EXPECT_FALSE(Select().m_SkipCutsceneCanvas->ActiveInHierarchy()) << "the intro counts as unseen again";
     EXPECT_FALSE(Select().m_SkipIntro);
     while (Select().m_SelectedClass != PlayerClass::SURVIVOR) Select().RequestNextClass();
-    EXPECT_TRUE(Select().m_ConfirmClassButton->activeSelf()) << "the first class is always available";
+    EXPECT_TRUE(Select().m_ConfirmClassButton->ActiveSelf()) << "the first class is always available";
 }
 
 // Each opening of the title hands the stored frame rate to the process's one frame-rate owner,
@@ -434,7 +434,7 @@ TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) 
         int stored;  // 0: nothing stored
         int applied;
     };
-    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
     const GraphicsController* first = nullptr;
     for (const Case c : {Case{0, 120}, Case{45, 45}, Case{200, 120}, Case{10, 30}}) {
         if (c.stored != 0) preferences.SetInt(PreferenceKeys::kFrameRate, c.stored);
@@ -444,7 +444,7 @@ TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) 
         if (first == nullptr) first = graphics;
         EXPECT_EQ(graphics, first) << "one controller for the whole process";
         EXPECT_EQ(graphics->GetFrameRate(), c.applied) << c.stored;
-        EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), c.applied) << c.stored;
+        EXPECT_EQ(world.GetService<eng::Device>().TargetFrameRate(), c.applied) << c.stored;
         EXPECT_EQ(preferences.GetInt(PreferenceKeys::kFrameRate, -1), c.applied) << c.stored;
     }
 }
@@ -453,11 +453,11 @@ TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) 
 // they are shown (a touch screen, or a desktop started with them), the keyboard's otherwise.
 TEST_F(TitleScene, TheFirstStartTutorialExplainsTheControlsInUse) {
     for (const bool onScreen : {false, true}) {
-        world.service<RunOptions>().m_TouchControls = onScreen;
+        world.GetService<RunOptions>().m_TouchControls = onScreen;
         Store().Write("Shown_Tutorial", false, "Save");
         Open(OpenTitleTutorial);
         Press(Key::Return);
-        ASSERT_EQ(Title().view(), TitleView::Tutorial) << onScreen;
+        ASSERT_EQ(Title().View(), TitleView::Tutorial) << onScreen;
         const GUITutorialCanvas* tutorial = world.FindObjectOfType<GUITutorialCanvas>(true);
         ASSERT_NE(tutorial, nullptr) << onScreen;
         ASSERT_TRUE(tutorial->IsOpen()) << onScreen;
@@ -471,33 +471,33 @@ TEST_F(TitleScene, TheTitleStopsTheAmbienceARunLeftPlaying) {
     SoundMaster& sound = InstallSoundMaster(world);
     Frames(1);
     sound.ResetAmbience();
-    ASSERT_TRUE(sound.m_AmbienceSource->isPlaying());
+    ASSERT_TRUE(sound.m_AmbienceSource->IsPlaying());
     Open();
     EXPECT_EQ(SoundMaster::m_Instance, &sound);
-    EXPECT_FALSE(sound.m_AmbienceSource->isPlaying());
-    EXPECT_TRUE(Title().m_MenuMusicSource->isPlaying());
+    EXPECT_FALSE(sound.m_AmbienceSource->IsPlaying());
+    EXPECT_TRUE(Title().m_MenuMusicSource->IsPlaying());
 }
 
 // The title looks the same on the very first start as after a run: in the neutral palette, or
 // in the contrast palette the player chose in place of every other.
 TEST_F(TitleScene, TheTitleWearsTheNeutralPaletteOrThePlayersChoice) {
     Open();
-    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "default");
-    world.service<eng::Storage>().preferences().SetString(PreferenceKeys::kPalette, "contrast");
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), "default");
+    world.GetService<eng::Storage>().Preferences().SetString(PreferenceKeys::kPalette, "contrast");
     Open();
-    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "contrast");
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), "contrast");
 }
 
 // The splash asks for what the player has: a key on a desktop, a tap with the on-screen controls.
 TEST_F(TitleScene, TheSplashAsksForATapWhenTheOnScreenControlsAreInUse) {
     const auto prompt = [this] {
         for (const eng::UIText* text : world.FindObjectsOfType<eng::UIText>(true))
-            if (text->gameObject().name() == "Press Any Key") return text->text();
+            if (text->GetGameObject().Name() == "Press Any Key") return text->Text();
         return std::string("(no prompt)");
     };
     Open();
     EXPECT_EQ(prompt(), "Press any key");
-    world.service<RunOptions>().m_TouchControls = true;
+    world.GetService<RunOptions>().m_TouchControls = true;
     ASSERT_TRUE(world.LoadSceneNow(kTitleScreenScene));
     Frames(2);
     EXPECT_EQ(prompt(), "Tap to start");

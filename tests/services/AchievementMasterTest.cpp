@@ -38,7 +38,7 @@ protected:
         front = &MakeFront(world);
     }
 
-    void Open(eng::World& t_World) { t_World.service<eng::Storage>().Open({folder / "saves", folder / "settings"}); }
+    void Open(eng::World& t_World) { t_World.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"}); }
 
     AchievementMaster& MakeFront(eng::World& t_World) {
         AchievementMaster& made = t_World.CreateObject("Achievement Master").AddComponent<AchievementMaster>();
@@ -46,7 +46,7 @@ protected:
         return made;
     }
 
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
 
     qmtest::TempFolder folder;
     eng::World world;
@@ -75,12 +75,12 @@ TEST_F(AchievementScene, AnUnlockIsLoggedEveryTimeAndKeptInTheProfileOnce) {
     eng::LogCapture log;
     front->UnlockAchievment(AchievmentType::SURVIVALIST_II);
     front->UnlockAchievment(AchievmentType::SURVIVALIST_II);
-    EXPECT_EQ(log.count("[AchievementMaster:UnlockAchievment] SURVIVALIST_II"), 2u);
+    EXPECT_EQ(log.Count("[AchievementMaster:UnlockAchievment] SURVIVALIST_II"), 2u);
     EXPECT_TRUE(Store().Read<bool>("Achievement_SURVIVALIST_II", "Save"));
 
     eng::World later;
     Open(later);
-    const eng::SaveStore& reopened = later.service<eng::Storage>().save();
+    const eng::SaveStore& reopened = later.GetService<eng::Storage>().Save();
     EXPECT_TRUE(LocalAchievementStore::IsUnlocked(reopened, AchievmentType::SURVIVALIST_II))
         << "the profile outlives the process";
     EXPECT_FALSE(LocalAchievementStore::IsUnlocked(reopened, AchievmentType::SURVIVALIST_I));
@@ -157,7 +157,7 @@ TEST_F(AchievementScene, ALaterFrontRemovesItselfAndTheFirstOutlivesSceneLoads) 
     AchievementMaster& second = MakeFront(world);
     EXPECT_EQ(AchievementMaster::m_Instance, front);
     EXPECT_EQ(&AchievementMaster::Front(), static_cast<IAchievementMaster*>(front));
-    EXPECT_TRUE(second.gameObject().destroyed());
+    EXPECT_TRUE(second.GetGameObject().Destroyed());
 }
 
 TEST_F(AchievementScene, ADamagedProfileIsSetAsideAndTheGameGoesOnWithAFreshOne) {
@@ -166,7 +166,7 @@ TEST_F(AchievementScene, ADamagedProfileIsSetAsideAndTheGameGoesOnWithAFreshOne)
     qmtest::WriteText(profile, R"({"format": 1, "values": {"SURVIVOR_Unl)");
 
     // The next start of the game: its front is the first to wake.
-    world.Destroy(front->gameObject());
+    world.Destroy(front->GetGameObject());
     world.Frame(0.1f);
     eng::World later;
     Open(later);

@@ -30,7 +30,7 @@ struct AchievementJournal final : IAchievementMaster {
 class StatScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+        world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
         tracker = &MakeTracker();
     }
 
@@ -40,7 +40,7 @@ protected:
         return made;
     }
 
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
 
     // A run that was counted a little of everything, then saved at a save point.
     void PlaySomeAndSave() {
@@ -114,7 +114,7 @@ TEST_F(StatScene, TheClockCountsScaledFrameTimeOnlyWhileItRuns) {
     EXPECT_EQ(tracker->GetStatistics().m_PlaytimeSeconds, 0.0f) << "a new tracker's clock is stopped";
 
     tracker->StartClock();
-    world.time().setTimeScale(0.5f);
+    world.GetTime().SetTimeScale(0.5f);
     for (int i = 0; i < 4; ++i) world.Frame(0.25f);
     EXPECT_FLOAT_EQ(tracker->GetStatistics().m_PlaytimeSeconds, 0.5f) << "scaled, not real, time counts";
 
@@ -142,8 +142,8 @@ TEST_F(StatScene, EveryCounterComesBackUnderItsKeyAfterAFreshStoreReopens) {
 
     // The same folder opened by a new process.
     eng::World later;
-    later.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
-    const eng::SaveStore& stored = later.service<eng::Storage>().save();
+    later.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    const eng::SaveStore& stored = later.GetService<eng::Storage>().Save();
     struct IntKey {
         const char* key;
         int value;
@@ -226,8 +226,8 @@ TEST_F(StatScene, ABrokenRunFileFailsTheLoadAndChangesNothing) {
     };
     for (const Damage& damage : damages) {
         eng::World later;
-        later.service<eng::Storage>().Open({folder / damage.name, folder / "settings"});
-        eng::SaveStore& store = later.service<eng::Storage>().save();
+        later.GetService<eng::Storage>().Open({folder / damage.name, folder / "settings"});
+        eng::SaveStore& store = later.GetService<eng::Storage>().Save();
         std::filesystem::copy_file(Store().PathOf("Run"), store.PathOf("Run"));
         damage.apply(store);
         StatTracker& resumed = later.CreateObject("Stat Tracker").AddComponent<StatTracker>();
@@ -254,7 +254,7 @@ TEST_F(StatScene, PlayTimeIsStoredAtQuitOnlyIntoAStoredRun) {
 
     qmtest::WriteText(Store().PathOf("Run"), "not json");
     eng::World later;
-    later.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    later.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
     StatTracker& quitting = later.CreateObject("Stat Tracker").AddComponent<StatTracker>();
     eng::LogCapture log;
     quitting.SavePlaytime();

@@ -11,7 +11,7 @@ namespace qmtest {
 // within t_Limit draws.
 inline int DrawsBetween(eng::RandomStream t_Before, const eng::RandomStream& t_After, int t_Limit = 1000) {
     for (int draws = 0; draws <= t_Limit; ++draws) {
-        if (t_Before.state() == t_After.state()) return draws;
+        if (t_Before.State() == t_After.State()) return draws;
         t_Before.NextU32();
     }
     return -1;

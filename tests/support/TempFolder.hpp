@@ -29,9 +29,9 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return m_Path; }
+    const std::filesystem::path& Path() const { return m_Path; }
     std::filesystem::path operator/(const std::string& t_Name) const { return m_Path / t_Name; }
-    std::string file(const std::string& t_Name) const { return (m_Path / t_Name).string(); }
+    std::string File(const std::string& t_Name) const { return (m_Path / t_Name).string(); }
     // Writes t_Text to a file below the folder (making its folders) and returns its path.
     std::string Write(const std::string& t_Relative, const std::string& t_Text) const {
         const std::filesystem::path p = m_Path / t_Relative;

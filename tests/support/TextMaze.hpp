@@ -55,9 +55,9 @@ inline std::shared_ptr<MazeGrid> DrawGrid(const std::vector<std::string>& t_Rows
 // A grid as text, top row first.
 inline std::vector<std::string> GridText(const MazeGrid& t_Grid) {
     std::vector<std::string> out;
-    for (int y = t_Grid.rows() - 1; y >= 0; --y) {
+    for (int y = t_Grid.Rows() - 1; y >= 0; --y) {
         std::string row;
-        for (int x = 0; x < t_Grid.columns(); ++x) row += TileSymbol(t_Grid(x, y).Value);
+        for (int x = 0; x < t_Grid.Columns(); ++x) row += TileSymbol(t_Grid(x, y).Value);
         out.push_back(row);
     }
     return out;

@@ -22,8 +22,8 @@ namespace {
 class Banner : public HudArena {
 public:
     GUILevelStarter& Starter() const { return *hud->m_levelStartGUI; }
-    std::string DayText() const { return Starter().m_DayTyperGUI->m_TargetTextMesh->text(); }
-    std::string LevelText() const { return Starter().m_LevelText->text(); }
+    std::string DayText() const { return Starter().m_DayTyperGUI->m_TargetTextMesh->Text(); }
+    std::string LevelText() const { return Starter().m_LevelText->Text(); }
 };
 
 }  // namespace
@@ -48,7 +48,7 @@ TEST_F(Banner, TypesBothLinesOverTheDarkScreenThenFoldsAway) {
     hud->SetUserInterfaceGUI(false);
     hud->RequestLevelStartEffects(8, "The Underdrain", eng::Color{200, 200, 200, 255});
     GUILevelStarter& banner = Starter();
-    ASSERT_TRUE(banner.m_TypingGUI->activeInHierarchy()) << "the banner shows while the interface is hidden";
+    ASSERT_TRUE(banner.m_TypingGUI->ActiveInHierarchy()) << "the banner shows while the interface is hidden";
     Frames(1);
     EXPECT_EQ(DayText(), "") << "a short pause first";
     Seconds(0.3f);
@@ -59,25 +59,25 @@ TEST_F(Banner, TypesBothLinesOverTheDarkScreenThenFoldsAway) {
 
     // The line in the level's colour, drawn across the plate.
     const eng::UIImage& line = *banner.m_HorizontalLine;
-    EXPECT_TRUE(line.visible());
-    EXPECT_GT(line.drawRect().width, 100);
-    EXPECT_EQ(line.drawRect().height, 1) << "a one-pixel line must not round away";
+    EXPECT_TRUE(line.Visible());
+    EXPECT_GT(line.DrawRect().width, 100);
+    EXPECT_EQ(line.DrawRect().height, 1) << "a one-pixel line must not round away";
 
     Seconds(banner.m_LevelStartWaitTime);
-    EXPECT_FALSE(banner.m_TypingGUI->activeSelf()) << "folded after the wait";
+    EXPECT_FALSE(banner.m_TypingGUI->ActiveSelf()) << "folded after the wait";
     EXPECT_FALSE(banner.IsPlaying());
 }
 
 TEST_F(Banner, ANewLevelStartStopsTheBannerStillRunning) {
-    hud->RequestLevelStartEffects(3, "Ashen Pines", eng::Color::white());
+    hud->RequestLevelStartEffects(3, "Ashen Pines", eng::Color::White());
     Seconds(0.8f);
-    hud->RequestLevelStartEffects(4, "Ashen Pines", eng::Color::white());
+    hud->RequestLevelStartEffects(4, "Ashen Pines", eng::Color::White());
     Frames(1);
     EXPECT_EQ(DayText(), "") << "the new day starts from an empty line";
     Seconds(1.5f);
     EXPECT_EQ(DayText(), "DAY  04");
     Seconds(0.5f);
-    EXPECT_TRUE(Starter().m_TypingGUI->activeSelf()) << "the first banner's fold was cancelled with it";
+    EXPECT_TRUE(Starter().m_TypingGUI->ActiveSelf()) << "the first banner's fold was cancelled with it";
 }
 
 TEST_F(Banner, TypewriterClicksPausesAtLineBreaksAndEndsOnce) {
@@ -98,7 +98,7 @@ TEST_F(Banner, TypewriterClicksPausesAtLineBreaksAndEndsOnce) {
     EXPECT_EQ(DayText(), "AB\nC ") << "the full text without the cursor";
     EXPECT_EQ(finished, 1);
 
-    const eng::AudioLibrary& clips = world.service<eng::AudioLibrary>();
+    const eng::AudioLibrary& clips = world.GetService<eng::AudioLibrary>();
     const eng::AudioClip* key = clips.Find(QuillTypeWriter::kTypeClipName);
     const eng::AudioClip* space = clips.Find(QuillTypeWriter::kSpaceClipName);
     const eng::AudioClip* end = clips.Find(QuillTypeWriter::kEndLineClipName);

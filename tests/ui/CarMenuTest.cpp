@@ -15,7 +15,7 @@ namespace {
 class CarPrompt : public ::testing::Test, public ItemArena {
 public:
     void SetUp() override {
-        world.service<eng::Renderer>().setResolution(384, 216);
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
         BuildDay();
         SpawnAt(ItemType::CAR, {2, 1});
         items->m_CarItem->RequestUnlock();
@@ -23,7 +23,7 @@ public:
         Step({1, 0});
     }
     void Key(eng::Key t_Key) {
-        eng::Input& input = world.service<eng::Input>();
+        eng::Input& input = world.GetService<eng::Input>();
         input.SetKey(t_Key, true);
         Frames(1);
         input.ClearEdges();
@@ -33,8 +33,8 @@ public:
     }
     // Presses and releases the pointer on the middle of a control, as a mouse click does.
     void ClickOn(const eng::UIButton& t_Button) {
-        eng::Input& input = world.service<eng::Input>();
-        const eng::PixelRect rect = t_Button.gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+        eng::Input& input = world.GetService<eng::Input>();
+        const eng::PixelRect rect = t_Button.GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
         const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2),
                                   static_cast<float>(rect.y + rect.height / 2)};
         input.SetPointerInside(true);
@@ -53,7 +53,7 @@ public:
 TEST_F(CarPrompt, OpensWithYesFocusedAndTheAimCancelled) {
     ASSERT_TRUE(hud->CarMenuVisible());
     EXPECT_FALSE(player->IsAiming());
-    EXPECT_EQ(world.service<eng::EventSystem>().selected(), Menu().m_YesButton);
+    EXPECT_EQ(world.GetService<eng::EventSystem>().Selected(), Menu().m_YesButton);
 }
 
 TEST_F(CarPrompt, TheKeyboardAcceptsAndTheCarDrivesOff) {

@@ -24,12 +24,12 @@ namespace {
 class ContinuePrompt : public ::testing::Test, public ItemArena {
 public:
     void SetUp() override {
-        world.service<eng::Renderer>().setResolution(384, 216);
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
         BuildDay();
         hud->SetTouchInputGUI(true);
         hud->RequestContinuePrompt();
     }
-    eng::Input& In() { return world.service<eng::Input>(); }
+    eng::Input& In() { return world.GetService<eng::Input>(); }
     // One frame with the change applied, one with it undone, edges cleared after each.
     void Pulse(const std::function<void(bool)>& t_Set) {
         t_Set(true);
@@ -46,7 +46,7 @@ public:
         Pulse([&](bool t_Held) { In().SetPad(t_Button, t_Held); });
     }
     eng::Vector2 Middle(const eng::UIButton& t_Button) {
-        const eng::PixelRect rect = t_Button.gameObject().GetComponent<eng::RectTransform>()->pixelRect();
+        const eng::PixelRect rect = t_Button.GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
         return {static_cast<float>(rect.x + rect.width / 2), static_cast<float>(rect.y + rect.height / 2)};
     }
     void HoverOver(const eng::UIButton& t_Button) {
@@ -61,10 +61,10 @@ public:
     }
     GUIContinuePrompt& Prompt() { return *hud->m_ContinuePrompt; }
     std::string Shown() {
-        return Prompt().m_CountdownText->gameObject().activeInHierarchy() ? Prompt().m_CountdownText->text()
+        return Prompt().m_CountdownText->GetGameObject().ActiveInHierarchy() ? Prompt().m_CountdownText->Text()
                                                                           : "(hidden)";
     }
-    const eng::Selectable* Focus() { return world.service<eng::EventSystem>().selected(); }
+    const eng::Selectable* Focus() { return world.GetService<eng::EventSystem>().Selected(); }
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ TEST_F(ContinuePrompt, OpensWithContinueFocusedAndTheTouchControlsHidden) {
     EXPECT_TRUE(Prompt().Visible());
     EXPECT_FALSE(hud->m_Remembered.touchInput);
     EXPECT_EQ(Focus(), Prompt().m_ContinueButton);
-    EXPECT_TRUE(Prompt().m_ContinueButton->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Prompt().m_ContinueButton->GetGameObject().ActiveInHierarchy());
 }
 
 // Two quiet seconds, then 5 down to 0 about a second each, then one game-over request.
@@ -103,7 +103,7 @@ TEST_F(ContinuePrompt, RunningOutCountsDownFromFiveAndEndsTheRunOnce) {
 }
 
 TEST_F(ContinuePrompt, ASlowerTimeScaleStretchesTheQuietWaitAndTheCountdown) {
-    world.time().setTimeScale(0.5f);
+    world.GetTime().SetTimeScale(0.5f);
     Seconds(3.5f);
     EXPECT_EQ(Shown(), "") << "only 1.75 s of game time passed";
     Seconds(11.5f);

@@ -48,12 +48,12 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void Build() {
-        world.service<eng::Renderer>().setResolution(384, 216);
-        world.service<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
-        world.service<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
-        world.service<eng::TweenLibrary>().LoadFolder(QM_SOURCE_ASSETS "/tweens");
-        world.service<eng::FontLibrary>().LoadFolder(QM_SOURCE_ASSETS "/fonts");
-        world.service<eng::AudioLibrary>().LoadFolder(QM_SOURCE_ASSETS "/audio");
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
+        world.GetService<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
+        world.GetService<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
+        world.GetService<eng::TweenLibrary>().LoadFolder(QM_SOURCE_ASSETS "/tweens");
+        world.GetService<eng::FontLibrary>().LoadFolder(QM_SOURCE_ASSETS "/fonts");
+        world.GetService<eng::AudioLibrary>().LoadFolder(QM_SOURCE_ASSETS "/audio");
         layout = HudLayout::Load(QM_SOURCE_ASSETS "/" + std::string(HudLayout::kFile));
         {
             eng::World::ConstructionScope scope(world);

@@ -28,11 +28,11 @@ namespace {
 const std::string kGolden = std::string(QM_TEST_DATA) + "/hud_golden.png";
 
 eng::Image Picture(const eng::Framebuffer& t_Frame) {
-    eng::Image image(t_Frame.width(), t_Frame.height());
-    for (int y = 0; y < t_Frame.height(); ++y)
-        for (int x = 0; x < t_Frame.width(); ++x) {
+    eng::Image image(t_Frame.Width(), t_Frame.Height());
+    for (int y = 0; y < t_Frame.Height(); ++y)
+        for (int x = 0; x < t_Frame.Width(); ++x) {
             const std::uint8_t l = t_Frame.Get(x, y);
-            image.set(x, y, eng::Color{l, l, l, 255});
+            image.Set(x, y, eng::Color{l, l, l, 255});
         }
     return image;
 }
@@ -68,7 +68,7 @@ TEST(HudGolden, OneHitTakenEmptyMagazineOnDayTen) {
     hud.m_CutscenePlayer->RequestPlayCutscene(AnimatedPlayerAction::EMPTY_SHOW, PlayerClass::SURVIVOR);
     day.Seconds(0.2f);
 
-    const eng::Image actual = Picture(day.world.service<eng::Renderer>().framebuffer());
+    const eng::Image actual = Picture(day.world.GetService<eng::Renderer>().GetFramebuffer());
     const char* update = std::getenv("QM_UPDATE_GOLDEN");
     if (update && std::string_view(update) == "1") {
         ASSERT_TRUE(eng::WritePng(actual, kGolden)) << kGolden;
@@ -81,7 +81,7 @@ TEST(HudGolden, OneHitTakenEmptyMagazineOnDayTen) {
     int firstX = -1, firstY = -1;
     for (int y = 0; y < actual.height; ++y)
         for (int x = 0; x < actual.width; ++x)
-            if (!(golden.at(x, y) == actual.at(x, y)) && differing++ == 0) firstX = x, firstY = y;
+            if (!(golden.At(x, y) == actual.At(x, y)) && differing++ == 0) firstX = x, firstY = y;
     if (differing == 0) return;
     eng::WritePng(actual, "hud_actual.png");
     ADD_FAILURE() << differing << " pixels differ from " << kGolden << ", the first at (" << firstX << ", " << firstY

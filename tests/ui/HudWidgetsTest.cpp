@@ -45,7 +45,7 @@ public:
     std::string Hearts() const { return Cells(hud->m_HealthGUI->m_HealthBar->m_HealthElements); }
     std::string Rounds() const { return Cells(hud->m_WeaponGUI->m_AmmoGUI->m_BulletElements); }
     GUIHealthPulse& Pulse() const { return *hud->m_HealthGUI->m_HealthPulse; }
-    std::string Portrait() const { return hud->m_HealthGUI->m_HealthPortrait->m_PortraitAnimator->currentStateName(); }
+    std::string Portrait() const { return hud->m_HealthGUI->m_HealthPortrait->m_PortraitAnimator->CurrentStateName(); }
     int ShellsInTheAir() const {
         int flying = 0;
         for (const EjectedShell2D* shell : hud->m_ShellPool->m_PooledObjs) flying += shell->IsFlying();
@@ -83,7 +83,7 @@ TEST_F(HudWidgets, PulseShakesOnlyBelowItsLowestPointAndSpeedsUpWithMissingHealt
     const auto shookAfter = [&](int t_Health) {
         shake.Complete();
         hud->SetHealth(t_Health, 4);
-        return shake.isPlaying();
+        return shake.IsPlaying();
     };
     EXPECT_FALSE(shookAfter(4)) << "the first report only remembers";
     EXPECT_TRUE(shookAfter(2));
@@ -106,13 +106,13 @@ TEST_F(HudWidgets, PulseShakesOnlyBelowItsLowestPointAndSpeedsUpWithMissingHealt
         hud->SetHealth(c.health, c.max);
         EXPECT_EQ(Pulse().m_CurrentHealthColor, c.color) << c.health << "/" << c.max;
         EXPECT_FLOAT_EQ(Pulse().m_PulseSpeed, c.speed) << c.health << "/" << c.max;
-        EXPECT_FLOAT_EQ(Pulse().m_PulseTween->timeScale(), c.speed) << c.health << "/" << c.max;
-        EXPECT_EQ(Pulse().m_HeartImage->enabled(), c.heart) << c.health << "/" << c.max;
+        EXPECT_FLOAT_EQ(Pulse().m_PulseTween->TimeScale(), c.speed) << c.health << "/" << c.max;
+        EXPECT_EQ(Pulse().m_HeartImage->Enabled(), c.heart) << c.health << "/" << c.max;
         const int frame = std::min(c.health, static_cast<int>(Pulse().m_PulseSprites.size()) - 1);
-        EXPECT_EQ(Pulse().m_PulseImage->sprite(), Pulse().m_PulseSprites[static_cast<std::size_t>(frame)]);
+        EXPECT_EQ(Pulse().m_PulseImage->GetSprite(), Pulse().m_PulseSprites[static_cast<std::size_t>(frame)]);
     }
     // A dark tint would make the light monitor vanish on a one-bit picture.
-    EXPECT_GE(eng::ColorLuminance(Pulse().m_PulseMask->color()), 128);
+    EXPECT_GE(eng::ColorLuminance(Pulse().m_PulseMask->GetColor()), 128);
 }
 
 TEST_F(HudWidgets, PortraitWincesOnEveryDropAndFallsAtZero) {
@@ -141,18 +141,18 @@ TEST_F(HudWidgets, AmmunitionBarEmptiesPerShotThrowsAShellAndRefillsOnReload) {
     eng::Tween& fire = *hud->m_WeaponGUI->m_FireAnimation;
     hud->SetAmmoGUI(5);
     EXPECT_EQ(Rounds(), "#####o..");
-    EXPECT_TRUE(fire.isPlaying());
+    EXPECT_TRUE(fire.IsPlaying());
     EXPECT_EQ(ShellsInTheAir(), 1);
-    EXPECT_TRUE(hud->m_WeaponGUI->m_WeaponFireImage->enabled()) << "the gun shows its firing look";
+    EXPECT_TRUE(hud->m_WeaponGUI->m_WeaponFireImage->Enabled()) << "the gun shows its firing look";
     Seconds(0.5f);
-    EXPECT_FALSE(hud->m_WeaponGUI->m_WeaponFireImage->enabled());
+    EXPECT_FALSE(hud->m_WeaponGUI->m_WeaponFireImage->Enabled());
 
     // The shell pops out of its cell, falls away and is gone after three seconds.
     EjectedShell2D& shell = *hud->m_ShellPool->m_PooledObjs.front();
     const eng::PixelRect cell =
-        hud->m_WeaponGUI->m_AmmoGUI->m_BulletElements[5]->GetComponent<eng::RectTransform>()->pixelRect();
+        hud->m_WeaponGUI->m_AmmoGUI->m_BulletElements[5]->GetComponent<eng::RectTransform>()->GetPixelRect();
     Seconds(1.0f);
-    const eng::PixelRect flown = shell.GetComponent<eng::RectTransform>()->pixelRect();
+    const eng::PixelRect flown = shell.GetComponent<eng::RectTransform>()->GetPixelRect();
     EXPECT_GT(flown.y, cell.y + cell.height) << "it fell below the bar";
     EXPECT_NE(flown.x, cell.x) << "and flew to one side";
     Seconds(1.6f);
@@ -165,10 +165,10 @@ TEST_F(HudWidgets, AmmunitionBarEmptiesPerShotThrowsAShellAndRefillsOnReload) {
     fire.Complete();
     hud->SetAmmoGUI(6);
     EXPECT_EQ(Rounds(), "######..");
-    EXPECT_FALSE(fire.isPlaying()) << "a reload is no shot";
+    EXPECT_FALSE(fire.IsPlaying()) << "a reload is no shot";
 
     hud->SetAmmoGUI(6);
-    EXPECT_FALSE(fire.isPlaying()) << "nor is the same count again";
+    EXPECT_FALSE(fire.IsPlaying()) << "nor is the same count again";
 }
 
 TEST_F(HudWidgets, AWeaponLoadedFromASaveShowsItsCountWithoutShots) {
@@ -176,9 +176,9 @@ TEST_F(HudWidgets, AWeaponLoadedFromASaveShowsItsCountWithoutShots) {
     Frames(1);
     EXPECT_EQ(Rounds(), "##oooo..");
     EXPECT_EQ(ShellsInTheAir(), 0);
-    EXPECT_FALSE(hud->m_WeaponGUI->m_FireAnimation->isPlaying());
-    EXPECT_EQ(hud->m_WeaponGUI->m_WeaponTypeImage->sprite(),
-              world.service<eng::SpriteLibrary>().Get("ui/weapons/revolver"));
+    EXPECT_FALSE(hud->m_WeaponGUI->m_FireAnimation->IsPlaying());
+    EXPECT_EQ(hud->m_WeaponGUI->m_WeaponTypeImage->GetSprite(),
+              world.GetService<eng::SpriteLibrary>().Get("ui/weapons/revolver"));
 }
 
 TEST_F(HudWidgets, MoreShotsThanShellsRecycleTheOldestShell) {
@@ -196,11 +196,11 @@ TEST_F(HudWidgets, ItemIndicatorsByNameWithTwoForHealthAndAmmo) {
     GUIItemStatus& items = *hud->m_ItemGUI;
     hud->SetItemStatus("Health", true);
     hud->SetItemStatus("Health", true);
-    EXPECT_TRUE(items.m_UpgradeHealth_1->activeSelf());
-    EXPECT_TRUE(items.m_UpgradeHealth_2->activeSelf());
+    EXPECT_TRUE(items.m_UpgradeHealth_1->ActiveSelf());
+    EXPECT_TRUE(items.m_UpgradeHealth_2->ActiveSelf());
     hud->SetItemStatus("Health", false);
-    EXPECT_TRUE(items.m_UpgradeHealth_1->activeSelf());
-    EXPECT_FALSE(items.m_UpgradeHealth_2->activeSelf()) << "the second goes first";
+    EXPECT_TRUE(items.m_UpgradeHealth_1->ActiveSelf());
+    EXPECT_FALSE(items.m_UpgradeHealth_2->ActiveSelf()) << "the second goes first";
 
     for (const char* name : {"Gas", "Upgrade", "Medkit", "Melee", "Flashlight", "Sawed Off", "Scope", "Pierce",
                              "Knockback", "Sledgehammer"}) {
@@ -213,14 +213,14 @@ TEST_F(HudWidgets, ItemIndicatorsByNameWithTwoForHealthAndAmmo) {
     eng::LogCapture cap;
     hud->SetItemStatus("health", true);
     EXPECT_TRUE(cap.contains(eng::LogLevel::Error, "Unknown Status request: health"));
-    EXPECT_FALSE(items.m_UpgradeHealth_2->activeSelf());
+    EXPECT_FALSE(items.m_UpgradeHealth_2->ActiveSelf());
 }
 
 TEST_F(HudWidgets, IndicatorsThatAreOnArePackedFromTheLeft) {
     hud->SetItemStatus("Scope", true);
     hud->SetItemStatus("Gas", true);
     const auto x = [](eng::GameObject* t_Icon) {
-        return t_Icon->GetComponent<eng::RectTransform>()->anchoredPosition().x;
+        return t_Icon->GetComponent<eng::RectTransform>()->AnchoredPosition().x;
     };
     GUIItemStatus& items = *hud->m_ItemGUI;
     EXPECT_FLOAT_EQ(x(items.m_ItemGasCan), 0.0f);

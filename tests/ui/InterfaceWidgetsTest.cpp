@@ -34,7 +34,7 @@ TEST(SteppedBar, WidthsAreCutToWholeCells) {
         slider.SetMaskSlider(c.ratio);
         EXPECT_FLOAT_EQ(slider.m_CurrentRatio, c.stored) << c.ratio;
         EXPECT_EQ(slider.m_SliderMaskSize, c.width) << c.ratio;
-        EXPECT_EQ(mask.sizeDelta(), (eng::Vector2{static_cast<float>(c.width), 16.0f})) << c.ratio;
+        EXPECT_EQ(mask.SizeDelta(), (eng::Vector2{static_cast<float>(c.width), 16.0f})) << c.ratio;
     }
     std::vector<int> widths;
     for (int i = 0; i < 10; ++i) {
@@ -53,13 +53,13 @@ TEST(InterfacePhysics, FrozenStaysUnfrozenMovesAtOnceAndZeroOutRests) {
     const eng::Vector2 gravity{0.0f, -9.81f};
     body.ForceChange({90.0f, 0.0f});
     for (int i = 0; i < 10; ++i) body.Step(gravity, 1.0f / 90.0f);
-    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{0, 0})) << "frozen, whatever force it holds";
+    EXPECT_EQ(rect.AnchoredPosition(), (eng::Vector2{0, 0})) << "frozen, whatever force it holds";
 
     body.SetFreeze(false);
     body.SetGravity(false);
     body.Step(gravity, 1.0f / 90.0f);
     // velocity = 90 / 1 * (1/90) = 1 unit/s; distance = 1 * (1/90) * 16 pixels.
-    EXPECT_NEAR(rect.anchoredPosition().x, 16.0f / 90.0f, 1e-5f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 16.0f / 90.0f, 1e-5f);
 
     body.ZeroOut();
     body.SetGravity(true);
@@ -79,9 +79,9 @@ TEST(PixelSnapper, RoundsToWholePixelsHalvesToEven) {
     eng::GameObject& object = world.CreateObject("Snapped");
     eng::RectTransform& rect = object.AddComponent<eng::RectTransform>();
     object.AddComponent<GUIIntegerSnapper>();
-    rect.setAnchoredPosition({2.5f, -3.7f});
+    rect.SetAnchoredPosition({2.5f, -3.7f});
     world.Frame(0.016f);
-    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{2.0f, -4.0f}));
+    EXPECT_EQ(rect.AnchoredPosition(), (eng::Vector2{2.0f, -4.0f}));
 }
 
 TEST(Magazine, FiresFromTheTopThrowsAShellAndRefills) {
@@ -108,12 +108,12 @@ TEST(Magazine, FiresFromTheTopThrowsAShellAndRefills) {
     world.Frame(0.016f);
 
     ammo.SetAmmoGUI(nullptr, 3, 4);
-    EXPECT_EQ(ammo.m_MagazineRectTransform->sizeDelta(), (eng::Vector2{32.0f, 4.0f * 4 + 3 + 1}));
-    EXPECT_EQ(ammo.m_BulletTransforms[2]->localPosition(), (eng::Vector3{-2.0f, 10.0f, 0.0f}));
-    EXPECT_FALSE(ammo.m_BulletObjects[3]->activeSelf()) << "slots past the magazine stay hidden";
+    EXPECT_EQ(ammo.m_MagazineRectTransform->SizeDelta(), (eng::Vector2{32.0f, 4.0f * 4 + 3 + 1}));
+    EXPECT_EQ(ammo.m_BulletTransforms[2]->LocalPosition(), (eng::Vector3{-2.0f, 10.0f, 0.0f}));
+    EXPECT_FALSE(ammo.m_BulletObjects[3]->ActiveSelf()) << "slots past the magazine stay hidden";
     ammo.EnableAllBullets();
     ammo.FireBullet();
-    EXPECT_FALSE(ammo.m_BulletObjects[0]->activeSelf());
+    EXPECT_FALSE(ammo.m_BulletObjects[0]->ActiveSelf());
     EXPECT_TRUE(shell.IsFlying());
     ammo.FireBullet();
     ammo.FireBullet();
@@ -121,7 +121,7 @@ TEST(Magazine, FiresFromTheTopThrowsAShellAndRefills) {
     EXPECT_EQ(ammo.m_CurrentAmmo, 0) << "nothing left to fire";
     ammo.EnableAllBullets();
     EXPECT_EQ(ammo.m_CurrentAmmo, 3);
-    EXPECT_TRUE(ammo.m_BulletObjects[0]->activeSelf());
+    EXPECT_TRUE(ammo.m_BulletObjects[0]->ActiveSelf());
     ammo.SetMaxAmmo(9);
     EXPECT_EQ(ammo.m_MaxAmmo, 3) << "no more rounds than slots";
 }
@@ -153,16 +153,16 @@ TEST(CutIns, EachActionPlaysItsStateAndAnythingElseStops) {
     CutscenePlayer& player = *day.hud->m_CutscenePlayer;
     for (const Case& c : cases) {
         player.RequestPlayCutscene(c.action, c.cls);
-        EXPECT_EQ(player.m_CutscenePlayer->currentStateName(), c.state) << c.state;
+        EXPECT_EQ(player.m_CutscenePlayer->CurrentStateName(), c.state) << c.state;
     }
 
     player.RequestPlayCutscene(AnimatedPlayerAction::FIRE, PlayerClass::HUNTER);
     day.Frames(1);
-    const auto& image = *player.gameObject().GetComponent<eng::UIImage>();
-    EXPECT_TRUE(image.enabled()) << "the panel shows while a cut-in plays";
+    const auto& image = *player.GetGameObject().GetComponent<eng::UIImage>();
+    EXPECT_TRUE(image.Enabled()) << "the panel shows while a cut-in plays";
     day.Seconds(1.0f);
-    EXPECT_EQ(player.m_CutscenePlayer->currentStateName(), "STOP");
-    EXPECT_FALSE(image.enabled()) << "and nothing once it is over";
+    EXPECT_EQ(player.m_CutscenePlayer->CurrentStateName(), "STOP");
+    EXPECT_FALSE(image.Enabled()) << "and nothing once it is over";
 
     day.run.timeScale = 0.0f;
     day.Frames(1);
@@ -174,38 +174,38 @@ TEST_F(HudArena, TouchControlsShowOnlyOnATouchScreenAndNeverUnderAMenu) {
     hud->m_TouchInputGUI = &touch;
     hud->SetUserInterfaceGUI(true);
     hud->SetGameplayGUI(true);
-    EXPECT_FALSE(touch.activeSelf()) << "the keyboard steers";
+    EXPECT_FALSE(touch.ActiveSelf()) << "the keyboard steers";
 
     hud->m_TouchInputMode = true;
     hud->SetGameplayGUI(true);
-    EXPECT_TRUE(touch.activeSelf());
-    EXPECT_TRUE(hud->m_StatusGUI->activeSelf());
+    EXPECT_TRUE(touch.ActiveSelf());
+    EXPECT_TRUE(hud->m_StatusGUI->ActiveSelf());
     hud->RequestContinuePrompt();
-    EXPECT_FALSE(touch.activeSelf());
+    EXPECT_FALSE(touch.ActiveSelf());
     hud->SetGameplayGUI(true);
     hud->SetGameplayGUI(false);
-    EXPECT_FALSE(hud->m_GameplayGUI->activeSelf());
-    EXPECT_TRUE(touch.activeSelf()) << "hiding play-time only hides its group";
+    EXPECT_FALSE(hud->m_GameplayGUI->ActiveSelf());
+    EXPECT_TRUE(touch.ActiveSelf()) << "hiding play-time only hides its group";
     hud->SetStatusGUI(false);
-    EXPECT_TRUE(hud->m_StatusGUI->activeSelf()) << "the status panel stays, whatever is passed";
+    EXPECT_TRUE(hud->m_StatusGUI->ActiveSelf()) << "the status panel stays, whatever is passed";
 }
 
 TEST_F(HudArena, LoadingAndSavingIconsShowOverTheHiddenInterface) {
     hud->SetUserInterfaceGUI(false);
     hud->SetLoadingIcon(true);
     hud->SetSavingIcon(true);
-    EXPECT_TRUE(hud->m_LoadingCanvas->activeInHierarchy());
-    EXPECT_TRUE(hud->m_SavingCanvas->activeInHierarchy());
+    EXPECT_TRUE(hud->m_LoadingCanvas->ActiveInHierarchy());
+    EXPECT_TRUE(hud->m_SavingCanvas->ActiveInHierarchy());
     hud->SetLoadingIcon(false);
     hud->SetSavingIcon(false);
-    EXPECT_FALSE(hud->m_LoadingCanvas->activeInHierarchy());
-    EXPECT_FALSE(hud->m_SavingCanvas->activeInHierarchy());
+    EXPECT_FALSE(hud->m_LoadingCanvas->ActiveInHierarchy());
+    EXPECT_FALSE(hud->m_SavingCanvas->ActiveInHierarchy());
 }
 
 TEST(HudLayoutFile, TheShippedLayoutLoadsCleanly) {
     eng::LogCapture cap;
     const HudLayout layout = HudLayout::Load(QM_SOURCE_ASSETS "/" + std::string(HudLayout::kFile));
-    EXPECT_TRUE(cap.lines().empty()) << cap.lines().front().text;
+    EXPECT_TRUE(cap.Lines().empty()) << cap.Lines().front().text;
     for (const char* name :
          {"HealthPanel", "Portrait", "HealthBar", "Pulse", "PulseWindow", "Items", "WeaponPanel", "WeaponImage",
           "AmmoType", "AmmoBar", "Cutscene", "Banner", "BannerDay", "BannerLine", "BannerLevel", "Loading", "Saving"})
@@ -244,7 +244,7 @@ TEST(HudLayoutFile, MistakesNameTheFileAndTheField) {
     eng::LogCapture cap;
     layout->Element("Banner");
     layout->Element("Banner");
-    EXPECT_EQ(cap.count("elements.Banner"), 1u);
+    EXPECT_EQ(cap.Count("elements.Banner"), 1u);
     EXPECT_EQ(layout->Element("Banner").anchor, (eng::Vector2{0.5f, 0.5f}));
 }
 

@@ -27,20 +27,20 @@ struct OnePlate : ::testing::Test {
     eng::GameObject* heading = nullptr;
 
     void SetUp() override {
-        world.service<eng::Renderer>().setResolution(384, 216);
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
         eng::GameObject& canvas = world.CreateObject("Canvas");
         canvas.AddComponent<eng::Canvas>();
         layout = &canvas.AddComponent<ShapedLayout>();
         eng::GameObject& object = world.CreateObject("Plate", &canvas);
         plate = &object.AddComponent<eng::RectTransform>();
-        plate->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        plate->setAnchoredPosition({120, -80});
-        plate->setSizeDelta({368, 176});
+        plate->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        plate->SetAnchoredPosition({120, -80});
+        plate->SetSizeDelta({368, 176});
         face = &object.AddComponent<eng::UIImage>(&wideFace);
         eng::GameObject& text = world.CreateObject("Line", &object);
         text.AddComponent<eng::RectTransform>();
         line = &text.AddComponent<eng::UIText>("A line for the wide plate");
-        line->setWrap(false);
+        line->SetWrap(false);
         heading = &world.CreateObject("Heading", &canvas);
         layout->Move(*plate, {0, -22}, {208, 212});
         layout->Swap(*face, &narrowFace);
@@ -48,7 +48,7 @@ struct OnePlate : ::testing::Test {
         layout->HideWhenNarrow(*heading);
     }
     void Picture(int t_Width, int t_Height) {
-        world.service<eng::Renderer>().setResolution(t_Width, t_Height);
+        world.GetService<eng::Renderer>().SetResolution(t_Width, t_Height);
         world.Frame(1.0f / 60.0f);
     }
 };
@@ -73,26 +73,26 @@ TEST_F(OnePlate, EachPictureWidthGetsTheLayoutThatFitsItAndTurningBackRestoresTh
         Picture(384, 216);
         Picture(c.width, c.height);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        EXPECT_EQ(layout->narrow(), c.narrow);
-        EXPECT_EQ(plate->anchoredPosition(), c.narrow ? (eng::Vector2{0, -22}) : (eng::Vector2{120, -80}));
-        EXPECT_EQ(plate->sizeDelta(), c.narrow ? (eng::Vector2{208, 212}) : (eng::Vector2{368, 176}));
-        EXPECT_EQ(plate->anchorMin(), (eng::Vector2{0.5f, 1.0f})) << "a move keeps the anchor";
-        EXPECT_EQ(face->sprite(), c.narrow ? &narrowFace : &wideFace);
-        EXPECT_EQ(line->wrap(), c.narrow);
-        EXPECT_EQ(heading->activeSelf(), !c.narrow);
+        EXPECT_EQ(layout->Narrow(), c.narrow);
+        EXPECT_EQ(plate->AnchoredPosition(), c.narrow ? (eng::Vector2{0, -22}) : (eng::Vector2{120, -80}));
+        EXPECT_EQ(plate->SizeDelta(), c.narrow ? (eng::Vector2{208, 212}) : (eng::Vector2{368, 176}));
+        EXPECT_EQ(plate->AnchorMin(), (eng::Vector2{0.5f, 1.0f})) << "a move keeps the anchor";
+        EXPECT_EQ(face->GetSprite(), c.narrow ? &narrowFace : &wideFace);
+        EXPECT_EQ(line->Wrap(), c.narrow);
+        EXPECT_EQ(heading->ActiveSelf(), !c.narrow);
     }
 }
 
 TEST_F(OnePlate, APieceAddedWhileNarrowTakesItsNarrowPlaceAtOnce) {
     Picture(216, 384);
-    ASSERT_TRUE(layout->narrow());
-    eng::GameObject& late = world.CreateObject("Late", &plate->gameObject());
+    ASSERT_TRUE(layout->Narrow());
+    eng::GameObject& late = world.CreateObject("Late", &plate->GetGameObject());
     eng::RectTransform& rect = late.AddComponent<eng::RectTransform>();
-    rect.setAnchoredPosition({150, 0});
+    rect.SetAnchoredPosition({150, 0});
     layout->Move(rect, {40, 0});
-    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{40, 0}));
+    EXPECT_EQ(rect.AnchoredPosition(), (eng::Vector2{40, 0}));
     Picture(384, 216);
-    EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{150, 0}));
+    EXPECT_EQ(rect.AnchoredPosition(), (eng::Vector2{150, 0}));
 }
 
 TEST(ShapedCanvas, DrawsOneInterfacePixelPerPicturePixelInEveryShape) {
@@ -100,6 +100,6 @@ TEST(ShapedCanvas, DrawsOneInterfacePixelPerPicturePixelInEveryShape) {
     UseWholePixels(canvas);
     for (const eng::Vector2 picture :
          {eng::Vector2{384, 216}, eng::Vector2{216, 384}, eng::Vector2{216, 216}, eng::Vector2{288, 216}})
-        EXPECT_FLOAT_EQ(eng::CanvasScaler::ScaleFactor(canvas.scaler(), picture), 1.0f)
+        EXPECT_FLOAT_EQ(eng::CanvasScaler::ScaleFactor(canvas.Scaler(), picture), 1.0f)
             << picture.x << "x" << picture.y;
 }

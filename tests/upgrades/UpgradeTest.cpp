@@ -21,7 +21,7 @@ class UpgradeArena : public ItemArena {
 public:
     void SetUp() { BuildDay(8, 2); }
     GUIUpgradeMenuV2& Menu() { return *hud->m_UpgradeMenu; }
-    eng::SaveStore& Store() { return world.service<eng::Storage>().save(); }
+    eng::SaveStore& Store() { return world.GetService<eng::Storage>().Save(); }
     UpgradeData& Upgrade(const std::string& t_Name) {
         UpgradeData* upgrade = Menu().FindUpgrade(t_Name);
         EXPECT_NE(upgrade, nullptr) << t_Name;
@@ -142,7 +142,7 @@ TEST_F(UpgradeDay, WithOneUpgradeLeftTheSecondOfferIsBlank) {
     hud->ShowUpgradeMenu();
     EXPECT_NE(Menu().m_UpgradeOption_1->m_UpgradeData, nullptr);
     EXPECT_EQ(Menu().m_UpgradeOption_2->m_UpgradeData, nullptr);
-    EXPECT_FALSE(Menu().m_UpgradeOption_2->m_UpgradeButton->interactable());
+    EXPECT_FALSE(Menu().m_UpgradeOption_2->m_UpgradeButton->Interactable());
 }
 
 TEST_F(UpgradeDay, PickingWithThePointerSpendsTheHeldUpgradeAndLocksTheOtherOffer) {
@@ -154,9 +154,9 @@ TEST_F(UpgradeDay, PickingWithThePointerSpendsTheHeldUpgradeAndLocksTheOtherOffe
     GUIUpgradeButton& second = *Menu().m_UpgradeOption_2;
     first.m_UpgradeButton->Click();
     EXPECT_TRUE(first.Acquired());
-    EXPECT_EQ(first.m_ButtonFace->sprite(), first.m_AcquiredSprite);
-    EXPECT_FALSE(second.m_UpgradeButton->interactable()) << "nothing left to pay with";
-    EXPECT_EQ(second.m_ButtonFace->sprite(), second.m_LockedSprite);
+    EXPECT_EQ(first.m_ButtonFace->GetSprite(), first.m_AcquiredSprite);
+    EXPECT_FALSE(second.m_UpgradeButton->Interactable()) << "nothing left to pay with";
+    EXPECT_EQ(second.m_ButtonFace->GetSprite(), second.m_LockedSprite);
     second.UseUpgrade();
     EXPECT_FALSE(second.Acquired());
 
@@ -175,10 +175,10 @@ TEST_F(UpgradeDay, TheKeyboardTakesAnOfferAndClosingWithoutAPickDeclinesBoth) {
     Menu().ResetUpgradesDefault();
     Hold(2);
     hud->ShowUpgradeMenu();
-    eng::EventSystem& events = world.service<eng::EventSystem>();
-    EXPECT_EQ(events.selected(), Menu().m_UpgradeOption_1->m_UpgradeButton) << "the first offer has the focus";
+    eng::EventSystem& events = world.GetService<eng::EventSystem>();
+    EXPECT_EQ(events.Selected(), Menu().m_UpgradeOption_1->m_UpgradeButton) << "the first offer has the focus";
     const auto key = [this](eng::Key t_Key) {
-        eng::Input& input = world.service<eng::Input>();
+        eng::Input& input = world.GetService<eng::Input>();
         input.SetKey(t_Key, true);
         Frames(1);
         input.ClearEdges();
@@ -257,11 +257,11 @@ TEST(UpgradeCatalogue, BrokenEntriesAreNamedAndLeftOut) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     eng::World world;
-    UpgradeLibrary& library = world.service<UpgradeLibrary>();
+    UpgradeLibrary& library = world.GetService<UpgradeLibrary>();
     EXPECT_EQ(library.LoadFile(QM_SOURCE_ASSETS "/upgrades/catalogue.json"), 0);
-    EXPECT_EQ(library.entries().size(), 10u);
+    EXPECT_EQ(library.Entries().size(), 10u);
     EXPECT_EQ(library.LoadFile("/no/such/catalogue.json"), 1);
-    EXPECT_TRUE(library.entries().empty());
+    EXPECT_TRUE(library.Entries().empty());
 }
 
 }  // namespace qm::test

@@ -46,7 +46,7 @@ TEST(Knockback, AHitCharacterMovesOneTileAtMost) {
         const bool dead = c.health <= 5;
         EXPECT_EQ(zombie.IsDead(), dead);
         EXPECT_EQ(zombie.GetTilePosition(), c.end);
-        const Vector3 body = zombie.transform().position();
+        const Vector3 body = zombie.GetTransform().Position();
         EXPECT_EQ(ToTile(Vector2{body.x, body.y}), c.end) << "the body stands on its tile";
         // The grid marks the living only; every other tile of the row stays open.
         for (int x = 2; x <= 6; ++x) {

@@ -80,7 +80,7 @@ TEST(WeaponData, DamageLookupsNeverReadPastTheTable) {
     EXPECT_EQ(gun.GetDamage(4), 2);
     EXPECT_EQ(gun.GetDamage(7), 2);
     EXPECT_EQ(gun.GetDamage(-1), 3);
-    EXPECT_EQ(log.count("[WeaponData:GetDamage]"), 1u) << "one warning, not one per shot";
+    EXPECT_EQ(log.Count("[WeaponData:GetDamage]"), 1u) << "one warning, not one per shot";
     EXPECT_FALSE(gun.AddDamage(4, 1)) << "the scope has no entry 4 to raise";
     EXPECT_EQ(gun.GetDamageIndex(), (std::vector<int>{3, 2}));
 
@@ -161,8 +161,8 @@ TEST(WeaponLibrary, UnknownGunsGetASafeStandInThatStillResets) {
     qmtest::TempFolder folder;
     qmtest::WriteText(folder / "Gun.json", GunFile("Gun", 5, "[3, 2, 1, 1, 1]"));
     eng::World world;
-    WeaponLibrary& library = world.service<WeaponLibrary>();
-    EXPECT_EQ(library.LoadFolder(folder.path().string()), 0);
+    WeaponLibrary& library = world.GetService<WeaponLibrary>();
+    EXPECT_EQ(library.LoadFolder(folder.Path().string()), 0);
     WeaponData* live = library.Live("Gun");
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->m_DefaultWeaponData, library.Pristine("Gun"));
@@ -173,6 +173,6 @@ TEST(WeaponLibrary, UnknownGunsGetASafeStandInThatStillResets) {
     EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Blaster"));
     EXPECT_TRUE(standIn->IsLive());
     EXPECT_EQ(library.Live("Blaster"), standIn);
-    EXPECT_EQ(log.count("Blaster"), 1u);
+    EXPECT_EQ(log.Count("Blaster"), 1u);
     EXPECT_EQ(library.Live("Gun"), live) << "earlier pointers stay valid";
 }

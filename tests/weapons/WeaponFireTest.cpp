@@ -118,7 +118,7 @@ TEST_F(WeaponFireTest, KnockbackPushesEveryHitWhileOtherwiseOnlyTheDeadSlide) {
 TEST_F(WeaponFireTest, AnEmptyGunClicksAndSpendsNothing) {
     Build(kHall, {1, 3});
     eng::AudioClip click{"sfx/click", std::vector<float>(480, 0.1f)};
-    eng::AudioSource& source = player->gameObject().AddComponent<eng::AudioSource>();
+    eng::AudioSource& source = player->GetGameObject().AddComponent<eng::AudioSource>();
     gun->m_WeaponSound = &source;
     gun->m_WeaponEmptyClip = &click;
     gun->m_CurrentAmmo = 0;
@@ -127,7 +127,7 @@ TEST_F(WeaponFireTest, AnEmptyGunClicksAndSpendsNothing) {
     EXPECT_FALSE(Fire({1, 3}));
     EXPECT_EQ(gun->GetCurrentAmmo(), 0);
     EXPECT_EQ(target.GetHealthPoints(), 9);
-    EXPECT_TRUE(source.isSounding()) << "the dry click";
+    EXPECT_TRUE(source.IsSounding()) << "the dry click";
     EXPECT_FALSE(doors.Has("MuzzleFlash"));
 
     gun->SetWeaponData(nullptr);

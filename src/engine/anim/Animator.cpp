@@ -25,7 +25,7 @@ Transform* FindByPath(GameObject& t_Root, const std::string& t_Path) {
         at = at->FindChild(t_Path.substr(begin, end - begin));
         begin = end + 1;
     }
-    return at ? &at->transform() : nullptr;
+    return at ? &at->GetTransform() : nullptr;
 }
 
 Vector2 Sample(const std::vector<PositionKey>& t_Keys, float t_Time) {
@@ -78,7 +78,7 @@ bool Animator::Play(std::string_view t_State) {
     if (!m_Controller) {
         if (!m_ReportedNoController) {
             m_ReportedNoController = true;
-            Log::Warning("[Animator:Play] \"" + name() + "\" has no state machine; \"" + std::string(t_State) +
+            Log::Warning("[Animator:Play] \"" + Name() + "\" has no state machine; \"" + std::string(t_State) +
                          "\" is not played.");
         }
         return false;
@@ -87,7 +87,7 @@ bool Animator::Play(std::string_view t_State) {
     if (!state) {
         if (m_Controller->FirstUnknown(t_State))
             Log::Warning("[Animator:Play] The state machine \"" + m_Controller->name + "\" has no state \"" +
-                         std::string(t_State) + "\" (asked by \"" + name() + "\").");
+                         std::string(t_State) + "\" (asked by \"" + Name() + "\").");
         return false;
     }
     EnterState(*state, 0.0f);
@@ -100,7 +100,7 @@ bool Animator::IsCurrentState(std::string_view t_State) const {
     return AnimatorController::ShortName(m_State->name) == AnimatorController::ShortName(t_State);
 }
 
-const std::string& Animator::currentStateName() const {
+const std::string& Animator::CurrentStateName() const {
     static const std::string none;
     return m_State ? m_State->name : none;
 }
@@ -109,12 +109,12 @@ void Animator::SetFloat(std::string_view t_Name, float t_Value) {
     const auto it = m_Parameters.find(t_Name);
     if (it == m_Parameters.end()) {
         if (m_Reported.emplace("parameter:" + std::string(t_Name)).second)
-            Log::Warning("[Animator:SetFloat] \"" + name() + "\" has no parameter \"" + std::string(t_Name) + "\".");
+            Log::Warning("[Animator:SetFloat] \"" + Name() + "\" has no parameter \"" + std::string(t_Name) + "\".");
         return;
     }
     if (!std::isfinite(t_Value)) {
         if (m_Reported.emplace("finite:" + std::string(t_Name)).second)
-            Log::Warning("[Animator:SetFloat] \"" + name() + "\": \"" + std::string(t_Name) +
+            Log::Warning("[Animator:SetFloat] \"" + Name() + "\": \"" + std::string(t_Name) +
                          "\" must be a finite number; the value is kept.");
         return;
     }
@@ -137,7 +137,7 @@ void Animator::RemoveEventHandlers(std::string_view t_Event) {
 
 void Animator::OnEnable() {
     m_Live = true;
-    world().service<AnimatorSystem>().Register(*this);
+    GetWorld().GetService<AnimatorSystem>().Register(*this);
     ++m_Generation;
     if (!m_PlayedWhileInactive && m_Controller)
         if (const AnimatorState* first = m_Controller->DefaultState()) EnterState(*first, 0.0f);
@@ -146,7 +146,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     m_Live = false;
-    world().service<AnimatorSystem>().Unregister(*this);
+    GetWorld().GetService<AnimatorSystem>().Unregister(*this);
     ++m_Generation;
     m_PlayedWhileInactive = false;
 }
@@ -155,7 +155,7 @@ void Animator::ResolveFrames(const AnimationClip& t_Clip) {
     m_Frames.clear();
     float start = 0.0f;
     if (!t_Clip.sheet.empty()) {
-        const std::vector<const Sprite*> sheet = world().service<SpriteLibrary>().Frames(t_Clip.sheet);
+        const std::vector<const Sprite*> sheet = GetWorld().GetService<SpriteLibrary>().Frames(t_Clip.sheet);
         if (sheet.empty() && m_Controller->FirstUnknown("sheet:" + t_Clip.sheet))
             Log::Warning("[Animator:Play] No sprite sheet \"" + t_Clip.sheet + "\" for the clip \"" + t_Clip.name +
                          "\"; it shows nothing.");
@@ -173,7 +173,7 @@ void Animator::ResolveFrames(const AnimationClip& t_Clip) {
         for (const AnimationFrame& f : t_Clip.frames) {
             const Sprite* s = nullptr;
             if (!f.sprite.empty()) {
-                if (!library) library = &world().service<SpriteLibrary>();
+                if (!library) library = &GetWorld().GetService<SpriteLibrary>();
                 s = library->Get(f.sprite);
             }
             m_Frames.push_back({s, start, f.duration});
@@ -215,7 +215,7 @@ void Animator::ShowSprite(const Sprite* t_Sprite) {
     m_FrameShown = true;
     if (m_Sink) return m_Sink(t_Sprite);
     if (SpriteRenderer* renderer = m_Renderer ? m_Renderer : GetComponent<SpriteRenderer>())
-        return renderer->setSprite(t_Sprite);
+        return renderer->SetSprite(t_Sprite);
     m_FrameShown = false;
 }
 
@@ -224,7 +224,7 @@ bool Animator::Raise(const std::string& t_Event) {
     const auto it = m_Handlers.find(t_Event);
     if (it == m_Handlers.end() || it->second.empty()) {
         if (m_Reported.emplace("event:" + t_Event).second)
-            Log::Warning("[Animator] \"" + name() + "\" raised \"" + t_Event + "\", which nothing handles.");
+            Log::Warning("[Animator] \"" + Name() + "\" raised \"" + t_Event + "\", which nothing handles.");
         return true;
     }
     // A copy, so that a handler may add or remove handlers while the event is being raised.
@@ -251,15 +251,15 @@ void Animator::ApplyTracks() {
     if (!m_State || m_State->clip->tracks.empty()) return;
     for (const PositionTrack& track : m_State->clip->tracks) {
         if (track.keys.empty()) continue;
-        Transform* target = FindByPath(gameObject(), track.path);
+        Transform* target = FindByPath(GetGameObject(), track.path);
         if (!target) {
             if (m_Reported.emplace("track:" + track.path).second)
-                Log::Warning("[Animator] \"" + name() + "\" has no child \"" + track.path + "\" to move.");
+                Log::Warning("[Animator] \"" + Name() + "\" has no child \"" + track.path + "\" to move.");
             continue;
         }
         const Vector2 p = Sample(track.keys, m_Time);
-        const Vector3 old = target->localPosition();
-        target->setLocalPosition({p.x, p.y, old.z});
+        const Vector3 old = target->LocalPosition();
+        target->SetLocalPosition({p.x, p.y, old.z});
     }
 }
 
@@ -268,7 +268,7 @@ void Animator::Advance(float t_DeltaTime) {
     if (!m_FrameShown) {
         ShowFrame(m_FrameIndex);
         if (!m_FrameShown && m_Reported.emplace("#renderer").second)
-            Log::Warning("[Animator] \"" + name() + "\" has no SpriteRenderer; its frames are not shown.");
+            Log::Warning("[Animator] \"" + Name() + "\" has no SpriteRenderer; its frames are not shown.");
     }
     if (m_Finished) return;
     const float timeScale = std::max(0.0f, GetFloat(AnimatorController::kTimeScale));

@@ -40,19 +40,19 @@ public:
 
     // Where frames are shown: by default the SpriteRenderer on this object (looked up when a frame
     // changes). An explicit renderer must outlive the animator; a sink replaces both.
-    void setSpriteRenderer(SpriteRenderer* t_Renderer) { m_Renderer = t_Renderer; }
-    void setFrameSink(std::function<void(const Sprite*)> t_Sink) { m_Sink = std::move(t_Sink); }
+    void SetSpriteRenderer(SpriteRenderer* t_Renderer) { m_Renderer = t_Renderer; }
+    void SetFrameSink(std::function<void(const Sprite*)> t_Sink) { m_Sink = std::move(t_Sink); }
 
     // Swaps the state machine: the state of the same name keeps playing where it was, otherwise
     // the new default state starts. Parameters present in both keep their values. Null clears it.
     void SetController(std::shared_ptr<const AnimatorController> t_Controller);
-    const std::shared_ptr<const AnimatorController>& controller() const { return m_Controller; }
+    const std::shared_ptr<const AnimatorController>& Controller() const { return m_Controller; }
 
     // False (and nothing changes) for an unknown state or without a state machine.
     bool Play(std::string_view t_State);
     bool IsCurrentState(std::string_view t_State) const;
     // The current state's name as the state machine writes it; empty when there is none.
-    const std::string& currentStateName() const;
+    const std::string& CurrentStateName() const;
 
     // Unknown parameters are warned about once each and ignored (GetFloat gives 0). A value that
     // is not finite is refused with a warning.
@@ -60,22 +60,22 @@ public:
     float GetFloat(std::string_view t_Name) const;
     bool HasParameter(std::string_view t_Name) const { return m_Parameters.find(t_Name) != m_Parameters.end(); }
 
-    float speed() const { return m_Speed; }
-    void setSpeed(float t_Speed) { m_Speed = t_Speed > 0.0f ? t_Speed : 0.0f; }
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float t_Speed) { m_Speed = t_Speed > 0.0f ? t_Speed : 0.0f; }
     // Real time instead of scaled time (animations that must run through a hit-stop).
-    bool unscaledTime() const { return m_UnscaledTime; }
-    void setUnscaledTime(bool t_Unscaled) { m_UnscaledTime = t_Unscaled; }
+    bool UnscaledTime() const { return m_UnscaledTime; }
+    void SetUnscaledTime(bool t_Unscaled) { m_UnscaledTime = t_Unscaled; }
 
     // Handlers of an event run in the order they were added. An event nobody handles is warned
     // about once per name, since it usually means that wiring is missing.
     void AddEventHandler(std::string t_Event, std::function<void()> t_Handler);
     void RemoveEventHandlers(std::string_view t_Event);
 
-    int currentFrame() const { return m_FrameIndex; }
-    int frameCount() const { return static_cast<int>(m_Frames.size()); }
-    float stateTime() const { return m_Time; }
+    int CurrentFrame() const { return m_FrameIndex; }
+    int FrameCount() const { return static_cast<int>(m_Frames.size()); }
+    float StateTime() const { return m_Time; }
     // True once a non-looping clip has reached its end (until the next state starts).
-    bool stateFinished() const { return m_Finished; }
+    bool StateFinished() const { return m_Finished; }
 
     // One step of playback; the animation service calls it every frame with the frame's delta.
     void Advance(float t_DeltaTime);

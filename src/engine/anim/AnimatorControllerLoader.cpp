@@ -24,7 +24,7 @@ void ReadEvents(JsonSchema& t_Schema, const json& t_Clip, const std::string& t_P
     if (it == t_Clip.end()) return;
     const std::string path = JsonSchema::Join(t_Path, "events");
     if (!it->is_array()) return t_Schema.Fail(path, "must be an array of { \"frame\", \"name\" }");
-    for (std::size_t i = 0; i < it->size() && t_Schema.ok(); ++i) {
+    for (std::size_t i = 0; i < it->size() && t_Schema.Ok(); ++i) {
         const std::string at = path + "[" + std::to_string(i) + "]";
         const json& e = (*it)[i];
         if (!t_Schema.IsObject(e, at)) return;
@@ -34,7 +34,7 @@ void ReadEvents(JsonSchema& t_Schema, const json& t_Clip, const std::string& t_P
         const int lastFrame = t_FrameCount < 0 ? 1000000 : std::max(0, t_FrameCount - 1);
         mark.frame = t_Schema.Integer(e, at, "frame", std::nullopt, 0, lastFrame);
         mark.name = t_Schema.String(e, at, "name");
-        if (t_Schema.ok() && mark.name.empty()) t_Schema.Fail(at + ".name", "must not be empty");
+        if (t_Schema.Ok() && mark.name.empty()) t_Schema.Fail(at + ".name", "must not be empty");
         t_Out.events.push_back(std::move(mark));
     }
     std::stable_sort(t_Out.events.begin(), t_Out.events.end(),
@@ -46,7 +46,7 @@ void ReadTracks(JsonSchema& t_Schema, const json& t_Clip, const std::string& t_P
     if (it == t_Clip.end()) return;
     const std::string path = JsonSchema::Join(t_Path, "tracks");
     if (!it->is_array()) return t_Schema.Fail(path, "must be an array of { \"path\", \"keys\" }");
-    for (std::size_t i = 0; i < it->size() && t_Schema.ok(); ++i) {
+    for (std::size_t i = 0; i < it->size() && t_Schema.Ok(); ++i) {
         const std::string at = path + "[" + std::to_string(i) + "]";
         const json& t = (*it)[i];
         if (!t_Schema.IsObject(t, at)) return;
@@ -93,7 +93,7 @@ std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& 
     const bool needsFps = hasSprites || hasSheet;
     const float fps =
         t_Schema.Number(t_Clip, t_Path, "fps", needsFps ? std::nullopt : std::optional<float>(0.0f), 0.0f, kMaxFps);
-    if (t_Schema.ok() && needsFps && fps <= 0.0f) t_Schema.Fail(JsonSchema::Join(t_Path, "fps"), "must be above 0");
+    if (t_Schema.Ok() && needsFps && fps <= 0.0f) t_Schema.Fail(JsonSchema::Join(t_Path, "fps"), "must be above 0");
     const float frameDuration = fps > 0.0f ? 1.0f / fps : 0.0f;
 
     int frameCount = 0;
@@ -113,7 +113,7 @@ std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& 
         frameCount = static_cast<int>(clip->frames.size());
     } else if (hasSheet) {
         clip->sheet = t_Schema.String(t_Clip, t_Path, "sheet");
-        if (t_Schema.ok() && clip->sheet.empty()) t_Schema.Fail(t_Path + ".sheet", "must name a sprite sheet");
+        if (t_Schema.Ok() && clip->sheet.empty()) t_Schema.Fail(t_Path + ".sheet", "must name a sprite sheet");
         clip->sheetFrameDuration = frameDuration;
         frameCount = -1;
     } else if (hasFrames) {
@@ -122,7 +122,7 @@ std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& 
             t_Schema.Fail(JsonSchema::Join(t_Path, "frames"), "must be an array of { \"sprite\", \"duration\" }");
             return nullptr;
         }
-        for (std::size_t i = 0; i < frames.size() && t_Schema.ok(); ++i) {
+        for (std::size_t i = 0; i < frames.size() && t_Schema.Ok(); ++i) {
             const std::string at = t_Path + ".frames[" + std::to_string(i) + "]";
             if (!t_Schema.IsObject(frames[i], at)) break;
             t_Schema.WarnUnknownKeys(frames[i], at, {"sprite", "duration"});
@@ -131,20 +131,20 @@ std::shared_ptr<const AnimationClip> ReadClip(JsonSchema& t_Schema, const json& 
             const std::optional<float> fallback =
                 frameDuration > 0.0f ? std::optional<float>(frameDuration) : std::nullopt;
             f.duration = t_Schema.Number(frames[i], at, "duration", fallback, 0.0f, kMaxSeconds);
-            if (t_Schema.ok() && f.duration <= 0.0f) t_Schema.Fail(at + ".duration", "must be above 0");
+            if (t_Schema.Ok() && f.duration <= 0.0f) t_Schema.Fail(at + ".duration", "must be above 0");
             clip->frames.push_back(std::move(f));
         }
         frameCount = static_cast<int>(clip->frames.size());
     }
     ReadEvents(t_Schema, t_Clip, t_Path, *clip, frameCount);
     ReadTracks(t_Schema, t_Clip, t_Path, *clip);
-    if (!t_Schema.ok()) return nullptr;
+    if (!t_Schema.Ok()) return nullptr;
     return clip;
 }
 
 void ReadClips(JsonSchema& t_Schema, const json& t_Clips, const std::string& t_Path, ClipMap& t_Out) {
     if (!t_Schema.IsObject(t_Clips, t_Path)) return;
-    for (auto it = t_Clips.begin(); it != t_Clips.end() && t_Schema.ok(); ++it) {
+    for (auto it = t_Clips.begin(); it != t_Clips.end() && t_Schema.Ok(); ++it) {
         const std::string at = JsonSchema::Join(t_Path, it.key());
         if (t_Out.count(it.key())) return t_Schema.Fail(at, "a clip of this name already exists");
         auto clip = ReadClip(t_Schema, it.value(), at, it.key());
@@ -163,12 +163,12 @@ void ReadClipFile(JsonSchema& t_Schema, const std::string& t_Path, ClipMap& t_Ou
         else
             ReadClips(schema, (*root)["clips"], "clips", t_Out);
     }
-    if (!schema.ok()) t_Schema.Fail("clipFiles", schema.error());
+    if (!schema.Ok()) t_Schema.Fail("clipFiles", schema.Error());
 }
 
 void ReadStates(JsonSchema& t_Schema, const json& t_States, const ClipMap& t_Clips, AnimatorController& t_Out) {
     if (!t_Schema.IsObject(t_States, "states")) return;
-    for (auto it = t_States.begin(); it != t_States.end() && t_Schema.ok(); ++it) {
+    for (auto it = t_States.begin(); it != t_States.end() && t_Schema.Ok(); ++it) {
         const std::string at = "states." + it.key();
         AnimatorState state;
         state.name = it.key();
@@ -207,7 +207,7 @@ std::shared_ptr<const AnimatorController> Parse(JsonSchema& t_Schema, const json
         if (!files->is_array()) {
             t_Schema.Fail("clipFiles", "must be an array of file names");
         } else {
-            for (std::size_t i = 0; i < files->size() && t_Schema.ok(); ++i) {
+            for (std::size_t i = 0; i < files->size() && t_Schema.Ok(); ++i) {
                 if (!(*files)[i].is_string()) {
                     t_Schema.Fail("clipFiles[" + std::to_string(i) + "]", "must be a file name");
                     break;
@@ -217,32 +217,32 @@ std::shared_ptr<const AnimatorController> Parse(JsonSchema& t_Schema, const json
             }
         }
     }
-    if (const auto inline_ = t_Root.find("clips"); inline_ != t_Root.end() && t_Schema.ok())
+    if (const auto inline_ = t_Root.find("clips"); inline_ != t_Root.end() && t_Schema.Ok())
         ReadClips(t_Schema, *inline_, "clips", clips);
 
-    if (const auto params = t_Root.find("parameters"); params != t_Root.end() && t_Schema.ok()) {
+    if (const auto params = t_Root.find("parameters"); params != t_Root.end() && t_Schema.Ok()) {
         if (t_Schema.IsObject(*params, "parameters"))
-            for (auto it = params->begin(); it != params->end() && t_Schema.ok(); ++it)
+            for (auto it = params->begin(); it != params->end() && t_Schema.Ok(); ++it)
                 controller->parameters[it.key()] = t_Schema.Number(*params, "parameters", it.key());
     }
-    if (t_Schema.ok()) {
+    if (t_Schema.Ok()) {
         if (!t_Root.contains("states"))
             t_Schema.Fail("states", "is missing (an object of states)");
         else
             ReadStates(t_Schema, t_Root["states"], clips, *controller);
-        if (t_Schema.ok() && controller->states.empty()) t_Schema.Fail("states", "must hold at least one state");
+        if (t_Schema.Ok() && controller->states.empty()) t_Schema.Fail("states", "must hold at least one state");
     }
     controller->defaultState = t_Schema.String(t_Root, "", "defaultState", std::string());
-    if (t_Schema.ok()) {
+    if (t_Schema.Ok()) {
         const std::string problem = controller->Validate();
         if (!problem.empty()) t_Schema.Fail("", problem);
     }
-    if (!t_Schema.ok()) return nullptr;
+    if (!t_Schema.Ok()) return nullptr;
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> Fallback(const JsonSchema& t_Schema, std::string t_Name) {
-    Log::Error("[AnimatorControllerLoader:Load] " + t_Schema.error() + "; the state machine \"" + t_Name +
+    Log::Error("[AnimatorControllerLoader:Load] " + t_Schema.Error() + "; the state machine \"" + t_Name +
                "\" is left empty.");
     auto empty = std::make_shared<AnimatorController>();
     empty->name = std::move(t_Name);

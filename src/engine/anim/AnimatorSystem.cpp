@@ -5,9 +5,9 @@
 namespace eng {
 
 void AnimatorSystem::Update() {
-    const float scaled = world().time().deltaTime();
-    const float real = world().time().unscaledDeltaTime();
-    m_Animators.ForEach([&](Animator& a) { a.Advance(a.unscaledTime() ? real : scaled); });
+    const float scaled = GetWorld().GetTime().DeltaTime();
+    const float real = GetWorld().GetTime().UnscaledDeltaTime();
+    m_Animators.ForEach([&](Animator& a) { a.Advance(a.UnscaledTime() ? real : scaled); });
 }
 
 }  // namespace eng

@@ -14,7 +14,7 @@ class AnimatorSystem : public Service {
 public:
     void Register(Animator& t_Animator) { m_Animators.Add(t_Animator); }
     void Unregister(Animator& t_Animator) { m_Animators.Remove(t_Animator); }
-    std::size_t count() const { return m_Animators.size(); }
+    std::size_t Count() const { return m_Animators.size(); }
 
     void Update() override;
 

@@ -57,7 +57,7 @@ public:
     static EaseCurve FromEase(Ease t_Ease, int t_Samples = 32);
 
     float Evaluate(float t) const;
-    const std::vector<Key>& keys() const { return m_Keys; }
+    const std::vector<Key>& Keys() const { return m_Keys; }
 
 private:
     std::vector<Key> m_Keys;

@@ -78,7 +78,7 @@ TweenSettings Checked(TweenSettings s) {
 Tween::Tween(TweenSettings t_Settings)
     : m_Settings(Checked(std::move(t_Settings))), m_TimeScale(m_Settings.timeScale) {}
 
-void Tween::setSettings(TweenSettings t_Settings) {
+void Tween::SetSettings(TweenSettings t_Settings) {
     // Undo a running punch or shake first, so that its offset does not become the new base.
     if (m_Captured && (m_Settings.kind == TweenKind::Punch || m_Settings.kind == TweenKind::Shake))
         SetOffset(Vector3{});
@@ -87,7 +87,7 @@ void Tween::setSettings(TweenSettings t_Settings) {
     m_Captured = false;
 }
 
-void Tween::setTimeScale(float t_Scale) {
+void Tween::SetTimeScale(float t_Scale) {
     if (!std::isfinite(t_Scale) || t_Scale < 0.0f) {
         Log::Warning("[Tween:SetTimeScale] \"" + m_Settings.id + "\": the speed must be 0 or more; it is kept.");
         return;
@@ -100,16 +100,16 @@ void Tween::AddOnComplete(std::function<void()> t_Callback) {
 }
 
 Vector3 Tween::CurrentValue() const {
-    const Transform& t = gameObject().transform();
+    const Transform& t = GetGameObject().GetTransform();
     switch (m_Settings.kind) {
         case TweenKind::Move:
         case TweenKind::Punch:
-        case TweenKind::Shake: return t.localPosition();
-        case TweenKind::Scale: return t.localScale();
-        case TweenKind::Rotate: return {0.0f, 0.0f, t.localRotation()};
+        case TweenKind::Shake: return t.LocalPosition();
+        case TweenKind::Scale: return t.LocalScale();
+        case TweenKind::Rotate: return {0.0f, 0.0f, t.LocalRotation()};
         case TweenKind::Fade:
             if (const auto* r = GetComponent<SpriteRenderer>()) {
-                const float a = static_cast<float>(r->color().a) / 255.0f;
+                const float a = static_cast<float>(r->GetColor().a) / 255.0f;
                 return {a, a, a};
             }
             return {1.0f, 1.0f, 1.0f};
@@ -132,33 +132,33 @@ void Tween::CaptureStart() {
 }
 
 void Tween::SetOffset(Vector3 t_Offset) {
-    Transform& t = gameObject().transform();
-    const Vector3 now = t.localPosition();
+    Transform& t = GetGameObject().GetTransform();
+    const Vector3 now = t.LocalPosition();
     const Vector3 expected = m_Base + m_Offset;
     // Compared exactly on purpose: any move by someone else shifts the base.
     if (now.x != expected.x || now.y != expected.y || now.z != expected.z) m_Base = now - m_Offset;
     m_Offset = t_Offset;
-    t.setLocalPosition(m_Base + m_Offset);
+    t.SetLocalPosition(m_Base + m_Offset);
 }
 
 void Tween::Write(Vector3 t_Value) {
-    Transform& t = gameObject().transform();
+    Transform& t = GetGameObject().GetTransform();
     switch (m_Settings.kind) {
-        case TweenKind::Move: t.setLocalPosition(t_Value); return;
-        case TweenKind::Scale: t.setLocalScale(t_Value); return;
-        case TweenKind::Rotate: t.setLocalRotation(t_Value.z); return;
+        case TweenKind::Move: t.SetLocalPosition(t_Value); return;
+        case TweenKind::Scale: t.SetLocalScale(t_Value); return;
+        case TweenKind::Rotate: t.SetLocalRotation(t_Value.z); return;
         case TweenKind::Fade: {
             auto* r = GetComponent<SpriteRenderer>();
             if (!r) {
                 if (!m_ReportedNoRenderer)
-                    Log::Warning("[Tween] \"" + m_Settings.id + "\" fades, but \"" + name() +
+                    Log::Warning("[Tween] \"" + m_Settings.id + "\" fades, but \"" + Name() +
                                  "\" has no SpriteRenderer.");
                 m_ReportedNoRenderer = true;
                 return;
             }
-            Color c = r->color();
+            Color c = r->GetColor();
             c.a = static_cast<std::uint8_t>(std::lround(std::clamp(t_Value.x, 0.0f, 1.0f) * 255.0f));
-            r->setColor(c);
+            r->SetColor(c);
             return;
         }
         case TweenKind::Float:
@@ -281,12 +281,12 @@ void Tween::Advance(float t_ScaledDelta, float t_RealDelta) {
 }
 
 void Tween::OnEnable() {
-    world().service<TweenPlayer>().Register(*this);
+    GetWorld().GetService<TweenPlayer>().Register(*this);
     const bool first = !m_EverEnabled;
     m_EverEnabled = true;
     if (m_Settings.restartOnEnable || (first && m_Settings.autoPlay)) Restart();
 }
 
-void Tween::OnDisable() { world().service<TweenPlayer>().Unregister(*this); }
+void Tween::OnDisable() { GetWorld().GetService<TweenPlayer>().Unregister(*this); }
 
 }  // namespace eng

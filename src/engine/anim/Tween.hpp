@@ -25,10 +25,10 @@ public:
     Tween() = default;
     explicit Tween(TweenSettings t_Settings);
 
-    const TweenSettings& settings() const { return m_Settings; }
+    const TweenSettings& Settings() const { return m_Settings; }
     // Takes effect at the next Restart (a running tween keeps its start value).
-    void setSettings(TweenSettings t_Settings);
-    const std::string& id() const { return m_Settings.id; }
+    void SetSettings(TweenSettings t_Settings);
+    const std::string& Id() const { return m_Settings.id; }
 
     void Restart();
     // Jumps to the end value and raises the completion callbacks; nothing when already complete.
@@ -40,20 +40,20 @@ public:
     // Back to the start value, not playing.
     void Rewind();
 
-    float timeScale() const { return m_TimeScale; }
-    void setTimeScale(float t_Scale);
+    float TimeScale() const { return m_TimeScale; }
+    void SetTimeScale(float t_Scale);
 
-    bool isPlaying() const { return m_Running && !m_Paused && !m_Complete; }
-    bool isPaused() const { return m_Paused; }
-    bool isComplete() const { return m_Complete; }
+    bool IsPlaying() const { return m_Running && !m_Paused && !m_Complete; }
+    bool IsPaused() const { return m_Paused; }
+    bool IsComplete() const { return m_Complete; }
     // Seconds played since the last restart, delay excluded.
-    float elapsed() const { return m_Elapsed; }
+    float Elapsed() const { return m_Elapsed; }
 
     // Called once each time the tween completes, in the order added.
     void AddOnComplete(std::function<void()> t_Callback);
     void ClearOnComplete() { m_OnComplete.clear(); }
     // Called with the current number on every step of a Float tween (and with each value it lands on).
-    void setOnUpdate(std::function<void(float)> t_Callback) { m_OnUpdate = std::move(t_Callback); }
+    void SetOnUpdate(std::function<void(float)> t_Callback) { m_OnUpdate = std::move(t_Callback); }
 
     // One step; the TweenPlayer calls it every frame with the world's scaled and real deltas.
     void Advance(float t_ScaledDelta, float t_RealDelta);

@@ -29,7 +29,7 @@ std::optional<TweenSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Pres
 
     const std::string kindName = t_Schema.String(t_Preset, at, "kind");
     const auto kind = TweenKinds::Parse(kindName);
-    if (t_Schema.ok() && !kind)
+    if (t_Schema.Ok() && !kind)
         t_Schema.Fail(at + ".kind",
                       "unknown kind \"" + kindName + "\" (Move, Punch, Shake, Scale, Rotate, Fade, Float)");
     s.kind = kind.value_or(TweenKind::Move);
@@ -38,22 +38,22 @@ std::optional<TweenSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Pres
     s.delay = t_Schema.Number(t_Preset, at, "delay", 0.0f, 0.0f, 3600.0f);
     const std::string easeName = t_Schema.String(t_Preset, at, "ease", std::string(Easing::Name(Ease::OutQuad)));
     const auto ease = Easing::Parse(easeName);
-    if (t_Schema.ok() && !ease)
+    if (t_Schema.Ok() && !ease)
         t_Schema.Fail(at + ".ease", "unknown ease \"" + easeName + "\" (" + Easing::KnownNames() + ")");
     s.ease = ease.value_or(Ease::OutQuad);
 
     s.loops = t_Schema.Integer(t_Preset, at, "loops", 1, -1, 1000000);
-    if (t_Schema.ok() && s.loops == 0) t_Schema.Fail(at + ".loops", "must be -1 (forever) or 1 or more");
+    if (t_Schema.Ok() && s.loops == 0) t_Schema.Fail(at + ".loops", "must be -1 (forever) or 1 or more");
     const std::string loopType = t_Schema.String(t_Preset, at, "loopType", std::string("Restart"));
     if (loopType == "Yoyo")
         s.loopType = LoopType::Yoyo;
-    else if (t_Schema.ok() && loopType != "Restart")
+    else if (t_Schema.Ok() && loopType != "Restart")
         t_Schema.Fail(at + ".loopType", "must be \"Restart\" or \"Yoyo\"");
 
     // Each kind takes its value under the word that says what it means.
     const bool offsetKind = s.kind == TweenKind::Punch || s.kind == TweenKind::Shake;
     const char* valueKey = s.kind == TweenKind::Punch ? "punch" : s.kind == TweenKind::Shake ? "strength" : nullptr;
-    if (t_Schema.ok()) {
+    if (t_Schema.Ok()) {
         for (const char* key : {"to", "by", "punch", "strength", "from"}) {
             const bool allowed = offsetKind ? std::string_view(key) == valueKey
                                             : std::string_view(key) == "to" || std::string_view(key) == "by" ||
@@ -64,7 +64,7 @@ std::optional<TweenSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Pres
     }
     if (offsetKind) {
         s.value = t_Schema.Vector(t_Preset, at, valueKey);
-    } else if (t_Schema.ok()) {
+    } else if (t_Schema.Ok()) {
         const bool to = t_Preset.contains("to"), by = t_Preset.contains("by");
         if (to == by) t_Schema.Fail(at, "give exactly one of \"to\" and \"by\"");
         s.relative = by;
@@ -78,7 +78,7 @@ std::optional<TweenSettings> ReadPreset(JsonSchema& t_Schema, const json& t_Pres
     s.restartOnEnable = t_Schema.Boolean(t_Preset, at, "restartOnEnable", false);
     s.unscaledTime = t_Schema.Boolean(t_Preset, at, "unscaledTime", false);
     s.timeScale = t_Schema.Number(t_Preset, at, "timeScale", 1.0f, 0.0f, 1000.0f);
-    if (!t_Schema.ok()) return std::nullopt;
+    if (!t_Schema.Ok()) return std::nullopt;
     return s;
 }
 
@@ -100,7 +100,7 @@ int TweenLibrary::LoadFolder(const std::string& t_Folder) {
         JsonSchema schema(path.string());
         const auto root = schema.ReadFile();
         if (!root) {
-            Log::Error("[TweenLibrary:Load] " + schema.error());
+            Log::Error("[TweenLibrary:Load] " + schema.Error());
             ++failed;
             continue;
         }
@@ -114,7 +114,7 @@ int TweenLibrary::LoadText(std::string_view t_Text, const std::string& t_File, c
     JsonSchema fileSchema(t_File);
     const auto root = fileSchema.Parse(t_Text);
     if (!root || !fileSchema.IsObject(*root, "")) {
-        Log::Error("[TweenLibrary:Load] " + fileSchema.error());
+        Log::Error("[TweenLibrary:Load] " + fileSchema.Error());
         return 1;
     }
     int failed = 0;
@@ -123,7 +123,7 @@ int TweenLibrary::LoadText(std::string_view t_Text, const std::string& t_File, c
         JsonSchema schema(t_File);
         auto preset = ReadPreset(schema, it.value(), it.key());
         if (!preset) {
-            Log::Error("[TweenLibrary:Load] " + schema.error() + "; the preset is left out.");
+            Log::Error("[TweenLibrary:Load] " + schema.Error() + "; the preset is left out.");
             ++failed;
             continue;
         }
@@ -144,7 +144,7 @@ const TweenSettings* TweenLibrary::Find(const std::string& t_Name) const {
 Tween& TweenLibrary::AddTo(GameObject& t_Object, const std::string& t_Preset) {
     if (const TweenSettings* s = Find(t_Preset)) return t_Object.AddComponent<Tween>(*s);
     if (m_Warned.insert(t_Preset).second)
-        Log::Warning("[TweenLibrary:AddTo] No tween preset \"" + t_Preset + "\"; \"" + t_Object.name() +
+        Log::Warning("[TweenLibrary:AddTo] No tween preset \"" + t_Preset + "\"; \"" + t_Object.Name() +
                      "\" gets a tween that does nothing.");
     TweenSettings inert;
     inert.id = t_Preset.substr(t_Preset.rfind('/') + 1);

@@ -9,11 +9,11 @@ namespace eng {
 
 namespace {
 void Collect(GameObject& t_Object, std::string_view t_Id, bool t_IncludeChildren, std::vector<Tween*>& t_Out) {
-    if (t_Object.destroyed()) return;
+    if (t_Object.Destroyed()) return;
     for (Tween* t : t_Object.GetComponents<Tween>())
-        if (t->id() == t_Id) t_Out.push_back(t);
+        if (t->Id() == t_Id) t_Out.push_back(t);
     if (!t_IncludeChildren) return;
-    for (GameObject* child : t_Object.children()) Collect(*child, t_Id, true, t_Out);
+    for (GameObject* child : t_Object.Children()) Collect(*child, t_Id, true, t_Out);
 }
 }  // namespace
 
@@ -51,11 +51,11 @@ Tween* TweenPlayer::FindById(GameObject& t_Object, std::string_view t_Id, bool t
 void TweenPlayer::Restart(Tween& t_Tween) { t_Tween.Restart(); }
 void TweenPlayer::Complete(Tween& t_Tween) { t_Tween.Complete(); }
 void TweenPlayer::Pause(Tween& t_Tween) { t_Tween.Pause(); }
-void TweenPlayer::SetTimeScale(Tween& t_Tween, float t_Speed) { t_Tween.setTimeScale(t_Speed); }
+void TweenPlayer::SetTimeScale(Tween& t_Tween, float t_Speed) { t_Tween.SetTimeScale(t_Speed); }
 
 void TweenPlayer::Update() {
-    const float scaled = world().time().deltaTime();
-    const float real = world().time().unscaledDeltaTime();
+    const float scaled = GetWorld().GetTime().DeltaTime();
+    const float real = GetWorld().GetTime().UnscaledDeltaTime();
     m_Tweens.ForEach([&](Tween& t) { t.Advance(scaled, real); });
 }
 

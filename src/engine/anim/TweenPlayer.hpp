@@ -38,12 +38,12 @@ public:
         m_TweenCapacity = t_Tweens;
         m_SequenceCapacity = t_Sequences;
     }
-    int tweenCapacity() const { return m_TweenCapacity; }
-    int sequenceCapacity() const { return m_SequenceCapacity; }
+    int TweenCapacity() const { return m_TweenCapacity; }
+    int SequenceCapacity() const { return m_SequenceCapacity; }
 
     void Register(Tween& t_Tween) { m_Tweens.Add(t_Tween); }
     void Unregister(Tween& t_Tween) { m_Tweens.Remove(t_Tween); }
-    std::size_t count() const { return m_Tweens.size(); }
+    std::size_t Count() const { return m_Tweens.size(); }
 
     void Update() override;
 

@@ -34,11 +34,11 @@ std::string NumberedName(const std::string& t_Path, long t_Frame) {
 Application::Application(ApplicationSettings t_Settings)
     : m_Settings(std::move(t_Settings)), m_World(std::make_unique<World>()) {
     // The services every frame needs exist before any scene is built.
-    m_World->service<Input>();
-    m_World->service<Renderer>().setDrawEveryFrame(m_Settings.drawFrames);
-    Device& device = m_World->service<Device>();
+    m_World->GetService<Input>();
+    m_World->GetService<Renderer>().SetDrawEveryFrame(m_Settings.drawFrames);
+    Device& device = m_World->GetService<Device>();
     if (m_Settings.frameRateOverride >= 0)
-        device.setFrameRateOverride(Device::ClampFrameRate(m_Settings.frameRateOverride));
+        device.SetFrameRateOverride(Device::ClampFrameRate(m_Settings.frameRateOverride));
 }
 
 Application::~Application() {
@@ -49,7 +49,7 @@ Application::~Application() {
 
 void Application::AttachPlatform(std::unique_ptr<Platform> t_Platform) {
     m_Platform = std::move(t_Platform);
-    m_World->service<Device>().Attach(m_Platform.get());
+    m_World->GetService<Device>().Attach(m_Platform.get());
 }
 
 int Application::Run() {
@@ -70,9 +70,9 @@ bool Application::LimitReached() const {
 
 bool Application::Step() {
     if (m_Finished || m_QuitSeen || !m_Platform) return false;
-    if (LimitReached() || m_World->quitRequested()) return false;
+    if (LimitReached() || m_World->QuitRequested()) return false;
 
-    Input& input = m_World->service<Input>();
+    Input& input = m_World->GetService<Input>();
     m_Events.clear();
     m_Platform->PollEvents(input, m_Events);
     Dispatch(m_Events);
@@ -85,18 +85,18 @@ bool Application::Step() {
 
     // A picture not drawn anew is not shown again; the first frame always is, so that the
     // platform knows the picture's size.
-    const Renderer& renderer = m_World->service<Renderer>();
-    const Image& picture = renderer.frameImage();
-    if (picture.width > 0 && picture.height > 0 && (renderer.framesDrawn() != m_PresentedDrawing || m_Frames == 1)) {
+    const Renderer& renderer = m_World->GetService<Renderer>();
+    const Image& picture = renderer.FrameImage();
+    if (picture.width > 0 && picture.height > 0 && (renderer.FramesDrawn() != m_PresentedDrawing || m_Frames == 1)) {
         m_Platform->Present(picture);
-        m_PresentedDrawing = renderer.framesDrawn();
+        m_PresentedDrawing = renderer.FramesDrawn();
     }
     WriteScreenshots();
     PumpAudio(delta);
     input.ClearEdges();
 
-    if (m_World->quitRequested() || LimitReached()) return false;
-    m_Platform->WaitForNextFrame(m_World->service<Device>().pacingFrameRate());
+    if (m_World->QuitRequested() || LimitReached()) return false;
+    m_Platform->WaitForNextFrame(m_World->GetService<Device>().PacingFrameRate());
     return true;
 }
 
@@ -106,7 +106,7 @@ void Application::Dispatch(const std::vector<AppEvent>& t_Events) {
             case AppEventKind::Quit: m_QuitSeen = true; return;
             case AppEventKind::Pause: m_World->SendApplicationPause(e.value); break;
             case AppEventKind::Focus:
-                if (!e.value) m_World->service<Input>().ReleaseAll();
+                if (!e.value) m_World->GetService<Input>().ReleaseAll();
                 m_World->SendApplicationFocus(e.value);
                 break;
         }
@@ -114,10 +114,10 @@ void Application::Dispatch(const std::vector<AppEvent>& t_Events) {
 }
 
 void Application::WriteScreenshots() {
-    Renderer& renderer = m_World->service<Renderer>();
-    std::vector<std::string> requests = m_World->service<Device>().TakeScreenshotRequests();
-    if (!requests.empty() && !renderer.drawEveryFrame()) renderer.RenderFrame();
-    const Image& picture = renderer.frameImage();
+    Renderer& renderer = m_World->GetService<Renderer>();
+    std::vector<std::string> requests = m_World->GetService<Device>().TakeScreenshotRequests();
+    if (!requests.empty() && !renderer.DrawEveryFrame()) renderer.RenderFrame();
+    const Image& picture = renderer.FrameImage();
     for (const std::string& path : requests) {
         if (WritePng(picture, path)) Log::Info("[Device:CaptureScreenshot] Saved " + path);
     }
@@ -142,9 +142,9 @@ int Application::Finish() {
     m_Finished = true;
     m_World->SendApplicationQuit();
     if (!m_Settings.finalScreenshot.empty()) {
-        Renderer& renderer = m_World->service<Renderer>();
-        if (!renderer.drawEveryFrame()) renderer.RenderFrame();
-        const Image& picture = renderer.frameImage();
+        Renderer& renderer = m_World->GetService<Renderer>();
+        if (!renderer.DrawEveryFrame()) renderer.RenderFrame();
+        const Image& picture = renderer.FrameImage();
         if (WritePng(picture, m_Settings.finalScreenshot))
             Log::Info("Screenshot written to " + m_Settings.finalScreenshot);
         else

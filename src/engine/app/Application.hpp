@@ -47,12 +47,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    World& world() { return *m_World; }
+    World& GetWorld() { return *m_World; }
     // Gives the loop its platform; the Device service forwards to it from then on.
     void AttachPlatform(std::unique_ptr<Platform> t_Platform);
-    Platform* platform() const { return m_Platform.get(); }
+    Platform* GetPlatform() const { return m_Platform.get(); }
     // Connects the sound; without one the platform is fed silence at the same pace.
-    void setAudioFeed(AudioFeed t_Feed) { m_AudioFeed = std::move(t_Feed); }
+    void SetAudioFeed(AudioFeed t_Feed) { m_AudioFeed = std::move(t_Feed); }
 
     // Runs to the end; returns the process exit status (non-zero when a requested screenshot
     // could not be written).
@@ -62,8 +62,8 @@ public:
     // Ends the loop: sends OnApplicationQuit (once) and writes the final screenshot.
     int Finish();
 
-    long framesRun() const { return m_Frames; }
-    double secondsRun() const { return m_Seconds; }
+    long FramesRun() const { return m_Frames; }
+    double SecondsRun() const { return m_Seconds; }
 
 private:
     void Dispatch(const std::vector<AppEvent>& t_Events);
@@ -79,7 +79,7 @@ private:
     std::vector<AppEvent> m_Events;
     std::vector<float> m_AudioBuffer;
     long m_Frames = 0;
-    long m_PresentedDrawing = -1;  // the Renderer's framesDrawn() at the last Present
+    long m_PresentedDrawing = -1;  // the Renderer's FramesDrawn() at the last Present
     double m_Seconds = 0.0;
     bool m_QuitSeen = false;
     bool m_Finished = false;

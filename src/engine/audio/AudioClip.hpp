@@ -20,15 +20,15 @@ struct AudioClip {
     std::vector<float> samples;
     std::shared_ptr<SequenceStream> stream = nullptr;  // set for loops rendered as they play; samples stay empty
 
-    std::size_t frames() const { return stream ? stream->frames() : samples.size(); }
-    bool empty() const { return frames() == 0; }
+    std::size_t Frames() const { return stream ? stream->Frames() : samples.size(); }
+    bool empty() const { return Frames() == 0; }
     // Seconds.
-    float length() const { return static_cast<float>(frames()) / static_cast<float>(kSampleRate); }
+    float Length() const { return static_cast<float>(Frames()) / static_cast<float>(kSampleRate); }
     // Every sample at once (tools and tests; playback reads a stream block by block).
     std::vector<float> Rendered() const {
         if (!stream) return samples;
         std::vector<float> out;
-        out.reserve(stream->frames());
+        out.reserve(stream->Frames());
         std::size_t length = 0;
         for (std::size_t b = 0; const float* block = stream->Block(b, length); ++b)
             out.insert(out.end(), block, block + length);

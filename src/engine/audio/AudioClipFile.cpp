@@ -95,7 +95,7 @@ public:
         const std::string n = t_Key.empty() ? m_Path : Name(t_Key);
         return n.empty() ? "the file" : "field \"" + n + "\"";
     }
-    std::vector<std::string>& unknown() { return m_Unknown; }
+    std::vector<std::string>& Unknown() { return m_Unknown; }
 
 private:
     const json& m_Object;
@@ -128,12 +128,12 @@ void ReadTimbre(Fields& t_Fields, SynthVoice& t_Voice) {
     t_Voice.duty = t_Fields.Number("duty", 0.5f, 0.01f, 0.99f);
     t_Voice.seed = static_cast<std::uint32_t>(t_Fields.Integer("seed", 1, 0, std::numeric_limits<int>::max()));
     if (t_Fields.Has("vibrato")) {
-        Fields vibrato(t_Fields.Get("vibrato"), t_Fields.Name("vibrato"), t_Fields.unknown());
+        Fields vibrato(t_Fields.Get("vibrato"), t_Fields.Name("vibrato"), t_Fields.Unknown());
         t_Voice.vibratoDepth = vibrato.RequiredNumber("depth", 0.0f, 12.0f);
         t_Voice.vibratoRate = vibrato.RequiredNumber("rate", 0.0f, 100.0f);
     }
     if (t_Fields.Has("arpeggio")) {
-        Fields arpeggio(t_Fields.Get("arpeggio"), t_Fields.Name("arpeggio"), t_Fields.unknown());
+        Fields arpeggio(t_Fields.Get("arpeggio"), t_Fields.Name("arpeggio"), t_Fields.Unknown());
         const json& steps = arpeggio.Get("steps");
         if (!steps.is_array() || steps.empty() || steps.size() > 64)
             throw FormatError{arpeggio.Describe("steps") + " must be a list of 1 to 64 semitone offsets"};
@@ -153,7 +153,7 @@ SynthVoice ReadSound(Fields& t_Fields) {
     voice.frequencyEnd = t_Fields.Has("frequency_end") ? t_Fields.Frequency("frequency_end") : voice.frequency;
     voice.duration = t_Fields.RequiredNumber("duration", 0.001f, kLongestSound);
     if (t_Fields.Has("repeat")) {
-        Fields repeat(t_Fields.Get("repeat"), t_Fields.Name("repeat"), t_Fields.unknown());
+        Fields repeat(t_Fields.Get("repeat"), t_Fields.Name("repeat"), t_Fields.Unknown());
         voice.repeatCount = repeat.Integer("count", 1, 1, 64);
         voice.repeatInterval = repeat.RequiredNumber("interval", 0.0f, 10.0f);
     }
@@ -215,9 +215,9 @@ SynthSequence ReadSequence(Fields& t_Fields) {
     std::vector<std::vector<std::string>> patterns;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::string path = "tracks[" + std::to_string(i) + "]";
-        Fields track(tracks[i], path, t_Fields.unknown());
+        Fields track(tracks[i], path, t_Fields.Unknown());
         SynthTrack synth;
-        Fields instrument(track.Get("instrument"), track.Name("instrument"), t_Fields.unknown());
+        Fields instrument(track.Get("instrument"), track.Name("instrument"), t_Fields.Unknown());
         ReadTimbre(instrument, synth.instrument);
         synth.slide = track.Number("slide", 0.0f, -48.0f, 48.0f);
         patterns.push_back(Tokens(track.Text("pattern"), track.Describe("pattern")));
@@ -226,7 +226,7 @@ SynthSequence ReadSequence(Fields& t_Fields) {
     std::size_t longest = 0;
     for (const auto& p : patterns) longest = std::max(longest, p.size());
     sequence.steps = t_Fields.Integer("steps", static_cast<int>(longest), 1, kLongestPattern);
-    if (sequence.stepSeconds() * static_cast<float>(sequence.steps) > kLongestLoop)
+    if (sequence.StepSeconds() * static_cast<float>(sequence.steps) > kLongestLoop)
         throw FormatError{"the loop is longer than " + std::to_string(static_cast<int>(kLongestLoop)) + " seconds"};
     for (std::size_t i = 0; i < patterns.size(); ++i) sequence.tracks[i].notes = Notes(patterns[i], sequence.steps);
     return sequence;

@@ -30,7 +30,7 @@ public:
     const AudioClip* Get(const std::string& t_Name) const;
     // Null when unknown, without a warning.
     const AudioClip* Find(const std::string& t_Name) const;
-    const AudioClip* silent() const { return m_Silent.get(); }
+    const AudioClip* Silent() const { return m_Silent.get(); }
     std::size_t size() const { return m_Clips.size(); }
 
 private:

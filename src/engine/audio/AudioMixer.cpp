@@ -62,14 +62,14 @@ void AudioMixer::Mix(float* t_Stereo, int t_Frames) {
     if (!t_Stereo || t_Frames <= 0) return;
     std::fill(t_Stereo, t_Stereo + static_cast<std::size_t>(t_Frames) * 2, 0.0f);
     for (AudioSource* source : m_Sources)
-        if (source->isSounding()) source->Mix(t_Stereo, t_Frames, GroupGain(source->outputGroup()));
+        if (source->IsSounding()) source->Mix(t_Stereo, t_Frames, GroupGain(source->OutputGroup()));
     Limit(t_Stereo, t_Frames);
 }
 
 void AudioMixer::Advance(int t_Frames) {
     if (t_Frames <= 0) return;
     for (AudioSource* source : m_Sources)
-        if (source->isSounding()) source->Mix(nullptr, t_Frames, 0.0f);
+        if (source->IsSounding()) source->Mix(nullptr, t_Frames, 0.0f);
 }
 
 // A peak limiter on the master output: when the sum of the sources would pass full scale (a shot,

@@ -49,7 +49,7 @@ public:
     // Kept by the sources themselves, while they are enabled.
     void Register(AudioSource& t_Source);
     void Unregister(AudioSource& t_Source);
-    std::size_t sourceCount() const { return m_Sources.size(); }
+    std::size_t SourceCount() const { return m_Sources.size(); }
 
 private:
     struct Group {

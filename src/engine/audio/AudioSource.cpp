@@ -49,7 +49,7 @@ AudioSource::~AudioSource() { Detach(); }
 
 void AudioSource::Attach() {
     if (m_Mixer) return;
-    m_Mixer = &world().service<AudioMixer>();
+    m_Mixer = &GetWorld().GetService<AudioMixer>();
     m_Mixer->Register(*this);
 }
 
@@ -69,25 +69,25 @@ void AudioSource::OnDisable() {
     Detach();
 }
 
-void AudioSource::setClip(const AudioClip* t_Clip) {
+void AudioSource::SetClip(const AudioClip* t_Clip) {
     if (t_Clip == m_Clip) return;
     m_Clip = t_Clip;
     m_Playing = false;
     m_Main = Voice{};
 }
 
-void AudioSource::setVolume(float t_Volume) { m_Volume = Clamp(t_Volume, 0.0f, 1.0f); }
-void AudioSource::setPitch(float t_Pitch) { m_Pitch = Clamp(t_Pitch, 0.0f, kMaximumPitch); }
+void AudioSource::SetVolume(float t_Volume) { m_Volume = Clamp(t_Volume, 0.0f, 1.0f); }
+void AudioSource::SetPitch(float t_Pitch) { m_Pitch = Clamp(t_Pitch, 0.0f, kMaximumPitch); }
 
 void AudioSource::Play() {
-    if (!m_Clip || !isActiveAndEnabled()) return;
+    if (!m_Clip || !IsActiveAndEnabled()) return;
     Attach();
     m_Main = Voice{m_Clip, 0.0, 1.0f};
     m_Playing = !m_Clip->empty();
 }
 
 void AudioSource::PlayOneShot(const AudioClip* t_Clip, float t_VolumeScale) {
-    if (!t_Clip || t_Clip->empty() || !isActiveAndEnabled()) return;
+    if (!t_Clip || t_Clip->empty() || !IsActiveAndEnabled()) return;
     Attach();
     if (m_OneShots.size() >= kMaximumOneShots) m_OneShots.erase(m_OneShots.begin());
     m_OneShots.push_back(Voice{t_Clip, 0.0, Clamp(t_VolumeScale, 0.0f, kLoudestOneShot)});
@@ -99,17 +99,17 @@ void AudioSource::Stop() {
     m_OneShots.clear();
 }
 
-float AudioSource::time() const {
+float AudioSource::GetTime() const {
     return m_Playing ? static_cast<float>(m_Main.position / AudioClip::kSampleRate) : 0.0f;
 }
 
-void AudioSource::setTime(float t_Seconds) {
+void AudioSource::SetTime(float t_Seconds) {
     if (!m_Clip) return;
-    m_Main.position = static_cast<double>(Clamp(t_Seconds, 0.0f, m_Clip->length())) * AudioClip::kSampleRate;
+    m_Main.position = static_cast<double>(Clamp(t_Seconds, 0.0f, m_Clip->Length())) * AudioClip::kSampleRate;
 }
 
 bool AudioSource::MixVoice(Voice& t_Voice, bool t_Loop, float* t_Stereo, int t_Frames, float t_Gain) const {
-    const std::size_t frames = t_Voice.clip->frames();
+    const std::size_t frames = t_Voice.clip->Frames();
     const double n = static_cast<double>(frames);
     if (frames == 0) return false;
     const double step = m_Pitch;

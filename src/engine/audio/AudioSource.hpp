@@ -28,23 +28,23 @@ public:
     AudioSource() = default;
     ~AudioSource() override;
 
-    const AudioClip* clip() const { return m_Clip; }
+    const AudioClip* Clip() const { return m_Clip; }
     // Changing the clip stops the source's own playback (one-shots go on).
-    void setClip(const AudioClip* t_Clip);
-    float volume() const { return m_Volume; }
-    void setVolume(float t_Volume);  // clamped to 0..1
-    float pitch() const { return m_Pitch; }
-    void setPitch(float t_Pitch);  // clamped to 0..kMaximumPitch
-    bool loop() const { return m_Loop; }
-    void setLoop(bool t_Loop) { m_Loop = t_Loop; }
-    bool mute() const { return m_Mute; }
-    void setMute(bool t_Mute) { m_Mute = t_Mute; }
+    void SetClip(const AudioClip* t_Clip);
+    float Volume() const { return m_Volume; }
+    void SetVolume(float t_Volume);  // clamped to 0..1
+    float Pitch() const { return m_Pitch; }
+    void SetPitch(float t_Pitch);  // clamped to 0..kMaximumPitch
+    bool Loop() const { return m_Loop; }
+    void SetLoop(bool t_Loop) { m_Loop = t_Loop; }
+    bool Mute() const { return m_Mute; }
+    void SetMute(bool t_Mute) { m_Mute = t_Mute; }
     // Plays the clip each time the source becomes enabled and active.
-    bool playOnAwake() const { return m_PlayOnAwake; }
-    void setPlayOnAwake(bool t_Play) { m_PlayOnAwake = t_Play; }
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool t_Play) { m_PlayOnAwake = t_Play; }
     // The mixer group: "Game" (the default), "Music" or "Master".
-    const std::string& outputGroup() const { return m_OutputGroup; }
-    void setOutputGroup(std::string t_Group) { m_OutputGroup = std::move(t_Group); }
+    const std::string& OutputGroup() const { return m_OutputGroup; }
+    void SetOutputGroup(std::string t_Group) { m_OutputGroup = std::move(t_Group); }
 
     // Starts the clip from its beginning (again, if it was playing). Nothing without a clip, or
     // while the source is disabled or its object inactive.
@@ -53,12 +53,12 @@ public:
     // Stops the clip and every one-shot.
     void Stop();
     // Whether the source's own clip is playing (one-shots do not count; see isSounding).
-    bool isPlaying() const { return m_Playing; }
+    bool IsPlaying() const { return m_Playing; }
     // Whether anything is playing, one-shots included.
-    bool isSounding() const { return m_Playing || !m_OneShots.empty(); }
+    bool IsSounding() const { return m_Playing || !m_OneShots.empty(); }
     // Position in the clip, in seconds.
-    float time() const;
-    void setTime(float t_Seconds);
+    float GetTime() const;
+    void SetTime(float t_Seconds);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -73,7 +73,7 @@ void VoiceCursor::Advance(double t_Frequency) {
 
 void VoiceCursor::Add(float* t_Out, std::size_t t_Count) {
     const SynthVoice& v = *m_Voice;
-    const std::size_t n = std::min(t_Count, remaining());
+    const std::size_t n = std::min(t_Count, Remaining());
     for (std::size_t i = 0; i < n; ++i) {
         const double f = Frequency();
         const float t = static_cast<float>(static_cast<double>(m_Done) / kRate);
@@ -83,7 +83,7 @@ void VoiceCursor::Add(float* t_Out, std::size_t t_Count) {
 }
 
 void VoiceCursor::Skip(std::size_t t_Count) {
-    const std::size_t n = std::min(t_Count, remaining());
+    const std::size_t n = std::min(t_Count, Remaining());
     for (std::size_t i = 0; i < n; ++i) Advance(Frequency());
 }
 
@@ -124,7 +124,7 @@ std::vector<float> AudioSynth::Render(const SynthVoice& t_Voice) {
 
 std::vector<float> AudioSynth::Render(const SynthSequence& t_Sequence) {
     SequenceStream stream(t_Sequence);
-    std::vector<float> out(stream.frames(), 0.0f);
+    std::vector<float> out(stream.Frames(), 0.0f);
     for (std::size_t block = 0; block * SequenceStream::kBlock < out.size(); ++block) {
         std::size_t length = 0;
         const float* samples = stream.Block(block, length);

@@ -59,7 +59,7 @@ struct SynthSequence {
     float volume = 1.0f;
     std::vector<SynthTrack> tracks;
 
-    float stepSeconds() const { return 60.0f / (tempo * static_cast<float>(stepsPerBeat)); }
+    float StepSeconds() const { return 60.0f / (tempo * static_cast<float>(stepsPerBeat)); }
 };
 
 // Samples in t_Seconds at the engine's sample rate (48000 Hz), rounded; none for no time.
@@ -79,8 +79,8 @@ public:
     // Adds the next samples (at most t_Count, fewer when the sound ends) into t_Out.
     void Add(float* t_Out, std::size_t t_Count);
     void Skip(std::size_t t_Count);
-    std::size_t remaining() const { return m_Length - m_Done; }
-    bool done() const { return m_Done >= m_Length; }
+    std::size_t Remaining() const { return m_Length - m_Done; }
+    bool Done() const { return m_Done >= m_Length; }
 
 private:
     static constexpr std::size_t kVibratoHold = 32;

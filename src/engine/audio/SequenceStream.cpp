@@ -6,7 +6,7 @@
 namespace eng {
 
 SequenceStream::SequenceStream(SynthSequence t_Sequence) : m_Sequence(std::move(t_Sequence)) {
-    const double step = m_Sequence.stepSeconds();
+    const double step = m_Sequence.StepSeconds();
     m_Frames = SynthSamples(step * m_Sequence.steps);
     for (const SynthTrack& track : m_Sequence.tracks) {
         const double slide = std::exp2(track.slide / 12.0);
@@ -67,7 +67,7 @@ void SequenceStream::RenderNext(Kept& t_Slot) {
         s.offset = 0;
     }
     m_Sounding.erase(
-        std::remove_if(m_Sounding.begin(), m_Sounding.end(), [](const Sounding& s) { return s.cursor.done(); }),
+        std::remove_if(m_Sounding.begin(), m_Sounding.end(), [](const Sounding& s) { return s.cursor.Done(); }),
         m_Sounding.end());
     const float gain = m_Sequence.volume;
     for (std::size_t i = 0; i < length; ++i) t_Slot.samples[i] = std::clamp(t_Slot.samples[i] * gain, -1.0f, 1.0f);

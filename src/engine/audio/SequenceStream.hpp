@@ -30,13 +30,13 @@ public:
     SequenceStream& operator=(const SequenceStream&) = delete;
 
     // Length of the loop in samples.
-    std::size_t frames() const { return m_Frames; }
+    std::size_t Frames() const { return m_Frames; }
     // The samples of block t_Index (kBlock of them, fewer for the last block; t_Length says how
     // many), clipped to -1..1. Valid until kKeptBlocks other blocks have been read. An index past
     // the end gives an empty block.
     const float* Block(std::size_t t_Index, std::size_t& t_Length);
     // Blocks rendered so far (a measure for tests and benchmarks).
-    std::size_t blocksRendered() const { return m_Rendered; }
+    std::size_t BlocksRendered() const { return m_Rendered; }
 
 private:
     // One note of one track, placed on the loop.

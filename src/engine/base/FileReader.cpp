@@ -20,7 +20,7 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_Fd; }
+    int Get() const { return m_Fd; }
 
 private:
     int m_Fd;
@@ -34,12 +34,12 @@ bool FileReader::Read(const std::filesystem::path& t_Path, std::string& t_Conten
     // O_NONBLOCK: opening a FIFO with no writer must not wait for one. Reads of a regular file,
     // the only kind that gets past the type check, are not affected by it.
     const Descriptor fd(::open(t_Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
+    if (fd.Get() < 0) {
         t_Error = std::string("cannot be opened: ") + std::strerror(errno);
         return false;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
+    if (::fstat(fd.Get(), &info) != 0) {
         t_Error = std::string("cannot be examined: ") + std::strerror(errno);
         return false;
     }
@@ -57,7 +57,7 @@ bool FileReader::Read(const std::filesystem::path& t_Path, std::string& t_Conten
     // The size is checked again while reading: the file may grow between fstat and read.
     char buffer[16384];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;

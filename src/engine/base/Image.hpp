@@ -17,11 +17,11 @@ struct Image {
     Image() = default;
     Image(int t_Width, int t_Height)
         : width(t_Width), height(t_Height), rgba(static_cast<std::size_t>(t_Width * t_Height) * 4, 0) {}
-    Color at(int t_X, int t_Y) const {
+    Color At(int t_X, int t_Y) const {
         const std::size_t i = (static_cast<std::size_t>(t_Y) * width + t_X) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
-    void set(int t_X, int t_Y, Color t_Color) {
+    void Set(int t_X, int t_Y, Color t_Color) {
         const std::size_t i = (static_cast<std::size_t>(t_Y) * width + t_X) * 4;
         rgba[i] = t_Color.r;
         rgba[i + 1] = t_Color.g;

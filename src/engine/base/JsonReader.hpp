@@ -29,7 +29,7 @@ public:
 
     // Runs t_Read (a function reading fields of a parsed document) and turns any exception the
     // library throws on the way (a type_error from a get<> on the wrong kind of value, an
-    // out_of_range from at()) into t_Error. Returns t_Read's result, or t_Failed on an exception.
+    // out_of_range from At()) into t_Error. Returns t_Read's result, or t_Failed on an exception.
     template <class Result, class Read>
     static Result Guard(Read&& t_Read, std::string& t_Error, Result t_Failed) {
         try {

@@ -44,7 +44,7 @@ std::string JsonSchema::Join(std::string_view t_Path, std::string_view t_Key) {
 
 int JsonSchema::Format(const json& t_Object, int t_Newest, std::optional<int> t_Default) {
     const int format = Integer(t_Object, "", "format", t_Default, 1, 1000000);
-    if (ok() && format > t_Newest) Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
+    if (Ok() && format > t_Newest) Fail("format", "comes from a newer game (" + std::to_string(format) + ")");
     return format;
 }
 
@@ -82,7 +82,7 @@ bool JsonSchema::IsObject(const json& t_Value, std::string_view t_Path) {
 float JsonSchema::Number(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
                          std::optional<float> t_Default, float t_Min, float t_Max) {
     const float fallback = t_Default.value_or(0.0f);
-    if (!ok()) return fallback;
+    if (!Ok()) return fallback;
     const std::string field = Join(t_Path, t_Key);
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end()) {
@@ -105,7 +105,7 @@ float JsonSchema::Number(const json& t_Object, std::string_view t_Path, std::str
 int JsonSchema::Integer(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
                         std::optional<int> t_Default, int t_Min, int t_Max) {
     const int fallback = t_Default.value_or(0);
-    if (!ok()) return fallback;
+    if (!Ok()) return fallback;
     const std::string field = Join(t_Path, t_Key);
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end()) {
@@ -129,7 +129,7 @@ int JsonSchema::Integer(const json& t_Object, std::string_view t_Path, std::stri
 bool JsonSchema::Boolean(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
                          std::optional<bool> t_Default) {
     const bool fallback = t_Default.value_or(false);
-    if (!ok()) return fallback;
+    if (!Ok()) return fallback;
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end()) {
         if (!t_Default) Fail(Join(t_Path, t_Key), "is missing (true or false)");
@@ -145,7 +145,7 @@ bool JsonSchema::Boolean(const json& t_Object, std::string_view t_Path, std::str
 std::string JsonSchema::String(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
                                std::optional<std::string> t_Default) {
     std::string fallback = t_Default.value_or(std::string());
-    if (!ok()) return fallback;
+    if (!Ok()) return fallback;
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end()) {
         if (!t_Default) Fail(Join(t_Path, t_Key), "is missing (a string)");
@@ -161,7 +161,7 @@ std::string JsonSchema::String(const json& t_Object, std::string_view t_Path, st
 Vector3 JsonSchema::Vector(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
                            std::optional<Vector3> t_Default) {
     const Vector3 fallback = t_Default.value_or(Vector3{});
-    if (!ok()) return fallback;
+    if (!Ok()) return fallback;
     const std::string field = Join(t_Path, t_Key);
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end()) {
@@ -183,7 +183,7 @@ Vector3 JsonSchema::Vector(const json& t_Object, std::string_view t_Path, std::s
 std::pair<float, float> JsonSchema::Range(const json& t_Object, std::string_view t_Path, std::string_view t_Key,
                                           std::optional<std::pair<float, float>> t_Default, float t_Min, float t_Max) {
     const auto fallback = t_Default.value_or(std::pair<float, float>{0.0f, 0.0f});
-    if (!ok()) return fallback;
+    if (!Ok()) return fallback;
     const std::string field = Join(t_Path, t_Key);
     const auto it = t_Object.find(t_Key);
     if (it == t_Object.end()) {

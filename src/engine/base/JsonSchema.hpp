@@ -23,10 +23,10 @@ public:
 
     explicit JsonSchema(std::string t_File) : m_File(std::move(t_File)) {}
 
-    const std::string& file() const { return m_File; }
-    bool ok() const { return m_Error.empty(); }
+    const std::string& File() const { return m_File; }
+    bool Ok() const { return m_Error.empty(); }
     // The first failure, "file: field: what" (empty while ok).
-    const std::string& error() const { return m_Error; }
+    const std::string& Error() const { return m_Error; }
     void Fail(std::string_view t_Field, std::string_view t_What);
 
     // Reads and parses a whole file through JsonReader; a syntax error is reported with its line.

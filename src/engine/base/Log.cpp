@@ -32,7 +32,7 @@ void Log::Write(LogLevel t_Level, std::string_view t_Text) {
 LogCapture::LogCapture(bool t_Echo) : m_Echo(t_Echo), m_Previous(g_Capture) { g_Capture = this; }
 LogCapture::~LogCapture() { g_Capture = m_Previous; }
 
-bool LogCapture::contains(std::string_view t_Text) const { return count(t_Text) > 0; }
+bool LogCapture::contains(std::string_view t_Text) const { return Count(t_Text) > 0; }
 
 bool LogCapture::contains(LogLevel t_Level, std::string_view t_Text) const {
     for (const auto& l : m_Lines)
@@ -40,7 +40,7 @@ bool LogCapture::contains(LogLevel t_Level, std::string_view t_Text) const {
     return false;
 }
 
-std::size_t LogCapture::count(std::string_view t_Text) const {
+std::size_t LogCapture::Count(std::string_view t_Text) const {
     std::size_t n = 0;
     for (const auto& l : m_Lines)
         if (l.text.find(t_Text) != std::string::npos) ++n;

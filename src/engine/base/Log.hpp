@@ -39,10 +39,10 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogLine>& lines() const { return m_Lines; }
+    const std::vector<LogLine>& Lines() const { return m_Lines; }
     bool contains(std::string_view t_Text) const;
     bool contains(LogLevel t_Level, std::string_view t_Text) const;
-    std::size_t count(std::string_view t_Text) const;
+    std::size_t Count(std::string_view t_Text) const;
     void clear() { m_Lines.clear(); }
 
 private:

@@ -31,7 +31,7 @@ inline Vector2Int RoundToTile(Vector3 p) { return {RoundToInt(p.x), RoundToInt(p
 
 inline Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDelta) {
     const Vector3 d = to - from;
-    const float m = d.magnitude();
+    const float m = d.Magnitude();
     if (m <= maxDelta || m == 0.0f) return to;
     return from + d * (maxDelta / m);
 }

@@ -24,8 +24,8 @@ public:
     // [0, 1], both ends included.
     float Value();
 
-    std::array<std::uint32_t, 4> state() const { return m_State; }
-    // Goes on from a state state() gave; an all-zero state (which the generator cannot leave)
+    std::array<std::uint32_t, 4> State() const { return m_State; }
+    // Goes on from a state State() gave; an all-zero state (which the generator cannot leave)
     // is refused and false returned, the stream unchanged.
     bool SetState(const std::array<std::uint32_t, 4>& t_State);
 

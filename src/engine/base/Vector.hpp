@@ -33,11 +33,11 @@ struct Vector2Int {
     }
     constexpr bool operator==(const Vector2Int&) const = default;
 
-    static constexpr Vector2Int zero() { return {0, 0}; }
-    static constexpr Vector2Int up() { return {0, 1}; }
-    static constexpr Vector2Int down() { return {0, -1}; }
-    static constexpr Vector2Int left() { return {-1, 0}; }
-    static constexpr Vector2Int right() { return {1, 0}; }
+    static constexpr Vector2Int Zero() { return {0, 0}; }
+    static constexpr Vector2Int Up() { return {0, 1}; }
+    static constexpr Vector2Int Down() { return {0, -1}; }
+    static constexpr Vector2Int Left() { return {-1, 0}; }
+    static constexpr Vector2Int Right() { return {1, 0}; }
 };
 
 struct Vector2 {
@@ -64,23 +64,23 @@ struct Vector2 {
         return *this;
     }
 
-    float magnitude() const { return std::sqrt(x * x + y * y); }
-    constexpr float sqrMagnitude() const { return x * x + y * y; }
-    Vector2 normalized() const {
-        const float m = magnitude();
+    float Magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float SqrMagnitude() const { return x * x + y * y; }
+    Vector2 Normalized() const {
+        const float m = Magnitude();
         return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{};
     }
-    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 
     // Approximate equality: the difference is shorter than 0.00001.
-    bool operator==(const Vector2& o) const { return (*this - o).sqrMagnitude() < 1e-5f * 1e-5f; }
+    bool operator==(const Vector2& o) const { return (*this - o).SqrMagnitude() < 1e-5f * 1e-5f; }
 
-    static constexpr Vector2 zero() { return {0, 0}; }
-    static constexpr Vector2 up() { return {0, 1}; }
-    static constexpr Vector2 down() { return {0, -1}; }
-    static constexpr Vector2 left() { return {-1, 0}; }
-    static constexpr Vector2 right() { return {1, 0}; }
+    static constexpr Vector2 Zero() { return {0, 0}; }
+    static constexpr Vector2 Up() { return {0, 1}; }
+    static constexpr Vector2 Down() { return {0, -1}; }
+    static constexpr Vector2 Left() { return {-1, 0}; }
+    static constexpr Vector2 Right() { return {1, 0}; }
 };
 
 struct Vector3 {
@@ -109,16 +109,16 @@ struct Vector3 {
         z -= o.z;
         return *this;
     }
-    constexpr Vector2 xy() const { return {x, y}; }
+    constexpr Vector2 Xy() const { return {x, y}; }
 
-    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
-    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 
-    bool operator==(const Vector3& o) const { return (*this - o).sqrMagnitude() < 1e-5f * 1e-5f; }
+    bool operator==(const Vector3& o) const { return (*this - o).SqrMagnitude() < 1e-5f * 1e-5f; }
 
-    static constexpr Vector3 zero() { return {0, 0, 0}; }
-    static constexpr Vector3 one() { return {1, 1, 1}; }
+    static constexpr Vector3 Zero() { return {0, 0, 0}; }
+    static constexpr Vector3 One() { return {1, 1, 1}; }
 };
 
 // An 8-bit RGBA colour. Sprites are luminance; colours appear only in tints and palettes.
@@ -128,8 +128,8 @@ struct Color {
     std::uint8_t b = 255;
     std::uint8_t a = 255;
     constexpr bool operator==(const Color&) const = default;
-    static constexpr Color white() { return {255, 255, 255, 255}; }
-    static constexpr Color black() { return {0, 0, 0, 255}; }
+    static constexpr Color White() { return {255, 255, 255, 255}; }
+    static constexpr Color Black() { return {0, 0, 0, 255}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 

@@ -20,7 +20,7 @@ using json = nlohmann::json;
 
 int ReadLuminance(JsonSchema& t_Schema, const json& t_Root, std::string_view t_Key, int t_Default) {
     const auto it = t_Root.find(t_Key);
-    if (it == t_Root.end() || !t_Schema.ok()) return t_Default;
+    if (it == t_Root.end() || !t_Schema.Ok()) return t_Default;
     if (it->is_string()) {
         const std::string word = it->get<std::string>();
         if (word == "dark") return 0;
@@ -35,16 +35,16 @@ int ReadLuminance(JsonSchema& t_Schema, const json& t_Root, std::string_view t_K
 std::pair<int, int> ReadSize(JsonSchema& t_Schema, const json& t_Root) {
     const auto r = t_Schema.Range(t_Root, "", "size", std::pair<float, float>{1.0f, 1.0f}, 0.0f,
                                   static_cast<float>(ParticleSettings::kMaxSizePixels));
-    if (t_Schema.ok() && (r.first != std::floor(r.first) || r.second != std::floor(r.second)))
+    if (t_Schema.Ok() && (r.first != std::floor(r.first) || r.second != std::floor(r.second)))
         t_Schema.Fail("size", "must be whole pixels");
     return {static_cast<int>(r.first), static_cast<int>(r.second)};
 }
 
 void ReadBursts(JsonSchema& t_Schema, const json& t_Root, ParticleSettings& t_Out) {
     const auto it = t_Root.find("bursts");
-    if (it == t_Root.end() || !t_Schema.ok()) return;
+    if (it == t_Root.end() || !t_Schema.Ok()) return;
     if (!it->is_array()) return t_Schema.Fail("bursts", "must be an array of { \"time\", \"count\" }");
-    for (std::size_t i = 0; i < it->size() && t_Schema.ok(); ++i) {
+    for (std::size_t i = 0; i < it->size() && t_Schema.Ok(); ++i) {
         const std::string at = "bursts[" + std::to_string(i) + "]";
         const json& b = (*it)[i];
         if (!t_Schema.IsObject(b, at)) return;
@@ -75,8 +75,8 @@ std::optional<ParticleSettings> ReadPreset(JsonSchema& t_Schema, const json& t_R
     s.lifetime = t_Schema.Range(t_Root, "", "lifetime", d.lifetime, 0.001f, 3600.0f);
     s.startSpeed = t_Schema.Range(t_Root, "", "speed", d.startSpeed, -1000.0f, 1000.0f);
     const Vector3 dir = t_Schema.Vector(t_Root, "", "direction", Vector3(d.direction));
-    s.direction = dir.xy();
-    if (t_Schema.ok() && s.direction.sqrMagnitude() < 1e-10f) t_Schema.Fail("direction", "must not be zero");
+    s.direction = dir.Xy();
+    if (t_Schema.Ok() && s.direction.SqrMagnitude() < 1e-10f) t_Schema.Fail("direction", "must not be zero");
     s.spreadAngle = t_Schema.Number(t_Root, "", "spread", d.spreadAngle, 0.0f, 360.0f);
     s.gravityModifier = t_Schema.Number(t_Root, "", "gravity", d.gravityModifier, -100.0f, 100.0f);
     s.drag = t_Schema.Number(t_Root, "", "drag", d.drag, 0.0f, 1000.0f);
@@ -90,12 +90,12 @@ std::optional<ParticleSettings> ReadPreset(JsonSchema& t_Schema, const json& t_R
     const std::string space = t_Schema.String(t_Root, "", "space", std::string("World"));
     if (space == "Local")
         s.space = SimulationSpace::Local;
-    else if (t_Schema.ok() && space != "World")
+    else if (t_Schema.Ok() && space != "World")
         t_Schema.Fail("space", "must be \"World\" or \"Local\", found \"" + space + "\"");
     s.unscaledTime = t_Schema.Boolean(t_Root, "", "unscaledTime", d.unscaledTime);
     s.sortingLayer = t_Schema.Integer(t_Root, "", "sortingLayer", d.sortingLayer);
     s.sortingOrder = t_Schema.Integer(t_Root, "", "sortingOrder", d.sortingOrder);
-    if (!t_Schema.ok()) return std::nullopt;
+    if (!t_Schema.Ok()) return std::nullopt;
     return s;
 }
 
@@ -119,7 +119,7 @@ int ParticleLibrary::LoadFolder(const std::string& t_Folder) {
         const std::string name = fs::relative(path, t_Folder, ec).replace_extension().generic_string();
         auto preset = root ? ReadPreset(schema, *root) : std::nullopt;
         if (!preset) {
-            Log::Error("[ParticleLibrary:Load] " + schema.error() + "; the preset \"" + name + "\" is left out.");
+            Log::Error("[ParticleLibrary:Load] " + schema.Error() + "; the preset \"" + name + "\" is left out.");
             ++failed;
             continue;
         }
@@ -133,7 +133,7 @@ bool ParticleLibrary::LoadText(std::string_view t_Text, const std::string& t_Fil
     const auto root = schema.Parse(t_Text);
     auto preset = root ? ReadPreset(schema, *root) : std::nullopt;
     if (!preset) {
-        Log::Error("[ParticleLibrary:Load] " + schema.error() + "; the preset \"" + t_Name + "\" is left out.");
+        Log::Error("[ParticleLibrary:Load] " + schema.Error() + "; the preset \"" + t_Name + "\" is left out.");
         return false;
     }
     Add(t_Name, std::move(*preset));

@@ -5,9 +5,9 @@
 namespace eng {
 
 void ParticleSimulator::Update() {
-    const float scaled = world().time().deltaTime();
-    const float real = world().time().unscaledDeltaTime();
-    m_Systems.ForEach([&](ParticleSystem& s) { s.Simulate(s.settings().unscaledTime ? real : scaled); });
+    const float scaled = GetWorld().GetTime().DeltaTime();
+    const float real = GetWorld().GetTime().UnscaledDeltaTime();
+    m_Systems.ForEach([&](ParticleSystem& s) { s.Simulate(s.Settings().unscaledTime ? real : scaled); });
 }
 
 }  // namespace eng

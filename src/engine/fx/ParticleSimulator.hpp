@@ -13,7 +13,7 @@ class ParticleSimulator : public Service {
 public:
     void Register(ParticleSystem& t_System) { m_Systems.Add(t_System); }
     void Unregister(ParticleSystem& t_System) { m_Systems.Remove(t_System); }
-    std::size_t count() const { return m_Systems.size(); }
+    std::size_t Count() const { return m_Systems.size(); }
 
     void Update() override;
 

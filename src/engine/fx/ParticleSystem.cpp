@@ -53,9 +53,9 @@ ParticleSettings Checked(ParticleSettings s, const std::string& t_Name) {
     }
     s.lifetime = CheckedRange(s.lifetime, 0.001f, "lifetime", t_Name);
     s.startSpeed = CheckedRange(s.startSpeed, -1e6f, "speed", t_Name);
-    if (!Finite(s.direction.x) || !Finite(s.direction.y) || s.direction.sqrMagnitude() < 1e-10f) {
+    if (!Finite(s.direction.x) || !Finite(s.direction.y) || s.direction.SqrMagnitude() < 1e-10f) {
         warn("the direction must be a non-zero vector");
-        s.direction = Vector2::up();
+        s.direction = Vector2::Up();
     }
     if (!Finite(s.spreadAngle) || !Finite(s.gravityModifier) || !Finite(s.drag) || !Finite(s.wander)) {
         warn("spread, gravity, drag and wander must be numbers");
@@ -88,23 +88,23 @@ Vector2 Rotate(Vector2 v, float t_Degrees) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings t_Settings) : m_Settings(Checked(std::move(t_Settings), "")) {
-    setSortingLayer(m_Settings.sortingLayer);
-    setSortingOrder(m_Settings.sortingOrder);
+    SetSortingLayer(m_Settings.sortingLayer);
+    SetSortingOrder(m_Settings.sortingOrder);
 }
 
-void ParticleSystem::setSettings(ParticleSettings t_Settings) {
-    m_Settings = Checked(std::move(t_Settings), name());
+void ParticleSystem::SetSettings(ParticleSettings t_Settings) {
+    m_Settings = Checked(std::move(t_Settings), Name());
     m_SpriteResolved = false;
     if (static_cast<int>(m_Particles.size()) > m_Settings.maxParticles)
         m_Particles.resize(static_cast<std::size_t>(m_Settings.maxParticles));
-    setSortingLayer(m_Settings.sortingLayer);
-    setSortingOrder(m_Settings.sortingOrder);
-    if (isActiveAndEnabled()) ResolveSprite();
+    SetSortingLayer(m_Settings.sortingLayer);
+    SetSortingOrder(m_Settings.sortingOrder);
+    if (IsActiveAndEnabled()) ResolveSprite();
 }
 
-void ParticleSystem::setMaxParticles(int t_Max) {
+void ParticleSystem::SetMaxParticles(int t_Max) {
     if (t_Max < 0 || t_Max > ParticleSettings::kMaxParticlesLimit)
-        Log::Warning("[ParticleSystem:SetMaxParticles] \"" + name() + "\": " + std::to_string(t_Max) +
+        Log::Warning("[ParticleSystem:SetMaxParticles] \"" + Name() + "\": " + std::to_string(t_Max) +
                      " is outside 0 ... 10000; clamped.");
     m_Settings.maxParticles = std::clamp(t_Max, 0, ParticleSettings::kMaxParticlesLimit);
     // The oldest particles are at the front; the newest go first, as they have the most life left.
@@ -112,32 +112,32 @@ void ParticleSystem::setMaxParticles(int t_Max) {
         m_Particles.resize(static_cast<std::size_t>(m_Settings.maxParticles));
 }
 
-void ParticleSystem::setEmissionRate(float t_PerSecond) {
+void ParticleSystem::SetEmissionRate(float t_PerSecond) {
     if (!Finite(t_PerSecond) || t_PerSecond < 0.0f) {
-        Log::Warning("[ParticleSystem:SetEmissionRate] \"" + name() + "\": the rate must be 0 or more; 0 is used.");
+        Log::Warning("[ParticleSystem:SetEmissionRate] \"" + Name() + "\": the rate must be 0 or more; 0 is used.");
         t_PerSecond = 0.0f;
     }
     m_Settings.emissionRate = t_PerSecond;
 }
 
-void ParticleSystem::setShapeScale(Vector3 t_Scale) {
+void ParticleSystem::SetShapeScale(Vector3 t_Scale) {
     if (!Finite(t_Scale.x) || !Finite(t_Scale.y) || !Finite(t_Scale.z)) {
-        Log::Warning("[ParticleSystem:SetShapeScale] \"" + name() + "\": the scale must be finite; it is kept.");
+        Log::Warning("[ParticleSystem:SetShapeScale] \"" + Name() + "\": the scale must be finite; it is kept.");
         return;
     }
     m_Settings.shapeScale = t_Scale;
 }
 
 void ParticleSystem::SetEmissionDirection(Vector2 t_Direction) {
-    if (!Finite(t_Direction.x) || !Finite(t_Direction.y) || t_Direction.sqrMagnitude() < 1e-10f) return;
+    if (!Finite(t_Direction.x) || !Finite(t_Direction.y) || t_Direction.SqrMagnitude() < 1e-10f) return;
     const float want = std::atan2(t_Direction.y, t_Direction.x);
     const float axis = std::atan2(m_Settings.direction.y, m_Settings.direction.x);
-    transform().setRotation((want - axis) / kDegToRad);
+    GetTransform().SetRotation((want - axis) / kDegToRad);
 }
 
 Vector2 ParticleSystem::WorldPosition(const Particle& t_Particle) const {
     if (m_Settings.space == SimulationSpace::World) return t_Particle.position;
-    return transform().TransformPoint(Vector3(t_Particle.position)).xy();
+    return GetTransform().TransformPoint(Vector3(t_Particle.position)).Xy();
 }
 
 void ParticleSystem::Play() {
@@ -172,7 +172,7 @@ void ParticleSystem::EmitWindow(double t_From, double t_To) {
 void ParticleSystem::ResolveSprite() {
     if (m_SpriteResolved) return;
     m_SpriteResolved = true;
-    m_Sprite = m_Settings.sprite.empty() ? nullptr : world().service<SpriteLibrary>().Get(m_Settings.sprite);
+    m_Sprite = m_Settings.sprite.empty() ? nullptr : GetWorld().GetService<SpriteLibrary>().Get(m_Settings.sprite);
 }
 
 void ParticleSystem::Spawn() {
@@ -181,13 +181,13 @@ void ParticleSystem::Spawn() {
     Particle p;
     const Vector2 local{random.Range(-0.5f, 0.5f) * s.shapeScale.x, random.Range(-0.5f, 0.5f) * s.shapeScale.y};
     const float spread = random.Range(-0.5f, 0.5f) * s.spreadAngle;
-    const Vector2 axis = Rotate(s.direction.normalized(), spread);
+    const Vector2 axis = Rotate(s.direction.Normalized(), spread);
     const float speed = random.Range(s.startSpeed.first, s.startSpeed.second);
     p.lifetime = random.Range(s.lifetime.first, s.lifetime.second);
     p.size = random.Range(s.startSize.first, s.startSize.second + 1);
     if (s.space == SimulationSpace::World) {
-        p.position = transform().TransformPoint(Vector3(local)).xy();
-        p.velocity = Rotate(axis, transform().rotation()) * speed;
+        p.position = GetTransform().TransformPoint(Vector3(local)).Xy();
+        p.velocity = Rotate(axis, GetTransform().Rotation()) * speed;
     } else {
         p.position = local;
         p.velocity = axis * speed;
@@ -239,7 +239,7 @@ void ParticleSystem::Simulate(float t_DeltaTime) {
 void ParticleSystem::Draw(const DrawContext& t_Context) const {
     if (m_Particles.empty()) return;
     const ParticleSettings& s = m_Settings;
-    const MaskInteraction mask = maskInteraction();
+    const MaskInteraction mask = GetMaskInteraction();
     const bool local = s.space == SimulationSpace::Local;
     for (const Particle& p : m_Particles) {
         const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
@@ -247,7 +247,7 @@ void ParticleSystem::Draw(const DrawContext& t_Context) const {
             s.endLuminance < 0
                 ? s.luminance
                 : static_cast<std::uint8_t>(std::lround(s.luminance + (s.endLuminance - s.luminance) * life));
-        const Vector3 at = local ? transform().TransformPoint(Vector3(p.position)) : Vector3(p.position);
+        const Vector3 at = local ? GetTransform().TransformPoint(Vector3(p.position)) : Vector3(p.position);
         if (m_Sprite) {
             const SpritePlacement placement = PlaceSprite(t_Context, *m_Sprite, at, {1.0f, 1.0f}, 0.0f, false, false);
             BlitSprite(t_Context, *m_Sprite, placement, lum, mask);
@@ -266,13 +266,13 @@ void ParticleSystem::Draw(const DrawContext& t_Context) const {
 
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
-    world().service<ParticleSimulator>().Register(*this);
+    GetWorld().GetService<ParticleSimulator>().Register(*this);
     ResolveSprite();
     if (m_Settings.playOnEnable) Play();
 }
 
 void ParticleSystem::OnDisable() {
-    world().service<ParticleSimulator>().Unregister(*this);
+    GetWorld().GetService<ParticleSimulator>().Unregister(*this);
     m_Emitting = false;
     m_Particles.clear();
     Drawable::OnDisable();

@@ -4,8 +4,8 @@
 // one luminance, no blending, honouring sprite masks and the camera's crop like any drawable.
 //
 // Play() starts over (no particles, a fresh cycle); Stop() only ends emission, so the particles
-// already out live out their lives; Clear() removes them at once. isPlaying() tells whether it
-// is emitting, isAlive() whether anything is still emitting or visible. Switching the object off
+// already out live out their lives; Clear() removes them at once. IsPlaying() tells whether it
+// is emitting, IsAlive() whether anything is still emitting or visible. Switching the object off
 // clears the effect; with playOnEnable, switching it on plays it again, which is how pooled and
 // replayed effects restart.
 //
@@ -34,9 +34,9 @@ public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleSettings t_Settings);
 
-    const ParticleSettings& settings() const { return m_Settings; }
+    const ParticleSettings& Settings() const { return m_Settings; }
     // Checked like content; particles already out stay (trimmed to the new maximum).
-    void setSettings(ParticleSettings t_Settings);
+    void SetSettings(ParticleSettings t_Settings);
 
     void Play();
     void Stop();
@@ -44,16 +44,16 @@ public:
     // Emits t_Count particles now (within the maximum), whether or not it is playing.
     void Emit(int t_Count);
 
-    bool isPlaying() const { return m_Emitting; }
-    bool isAlive() const { return m_Emitting || !m_Particles.empty(); }
-    int particleCount() const { return static_cast<int>(m_Particles.size()); }
-    const std::vector<Particle>& particles() const { return m_Particles; }
+    bool IsPlaying() const { return m_Emitting; }
+    bool IsAlive() const { return m_Emitting || !m_Particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    const std::vector<Particle>& Particles() const { return m_Particles; }
     Vector2 WorldPosition(const Particle& t_Particle) const;
 
     // The settings the game changes at run time (the weather is sized to each maze).
-    void setMaxParticles(int t_Max);
-    void setEmissionRate(float t_PerSecond);
-    void setShapeScale(Vector3 t_Scale);
+    void SetMaxParticles(int t_Max);
+    void SetEmissionRate(float t_PerSecond);
+    void SetShapeScale(Vector3 t_Scale);
     // Turns the object so that its emission axis points along t_Direction (world space).
     void SetEmissionDirection(Vector2 t_Direction);
 

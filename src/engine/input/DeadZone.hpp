@@ -10,7 +10,7 @@
 namespace eng {
 
 inline Vector2 ApplyRadialDeadZone(Vector2 t_Raw, float t_DeadZone) {
-    const float length = t_Raw.magnitude();
+    const float length = t_Raw.Magnitude();
     if (length <= t_DeadZone || length <= 0.0f) return {};
     const float dead = std::clamp(t_DeadZone, 0.0f, 0.99f);
     const float scaled = std::min(1.0f, (length - dead) / (1.0f - dead));

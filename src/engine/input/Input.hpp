@@ -107,18 +107,18 @@ public:
     bool GetPadDown(PadButton t_Button) const { return m_PadDown[PadIndex(t_Button)]; }
     bool GetPadUp(PadButton t_Button) const { return m_PadUp[PadIndex(t_Button)]; }
     // The left stick, each axis in -1..1, dead zone applied by the platform.
-    Vector2 padStick() const { return m_PadStick; }
+    Vector2 PadStick() const { return m_PadStick; }
 
     // The primary pointer (first touch, or the mouse) in game pixels, origin top left.
-    bool pointerHeld() const { return m_PointerHeld; }
-    bool pointerDown() const { return m_PointerDown; }
-    bool pointerUp() const { return m_PointerUp; }
-    Vector2 pointerPosition() const { return m_PointerPosition; }
-    bool pointerInside() const { return m_PointerInside; }
+    bool PointerHeld() const { return m_PointerHeld; }
+    bool PointerDown() const { return m_PointerDown; }
+    bool PointerUp() const { return m_PointerUp; }
+    Vector2 PointerPosition() const { return m_PointerPosition; }
+    bool PointerInside() const { return m_PointerInside; }
     // The fingers down besides the primary pointer, so that two controls can be held at once
     // (the direction pad and the fire button). A finger that lifted stays listed, with up set,
     // until the edges are cleared.
-    const std::vector<Touch>& extraTouches() const { return m_Touches; }
+    const std::vector<Touch>& ExtraTouches() const { return m_Touches; }
 
     // Fed by the platform (or a test script).
     void SetKey(Key t_Key, bool t_Held);

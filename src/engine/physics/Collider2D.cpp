@@ -6,13 +6,13 @@
 
 namespace eng {
 
-int Collider2D::layer() const { return gameObject().layer(); }
+int Collider2D::Layer() const { return GetGameObject().Layer(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody2D>(); }
 
 Collider2D::Placement Collider2D::WorldPlacement() const {
-    const Vector3 p = transform().position();
-    const Vector3 s = transform().lossyScale();
+    const Vector3 p = GetTransform().Position();
+    const Vector3 s = GetTransform().LossyScale();
     return {p.x, p.y, s.x, s.y};
 }
 
@@ -30,10 +30,10 @@ void Collider2D::CollectShapes(const Aabb2D& t_Region, std::vector<ColliderShape
     if (box.Touches(t_Region)) t_Out.push_back({box, 0});
 }
 
-void Collider2D::OnEnable() { world().service<Physics2D>().Register(*this); }
+void Collider2D::OnEnable() { GetWorld().GetService<Physics2D>().Register(*this); }
 
 void Collider2D::OnDisable() {
-    if (Physics2D* physics = world().findService<Physics2D>()) physics->Unregister(*this);
+    if (Physics2D* physics = GetWorld().FindService<Physics2D>()) physics->Unregister(*this);
 }
 
 }  // namespace eng

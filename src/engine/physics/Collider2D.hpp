@@ -37,15 +37,15 @@ public:
     bool isTrigger = false;
     std::string tag = "Untagged";
 
-    int layer() const;
+    int Layer() const;
     bool CompareTag(std::string_view t_Tag) const { return tag == t_Tag; }
     // The body on this object or the nearest parent: colliders of one body never touch each other.
-    Rigidbody2D* attachedRigidbody() const;
+    Rigidbody2D* AttachedRigidbody() const;
 
     // Registration order with the physics world: 0 until first enabled, then fixed for life, so
     // that ties between equally near colliders always break the same way.
-    std::uint32_t id() const { return m_Id; }
-    bool registered() const { return m_Registered; }
+    std::uint32_t Id() const { return m_Id; }
+    bool Registered() const { return m_Registered; }
 
     // This collider's box in world space (a tile map's is the box of one cell at its origin).
     Aabb2D WorldBox() const;
@@ -53,7 +53,7 @@ public:
     // contact test is the caller's.
     virtual void CollectShapes(const Aabb2D& t_Region, std::vector<ColliderShape>& t_Out) const;
     // Static tile cells are never tested for triggers against other static tile cells.
-    virtual bool hasStaticCells() const { return false; }
+    virtual bool HasStaticCells() const { return false; }
 
     // Registration follows the life calls; subclasses must not replace it.
     void OnEnable() final;

@@ -32,7 +32,7 @@ Vector2 ToFloat(double x, double y) { return {static_cast<float>(x), static_cast
 
 }  // namespace
 
-const std::string& RaycastHit2D::tag() const {
+const std::string& RaycastHit2D::Tag() const {
     static const std::string kNone;
     return collider != nullptr ? collider->tag : kNone;
 }
@@ -46,19 +46,19 @@ void Physics2D::Register(Collider2D& t_Collider) {
     if (t_Collider.m_Registered) return;
     if (t_Collider.m_Id == 0) t_Collider.m_Id = ++m_NextId;
     const auto at = std::upper_bound(m_Colliders.begin(), m_Colliders.end(), t_Collider.m_Id,
-                                     [](std::uint32_t id, const Collider2D* c) { return id < c->id(); });
+                                     [](std::uint32_t id, const Collider2D* c) { return id < c->Id(); });
     m_Colliders.insert(at, &t_Collider);
     t_Collider.m_Registered = true;
-    const int layer = t_Collider.layer();
+    const int layer = t_Collider.Layer();
     if (layer < 0 || layer > 31)
-        Log::Warning("[Physics2D:Register] Collider on \"" + t_Collider.name() + "\" has layer " +
+        Log::Warning("[Physics2D:Register] Collider on \"" + t_Collider.Name() + "\" has layer " +
                      std::to_string(layer) + ", outside 0..31: no layer mask will find it.");
 }
 
 void Physics2D::Unregister(Collider2D& t_Collider) {
     if (!t_Collider.m_Registered) return;
     const auto at = std::lower_bound(m_Colliders.begin(), m_Colliders.end(), t_Collider.m_Id,
-                                     [](const Collider2D* c, std::uint32_t id) { return c->id() < id; });
+                                     [](const Collider2D* c, std::uint32_t id) { return c->Id() < id; });
     if (at != m_Colliders.end() && *at == &t_Collider) m_Colliders.erase(at);
     t_Collider.m_Registered = false;
     // Taken out first, so that queries made by the exit handlers no longer find it.
@@ -76,8 +76,8 @@ void Physics2D::WarnOnce(unsigned t_Kind, const char* t_Text) const {
 }
 
 bool Physics2D::Passes(const Collider2D& t_Collider, int t_LayerMask, QueryTriggers t_Triggers) const {
-    if (t_Collider.gameObject().destroyed()) return false;
-    if ((LayerBit(t_Collider.layer()) & t_LayerMask) == 0) return false;
+    if (t_Collider.GetGameObject().Destroyed()) return false;
+    if ((LayerBit(t_Collider.Layer()) & t_LayerMask) == 0) return false;
     if (!t_Collider.isTrigger) return true;
     if (t_Triggers == QueryTriggers::UseGlobal) return m_QueriesHitTriggers;
     return t_Triggers == QueryTriggers::Hit;
@@ -220,7 +220,7 @@ std::vector<RaycastHit2D> Physics2D::RunCast(const Cast& t_Cast, int t_LayerMask
     }
     const auto nearer = [](const Found& a, const Found& b) {
         if (a.t != b.t) return a.t < b.t;
-        if (a.collider->id() != b.collider->id()) return a.collider->id() < b.collider->id();
+        if (a.collider->Id() != b.collider->Id()) return a.collider->Id() < b.collider->Id();
         return a.shape.order < b.shape.order;
     };
     if (t_FirstOnly && !found.empty()) {

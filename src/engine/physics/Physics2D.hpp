@@ -83,15 +83,15 @@ public:
                                          float t_Distance = kUnboundedDistance, int t_LayerMask = kDefaultRaycastLayers,
                                          QueryTriggers t_Triggers = QueryTriggers::UseGlobal) const;
 
-    bool queriesHitTriggers() const { return m_QueriesHitTriggers; }
-    void setQueriesHitTriggers(bool t_Hit) { m_QueriesHitTriggers = t_Hit; }
+    bool QueriesHitTriggers() const { return m_QueriesHitTriggers; }
+    void SetQueriesHitTriggers(bool t_Hit) { m_QueriesHitTriggers = t_Hit; }
 
     // Only a setting: nothing here falls. Interface effects read it.
-    Vector2 gravity() const { return m_Gravity; }
-    void setGravity(Vector2 t_Gravity) { m_Gravity = t_Gravity; }
+    Vector2 Gravity() const { return m_Gravity; }
+    void SetGravity(Vector2 t_Gravity) { m_Gravity = t_Gravity; }
 
     // The enabled colliders, in registration order.
-    const std::vector<Collider2D*>& colliders() const { return m_Colliders; }
+    const std::vector<Collider2D*>& Colliders() const { return m_Colliders; }
     // True while the two colliders are in trigger contact (as of the last fixed step).
     bool InTriggerContact(const Collider2D& t_A, const Collider2D& t_B) const { return m_Triggers.InContact(t_A, t_B); }
 

@@ -26,7 +26,7 @@ struct RaycastHit2D {
 
     explicit operator bool() const { return collider != nullptr; }
     // The collider's tag, or an empty string for an empty hit.
-    const std::string& tag() const;
+    const std::string& Tag() const;
     bool CompareTag(const std::string& t_Tag) const { return collider != nullptr && collider->tag == t_Tag; }
 };
 

@@ -16,7 +16,7 @@ namespace eng {
 class Rigidbody2D : public Component {
 public:
     // The object's world position in the plane.
-    Vector2 position() const;
+    Vector2 Position() const;
     // Moves the object there now; its depth (z) stays as it was.
     void MovePosition(Vector2 t_Position);
 };

@@ -21,15 +21,15 @@ public:
     void SetCell(Vector2Int t_Cell, bool t_Filled);
     void ClearAll();
     bool HasCell(Vector2Int t_Cell) const;
-    std::size_t cellCount() const { return m_Cells.size(); }
+    std::size_t CellCount() const { return m_Cells.size(); }
     // The filled cells, bottom row first and left to right within a row.
-    const std::vector<Vector2Int>& cells() const { return m_Cells; }
+    const std::vector<Vector2Int>& Cells() const { return m_Cells; }
 
     // The world box of one cell.
     Aabb2D CellBox(Vector2Int t_Cell) const;
 
     void CollectShapes(const Aabb2D& t_Region, std::vector<ColliderShape>& t_Out) const override;
-    bool hasStaticCells() const override { return true; }
+    bool HasStaticCells() const override { return true; }
 
 private:
     // Sorted by row, then column: the order of ties and a cheap search by row.

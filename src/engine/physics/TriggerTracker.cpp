@@ -15,9 +15,9 @@ bool ContactLess(std::uint32_t a1, std::uint32_t b1, std::uint32_t a2, std::uint
 
 // Colliders of one object or one body are parts of the same thing and never touch.
 bool SameBody(const Collider2D& a, const Collider2D& b) {
-    if (&a.gameObject() == &b.gameObject()) return true;
-    const Rigidbody2D* bodyA = a.attachedRigidbody();
-    return bodyA != nullptr && bodyA == b.attachedRigidbody();
+    if (&a.GetGameObject() == &b.GetGameObject()) return true;
+    const Rigidbody2D* bodyA = a.AttachedRigidbody();
+    return bodyA != nullptr && bodyA == b.AttachedRigidbody();
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
     std::vector<Entry> entries;
     bool anyTrigger = false;
     for (Collider2D* c : t_Colliders) {
-        if (c->gameObject().destroyed()) continue;
-        entries.push_back({c, c->hasStaticCells() ? Aabb2D{} : c->WorldBox()});
+        if (c->GetGameObject().Destroyed()) continue;
+        entries.push_back({c, c->HasStaticCells() ? Aabb2D{} : c->WorldBox()});
         anyTrigger |= c->isTrigger;
     }
     if (!anyTrigger && m_Contacts.empty()) return;
@@ -43,15 +43,15 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
         for (std::size_t j = 0; j < entries.size(); ++j) {
             const Entry& o = entries[j];
             if (i == j || (o.collider->isTrigger && j < i)) continue;  // a pair of triggers is met once
-            if (t.collider->hasStaticCells() && o.collider->hasStaticCells()) continue;
+            if (t.collider->HasStaticCells() && o.collider->HasStaticCells()) continue;
             if (!Overlap(*t.collider, t.box, *o.collider, o.box)) continue;
             if (SameBody(*t.collider, *o.collider)) continue;
-            const bool tFirst = t.collider->id() < o.collider->id();
+            const bool tFirst = t.collider->Id() < o.collider->Id();
             found.push_back({tFirst ? t.collider : o.collider, tFirst ? o.collider : t.collider, false, false});
         }
     }
     std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
-        return ContactLess(x.a->id(), x.b->id(), y.a->id(), y.b->id());
+        return ContactLess(x.a->Id(), x.b->Id(), y.a->Id(), y.b->Id());
     });
 
     // Split into lost, kept and new contacts; the kept ones keep their flags.
@@ -60,11 +60,11 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
     std::vector<Contact> fresh;
     std::size_t i = 0, j = 0;
     while (i < m_Contacts.size() || j < found.size()) {
-        if (j == found.size() || (i < m_Contacts.size() && ContactLess(m_Contacts[i].a->id(), m_Contacts[i].b->id(),
-                                                                       found[j].a->id(), found[j].b->id()))) {
+        if (j == found.size() || (i < m_Contacts.size() && ContactLess(m_Contacts[i].a->Id(), m_Contacts[i].b->Id(),
+                                                                       found[j].a->Id(), found[j].b->Id()))) {
             lost.push_back(m_Contacts[i++]);
         } else if (i == m_Contacts.size() ||
-                   ContactLess(found[j].a->id(), found[j].b->id(), m_Contacts[i].a->id(), m_Contacts[i].b->id())) {
+                   ContactLess(found[j].a->Id(), found[j].b->Id(), m_Contacts[i].a->Id(), m_Contacts[i].b->Id())) {
             fresh.push_back(found[j++]);
         } else {
             kept.push_back(m_Contacts[i++]);
@@ -79,18 +79,18 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
 
     for (const Contact& c : fresh) {
         // An earlier handler may have taken one of the two out of physics.
-        if (!c.a->registered() || !c.b->registered()) continue;
+        if (!c.a->Registered() || !c.b->Registered()) continue;
         const auto at = std::lower_bound(
             m_Contacts.begin(), m_Contacts.end(), c,
-            [](const Contact& x, const Contact& y) { return ContactLess(x.a->id(), x.b->id(), y.a->id(), y.b->id()); });
+            [](const Contact& x, const Contact& y) { return ContactLess(x.a->Id(), x.b->Id(), y.a->Id(), y.b->Id()); });
         if (at != m_Contacts.end() && at->a == c.a && at->b == c.b) continue;
         m_Contacts.insert(at, c);
         // Mark each side before calling it, so that an exit caused by the handler reaches it.
-        int index = Find(c.a->id(), c.b->id());
+        int index = Find(c.a->Id(), c.b->Id());
         if (index < 0) continue;
         m_Contacts[static_cast<std::size_t>(index)].enteredA = true;
         if (!SendTo(*c.a, Call::Enter, *c.b, epoch)) return;
-        index = Find(c.a->id(), c.b->id());
+        index = Find(c.a->Id(), c.b->Id());
         if (index < 0) continue;
         m_Contacts[static_cast<std::size_t>(index)].enteredB = true;
         if (!SendTo(*c.b, Call::Enter, *c.a, epoch)) return;
@@ -109,13 +109,13 @@ void TriggerTracker::Remove(Collider2D& t_Collider) {
 }
 
 bool TriggerTracker::InContact(const Collider2D& t_A, const Collider2D& t_B) const {
-    const bool aFirst = t_A.id() < t_B.id();
-    return Find(aFirst ? t_A.id() : t_B.id(), aFirst ? t_B.id() : t_A.id()) >= 0;
+    const bool aFirst = t_A.Id() < t_B.Id();
+    return Find(aFirst ? t_A.Id() : t_B.Id(), aFirst ? t_B.Id() : t_A.Id()) >= 0;
 }
 
 bool TriggerTracker::Overlap(const Collider2D& t_A, const Aabb2D& t_BoxA, const Collider2D& t_B, const Aabb2D& t_BoxB) {
-    if (t_A.hasStaticCells()) return CellsOverlap(t_A, t_BoxB);
-    if (t_B.hasStaticCells()) return CellsOverlap(t_B, t_BoxA);
+    if (t_A.HasStaticCells()) return CellsOverlap(t_A, t_BoxB);
+    if (t_B.HasStaticCells()) return CellsOverlap(t_B, t_BoxA);
     return t_BoxA.OverlapsStrictly(t_BoxB);
 }
 
@@ -128,9 +128,9 @@ bool TriggerTracker::CellsOverlap(const Collider2D& t_Cells, const Aabb2D& t_Box
 
 int TriggerTracker::Find(std::uint32_t t_IdA, std::uint32_t t_IdB) const {
     const auto at = std::lower_bound(m_Contacts.begin(), m_Contacts.end(), 0, [&](const Contact& x, int) {
-        return ContactLess(x.a->id(), x.b->id(), t_IdA, t_IdB);
+        return ContactLess(x.a->Id(), x.b->Id(), t_IdA, t_IdB);
     });
-    if (at == m_Contacts.end() || at->a->id() != t_IdA || at->b->id() != t_IdB) return -1;
+    if (at == m_Contacts.end() || at->a->Id() != t_IdA || at->b->Id() != t_IdB) return -1;
     return static_cast<int>(at - m_Contacts.begin());
 }
 
@@ -141,14 +141,14 @@ bool TriggerTracker::SendExits(const Contact& t_Contact, unsigned t_Epoch) {
 }
 
 bool TriggerTracker::SendTo(Collider2D& t_Self, Call t_Call, Collider2D& t_Other, unsigned t_Epoch) {
-    GameObject* targets[2] = {&t_Self.gameObject(), nullptr};
-    if (const Rigidbody2D* body = t_Self.attachedRigidbody(); body && &body->gameObject() != targets[0])
-        targets[1] = &body->gameObject();
+    GameObject* targets[2] = {&t_Self.GetGameObject(), nullptr};
+    if (const Rigidbody2D* body = t_Self.AttachedRigidbody(); body && &body->GetGameObject() != targets[0])
+        targets[1] = &body->GetGameObject();
     for (GameObject* target : targets) {
-        if (target == nullptr || target->destroyed() || !target->activeInHierarchy()) continue;
+        if (target == nullptr || target->Destroyed() || !target->ActiveInHierarchy()) continue;
         const std::vector<Component*> components = target->GetComponents<Component>();
         for (Component* component : components) {
-            if (!component->isActiveAndEnabled()) continue;
+            if (!component->IsActiveAndEnabled()) continue;
             if (t_Call == Call::Enter)
                 component->OnTriggerEnter2D(t_Other);
             else

@@ -34,7 +34,7 @@ public:
     // The objects of the old scene are gone: any calls still in progress stop.
     void OnSceneUnloaded() { ++m_Epoch; }
     bool InContact(const Collider2D& t_A, const Collider2D& t_B) const;
-    std::size_t contactCount() const { return m_Contacts.size(); }
+    std::size_t ContactCount() const { return m_Contacts.size(); }
 
 private:
     struct Contact {

@@ -16,7 +16,7 @@ public:
         m_Fraction -= static_cast<double>(played);
         m_Queued = std::max(0LL, m_Queued - played);
     }
-    int queued() const { return static_cast<int>(std::min<long long>(m_Queued, 1 << 30)); }
+    int Queued() const { return static_cast<int>(std::min<long long>(m_Queued, 1 << 30)); }
 
 private:
     long long m_Queued = 0;

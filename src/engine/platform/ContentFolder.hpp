@@ -15,8 +15,8 @@ class ContentFolder : public Service {
 public:
     ContentFolder();
 
-    const std::filesystem::path& root() const { return m_Root; }
-    void setRoot(std::filesystem::path t_Root) { m_Root = std::move(t_Root); }
+    const std::filesystem::path& Root() const { return m_Root; }
+    void SetRoot(std::filesystem::path t_Root) { m_Root = std::move(t_Root); }
     // A sub-folder or file of the content, e.g. Path("sprites").
     std::string Path(const std::string& t_Relative) const { return (m_Root / t_Relative).string(); }
 

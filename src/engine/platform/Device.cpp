@@ -14,12 +14,12 @@ int Device::ClampFrameRate(int t_FrameRate) {
     return std::clamp(t_FrameRate, kMinimumFrameRate, kMaximumFrameRate);
 }
 
-void Device::setTargetFrameRate(int t_FrameRate) { m_TargetFrameRate = ClampFrameRate(t_FrameRate); }
+void Device::SetTargetFrameRate(int t_FrameRate) { m_TargetFrameRate = ClampFrameRate(t_FrameRate); }
 
-int Device::screenWidth() const { return m_Platform ? m_Platform->screenSize().x : m_Screen.x; }
-int Device::screenHeight() const { return m_Platform ? m_Platform->screenSize().y : m_Screen.y; }
+int Device::ScreenWidth() const { return m_Platform ? m_Platform->ScreenSize().x : m_Screen.x; }
+int Device::ScreenHeight() const { return m_Platform ? m_Platform->ScreenSize().y : m_Screen.y; }
 
-void Device::setResolution(int t_Width, int t_Height) {
+void Device::SetResolution(int t_Width, int t_Height) {
     if (t_Width <= 0 || t_Height <= 0) {
         Log::Warning("[Device:SetResolution] Ignored a resolution of " + std::to_string(t_Width) + " x " +
                      std::to_string(t_Height) + ".");
@@ -31,17 +31,17 @@ void Device::setResolution(int t_Width, int t_Height) {
         m_Screen = {t_Width, t_Height};
 }
 
-bool Device::fullScreen() const { return m_Platform ? m_Platform->fullscreen() : m_FullScreen; }
+bool Device::FullScreen() const { return m_Platform ? m_Platform->Fullscreen() : m_FullScreen; }
 
-void Device::setFullScreen(bool t_FullScreen) {
+void Device::SetFullScreen(bool t_FullScreen) {
     if (m_Platform)
         m_Platform->SetFullscreen(t_FullScreen);
     else
         m_FullScreen = t_FullScreen;
 }
 
-bool Device::touchDevice() const { return m_Platform && m_Platform->touchDevice(); }
-bool Device::headless() const { return !m_Platform || m_Platform->headless(); }
+bool Device::TouchDevice() const { return m_Platform && m_Platform->TouchDevice(); }
+bool Device::Headless() const { return !m_Platform || m_Platform->Headless(); }
 
 bool Device::SetClipboardText(const std::string& t_Text) {
     m_Clipboard = t_Text;

@@ -1,7 +1,7 @@
 #pragma once
 // The running device as the game sees it: target frame rate, screen size and full screen, the
 // clipboard, web pages, screenshots, and whether it is a touch device. Game code reaches it with
-// world.service<eng::Device>() and never learns which platform runs underneath. Without a
+// world.GetService<eng::Device>() and never learns which platform runs underneath. Without a
 // platform attached (a test world) it keeps the values in memory, so screen-shape logic can be
 // tested by setting a resolution.
 
@@ -22,41 +22,41 @@ public:
     static constexpr int kMaximumFrameRate = 120;
 
     // The frame rate the game asked for; 0 means as fast as possible.
-    int targetFrameRate() const { return m_TargetFrameRate; }
+    int TargetFrameRate() const { return m_TargetFrameRate; }
     // Clamped to 30..120; 0 (or less) uncaps.
-    void setTargetFrameRate(int t_FrameRate);
+    void SetTargetFrameRate(int t_FrameRate);
     static int ClampFrameRate(int t_FrameRate);
 
-    int screenWidth() const;
-    int screenHeight() const;
+    int ScreenWidth() const;
+    int ScreenHeight() const;
     // Changes the window's size and keeps the full-screen state.
-    void setResolution(int t_Width, int t_Height);
-    bool fullScreen() const;
-    void setFullScreen(bool t_FullScreen);
+    void SetResolution(int t_Width, int t_Height);
+    bool FullScreen() const;
+    void SetFullScreen(bool t_FullScreen);
 
-    bool touchDevice() const;
-    bool headless() const;
+    bool TouchDevice() const;
+    bool Headless() const;
 
     bool SetClipboardText(const std::string& t_Text);
     // The last text the game copied (what a paste would give).
-    const std::string& clipboardText() const { return m_Clipboard; }
+    const std::string& ClipboardText() const { return m_Clipboard; }
     // Only http:// and https:// addresses are opened; anything else is refused with a log line.
     bool OpenURL(const std::string& t_Address);
 
     // Saves the current frame's picture, once it has been drawn, as a PNG. A relative file name
     // lands in the screenshot folder.
     void CaptureScreenshot(const std::string& t_FileName);
-    const std::string& screenshotFolder() const { return m_ScreenshotFolder; }
-    void setScreenshotFolder(std::string t_Folder) { m_ScreenshotFolder = std::move(t_Folder); }
+    const std::string& ScreenshotFolder() const { return m_ScreenshotFolder; }
+    void SetScreenshotFolder(std::string t_Folder) { m_ScreenshotFolder = std::move(t_Folder); }
 
     // Engine side: the application attaches its platform and collects screenshot requests.
     void Attach(Platform* t_Platform) { m_Platform = t_Platform; }
     std::vector<std::string> TakeScreenshotRequests();
     // A frame rate fixed from the command line wins over the game's own setting, so a tester's
     // --fps is not undone by the stored preference; the game still reads back what it set.
-    void setFrameRateOverride(int t_FrameRate) { m_Override = t_FrameRate; }
-    void clearFrameRateOverride() { m_Override = -1; }
-    int pacingFrameRate() const { return m_Override >= 0 ? m_Override : m_TargetFrameRate; }
+    void SetFrameRateOverride(int t_FrameRate) { m_Override = t_FrameRate; }
+    void ClearFrameRateOverride() { m_Override = -1; }
+    int PacingFrameRate() const { return m_Override >= 0 ? m_Override : m_TargetFrameRate; }
 
 private:
     Platform* m_Platform = nullptr;

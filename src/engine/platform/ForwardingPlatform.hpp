@@ -17,23 +17,23 @@ class ForwardingPlatform : public Platform {
 public:
     explicit ForwardingPlatform(std::unique_ptr<Platform> t_Inner) : m_Inner(std::move(t_Inner)) {}
 
-    Platform& inner() { return *m_Inner; }
+    Platform& Inner() { return *m_Inner; }
 
-    std::string_view name() const override { return m_Inner->name(); }
-    bool headless() const override { return m_Inner->headless(); }
+    std::string_view Name() const override { return m_Inner->Name(); }
+    bool Headless() const override { return m_Inner->Headless(); }
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override {
         m_Inner->PollEvents(t_Input, t_Events);
     }
     void Present(const Image& t_Picture) override { m_Inner->Present(t_Picture); }
     float NextFrameDelta() override { return m_Inner->NextFrameDelta(); }
     void WaitForNextFrame(int t_FrameRate) override { m_Inner->WaitForNextFrame(t_FrameRate); }
-    Vector2Int screenSize() const override { return m_Inner->screenSize(); }
+    Vector2Int ScreenSize() const override { return m_Inner->ScreenSize(); }
     void SetScreenSize(int t_Width, int t_Height) override { m_Inner->SetScreenSize(t_Width, t_Height); }
-    bool fullscreen() const override { return m_Inner->fullscreen(); }
+    bool Fullscreen() const override { return m_Inner->Fullscreen(); }
     void SetFullscreen(bool t_Fullscreen) override { m_Inner->SetFullscreen(t_Fullscreen); }
     bool SetClipboardText(const std::string& t_Text) override { return m_Inner->SetClipboardText(t_Text); }
     bool OpenURL(const std::string& t_Address) override { return m_Inner->OpenURL(t_Address); }
-    bool touchDevice() const override { return m_Inner->touchDevice(); }
+    bool TouchDevice() const override { return m_Inner->TouchDevice(); }
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
     int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
 

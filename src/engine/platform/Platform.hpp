@@ -47,8 +47,8 @@ public:
     virtual ~Platform() = default;
 
     // "sdl", "headless", "web": for log lines, never for decisions.
-    virtual std::string_view name() const = 0;
-    virtual bool headless() const { return false; }
+    virtual std::string_view Name() const = 0;
+    virtual bool Headless() const { return false; }
 
     // Feeds this frame's input into t_Input and appends application events in the order they
     // happened. Called once per frame, before the world's frame.
@@ -62,17 +62,17 @@ public:
     virtual void WaitForNextFrame(int t_FrameRate) = 0;
 
     // The screen the game is shown on, in pixels (the window's drawable area).
-    virtual Vector2Int screenSize() const = 0;
+    virtual Vector2Int ScreenSize() const = 0;
     // Resizes the window's drawable area (ignored in full screen until it is left).
     virtual void SetScreenSize(int t_Width, int t_Height) = 0;
-    virtual bool fullscreen() const = 0;
+    virtual bool Fullscreen() const = 0;
     virtual void SetFullscreen(bool t_Fullscreen) = 0;
 
     virtual bool SetClipboardText(const std::string& t_Text) = 0;
     // Opens an address in the system's browser. Callers pass only checked http(s) addresses,
     // and implementations check again.
     virtual bool OpenURL(const std::string& t_Address) = 0;
-    virtual bool touchDevice() const { return false; }
+    virtual bool TouchDevice() const { return false; }
 
     // Audio output: 48000 Hz, interleaved stereo floats, queued from the game thread.
     virtual void QueueAudio(const float* t_Stereo, int t_Frames) = 0;

@@ -42,9 +42,9 @@ RecordingPlatform::Held RecordingPlatform::Of(const Input& t_Input) {
     Held held;
     for (std::size_t i = 1; i < held.keys.size(); ++i) held.keys[i] = t_Input.GetKey(static_cast<Key>(i));
     for (std::size_t i = 1; i < held.pad.size(); ++i) held.pad[i] = t_Input.GetPad(static_cast<PadButton>(i));
-    held.stick = t_Input.padStick();
-    held.pointer = t_Input.pointerHeld();
-    held.pointerAt = t_Input.pointerPosition();
+    held.stick = t_Input.PadStick();
+    held.pointer = t_Input.PointerHeld();
+    held.pointerAt = t_Input.PointerPosition();
     return held;
 }
 
@@ -104,12 +104,12 @@ void RecordingPlatform::WriteChanges(const Held& t_Before, const Input& t_Now) {
              Presses(t_Before.pad[i], t_Now.GetPad(button), t_Now.GetPadDown(button), t_Now.GetPadUp(button)))
             Write({.frame = m_Frame, .kind = Kind::Pad, .button = button, .value = held});
     }
-    if (t_Now.padStick() != t_Before.stick)
-        Write({.frame = m_Frame, .kind = Kind::PadStick, .position = t_Now.padStick()});
+    if (t_Now.PadStick() != t_Before.stick)
+        Write({.frame = m_Frame, .kind = Kind::PadStick, .position = t_Now.PadStick()});
 
-    const Vector2 at = t_Now.pointerPosition();
+    const Vector2 at = t_Now.PointerPosition();
     const std::vector<bool> touches =
-        Presses(t_Before.pointer, t_Now.pointerHeld(), t_Now.pointerDown(), t_Now.pointerUp());
+        Presses(t_Before.pointer, t_Now.PointerHeld(), t_Now.PointerDown(), t_Now.PointerUp());
     for (const bool held : touches)
         Write({.frame = m_Frame, .kind = Kind::Pointer, .value = held, .hasPosition = true, .position = at});
     if (touches.empty() && at != t_Before.pointerAt)
@@ -121,7 +121,7 @@ void RecordingPlatform::WriteChanges(const Held& t_Before, const Input& t_Now) {
 float RecordingPlatform::NextFrameDelta() {
     // The real platform's clock (and its sound queue) goes on as usual.
     const float real = m_Inner->NextFrameDelta();
-    const float step = m_Inner->headless() ? real : 1.0f / static_cast<float>(m_PacedRate > 0 ? m_PacedRate : 60);
+    const float step = m_Inner->Headless() ? real : 1.0f / static_cast<float>(m_PacedRate > 0 ? m_PacedRate : 60);
     if (step != m_LastStep) {
         Write({.frame = m_Frame, .kind = ScriptEvent::Kind::Delta, .seconds = step});
         m_LastStep = step;

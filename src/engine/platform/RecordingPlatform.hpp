@@ -36,7 +36,7 @@ public:
     // false when anything could not be written.
     bool Finish();
 
-    long frame() const { return m_Frame; }
+    long GetFrame() const { return m_Frame; }
 
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     float NextFrameDelta() override;

@@ -26,7 +26,7 @@ void ReplayPlatform::Present(const Image& t_Picture) {
 
 float ReplayPlatform::NextFrameDelta() {
     const float real = m_Inner->NextFrameDelta();
-    return m_Script.frameStep().value_or(real);
+    return m_Script.FrameStep().value_or(real);
 }
 
 }  // namespace eng

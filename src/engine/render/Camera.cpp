@@ -12,9 +12,9 @@
 
 namespace eng {
 
-void Camera::setReferenceResolution(Vector2Int t_Size) {
+void Camera::SetReferenceResolution(Vector2Int t_Size) {
     if (t_Size.x <= 0 || t_Size.y <= 0) {
-        Log::Warning("[Camera:setReferenceResolution] " + name() + ": reference resolution " +
+        Log::Warning("[Camera:setReferenceResolution] " + Name() + ": reference resolution " +
                      std::to_string(t_Size.x) + "x" + std::to_string(t_Size.y) + " is not positive; keeping " +
                      std::to_string(m_Reference.x) + "x" + std::to_string(m_Reference.y));
         return;
@@ -22,9 +22,9 @@ void Camera::setReferenceResolution(Vector2Int t_Size) {
     m_Reference = t_Size;
 }
 
-void Camera::setOrthographicSize(float t_Size) {
+void Camera::SetOrthographicSize(float t_Size) {
     if (!(t_Size > 0.0f) || !std::isfinite(t_Size)) {
-        Log::Warning("[Camera:setOrthographicSize] " + name() + ": orthographic size " + std::to_string(t_Size) +
+        Log::Warning("[Camera:setOrthographicSize] " + Name() + ": orthographic size " + std::to_string(t_Size) +
                      " is not positive; keeping " + std::to_string(m_OrthographicSize));
         return;
     }
@@ -36,12 +36,12 @@ float Camera::PixelsPerUnitFor(int t_ViewHeight) const {
     return static_cast<float>(t_ViewHeight) / (2.0f * m_OrthographicSize);
 }
 
-float Camera::orthographicSize() const {
+float Camera::OrthographicSize() const {
     if (!m_PixelPerfect) return m_OrthographicSize;
-    return static_cast<float>(pixelHeight()) / (2.0f * kPixelsPerUnit);
+    return static_cast<float>(PixelHeight()) / (2.0f * kPixelsPerUnit);
 }
 
-float Camera::pixelsPerUnit() const { return PixelsPerUnitFor(pixelHeight()); }
+float Camera::PixelsPerUnit() const { return PixelsPerUnitFor(PixelHeight()); }
 
 PixelRect Camera::CropViewport(CropMode t_Mode, Vector2Int t_Reference, int t_PictureWidth, int t_PictureHeight) {
     PixelRect r{0, 0, t_PictureWidth, t_PictureHeight};
@@ -58,42 +58,42 @@ PixelRect Camera::CropViewport(CropMode t_Mode, Vector2Int t_Reference, int t_Pi
     return r;
 }
 
-PixelRect Camera::pixelRect() const {
-    const Renderer& renderer = world().service<Renderer>();
-    return CropViewport(m_CropMode, m_Reference, renderer.width(), renderer.height());
+PixelRect Camera::GetPixelRect() const {
+    const Renderer& renderer = GetWorld().GetService<Renderer>();
+    return CropViewport(m_CropMode, m_Reference, renderer.Width(), renderer.Height());
 }
 
 ViewTransform Camera::ViewFor(int t_PictureWidth, int t_PictureHeight) const {
     ViewTransform v;
     v.viewport = CropViewport(m_CropMode, m_Reference, t_PictureWidth, t_PictureHeight);
-    const Vector3 p = transform().position();
+    const Vector3 p = GetTransform().Position();
     v.centre = {p.x, p.y};
     v.pixelsPerUnit = PixelsPerUnitFor(v.viewport.height);
     return v;
 }
 
 Vector2Int Camera::WorldToPixel(Vector3 t_World) const {
-    const Renderer& renderer = world().service<Renderer>();
-    return ViewFor(renderer.width(), renderer.height()).WorldToPixel(t_World, renderer.width(), renderer.height());
+    const Renderer& renderer = GetWorld().GetService<Renderer>();
+    return ViewFor(renderer.Width(), renderer.Height()).WorldToPixel(t_World, renderer.Width(), renderer.Height());
 }
 
 Vector2 Camera::PixelToWorld(Vector2 t_Pixel) const {
-    const Renderer& renderer = world().service<Renderer>();
-    return ViewFor(renderer.width(), renderer.height()).PixelToWorld(t_Pixel, renderer.width(), renderer.height());
+    const Renderer& renderer = GetWorld().GetService<Renderer>();
+    return ViewFor(renderer.Width(), renderer.Height()).PixelToWorld(t_Pixel, renderer.Width(), renderer.Height());
 }
 
 void Camera::OnEnable() {
-    Renderer& renderer = world().service<Renderer>();
-    if (!renderer.mainCamera()) renderer.setMainCamera(this);
+    Renderer& renderer = GetWorld().GetService<Renderer>();
+    if (!renderer.MainCamera()) renderer.SetMainCamera(this);
 }
 
 void Camera::OnDisable() {
-    Renderer& renderer = world().service<Renderer>();
-    if (renderer.mainCamera() != this) return;
-    renderer.setMainCamera(nullptr);
-    for (Camera* other : world().FindObjectsOfType<Camera>()) {
-        if (other != this && other->isActiveAndEnabled()) {
-            renderer.setMainCamera(other);
+    Renderer& renderer = GetWorld().GetService<Renderer>();
+    if (renderer.MainCamera() != this) return;
+    renderer.SetMainCamera(nullptr);
+    for (Camera* other : GetWorld().FindObjectsOfType<Camera>()) {
+        if (other != this && other->IsActiveAndEnabled()) {
+            renderer.SetMainCamera(other);
             return;
         }
     }

@@ -27,32 +27,32 @@ public:
     static constexpr int kDefaultReferenceWidth = 384;
     static constexpr int kDefaultReferenceHeight = 216;
 
-    bool pixelPerfect() const { return m_PixelPerfect; }
-    void setPixelPerfect(bool t_On) { m_PixelPerfect = t_On; }
-    CropMode cropMode() const { return m_CropMode; }
-    void setCropMode(CropMode t_Mode) { m_CropMode = t_Mode; }
+    bool PixelPerfect() const { return m_PixelPerfect; }
+    void SetPixelPerfect(bool t_On) { m_PixelPerfect = t_On; }
+    CropMode GetCropMode() const { return m_CropMode; }
+    void SetCropMode(CropMode t_Mode) { m_CropMode = t_Mode; }
     // The view a crop keeps, in picture pixels.
-    Vector2Int referenceResolution() const { return m_Reference; }
-    void setReferenceResolution(Vector2Int t_Size);
+    Vector2Int ReferenceResolution() const { return m_Reference; }
+    void SetReferenceResolution(Vector2Int t_Size);
 
     // Luminance of the view's background, and of the crop bars (the background unless set).
-    std::uint8_t background() const { return m_Background; }
-    void setBackground(std::uint8_t t_Luminance) { m_Background = t_Luminance; }
-    std::uint8_t barLuminance() const { return m_BarLuminance.value_or(m_Background); }
-    void setBarLuminance(std::optional<std::uint8_t> t_Luminance) { m_BarLuminance = t_Luminance; }
+    std::uint8_t Background() const { return m_Background; }
+    void SetBackground(std::uint8_t t_Luminance) { m_Background = t_Luminance; }
+    std::uint8_t BarLuminance() const { return m_BarLuminance.value_or(m_Background); }
+    void SetBarLuminance(std::optional<std::uint8_t> t_Luminance) { m_BarLuminance = t_Luminance; }
 
     // Half the view's height in world units. In pixel-perfect mode it is derived (a 216 pixel
     // view shows 6.75 units above and below the centre) and setting it only takes effect once
     // pixel-perfect mode is off.
-    float orthographicSize() const;
-    void setOrthographicSize(float t_Size);
-    float pixelsPerUnit() const;
+    float OrthographicSize() const;
+    void SetOrthographicSize(float t_Size);
+    float PixelsPerUnit() const;
 
     // The view inside the current picture (the Renderer's resolution) and its size: the picture
     // size minus the crop bars.
-    PixelRect pixelRect() const;
-    int pixelWidth() const { return pixelRect().width; }
-    int pixelHeight() const { return pixelRect().height; }
+    PixelRect GetPixelRect() const;
+    int PixelWidth() const { return GetPixelRect().width; }
+    int PixelHeight() const { return GetPixelRect().height; }
 
     // How the world maps onto a picture of the given size this frame.
     ViewTransform ViewFor(int t_PictureWidth, int t_PictureHeight) const;

@@ -50,17 +50,17 @@ Vector2 ViewTransform::PixelToWorld(Vector2 t_Pixel, int t_Width, int t_Height) 
 }
 
 Vector2Int DrawContext::WorldToPixel(Vector3 t_World) const {
-    return view.WorldToPixel(t_World, target.width(), target.height());
+    return view.WorldToPixel(t_World, target.Width(), target.Height());
 }
 
 PixelRect DrawContext::ClipRect() const {
-    const PixelRect whole{0, 0, target.width(), target.height()};
+    const PixelRect whole{0, 0, target.Width(), target.Height()};
     return clip ? whole.Intersect(*clip) : whole;
 }
 
 const std::uint8_t* DrawContext::MaskData() const {
     if (!mask) return nullptr;
-    const auto expected = static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height());
+    const auto expected = static_cast<std::size_t>(target.Width()) * static_cast<std::size_t>(target.Height());
     return mask->size() == expected ? mask->data() : nullptr;
 }
 
@@ -68,12 +68,12 @@ bool DrawContext::MaskAllows(int t_X, int t_Y, MaskInteraction t_Interaction) co
     if (!ClipRect().Contains(t_X, t_Y)) return false;
     if (t_Interaction == MaskInteraction::None || ignoreMasks) return true;
     const std::uint8_t* bytes = MaskData();
-    const bool inside = bytes && bytes[static_cast<std::size_t>(t_Y) * target.width() + t_X] != 0;
+    const bool inside = bytes && bytes[static_cast<std::size_t>(t_Y) * target.Width() + t_X] != 0;
     return t_Interaction == MaskInteraction::VisibleInsideMask ? inside : !inside;
 }
 
-void Drawable::OnEnable() { world().service<Renderer>().Register(*this); }
+void Drawable::OnEnable() { GetWorld().GetService<Renderer>().Register(*this); }
 
-void Drawable::OnDisable() { world().service<Renderer>().Unregister(*this); }
+void Drawable::OnDisable() { GetWorld().GetService<Renderer>().Unregister(*this); }
 
 }  // namespace eng

@@ -85,14 +85,14 @@ struct DrawContext {
 
 class Drawable : public Component {
 public:
-    int sortingLayer() const { return m_SortingLayer; }
-    void setSortingLayer(int t_Layer) { m_SortingLayer = t_Layer; }
-    int sortingOrder() const { return m_SortingOrder; }
-    void setSortingOrder(int t_Order) { m_SortingOrder = t_Order; }
-    MaskInteraction maskInteraction() const { return m_MaskInteraction; }
-    void setMaskInteraction(MaskInteraction t_Mode) { m_MaskInteraction = t_Mode; }
+    int SortingLayer() const { return m_SortingLayer; }
+    void SetSortingLayer(int t_Layer) { m_SortingLayer = t_Layer; }
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int t_Order) { m_SortingOrder = t_Order; }
+    MaskInteraction GetMaskInteraction() const { return m_MaskInteraction; }
+    void SetMaskInteraction(MaskInteraction t_Mode) { m_MaskInteraction = t_Mode; }
     // Screen-space drawables (the interface) draw after the world, ignoring the camera.
-    bool screenSpace() const { return m_ScreenSpace; }
+    bool ScreenSpace() const { return m_ScreenSpace; }
 
     virtual void Draw(const DrawContext& t_Context) const = 0;
 

@@ -19,8 +19,8 @@ public:
         m_Height = std::max(1, t_Height);
         m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height, 0);
     }
-    int width() const { return m_Width; }
-    int height() const { return m_Height; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
     void Clear(std::uint8_t t_Luminance) { std::fill(m_Pixels.begin(), m_Pixels.end(), t_Luminance); }
 
     bool Contains(int t_X, int t_Y) const { return t_X >= 0 && t_Y >= 0 && t_X < m_Width && t_Y < m_Height; }
@@ -35,8 +35,8 @@ public:
             std::fill_n(m_Pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_Width + x0, std::max(0, x1 - x0),
                         t_Luminance);
     }
-    const std::vector<std::uint8_t>& pixels() const { return m_Pixels; }
-    std::vector<std::uint8_t>& pixels() { return m_Pixels; }
+    const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }
+    std::vector<std::uint8_t>& Pixels() { return m_Pixels; }
 
 private:
     int m_Width = 1;

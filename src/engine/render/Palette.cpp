@@ -37,13 +37,13 @@ void Palette::SetPixel(int t_X, Color t_Color) {
 }
 
 void Palette::Apply(const Framebuffer& t_Frame, Image& t_Out) const {
-    if (t_Out.width != t_Frame.width() || t_Out.height != t_Frame.height())
-        t_Out = Image(t_Frame.width(), t_Frame.height());
+    if (t_Out.width != t_Frame.Width() || t_Out.height != t_Frame.Height())
+        t_Out = Image(t_Frame.Width(), t_Frame.Height());
     // Each entry packed once into the four bytes of an output pixel (always opaque), so the
     // per-pixel work of the frame's last pass is one lookup and one four-byte copy.
     std::array<std::array<std::uint8_t, 4>, 256> packed;
     for (std::size_t i = 0; i < 256; ++i) packed[i] = {m_Entries[i].r, m_Entries[i].g, m_Entries[i].b, 255};
-    const auto& src = t_Frame.pixels();
+    const auto& src = t_Frame.Pixels();
     std::uint8_t* dst = t_Out.rgba.data();
     for (std::size_t i = 0; i < src.size(); ++i) std::memcpy(dst + i * 4, packed[src[i]].data(), 4);
 }

@@ -22,8 +22,8 @@ public:
 
     Color GetPixel(int t_X, int t_Y = 0) const;
     void SetPixel(int t_X, Color t_Color);
-    const std::string& name() const { return m_Name; }
-    void setName(std::string t_Name) { m_Name = std::move(t_Name); }
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string t_Name) { m_Name = std::move(t_Name); }
 
     // Colours the framebuffer into t_Out (resized to match).
     void Apply(const Framebuffer& t_Frame, Image& t_Out) const;

@@ -11,7 +11,7 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-PaletteLibrary::PaletteLibrary() { m_GreyRamp.setName(kDefaultName); }
+PaletteLibrary::PaletteLibrary() { m_GreyRamp.SetName(kDefaultName); }
 
 int PaletteLibrary::LoadFolder(const std::string& t_Folder) {
     std::error_code ec;
@@ -36,7 +36,7 @@ int PaletteLibrary::LoadFolder(const std::string& t_Folder) {
 }
 
 const Palette* PaletteLibrary::Add(Palette t_Palette) {
-    const std::string name = t_Palette.name();
+    const std::string name = t_Palette.Name();
     m_Warned.erase(name);
     auto it = m_Palettes.find(name);
     if (it != m_Palettes.end()) {
@@ -54,7 +54,7 @@ const Palette* PaletteLibrary::Find(const std::string& t_Name) const {
     return it == m_Palettes.end() ? nullptr : it->second.get();
 }
 
-const Palette* PaletteLibrary::defaultPalette() const {
+const Palette* PaletteLibrary::DefaultPalette() const {
     const Palette* p = Find(kDefaultName);
     return p ? p : &m_GreyRamp;
 }
@@ -65,10 +65,10 @@ const Palette* PaletteLibrary::Get(const std::string& t_Name) const {
         m_Warned[t_Name] = true;
         Log::Warning("[PaletteLibrary:Get] No palette named \"" + t_Name + "\"; using the default palette");
     }
-    return defaultPalette();
+    return DefaultPalette();
 }
 
-std::vector<std::string> PaletteLibrary::names() const {
+std::vector<std::string> PaletteLibrary::Names() const {
     std::vector<std::string> out;
     for (const auto& [name, palette] : m_Palettes) out.push_back(name);
     return out;

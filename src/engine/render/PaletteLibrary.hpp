@@ -30,8 +30,8 @@ public:
     const Palette* Get(const std::string& t_Name) const;
     // Null when unknown, without a warning.
     const Palette* Find(const std::string& t_Name) const;
-    const Palette* defaultPalette() const;
-    std::vector<std::string> names() const;
+    const Palette* DefaultPalette() const;
+    std::vector<std::string> Names() const;
     std::size_t size() const { return m_Palettes.size(); }
 
 private:

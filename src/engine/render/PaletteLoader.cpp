@@ -91,14 +91,14 @@ std::optional<Fault> Build(const Json& t_Root, const std::string& t_Name, const 
     for (const auto& [key, value] : t_Root.items())
         if (key != "name" && key != "dark" && key != "light" && key != "mid")
             Log::Warning("[PaletteLoader] " + t_Source + ": unknown field \"" + key + "\" is ignored");
-    p.setName(t_Name);
+    p.SetName(t_Name);
     t_Out = p;
     return std::nullopt;
 }
 
 PaletteLoadResult Fallback(const std::string& t_Name) {
     PaletteLoadResult r;
-    r.palette.setName(t_Name);
+    r.palette.SetName(t_Name);
     return r;
 }
 }  // namespace

@@ -13,13 +13,13 @@ namespace {
 constexpr int kMaxDimension = 8192;  // far above any pixel-art picture; guards a wild request
 }  // namespace
 
-Renderer::Renderer() { setResolution(kDefaultWidth, kDefaultHeight); }
+Renderer::Renderer() { SetResolution(kDefaultWidth, kDefaultHeight); }
 
-void Renderer::setResolution(int t_Width, int t_Height) {
+void Renderer::SetResolution(int t_Width, int t_Height) {
     if (t_Width <= 0 || t_Height <= 0 || t_Width > kMaxDimension || t_Height > kMaxDimension) {
         Log::Warning("[Renderer:setResolution] " + std::to_string(t_Width) + "x" + std::to_string(t_Height) +
-                     " is not a usable picture size; keeping " + std::to_string(m_Frame.width()) + "x" +
-                     std::to_string(m_Frame.height()));
+                     " is not a usable picture size; keeping " + std::to_string(m_Frame.Width()) + "x" +
+                     std::to_string(m_Frame.Height()));
         return;
     }
     m_Frame.Resize(t_Width, t_Height);
@@ -40,22 +40,22 @@ void Renderer::RegisterMask(SpriteMask& t_Mask) {
 
 void Renderer::UnregisterMask(SpriteMask& t_Mask) { std::erase(m_Masks, &t_Mask); }
 
-ViewTransform Renderer::currentView() const {
-    if (m_MainCamera) return m_MainCamera->ViewFor(m_Frame.width(), m_Frame.height());
+ViewTransform Renderer::CurrentView() const {
+    if (m_MainCamera) return m_MainCamera->ViewFor(m_Frame.Width(), m_Frame.Height());
     ViewTransform v;
-    v.viewport = {0, 0, m_Frame.width(), m_Frame.height()};
+    v.viewport = {0, 0, m_Frame.Width(), m_Frame.Height()};
     return v;
 }
 
 void Renderer::RenderFrame() {
     ++m_FramesDrawn;
-    const ViewTransform view = currentView();
-    const PixelRect whole{0, 0, m_Frame.width(), m_Frame.height()};
+    const ViewTransform view = CurrentView();
+    const PixelRect whole{0, 0, m_Frame.Width(), m_Frame.Height()};
     const PixelRect viewport = view.Resolve(whole.width, whole.height).Intersect(whole);
 
     if (m_MainCamera) {
-        if (viewport != whole) m_Frame.Clear(m_MainCamera->barLuminance());
-        m_Frame.FillRect(viewport.x, viewport.y, viewport.width, viewport.height, m_MainCamera->background());
+        if (viewport != whole) m_Frame.Clear(m_MainCamera->BarLuminance());
+        m_Frame.FillRect(viewport.x, viewport.y, viewport.width, viewport.height, m_MainCamera->Background());
     } else {
         m_Frame.Clear(m_Background);
     }
@@ -63,16 +63,16 @@ void Renderer::RenderFrame() {
     // Registration order is the last sort key; a stable sort over the registration list keeps it.
     m_Sorted.assign(m_Drawables.begin(), m_Drawables.end());
     std::stable_sort(m_Sorted.begin(), m_Sorted.end(), [](const Drawable* a, const Drawable* b) {
-        if (a->screenSpace() != b->screenSpace()) return !a->screenSpace();
-        if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
-        return a->sortingOrder() < b->sortingOrder();
+        if (a->ScreenSpace() != b->ScreenSpace()) return !a->ScreenSpace();
+        if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
+        return a->SortingOrder() < b->SortingOrder();
     });
 
     DrawContext world{m_Frame, m_MainCamera, &m_MaskBuffer, view, viewport};
     std::fill(m_MaskBuffer.begin(), m_MaskBuffer.end(), std::uint8_t{0});
     PixelRect marked;
     for (const SpriteMask* mask : m_Masks) {
-        if (!mask->isActiveAndEnabled()) continue;
+        if (!mask->IsActiveAndEnabled()) continue;
         const PixelRect r = mask->Stamp(world, m_MaskBuffer);
         if (r.empty()) continue;
         if (marked.empty()) {
@@ -90,8 +90,8 @@ void Renderer::RenderFrame() {
 
     const DrawContext screen{m_Frame, nullptr, nullptr, view, whole, true, std::nullopt};
     for (const Drawable* d : m_Sorted) {
-        if (!d->isActiveAndEnabled()) continue;
-        d->Draw(d->screenSpace() ? screen : world);
+        if (!d->IsActiveAndEnabled()) continue;
+        d->Draw(d->ScreenSpace() ? screen : world);
     }
 
     m_Palette.Apply(m_Frame, m_Image);

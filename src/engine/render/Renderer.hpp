@@ -2,7 +2,7 @@
 // The drawing service of a world. Each frame (World::Render hook) it clears the framebuffer to
 // the background luminance, builds the mask buffer from active sprite masks, draws the world
 // drawables through the main camera in sorted order, draws the screen-space drawables, and
-// finally colours the picture through the current palette into frameImage(), which the platform
+// finally colours the picture through the current palette into FrameImage(), which the platform
 // shows and a screenshot writes.
 //
 // With a main camera the picture outside its view gets the camera's bar luminance and the view
@@ -34,23 +34,23 @@ public:
 
     Renderer();
 
-    void setResolution(int t_Width, int t_Height);
-    int width() const { return m_Frame.width(); }
-    int height() const { return m_Frame.height(); }
+    void SetResolution(int t_Width, int t_Height);
+    int Width() const { return m_Frame.Width(); }
+    int Height() const { return m_Frame.Height(); }
 
-    Framebuffer& framebuffer() { return m_Frame; }
-    const Framebuffer& framebuffer() const { return m_Frame; }
-    const Palette& palette() const { return m_Palette; }
-    void setPalette(const Palette& t_Palette) { m_Palette = t_Palette; }
-    std::uint8_t background() const { return m_Background; }
-    void setBackground(std::uint8_t t_Luminance) { m_Background = t_Luminance; }
+    Framebuffer& GetFramebuffer() { return m_Frame; }
+    const Framebuffer& GetFramebuffer() const { return m_Frame; }
+    const Palette& GetPalette() const { return m_Palette; }
+    void SetPalette(const Palette& t_Palette) { m_Palette = t_Palette; }
+    std::uint8_t Background() const { return m_Background; }
+    void SetBackground(std::uint8_t t_Luminance) { m_Background = t_Luminance; }
 
     // The coloured picture of the last rendered frame.
-    const Image& frameImage() const { return m_Image; }
+    const Image& FrameImage() const { return m_Image; }
 
     // The camera the world is seen through; the first enabled Camera registers itself.
-    Camera* mainCamera() const { return m_MainCamera; }
-    void setMainCamera(Camera* t_Camera) { m_MainCamera = t_Camera; }
+    Camera* MainCamera() const { return m_MainCamera; }
+    void SetMainCamera(Camera* t_Camera) { m_MainCamera = t_Camera; }
 
     void Register(Drawable& t_Drawable);
     void Unregister(Drawable& t_Drawable);
@@ -58,10 +58,10 @@ public:
     void UnregisterMask(SpriteMask& t_Mask);
 
     // The mask bytes of the last frame, one per picture pixel (1 inside any sprite mask).
-    const std::vector<std::uint8_t>& maskBuffer() const { return m_MaskBuffer; }
-    std::size_t drawableCount() const { return m_Drawables.size(); }
+    const std::vector<std::uint8_t>& MaskBuffer() const { return m_MaskBuffer; }
+    std::size_t DrawableCount() const { return m_Drawables.size(); }
     // How the world maps onto the picture this frame (the main camera's view, or the default).
-    ViewTransform currentView() const;
+    ViewTransform CurrentView() const;
 
     // Draws the frame now (the Render hook calls this).
     void RenderFrame();
@@ -69,12 +69,12 @@ public:
         if (m_DrawEveryFrame) RenderFrame();
     }
     // Off when nothing looks at the pictures (a headless run without screenshots): the frame
-    // hook then draws nothing and frameImage() keeps the last picture drawn. Nothing the game
+    // hook then draws nothing and FrameImage() keeps the last picture drawn. Nothing the game
     // decides reads the picture, so a run plays the same either way.
-    void setDrawEveryFrame(bool t_Draw) { m_DrawEveryFrame = t_Draw; }
-    bool drawEveryFrame() const { return m_DrawEveryFrame; }
-    // Pictures drawn so far: tells whether frameImage() changed since it was last looked at.
-    long framesDrawn() const { return m_FramesDrawn; }
+    void SetDrawEveryFrame(bool t_Draw) { m_DrawEveryFrame = t_Draw; }
+    bool DrawEveryFrame() const { return m_DrawEveryFrame; }
+    // Pictures drawn so far: tells whether FrameImage() changed since it was last looked at.
+    long FramesDrawn() const { return m_FramesDrawn; }
 
 private:
     Framebuffer m_Frame;

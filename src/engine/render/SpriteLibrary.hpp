@@ -30,7 +30,7 @@ public:
     const Sprite* Find(const std::string& t_Name) const;
     // The frames of a sheet in order ("name#0", "name#1", ...), or the single sprite "name".
     std::vector<const Sprite*> Frames(const std::string& t_Name) const;
-    const Sprite* placeholder() const { return m_Placeholder.get(); }
+    const Sprite* Placeholder() const { return m_Placeholder.get(); }
     std::size_t size() const { return m_Sprites.size(); }
 
 private:

@@ -9,12 +9,12 @@ namespace eng {
 
 PixelRect SpriteMask::Stamp(const DrawContext& t_Context, std::vector<std::uint8_t>& t_Buffer) const {
     if (!m_Sprite || m_Sprite->empty()) return {};
-    const int stride = t_Context.target.width();
-    if (t_Buffer.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(t_Context.target.height()))
+    const int stride = t_Context.target.Width();
+    if (t_Buffer.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(t_Context.target.Height()))
         return {};
     const std::size_t expected = static_cast<std::size_t>(m_Sprite->width) * static_cast<std::size_t>(m_Sprite->height);
     if (m_Sprite->alpha.size() < expected) return {};
-    const SpritePlacement placement = PlaceSprite(t_Context, *m_Sprite, transform(), false, false);
+    const SpritePlacement placement = PlaceSprite(t_Context, *m_Sprite, GetTransform(), false, false);
     const std::uint8_t* alpha = m_Sprite->alpha.data();
     const int w = m_Sprite->width;
     std::uint8_t* out = t_Buffer.data();
@@ -26,8 +26,8 @@ PixelRect SpriteMask::Stamp(const DrawContext& t_Context, std::vector<std::uint8
     return SpriteBounds(*m_Sprite, placement).Intersect(t_Context.ClipRect());
 }
 
-void SpriteMask::OnEnable() { world().service<Renderer>().RegisterMask(*this); }
+void SpriteMask::OnEnable() { GetWorld().GetService<Renderer>().RegisterMask(*this); }
 
-void SpriteMask::OnDisable() { world().service<Renderer>().UnregisterMask(*this); }
+void SpriteMask::OnDisable() { GetWorld().GetService<Renderer>().UnregisterMask(*this); }
 
 }  // namespace eng

@@ -20,8 +20,8 @@ public:
     SpriteMask() = default;
     explicit SpriteMask(const Sprite* t_Sprite) : m_Sprite(t_Sprite) {}
 
-    const Sprite* sprite() const { return m_Sprite; }
-    void setSprite(const Sprite* t_Sprite) { m_Sprite = t_Sprite; }
+    const Sprite* GetSprite() const { return m_Sprite; }
+    void SetSprite(const Sprite* t_Sprite) { m_Sprite = t_Sprite; }
 
     // Marks this mask's opaque pixels with 1 in t_Buffer (one byte per pixel of the context's
     // target), within the context's clip. Returns the rectangle it may have marked (empty when

@@ -32,8 +32,8 @@ SpritePlacement PlaceSprite(const DrawContext& t_Context, const Sprite& t_Sprite
 
 SpritePlacement PlaceSprite(const DrawContext& t_Context, const Sprite& t_Sprite, const Transform& t_Transform,
                             bool t_FlipX, bool t_FlipY) {
-    const Vector3 scale = t_Transform.lossyScale();
-    return PlaceSprite(t_Context, t_Sprite, t_Transform.position(), {scale.x, scale.y}, t_Transform.rotation(), t_FlipX,
+    const Vector3 scale = t_Transform.LossyScale();
+    return PlaceSprite(t_Context, t_Sprite, t_Transform.Position(), {scale.x, scale.y}, t_Transform.Rotation(), t_FlipX,
                        t_FlipY);
 }
 
@@ -90,8 +90,8 @@ void BlitRun(std::uint8_t* t_Out, const std::uint8_t* t_Mask, const std::uint8_t
 template <MaskInteraction Mode, bool Tinted>
 void BlitWith(const DrawContext& t_Context, const Sprite& t_Sprite, const SpritePlacement& t_Placement,
               const std::uint8_t* t_Mask, const std::uint8_t* t_Shade) {
-    std::uint8_t* out = t_Context.target.pixels().data();
-    const std::size_t stride = static_cast<std::size_t>(t_Context.target.width());
+    std::uint8_t* out = t_Context.target.Pixels().data();
+    const std::size_t stride = static_cast<std::size_t>(t_Context.target.Width());
     const int w = t_Sprite.width;
     const std::uint8_t* lum = t_Sprite.luminance.data();
     const std::uint8_t* alpha = t_Sprite.alpha.data();

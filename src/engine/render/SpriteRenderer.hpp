@@ -14,20 +14,20 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* t_Sprite) : m_Sprite(t_Sprite) {}
 
-    const Sprite* sprite() const { return m_Sprite; }
-    void setSprite(const Sprite* t_Sprite) { m_Sprite = t_Sprite; }
-    Color color() const { return m_Color; }
-    void setColor(Color t_Color) { m_Color = t_Color; }
-    bool flipX() const { return m_FlipX; }
-    void setFlipX(bool t_Flip) { m_FlipX = t_Flip; }
-    bool flipY() const { return m_FlipY; }
-    void setFlipY(bool t_Flip) { m_FlipY = t_Flip; }
+    const Sprite* GetSprite() const { return m_Sprite; }
+    void SetSprite(const Sprite* t_Sprite) { m_Sprite = t_Sprite; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color t_Color) { m_Color = t_Color; }
+    bool FlipX() const { return m_FlipX; }
+    void SetFlipX(bool t_Flip) { m_FlipX = t_Flip; }
+    bool FlipY() const { return m_FlipY; }
+    void SetFlipY(bool t_Flip) { m_FlipY = t_Flip; }
 
     void Draw(const DrawContext& t_Context) const override;
 
 private:
     const Sprite* m_Sprite = nullptr;
-    Color m_Color = Color::white();
+    Color m_Color = Color::White();
     bool m_FlipX = false;
     bool m_FlipY = false;
 };

@@ -56,7 +56,7 @@ const Sprite* Tilemap::GetTile(Vector2Int t_Cell) const {
 
 void Tilemap::ClearAllTiles() {
     if (m_Cells.empty()) return;
-    const std::vector<Vector2Int> cleared = onCleared || !onCellChanged ? std::vector<Vector2Int>{} : cells();
+    const std::vector<Vector2Int> cleared = onCleared || !onCellChanged ? std::vector<Vector2Int>{} : Cells();
     m_Cells.clear();
     m_Bounds = {};
     m_BoundsDirty = false;
@@ -77,7 +77,7 @@ void Tilemap::GrowBounds(Vector2Int t_Cell) const {
     m_Bounds.max = {std::max(m_Bounds.max.x, t_Cell.x), std::max(m_Bounds.max.y, t_Cell.y)};
 }
 
-CellBounds Tilemap::bounds() const {
+CellBounds Tilemap::Bounds() const {
     if (m_BoundsDirty) {
         m_Bounds = {};
         for (const auto& [cell, sprite] : m_Cells) GrowBounds(cell);
@@ -86,7 +86,7 @@ CellBounds Tilemap::bounds() const {
     return m_Bounds;
 }
 
-std::vector<Vector2Int> Tilemap::cells() const {
+std::vector<Vector2Int> Tilemap::Cells() const {
     std::vector<Vector2Int> out;
     out.reserve(m_Cells.size());
     for (const auto& [cell, sprite] : m_Cells) out.push_back(cell);
@@ -95,12 +95,12 @@ std::vector<Vector2Int> Tilemap::cells() const {
 }
 
 Vector3 Tilemap::CellToWorld(Vector2Int t_Cell) const {
-    const Vector3 origin = transform().position();
+    const Vector3 origin = GetTransform().Position();
     return {origin.x + static_cast<float>(t_Cell.x), origin.y + static_cast<float>(t_Cell.y), origin.z};
 }
 
 Vector2Int Tilemap::WorldToCell(Vector3 t_World) const {
-    const Vector3 origin = transform().position();
+    const Vector3 origin = GetTransform().Position();
     return Mathf::RoundToTile(Vector2{t_World.x - origin.x, t_World.y - origin.y});
 }
 
@@ -108,18 +108,18 @@ void Tilemap::Draw(const DrawContext& t_Context) const {
     if (m_Cells.empty() || m_Color.a < 128) return;
     PixelRect clip = t_Context.ClipRect();
     // Inside a mask only the cells under the masks' rectangle can show.
-    if (maskInteraction() == MaskInteraction::VisibleInsideMask && !t_Context.ignoreMasks && t_Context.maskBounds)
+    if (GetMaskInteraction() == MaskInteraction::VisibleInsideMask && !t_Context.ignoreMasks && t_Context.maskBounds)
         clip = clip.Intersect(*t_Context.maskBounds);
     if (clip.empty()) return;
-    const CellBounds b = bounds();
+    const CellBounds b = Bounds();
 
     // The world rectangle the clip shows, widened by the farthest reach of any tile.
-    const int w = t_Context.target.width();
-    const int h = t_Context.target.height();
+    const int w = t_Context.target.Width();
+    const int h = t_Context.target.Height();
     const Vector2 topLeft = t_Context.view.PixelToWorld({static_cast<float>(clip.x), static_cast<float>(clip.y)}, w, h);
     const Vector2 bottomRight = t_Context.view.PixelToWorld(
         {static_cast<float>(clip.x + clip.width), static_cast<float>(clip.y + clip.height)}, w, h);
-    const Vector3 origin = transform().position();
+    const Vector3 origin = GetTransform().Position();
     const int x0 = std::max(b.min.x, ToCell(std::floor(topLeft.x - origin.x - m_Reach)));
     const int x1 = std::min(b.max.x, ToCell(std::ceil(bottomRight.x - origin.x + m_Reach)));
     const int y0 = std::max(b.min.y, ToCell(std::floor(bottomRight.y - origin.y - m_Reach)));
@@ -127,7 +127,7 @@ void Tilemap::Draw(const DrawContext& t_Context) const {
     if (x1 < x0 || y1 < y0) return;
 
     const std::uint8_t tint = TintLuminance(m_Color);
-    const MaskInteraction interaction = maskInteraction();
+    const MaskInteraction interaction = GetMaskInteraction();
     const auto drawCell = [&](Vector2Int t_Cell, const Sprite& t_Sprite) {
         const Vector3 at{origin.x + static_cast<float>(t_Cell.x), origin.y + static_cast<float>(t_Cell.y), origin.z};
         BlitSprite(t_Context, t_Sprite, PlaceSprite(t_Context, t_Sprite, at, {1, 1}, 0.0f, false, false), tint,

@@ -38,17 +38,17 @@ public:
     const Sprite* GetTile(Vector2Int t_Cell) const;
     bool HasTile(Vector2Int t_Cell) const { return GetTile(t_Cell) != nullptr; }
     void ClearAllTiles();
-    std::size_t tileCount() const { return m_Cells.size(); }
-    CellBounds bounds() const;
+    std::size_t TileCount() const { return m_Cells.size(); }
+    CellBounds Bounds() const;
     // The filled cells, bottom row first and left to right (a stable order for saving or tests).
-    std::vector<Vector2Int> cells() const;
+    std::vector<Vector2Int> Cells() const;
 
     // The world point a cell is drawn at, and the cell a world point falls in (halves to even).
     Vector3 CellToWorld(Vector2Int t_Cell) const;
     Vector2Int WorldToCell(Vector3 t_World) const;
 
-    Color color() const { return m_Color; }
-    void setColor(Color t_Color) { m_Color = t_Color; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color t_Color) { m_Color = t_Color; }
 
     std::function<void(Vector2Int t_Cell, bool t_Filled)> onCellChanged;
     std::function<void()> onCleared;
@@ -59,7 +59,7 @@ private:
     void GrowBounds(Vector2Int t_Cell) const;
 
     std::unordered_map<Vector2Int, const Sprite*> m_Cells;
-    Color m_Color = Color::white();
+    Color m_Color = Color::White();
     // Farthest any tile's pixels reach from its cell's point, in world units: widens the cull so
     // a tall or offset tile just outside the view still draws its part inside.
     float m_Reach = 0.0f;

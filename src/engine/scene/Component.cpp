@@ -6,36 +6,36 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
-World& Component::world() const { return m_GameObject->world(); }
-const std::string& Component::name() const { return m_GameObject->name(); }
+Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
+World& Component::GetWorld() const { return m_GameObject->GetWorld(); }
+const std::string& Component::Name() const { return m_GameObject->Name(); }
 
-bool Component::isActiveAndEnabled() const { return m_Enabled && !m_Destroyed && m_GameObject->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroyed && m_GameObject->ActiveInHierarchy(); }
 
-void Component::setEnabled(bool t_Enabled) {
+void Component::SetEnabled(bool t_Enabled) {
     if (m_Enabled == t_Enabled) return;
     m_Enabled = t_Enabled;
     if (!m_Awoken) return;
     if (t_Enabled)
-        world().WakeAndEnable(*this);
+        GetWorld().WakeAndEnable(*this);
     else
-        world().DisableComponent(*this);
+        GetWorld().DisableComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine t_Routine) {
-    if (!m_GameObject->activeInHierarchy() || m_Destroyed) {
-        Log::Warning("[Routine] Could not start a routine on \"" + name() + "\": the object is inactive.");
+    if (!m_GameObject->ActiveInHierarchy() || m_Destroyed) {
+        Log::Warning("[Routine] Could not start a routine on \"" + Name() + "\": the object is inactive.");
         return {};
     }
-    return world().scheduler().Start(std::move(t_Routine), this);
+    return GetWorld().GetScheduler().Start(std::move(t_Routine), this);
 }
 
 void Component::StopRoutine(RoutineHandle& t_Handle) {
-    world().scheduler().Stop(t_Handle);
+    GetWorld().GetScheduler().Stop(t_Handle);
     t_Handle = {};
 }
 
-void Component::StopAllRoutines() { world().scheduler().StopAllOwnedBy(this); }
+void Component::StopAllRoutines() { GetWorld().GetScheduler().StopAllOwnedBy(this); }
 
 namespace {
 Routine DelayedCall(std::function<void()> t_Call, float t_Seconds) {

@@ -31,15 +31,15 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    GameObject& gameObject() const { return *m_GameObject; }
-    Transform& transform() const;
-    World& world() const;
-    const std::string& name() const;
+    GameObject& GetGameObject() const { return *m_GameObject; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    const std::string& Name() const;
 
-    bool enabled() const { return m_Enabled; }
-    void setEnabled(bool t_Enabled);
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool t_Enabled);
     // Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
     RoutineHandle StartRoutine(Routine t_Routine);
     void StopRoutine(RoutineHandle& t_Handle);

@@ -11,7 +11,7 @@ GameObject::GameObject(World& t_World, std::string t_Name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->m_Parent)
         if (!o->m_ActiveSelf) return false;
     return true;
@@ -26,13 +26,13 @@ void GameObject::Attach(std::unique_ptr<Component> t_Component) {
 
 void GameObject::SetActive(bool t_Active) {
     if (m_ActiveSelf == t_Active) return;
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = ActiveInHierarchy();
     m_ActiveSelf = t_Active;
-    if (wasActive != activeInHierarchy()) PropagateActivation(wasActive);
+    if (wasActive != ActiveInHierarchy()) PropagateActivation(wasActive);
 }
 
 void GameObject::PropagateActivation(bool t_WasActive) {
-    const bool now = activeInHierarchy();
+    const bool now = ActiveInHierarchy();
     if (now == t_WasActive || m_PendingDestroy) return;
     if (now) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) m_World.WakeAndEnable(*m_Components[i]);
@@ -40,7 +40,7 @@ void GameObject::PropagateActivation(bool t_WasActive) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             Component& c = *m_Components[i];
             m_World.DisableComponent(c);
-            m_World.scheduler().StopAllOwnedBy(&c);
+            m_World.GetScheduler().StopAllOwnedBy(&c);
         }
     }
     // A child whose own flag is off was inactive before and stays so.
@@ -53,9 +53,9 @@ void GameObject::SetParent(GameObject* t_Parent, bool t_KeepWorld) {
     if (t_Parent == m_Parent || t_Parent == this) return;
     for (const GameObject* p = t_Parent; p; p = p->m_Parent)
         if (p == this) return;  // would make a cycle
-    const Vector3 worldPos = m_Transform.position();
-    const float worldRot = m_Transform.rotation();
-    const bool wasActive = activeInHierarchy();
+    const Vector3 worldPos = m_Transform.Position();
+    const float worldRot = m_Transform.Rotation();
+    const bool wasActive = ActiveInHierarchy();
     if (m_Parent) {
         auto& siblings = m_Parent->m_Children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -63,10 +63,10 @@ void GameObject::SetParent(GameObject* t_Parent, bool t_KeepWorld) {
     m_Parent = t_Parent;
     if (m_Parent) m_Parent->m_Children.push_back(this);
     if (t_KeepWorld) {
-        m_Transform.setPosition(worldPos);
-        m_Transform.setRotation(worldRot);
+        m_Transform.SetPosition(worldPos);
+        m_Transform.SetRotation(worldRot);
     }
-    if (wasActive != activeInHierarchy()) PropagateActivation(wasActive);
+    if (wasActive != ActiveInHierarchy()) PropagateActivation(wasActive);
 }
 
 GameObject* GameObject::FindChild(const std::string& t_Name) const {

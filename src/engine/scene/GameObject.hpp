@@ -22,27 +22,27 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    World& world() const { return m_World; }
-    const std::string& name() const { return m_Name; }
-    void setName(std::string t_Name) { m_Name = std::move(t_Name); }
-    Transform& transform() { return m_Transform; }
-    const Transform& transform() const { return m_Transform; }
+    World& GetWorld() const { return m_World; }
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string t_Name) { m_Name = std::move(t_Name); }
+    Transform& GetTransform() { return m_Transform; }
+    const Transform& GetTransform() const { return m_Transform; }
 
-    int layer() const { return m_Layer; }
-    void setLayer(int t_Layer) { m_Layer = t_Layer; }
+    int Layer() const { return m_Layer; }
+    void SetLayer(int t_Layer) { m_Layer = t_Layer; }
 
-    bool activeSelf() const { return m_ActiveSelf; }
-    bool activeInHierarchy() const;
+    bool ActiveSelf() const { return m_ActiveSelf; }
+    bool ActiveInHierarchy() const;
     void SetActive(bool t_Active);
 
-    GameObject* parent() const { return m_Parent; }
-    const std::vector<GameObject*>& children() const { return m_Children; }
+    GameObject* Parent() const { return m_Parent; }
+    const std::vector<GameObject*>& Children() const { return m_Children; }
     // Re-parents; with t_KeepWorld the world placement stays, otherwise the local one does.
     void SetParent(GameObject* t_Parent, bool t_KeepWorld = true);
     GameObject* FindChild(const std::string& t_Name) const;
 
-    bool destroyed() const { return m_PendingDestroy; }
-    bool dontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
+    bool Destroyed() const { return m_PendingDestroy; }
+    bool DontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... t_Args) {
@@ -73,7 +73,7 @@ public:
     // Depth first: this object first, then the children in order.
     template <class T>
     T* GetComponentInChildren(bool t_IncludeInactive = false) const {
-        if (!t_IncludeInactive && !activeInHierarchy()) return nullptr;
+        if (!t_IncludeInactive && !ActiveInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (GameObject* child : m_Children)
             if (T* t = child->GetComponentInChildren<T>(t_IncludeInactive)) return t;
@@ -87,7 +87,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
 private:
     friend class World;

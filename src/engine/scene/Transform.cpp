@@ -17,21 +17,21 @@ Vector2 Rotate(Vector2 v, float degrees) {
 }
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = m_Owner.parent();
-    return p ? &p->transform() : nullptr;
+Transform* Transform::Parent() const {
+    GameObject* p = m_Owner.Parent();
+    return p ? &p->GetTransform() : nullptr;
 }
 
 Vector3 Transform::TransformPoint(Vector3 t_Local) const {
     const Vector2 scaled{t_Local.x * m_LocalScale.x, t_Local.y * m_LocalScale.y};
     const Vector2 r = Rotate(scaled, m_LocalRotation);
     const Vector3 inParent{r.x + m_LocalPosition.x, r.y + m_LocalPosition.y, t_Local.z + m_LocalPosition.z};
-    const Transform* p = parent();
+    const Transform* p = Parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 t_World) const {
-    const Transform* p = parent();
+    const Transform* p = Parent();
     const Vector3 inParent = p ? p->InverseTransformPoint(t_World) : t_World;
     const Vector2 d = Rotate(Vector2{inParent.x - m_LocalPosition.x, inParent.y - m_LocalPosition.y}, -m_LocalRotation);
     const float sx = m_LocalScale.x == 0.0f ? 1.0f : m_LocalScale.x;
@@ -39,33 +39,33 @@ Vector3 Transform::InverseTransformPoint(Vector3 t_World) const {
     return {d.x / sx, d.y / sy, inParent.z - m_LocalPosition.z};
 }
 
-Vector3 Transform::position() const {
-    const Transform* p = parent();
+Vector3 Transform::Position() const {
+    const Transform* p = Parent();
     return p ? p->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
-void Transform::setPosition(Vector3 t_World) {
-    const Transform* p = parent();
+void Transform::SetPosition(Vector3 t_World) {
+    const Transform* p = Parent();
     m_LocalPosition = p ? p->InverseTransformPoint(t_World) : t_World;
 }
 
-float Transform::rotation() const {
-    const Transform* p = parent();
-    return (p ? p->rotation() : 0.0f) + m_LocalRotation;
+float Transform::Rotation() const {
+    const Transform* p = Parent();
+    return (p ? p->Rotation() : 0.0f) + m_LocalRotation;
 }
 
-void Transform::setRotation(float t_WorldDegrees) {
-    const Transform* p = parent();
-    m_LocalRotation = t_WorldDegrees - (p ? p->rotation() : 0.0f);
+void Transform::SetRotation(float t_WorldDegrees) {
+    const Transform* p = Parent();
+    m_LocalRotation = t_WorldDegrees - (p ? p->Rotation() : 0.0f);
 }
 
-Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    const Vector3 ps = p ? p->lossyScale() : Vector3{1, 1, 1};
+Vector3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    const Vector3 ps = p ? p->LossyScale() : Vector3{1, 1, 1};
     return {ps.x * m_LocalScale.x, ps.y * m_LocalScale.y, ps.z * m_LocalScale.z};
 }
 
-Vector2 Transform::right() const { return Rotate({1, 0}, rotation()); }
-Vector2 Transform::up() const { return Rotate({0, 1}, rotation()); }
+Vector2 Transform::Right() const { return Rotate({1, 0}, Rotation()); }
+Vector2 Transform::Up() const { return Rotate({0, 1}, Rotation()); }
 
 }  // namespace eng

@@ -13,25 +13,25 @@ class Transform {
 public:
     explicit Transform(GameObject& t_Owner) : m_Owner(t_Owner) {}
 
-    GameObject& gameObject() const { return m_Owner; }
-    Transform* parent() const;
+    GameObject& GetGameObject() const { return m_Owner; }
+    Transform* Parent() const;
 
-    Vector3 localPosition() const { return m_LocalPosition; }
-    void setLocalPosition(Vector3 t_Position) { m_LocalPosition = t_Position; }
-    float localRotation() const { return m_LocalRotation; }
-    void setLocalRotation(float t_Degrees) { m_LocalRotation = t_Degrees; }
-    Vector3 localScale() const { return m_LocalScale; }
-    void setLocalScale(Vector3 t_Scale) { m_LocalScale = t_Scale; }
+    Vector3 LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 t_Position) { m_LocalPosition = t_Position; }
+    float LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(float t_Degrees) { m_LocalRotation = t_Degrees; }
+    Vector3 LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 t_Scale) { m_LocalScale = t_Scale; }
 
-    Vector3 position() const;
-    void setPosition(Vector3 t_World);
-    float rotation() const;
-    void setRotation(float t_WorldDegrees);
-    Vector3 lossyScale() const;
+    Vector3 Position() const;
+    void SetPosition(Vector3 t_World);
+    float Rotation() const;
+    void SetRotation(float t_WorldDegrees);
+    Vector3 LossyScale() const;
 
     // The local +x and +y axes in world space (the object's "right" and "up").
-    Vector2 right() const;
-    Vector2 up() const;
+    Vector2 Right() const;
+    Vector2 Up() const;
 
     Vector3 TransformPoint(Vector3 t_Local) const;
     Vector3 InverseTransformPoint(Vector3 t_World) const;

@@ -62,7 +62,7 @@ void World::OnAttached(Component& t_Component) {
 
 void World::WakeAndEnable(Component& t_Component) {
     Component& c = t_Component;
-    if (c.m_Destroyed || !c.m_GameObject->activeInHierarchy()) return;
+    if (c.m_Destroyed || !c.m_GameObject->ActiveInHierarchy()) return;
     if (m_ConstructionDepth > 0 && !c.m_Awoken) {
         if (std::find(m_PendingAwake.begin(), m_PendingAwake.end(), &c) == m_PendingAwake.end())
             m_PendingAwake.push_back(&c);
@@ -71,7 +71,7 @@ void World::WakeAndEnable(Component& t_Component) {
     if (!c.m_Awoken) {
         c.m_Awoken = true;
         c.Awake();
-        if (c.m_Destroyed || !c.m_GameObject->activeInHierarchy()) return;
+        if (c.m_Destroyed || !c.m_GameObject->ActiveInHierarchy()) return;
     }
     if (c.m_Enabled && !c.m_EnabledCalled) {
         c.m_EnabledCalled = true;
@@ -161,7 +161,7 @@ void World::DontDestroyOnLoad(GameObject& t_Object) {
 
 GameObject* World::Find(const std::string& t_Name) const {
     for (const auto& o : m_Objects)
-        if (!o->m_PendingDestroy && o->activeInHierarchy() && o->m_Name == t_Name) return o.get();
+        if (!o->m_PendingDestroy && o->ActiveInHierarchy() && o->m_Name == t_Name) return o.get();
     return nullptr;
 }
 
@@ -223,13 +223,13 @@ void World::ForEachComponent(const std::function<void(Component&)>& t_Call, bool
     const std::size_t objectCount = m_Objects.size();
     for (std::size_t i = 0; i < objectCount && i < m_Objects.size(); ++i) {
         GameObject* o = m_Objects[i].get();
-        if (o->m_PendingDestroy || !o->activeInHierarchy()) continue;
+        if (o->m_PendingDestroy || !o->ActiveInHierarchy()) continue;
         const std::size_t componentCount = o->m_Components.size();
         for (std::size_t j = 0; j < componentCount && j < o->m_Components.size(); ++j) {
             Component& c = *o->m_Components[j];
             if (c.m_Destroyed || !c.m_Awoken) continue;
             if (t_OnlyEnabled && !c.m_Enabled) continue;
-            if (!o->activeInHierarchy()) break;
+            if (!o->ActiveInHierarchy()) break;
             t_Call(c);
         }
     }

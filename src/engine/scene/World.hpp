@@ -45,7 +45,7 @@ public:
     virtual void OnSceneUnloaded() {}
 
 protected:
-    World& world() const { return *m_World; }
+    World& GetWorld() const { return *m_World; }
 
 private:
     friend class World;
@@ -66,14 +66,14 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    Time& time() { return m_Time; }
-    const Time& time() const { return m_Time; }
-    Scheduler& scheduler() { return m_Scheduler; }
+    Time& GetTime() { return m_Time; }
+    const Time& GetTime() const { return m_Time; }
+    Scheduler& GetScheduler() { return m_Scheduler; }
 
     // Objects.
     GameObject& CreateObject(std::string t_Name, GameObject* t_Parent = nullptr);
     GameObject& Instantiate(const Template& t_Template, GameObject* t_Parent = nullptr);
-    // Destruction happens at the end of the frame; the object reports destroyed() until then.
+    // Destruction happens at the end of the frame; the object reports Destroyed() until then.
     void Destroy(GameObject& t_Object);
     void Destroy(Component& t_Component);
     void DontDestroyOnLoad(GameObject& t_Object);
@@ -83,7 +83,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool t_IncludeInactive = false) const {
         for (const auto& o : m_Objects) {
-            if (o->m_PendingDestroy || (!t_IncludeInactive && !o->activeInHierarchy())) continue;
+            if (o->m_PendingDestroy || (!t_IncludeInactive && !o->ActiveInHierarchy())) continue;
             if (T* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
@@ -92,7 +92,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool t_IncludeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : m_Objects) {
-            if (o->m_PendingDestroy || (!t_IncludeInactive && !o->activeInHierarchy())) continue;
+            if (o->m_PendingDestroy || (!t_IncludeInactive && !o->ActiveInHierarchy())) continue;
             for (T* t : o->GetComponents<T>()) out.push_back(t);
         }
         return out;
@@ -121,8 +121,8 @@ public:
     void LoadScene(const std::string& t_Name);
     // Loads at once (the first scene, tests).
     bool LoadSceneNow(const std::string& t_Name);
-    const std::string& activeSceneName() const { return m_ActiveScene; }
-    bool sceneLoadPending() const { return !m_PendingScene.empty(); }
+    const std::string& ActiveSceneName() const { return m_ActiveScene; }
+    bool SceneLoadPending() const { return !m_PendingScene.empty(); }
 
     // Templates.
     void RegisterTemplate(Template t_Template);
@@ -130,7 +130,7 @@ public:
 
     // Services, made on first use and kept for the world's life.
     template <class T>
-    T& service() {
+    T& GetService() {
         auto it = m_ServiceIndex.find(std::type_index(typeid(T)));
         if (it != m_ServiceIndex.end()) return static_cast<T&>(*m_Services[it->second]);
         auto s = std::make_unique<T>();
@@ -141,7 +141,7 @@ public:
         return ref;
     }
     template <class T>
-    T* findService() const {
+    T* FindService() const {
         auto it = m_ServiceIndex.find(std::type_index(typeid(T)));
         return it == m_ServiceIndex.end() ? nullptr : static_cast<T*>(m_Services[it->second].get());
     }
@@ -156,7 +156,7 @@ public:
 
     // Asked by the game (a quit button) or the platform (the window closed).
     void RequestQuit() { m_QuitRequested = true; }
-    bool quitRequested() const { return m_QuitRequested; }
+    bool QuitRequested() const { return m_QuitRequested; }
 
 private:
     friend class GameObject;
@@ -196,9 +196,9 @@ template <class T>
 bool ClaimInstance(T*& t_Slot, T& t_Self, bool t_DestroyWholeObject = true) {
     if (t_Slot != nullptr && t_Slot != &t_Self) {
         if (t_DestroyWholeObject)
-            t_Self.world().Destroy(t_Self.gameObject());
+            t_Self.GetWorld().Destroy(t_Self.GetGameObject());
         else
-            t_Self.world().Destroy(static_cast<Component&>(t_Self));
+            t_Self.GetWorld().Destroy(static_cast<Component&>(t_Self));
         return false;
     }
     t_Slot = &t_Self;

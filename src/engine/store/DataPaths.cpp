@@ -20,7 +20,7 @@ std::filesystem::path CurrentFolder() {
 // HOME, looked up once per resolution so that its warning is not repeated.
 class HomeFolder {
 public:
-    const std::filesystem::path& get() {
+    const std::filesystem::path& Get() {
         if (m_Home) return *m_Home;
         const char* home = std::getenv("HOME");
         if (home && *home) return m_Home.emplace(home);
@@ -41,7 +41,7 @@ std::filesystem::path BaseFolder(const char* t_Variable, const char* t_Fallback,
         if (p.is_absolute()) return p;
         Log::Warning(std::string("[DataPaths] Ignoring ") + t_Variable + "=" + value + ": it is not an absolute path");
     }
-    return t_Home.get() / t_Fallback;
+    return t_Home.Get() / t_Fallback;
 }
 
 }  // namespace

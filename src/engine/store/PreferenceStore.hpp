@@ -23,7 +23,7 @@ public:
 
     explicit PreferenceStore(std::filesystem::path t_Folder, std::string t_FileName = kDefaultFileName);
 
-    const std::filesystem::path& path() const { return m_Path; }
+    const std::filesystem::path& Path() const { return m_Path; }
 
     // A missing key, or one holding another type, gives the default.
     int GetInt(const std::string& t_Key, int t_Default = 0) const;

@@ -61,7 +61,7 @@ public:
     // logged, and every later write to it reports failure.
     explicit SaveStore(std::filesystem::path t_Folder);
 
-    const std::filesystem::path& folder() const { return m_Folder; }
+    const std::filesystem::path& Folder() const { return m_Folder; }
     std::filesystem::path PathOf(const std::string& t_File) const;
 
     // Writes a value. Returns false (with an error line) for a refused file name, a value that

@@ -36,12 +36,12 @@ void Storage::OpenTemporary() {
     Open(DataPaths{m_TemporaryFolder / "saves", m_TemporaryFolder / "settings"});
 }
 
-SaveStore& Storage::save() {
+SaveStore& Storage::Save() {
     if (!m_Save) OpenTemporary();
     return *m_Save;
 }
 
-PreferenceStore& Storage::preferences() {
+PreferenceStore& Storage::Preferences() {
     if (!m_Preferences) OpenTemporary();
     return *m_Preferences;
 }

@@ -21,11 +21,11 @@ public:
     ~Storage() override;
 
     void Open(const DataPaths& t_Paths);
-    bool isOpen() const { return m_Save != nullptr; }
+    bool IsOpen() const { return m_Save != nullptr; }
 
-    SaveStore& save();
-    PreferenceStore& preferences();
-    const DataPaths& paths() const { return m_Paths; }
+    SaveStore& Save();
+    PreferenceStore& Preferences();
+    const DataPaths& Paths() const { return m_Paths; }
     // Hands t_Hook to both stores, now and whenever they are opened again (SaveStore::SetOnWritten).
     void SetOnWritten(std::function<void()> t_Hook);
 

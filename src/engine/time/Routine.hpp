@@ -42,8 +42,8 @@ enum class WaitKind { None, Scaled, Real, NextFrame, EndOfFrame, Child, Until };
 // Names a started routine; an empty handle names nothing. Stopping a finished routine is harmless.
 struct RoutineHandle {
     std::uint64_t id = 0;
-    bool valid() const { return id != 0; }
-    explicit operator bool() const { return valid(); }
+    bool Valid() const { return id != 0; }
+    explicit operator bool() const { return Valid(); }
     bool operator==(const RoutineHandle&) const = default;
 };
 

@@ -13,23 +13,23 @@ constexpr int kEndOfFramePhase = 1;
 }  // namespace
 
 Routine::promise_type::SimpleAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-    wait = Wait{WaitKind::Scaled, w.seconds, scheduler->time().frameCount(), 0, {}};
+    wait = Wait{WaitKind::Scaled, w.seconds, scheduler->GetTime().FrameCount(), 0, {}};
     return {};
 }
 Routine::promise_type::SimpleAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    wait = Wait{WaitKind::Real, w.seconds, scheduler->time().frameCount(), 0, {}};
+    wait = Wait{WaitKind::Real, w.seconds, scheduler->GetTime().FrameCount(), 0, {}};
     return {};
 }
 Routine::promise_type::SimpleAwaiter Routine::promise_type::await_transform(NextFrame) {
-    wait = Wait{WaitKind::NextFrame, 0.0f, scheduler->time().frameCount(), 0, {}};
+    wait = Wait{WaitKind::NextFrame, 0.0f, scheduler->GetTime().FrameCount(), 0, {}};
     return {};
 }
 Routine::promise_type::SimpleAwaiter Routine::promise_type::await_transform(EndOfFrame) {
-    wait = Wait{WaitKind::EndOfFrame, 0.0f, scheduler->time().frameCount(), 0, {}};
+    wait = Wait{WaitKind::EndOfFrame, 0.0f, scheduler->GetTime().FrameCount(), 0, {}};
     return {};
 }
 Routine::promise_type::SimpleAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-    wait = Wait{WaitKind::Until, 0.0f, scheduler->time().frameCount(), 0, std::move(w.predicate)};
+    wait = Wait{WaitKind::Until, 0.0f, scheduler->GetTime().FrameCount(), 0, std::move(w.predicate)};
     return {};
 }
 
@@ -40,7 +40,7 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(Handle) noexcept {
     if (!h) return false;
     const std::uint64_t childId = s->Adopt(h, owner, parent->id);
     if (s->Resume(childId, -2)) return false;  // finished at once: carry on without suspending
-    parent->wait = Wait{WaitKind::Child, 0.0f, s->time().frameCount(), childId, {}};
+    parent->wait = Wait{WaitKind::Child, 0.0f, s->GetTime().FrameCount(), childId, {}};
     return true;
 }
 
@@ -71,7 +71,7 @@ bool Scheduler::Resume(std::uint64_t t_Id, int t_Phase) {
     if (it == m_Entries.end()) return true;
     Entry& e = it->second;
     e.running = true;
-    e.resumedFrame = m_Time.frameCount();
+    e.resumedFrame = m_Time.FrameCount();
     e.resumedPhase = t_Phase;
     e.handle.promise().wait.kind = WaitKind::None;
     e.handle.resume();
@@ -133,7 +133,7 @@ void Scheduler::Destroy(std::uint64_t t_Id) {
 }
 
 void Scheduler::Stop(RoutineHandle t_Handle) {
-    if (t_Handle.valid()) Destroy(t_Handle.id);
+    if (t_Handle.Valid()) Destroy(t_Handle.id);
 }
 
 void Scheduler::StopAllOwnedBy(const Component* t_Owner) {
@@ -151,9 +151,9 @@ void Scheduler::StopAll() {
 
 bool Scheduler::Ready(Entry& t_Entry, int t_Phase) {
     if (t_Entry.running) return false;
-    if (t_Entry.resumedFrame == m_Time.frameCount() && t_Entry.resumedPhase == t_Phase) return false;
+    if (t_Entry.resumedFrame == m_Time.FrameCount() && t_Entry.resumedPhase == t_Phase) return false;
     Routine::Wait& w = t_Entry.handle.promise().wait;
-    const bool counting = w.setFrame < m_Time.frameCount();
+    const bool counting = w.setFrame < m_Time.FrameCount();
     switch (w.kind) {
         case WaitKind::None: return false;
         case WaitKind::Child: return false;
@@ -163,7 +163,7 @@ bool Scheduler::Ready(Entry& t_Entry, int t_Phase) {
         case WaitKind::Scaled:
         case WaitKind::Real:
             if (t_Phase != kUpdatePhase || !counting) return false;
-            w.remaining -= w.kind == WaitKind::Scaled ? m_Time.deltaTime() : m_Time.unscaledDeltaTime();
+            w.remaining -= w.kind == WaitKind::Scaled ? m_Time.DeltaTime() : m_Time.UnscaledDeltaTime();
             return w.remaining <= 1e-5f;
     }
     return false;

@@ -35,7 +35,7 @@ public:
     void ResumeUpdatePhase();
     void ResumeEndOfFramePhase();
 
-    const Time& time() const { return m_Time; }
+    const Time& GetTime() const { return m_Time; }
 
 private:
     friend struct Routine::promise_type;

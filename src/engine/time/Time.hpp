@@ -11,18 +11,18 @@ namespace eng {
 
 class Time {
 public:
-    float deltaTime() const { return m_DeltaTime; }
-    float unscaledDeltaTime() const { return m_UnscaledDeltaTime; }
-    float time() const { return m_Time; }
-    float unscaledTime() const { return m_UnscaledTime; }
-    float timeScale() const { return m_TimeScale; }
-    bool paused() const { return m_Paused; }
-    void setPaused(bool t_Paused) { m_Paused = t_Paused; }
-    void setTimeScale(float t_Scale) { m_TimeScale = t_Scale < 0.0f ? 0.0f : t_Scale; }
+    float DeltaTime() const { return m_DeltaTime; }
+    float UnscaledDeltaTime() const { return m_UnscaledDeltaTime; }
+    float GetTime() const { return m_Time; }
+    float UnscaledTime() const { return m_UnscaledTime; }
+    float TimeScale() const { return m_TimeScale; }
+    bool Paused() const { return m_Paused; }
+    void SetPaused(bool t_Paused) { m_Paused = t_Paused; }
+    void SetTimeScale(float t_Scale) { m_TimeScale = t_Scale < 0.0f ? 0.0f : t_Scale; }
     // The fixed step is counted in scaled time, so a low time scale runs fewer steps.
-    float fixedDeltaTime() const { return m_FixedDeltaTime; }
-    void setFixedDeltaTime(float t_Step) { m_FixedDeltaTime = t_Step > 0.0001f ? t_Step : 0.0001f; }
-    long frameCount() const { return m_FrameCount; }
+    float FixedDeltaTime() const { return m_FixedDeltaTime; }
+    void SetFixedDeltaTime(float t_Step) { m_FixedDeltaTime = t_Step > 0.0001f ? t_Step : 0.0001f; }
+    long FrameCount() const { return m_FrameCount; }
 
     // A frame longer than this (a stall, a debugger) is counted as this long.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;

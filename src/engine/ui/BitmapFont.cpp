@@ -362,14 +362,14 @@ const BitmapFont::Glyph* BitmapFont::Find(char32_t t_Code) const {
     return it == m_Glyphs.end() ? nullptr : &it->second;
 }
 
-int BitmapFont::missingGlyphWidth() const { return std::max(3, (m_Baseline * 5 + 3) / 7); }
+int BitmapFont::MissingGlyphWidth() const { return std::max(3, (m_Baseline * 5 + 3) / 7); }
 
 int BitmapFont::WidthOf(char32_t t_Code) const {
     if (t_Code == U'\t') t_Code = U' ';
     if (const Glyph* g = Find(t_Code)) return g->width;
     // A font without a space still separates words rather than boxing every gap.
     if (t_Code == U' ') return std::max(1, m_Baseline / 2);
-    return missingGlyphWidth();
+    return MissingGlyphWidth();
 }
 
 int BitmapFont::Advance(char32_t t_Code) const { return WidthOf(t_Code) + m_Spacing; }
@@ -470,7 +470,7 @@ void BitmapFont::DrawLine(Framebuffer& t_Target, int t_X, int t_Y, std::string_v
                 for (int gx = 0; gx < g->width; ++gx)
                     if (g->InkAt(gx, gy)) Plot(t_Target, x + gx * s, t_Y + gy * s, s, t_Style.luminance, t_Clip);
         } else if (c != U' ' && c != U'\t') {
-            const int w = missingGlyphWidth();
+            const int w = MissingGlyphWidth();
             for (int gy = 0; gy < m_Baseline; ++gy)
                 for (int gx = 0; gx < w; ++gx)
                     if (gy == 0 || gy == m_Baseline - 1 || gx == 0 || gx == w - 1)
@@ -482,7 +482,7 @@ void BitmapFont::DrawLine(Framebuffer& t_Target, int t_X, int t_Y, std::string_v
 
 void BitmapFont::Draw(Framebuffer& t_Target, Vector2Int t_Position, std::string_view t_Text, const TextStyle& t_Style,
                       const PixelRect* t_Clip) const {
-    const PixelRect screen{0, 0, t_Target.width(), t_Target.height()};
+    const PixelRect screen{0, 0, t_Target.Width(), t_Target.Height()};
     const PixelRect clip = t_Clip ? t_Clip->Intersect(screen) : screen;
     if (clip.empty()) return;
     const int s = ClampScale(t_Style.scale);
@@ -500,7 +500,7 @@ void BitmapFont::Draw(Framebuffer& t_Target, Vector2Int t_Position, std::string_
 void BitmapFont::DrawInRect(Framebuffer& t_Target, const PixelRect& t_Rect, std::string_view t_Text,
                             const TextStyle& t_Style, TextVerticalAlign t_Vertical, bool t_Wrap,
                             const PixelRect* t_Clip) const {
-    const PixelRect screen{0, 0, t_Target.width(), t_Target.height()};
+    const PixelRect screen{0, 0, t_Target.Width(), t_Target.Height()};
     const PixelRect clip = t_Clip ? t_Clip->Intersect(screen) : screen;
     if (clip.empty() || t_Text.empty()) return;
     const int s = ClampScale(t_Style.scale);

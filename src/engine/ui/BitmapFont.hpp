@@ -45,12 +45,12 @@ public:
     // interface falls back on when a font file is missing or broken.
     static BitmapFont Placeholder(int t_Height = 9, int t_Baseline = 7);
 
-    const std::string& name() const { return m_Name; }
-    int height() const { return m_Height; }      // rows of every glyph
-    int baseline() const { return m_Baseline; }  // rows above the baseline (cap height)
-    int spacing() const { return m_Spacing; }    // empty columns between glyphs
-    int lineAdvance() const { return m_LineAdvance; }
-    std::size_t glyphCount() const { return m_Glyphs.size(); }
+    const std::string& Name() const { return m_Name; }
+    int Height() const { return m_Height; }      // rows of every glyph
+    int Baseline() const { return m_Baseline; }  // rows above the baseline (cap height)
+    int Spacing() const { return m_Spacing; }    // empty columns between glyphs
+    int LineAdvance() const { return m_LineAdvance; }
+    std::size_t GlyphCount() const { return m_Glyphs.size(); }
     const Glyph* Find(char32_t t_Code) const;
     bool Has(char32_t t_Code) const { return Find(t_Code) != nullptr; }
 
@@ -76,7 +76,7 @@ public:
                     TextVerticalAlign t_Vertical, bool t_Wrap, const PixelRect* t_Clip = nullptr) const;
 
     // Width of the box drawn for a character the font lacks.
-    int missingGlyphWidth() const;
+    int MissingGlyphWidth() const;
 
     // Splits UTF-8 into code points; a malformed byte becomes U+FFFD (drawn as a box).
     static std::vector<char32_t> DecodeUtf8(std::string_view t_Text);

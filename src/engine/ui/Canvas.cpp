@@ -21,11 +21,11 @@ namespace {
 constexpr float kPixelLimit = 1 << 24;
 
 void Collect(const GameObject& t_Object, std::vector<UIGraphic*>& t_Out) {
-    if (!t_Object.activeSelf()) return;
-    for (const auto& c : t_Object.components())
-        if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->isActiveAndEnabled()) t_Out.push_back(g);
-    for (const GameObject* child : t_Object.children())
-        if (!child->destroyed()) Collect(*child, t_Out);
+    if (!t_Object.ActiveSelf()) return;
+    for (const auto& c : t_Object.Components())
+        if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->IsActiveAndEnabled()) t_Out.push_back(g);
+    for (const GameObject* child : t_Object.Children())
+        if (!child->Destroyed()) Collect(*child, t_Out);
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ PixelRect CanvasRectToPixels(const UIRect& t_Rect, const PixelRect& t_Viewport, 
     const float left = static_cast<float>(t_Viewport.x);
     const float bottom = static_cast<float>(t_Viewport.y + t_Viewport.height);
     const float x0 = Mathf::RoundHalfEven(left + t_Rect.x * t_Scale);
-    const float x1 = Mathf::RoundHalfEven(left + t_Rect.xMax() * t_Scale);
-    const float y0 = Mathf::RoundHalfEven(bottom - t_Rect.yMax() * t_Scale);
+    const float x1 = Mathf::RoundHalfEven(left + t_Rect.XMax() * t_Scale);
+    const float y0 = Mathf::RoundHalfEven(bottom - t_Rect.YMax() * t_Scale);
     const float y1 = Mathf::RoundHalfEven(bottom - t_Rect.y * t_Scale);
     auto toInt = [](float v) {
         return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0f, -kPixelLimit, kPixelLimit));
@@ -45,87 +45,87 @@ PixelRect CanvasRectToPixels(const UIRect& t_Rect, const PixelRect& t_Viewport, 
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-PixelRect Canvas::pixelRect() const {
+PixelRect Canvas::GetPixelRect() const {
     if (m_PixelRect) return *m_PixelRect;
-    if (const Renderer* r = world().findService<Renderer>()) {
+    if (const Renderer* r = GetWorld().FindService<Renderer>()) {
         // The camera's view, so that the interface lines up with the cropped picture.
-        if (const Camera* camera = r->mainCamera()) return camera->pixelRect();
-        return {0, 0, r->width(), r->height()};
+        if (const Camera* camera = r->MainCamera()) return camera->GetPixelRect();
+        return {0, 0, r->Width(), r->Height()};
     }
     return {0, 0, Renderer::kDefaultWidth, Renderer::kDefaultHeight};
 }
 
 float Canvas::HandleScaleWithScreenSize() const {
-    const PixelRect view = pixelRect();
+    const PixelRect view = GetPixelRect();
     return CanvasScaler::ScaleWithScreenSize({static_cast<float>(view.width), static_cast<float>(view.height)},
                                              m_Scaler.referenceResolution, m_Scaler.matchMode,
                                              m_Scaler.matchWidthOrHeight);
 }
 
-float Canvas::scaleFactor() const {
+float Canvas::ScaleFactor() const {
     const float scale =
         m_Scaler.scaleMode == CanvasScaleMode::ConstantPixelSize ? m_Scaler.scaleFactor : HandleScaleWithScreenSize();
     if (std::isfinite(scale) && scale > 0.0f) return scale;
     if (!m_WarnedScale)
-        Log::Warning("[Canvas:scaleFactor] \"" + name() + "\" has no usable scale (" + std::to_string(scale) +
+        Log::Warning("[Canvas:scaleFactor] \"" + Name() + "\" has no usable scale (" + std::to_string(scale) +
                      "); the interface is drawn at scale 1.");
     m_WarnedScale = true;
     return 1.0f;
 }
 
 Vector2 Canvas::size() const {
-    const PixelRect view = pixelRect();
-    const float s = scaleFactor();
+    const PixelRect view = GetPixelRect();
+    const float s = ScaleFactor();
     return {static_cast<float>(view.width) / s, static_cast<float>(view.height) / s};
 }
 
 Vector2 Canvas::CanvasToPixel(Vector2 t_Point) const {
-    const PixelRect view = pixelRect();
-    const float s = scaleFactor();
+    const PixelRect view = GetPixelRect();
+    const float s = ScaleFactor();
     return {static_cast<float>(view.x) + t_Point.x * s, static_cast<float>(view.y + view.height) - t_Point.y * s};
 }
 
 Vector2 Canvas::PixelToCanvas(Vector2 t_Pixel) const {
-    const PixelRect view = pixelRect();
-    const float s = scaleFactor();
+    const PixelRect view = GetPixelRect();
+    const float s = ScaleFactor();
     return {(t_Pixel.x - static_cast<float>(view.x)) / s, (static_cast<float>(view.y + view.height) - t_Pixel.y) / s};
 }
 
 PixelRect Canvas::ToPixels(const UIRect& t_Rect) const {
-    return CanvasRectToPixels(t_Rect, pixelRect(), scaleFactor());
+    return CanvasRectToPixels(t_Rect, GetPixelRect(), ScaleFactor());
 }
 
-bool Canvas::isRootCanvas() const {
-    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+bool Canvas::IsRootCanvas() const {
+    for (const GameObject* o = GetGameObject().Parent(); o; o = o->Parent())
         if (o->GetComponent<Canvas>()) return false;
     return true;
 }
 
 std::vector<UIGraphic*> Canvas::CollectGraphics() const {
     std::vector<UIGraphic*> out;
-    if (isActiveAndEnabled()) Collect(gameObject(), out);
+    if (IsActiveAndEnabled()) Collect(GetGameObject(), out);
     return out;
 }
 
 void Canvas::RefreshDrawOrder() const {
-    if (!isRootCanvas()) return;
+    if (!IsRootCanvas()) return;
     const std::vector<UIGraphic*> graphics = CollectGraphics();
-    const EventSystem* events = world().findService<EventSystem>();
+    const EventSystem* events = GetWorld().FindService<EventSystem>();
     const int base = events ? events->DrawOrderBase(*this) : 0;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
-        graphics[i]->setSortingLayer(m_SortingLayer);
-        graphics[i]->setSortingOrder(base + static_cast<int>(std::min<std::size_t>(i, kOrdersPerCanvas - 1)));
+        graphics[i]->SetSortingLayer(m_SortingLayer);
+        graphics[i]->SetSortingOrder(base + static_cast<int>(std::min<std::size_t>(i, kOrdersPerCanvas - 1)));
     }
 }
 
 void Canvas::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { world().service<EventSystem>().RegisterCanvas(*this); }
+void Canvas::OnEnable() { GetWorld().GetService<EventSystem>().RegisterCanvas(*this); }
 
 void Canvas::OnDisable() {
-    if (EventSystem* events = world().findService<EventSystem>()) events->UnregisterCanvas(*this);
+    if (EventSystem* events = GetWorld().FindService<EventSystem>()) events->UnregisterCanvas(*this);
 }
 
 void Canvas::LateUpdate() { RefreshDrawOrder(); }

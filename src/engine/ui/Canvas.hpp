@@ -26,25 +26,25 @@ public:
     // share the last order (and then draw by registration).
     static constexpr int kOrdersPerCanvas = 1 << 16;
 
-    CanvasScalerSettings& scaler() { return m_Scaler; }
-    const CanvasScalerSettings& scaler() const { return m_Scaler; }
+    CanvasScalerSettings& Scaler() { return m_Scaler; }
+    const CanvasScalerSettings& Scaler() const { return m_Scaler; }
 
     // Canvases with a higher order draw over, and are touched before, lower ones.
-    int sortingOrder() const { return m_SortingOrder; }
-    void setSortingOrder(int t_Order) { m_SortingOrder = t_Order; }
-    int sortingLayer() const { return m_SortingLayer; }
-    void setSortingLayer(int t_Layer) { m_SortingLayer = t_Layer; }
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int t_Order) { m_SortingOrder = t_Order; }
+    int SortingLayer() const { return m_SortingLayer; }
+    void SetSortingLayer(int t_Layer) { m_SortingLayer = t_Layer; }
 
     // The part of the picture the interface covers, in picture pixels: the camera's view. Unless
     // set, the whole picture of the renderer.
-    PixelRect pixelRect() const;
-    void setPixelRect(std::optional<PixelRect> t_Rect) { m_PixelRect = t_Rect; }
+    PixelRect GetPixelRect() const;
+    void SetPixelRect(std::optional<PixelRect> t_Rect) { m_PixelRect = t_Rect; }
 
     // The scale computation for the scale-with-screen-size mode, on the camera's pixel size.
     float HandleScaleWithScreenSize() const;
     // Picture pixels per canvas unit. A scale the settings cannot give (an empty picture, a zero
     // reference) falls back to 1 with one warning, so the interface never collapses to nothing.
-    float scaleFactor() const;
+    float ScaleFactor() const;
     // Size of the canvas in canvas units: the pixel rectangle divided by the scale factor.
     Vector2 size() const;
 
@@ -55,7 +55,7 @@ public:
     PixelRect ToPixels(const UIRect& t_Rect) const;
 
     // A canvas with no canvas above it.
-    bool isRootCanvas() const;
+    bool IsRootCanvas() const;
 
     // The graphics of the tree that draw this frame, in drawing order (active objects, enabled
     // components).

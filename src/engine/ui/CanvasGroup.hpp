@@ -13,14 +13,14 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
-    float alpha() const { return m_Alpha; }
-    void setAlpha(float t_Alpha);
-    bool interactable() const { return m_Interactable; }
-    void setInteractable(bool t_Interactable) { m_Interactable = t_Interactable; }
-    bool blocksRaycasts() const { return m_BlocksRaycasts; }
-    void setBlocksRaycasts(bool t_Blocks) { m_BlocksRaycasts = t_Blocks; }
-    bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
-    void setIgnoreParentGroups(bool t_Ignore) { m_IgnoreParentGroups = t_Ignore; }
+    float Alpha() const { return m_Alpha; }
+    void SetAlpha(float t_Alpha);
+    bool Interactable() const { return m_Interactable; }
+    void SetInteractable(bool t_Interactable) { m_Interactable = t_Interactable; }
+    bool BlocksRaycasts() const { return m_BlocksRaycasts; }
+    void SetBlocksRaycasts(bool t_Blocks) { m_BlocksRaycasts = t_Blocks; }
+    bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
+    void SetIgnoreParentGroups(bool t_Ignore) { m_IgnoreParentGroups = t_Ignore; }
 
     // What the groups on an object and above it add up to.
     static float EffectiveAlpha(const GameObject& t_Object);

@@ -35,8 +35,8 @@ namespace CanvasScaler {
 
 // The scale-with-screen-size computation on a pixel size (w, h) and a reference (rw, rh):
 //   match:  2 ^ (log2(w / rw) + (log2(h / rh) - log2(w / rw)) * m), m clamped to 0..1
-//   expand: min(w / rw, h / rh)
-//   shrink: max(w / rw, h / rh)
+//   expand: Min(w / rw, h / rh)
+//   shrink: Max(w / rw, h / rh)
 // Any other mode gives 0, and so does a size or reference that is not positive and finite
 // (there is no meaningful scale for an empty picture).
 float ScaleWithScreenSize(Vector2 t_PixelSize, Vector2 t_Reference, ScreenMatchMode t_Mode, float t_Match);

@@ -18,13 +18,13 @@ namespace {
 
 bool Usable(const PointerHandler* t_Handler) {
     const auto* c = dynamic_cast<const Component*>(t_Handler);
-    return !c || c->isActiveAndEnabled();
+    return !c || c->IsActiveAndEnabled();
 }
 
 // The direction the keys, the d-pad and the stick hold this frame (one axis; vertical first,
 // as menus are mostly columns).
 Vector2Int HeldDirection(const Input& t_In) {
-    const Vector2 stick = t_In.padStick();
+    const Vector2 stick = t_In.PadStick();
     const bool up = t_In.GetKey(Key::Up) || t_In.GetKey(Key::W) || t_In.GetPad(PadButton::DpadUp) || stick.y > 0.5f;
     const bool down =
         t_In.GetKey(Key::Down) || t_In.GetKey(Key::S) || t_In.GetPad(PadButton::DpadDown) || stick.y < -0.5f;
@@ -54,24 +54,24 @@ bool SubmitPressed(const Input& t_In) {
 
 }  // namespace
 
-bool EventSystem::Target::alive() const {
+bool EventSystem::Target::Alive() const {
     return std::any_of(handlers.begin(), handlers.end(), [](const auto& h) { return !h.second.expired(); });
 }
 
 EventSystem::Target EventSystem::TargetFor(GameObject& t_Hit) {
-    for (GameObject* o = &t_Hit; o; o = o->parent()) {
+    for (GameObject* o = &t_Hit; o; o = o->Parent()) {
         const std::vector<PointerHandler*> found = o->GetComponents<PointerHandler>();
         if (std::none_of(found.begin(), found.end(), Usable)) continue;
         Target t;
         t.object = o;
-        for (PointerHandler* h : found) t.handlers.emplace_back(h, h->pointerLifetime());
+        for (PointerHandler* h : found) t.handlers.emplace_back(h, h->PointerLifetime());
         return t;
     }
     return {};
 }
 
 bool EventSystem::Same(const Target& a, const Target& b) {
-    const bool aLive = a.alive(), bLive = b.alive();
+    const bool aLive = a.Alive(), bLive = b.Alive();
     if (!aLive || !bLive) return aLive == bLive;
     return a.object == b.object;
 }
@@ -83,7 +83,7 @@ void EventSystem::Send(const Target& t_Target, Kind t_Kind, const PointerEventDa
     const auto handlers = t_Target.handlers;
     for (const auto& [handler, life] : handlers) {
         if (life.expired()) continue;
-        if (!owed && (!Usable(handler) || t_Target.object->destroyed())) continue;
+        if (!owed && (!Usable(handler) || t_Target.object->Destroyed())) continue;
         switch (t_Kind) {
             case Kind::Enter: handler->OnPointerEnter(t_Event); break;
             case Kind::Exit: handler->OnPointerExit(t_Event); break;
@@ -95,7 +95,7 @@ void EventSystem::Send(const Target& t_Target, Kind t_Kind, const PointerEventDa
 }
 
 void EventSystem::BeginFrame() {
-    if (const Input* in = world().findService<Input>()) Process(*in);
+    if (const Input* in = GetWorld().FindService<Input>()) Process(*in);
 }
 
 void EventSystem::OnSceneUnloaded() {
@@ -147,10 +147,10 @@ bool EventSystem::IsRegistered(const Selectable* t_Selectable, std::uint64_t t_I
 std::vector<Canvas*> EventSystem::SortedCanvases() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : m_Canvases)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
-        return a->sortingOrder() < b->sortingOrder();
+        if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
+        return a->SortingOrder() < b->SortingOrder();
     });
     return roots;
 }
@@ -168,51 +168,51 @@ UIGraphic* EventSystem::Raycast(Vector2 t_Pixel) const {
         const std::vector<UIGraphic*> graphics = (*c)->CollectGraphics();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             UIGraphic* graphic = *g;
-            if (!graphic->raycastTarget() || !CanvasGroup::EffectiveBlocksRaycasts(graphic->gameObject())) continue;
+            if (!graphic->RaycastTarget() || !CanvasGroup::EffectiveBlocksRaycasts(graphic->GetGameObject())) continue;
             if (graphic->Raycast(t_Pixel)) return graphic;
         }
     }
     return nullptr;
 }
 
-GameObject* EventSystem::hoveredObject() const {
-    return m_Primary.hovered.alive() ? m_Primary.hovered.object : nullptr;
+GameObject* EventSystem::HoveredObject() const {
+    return m_Primary.hovered.Alive() ? m_Primary.hovered.object : nullptr;
 }
-GameObject* EventSystem::pressedObject() const {
-    return m_Primary.pressed.alive() ? m_Primary.pressed.object : nullptr;
+GameObject* EventSystem::PressedObject() const {
+    return m_Primary.pressed.Alive() ? m_Primary.pressed.object : nullptr;
 }
 
 void EventSystem::ProcessPointer(const Input& t_Input) {
-    const Vector2 pos = t_Input.pointerPosition();
+    const Vector2 pos = t_Input.PointerPosition();
     const PointerEventData event{pos};
     const bool tracking =
-        t_Input.pointerInside() || t_Input.pointerHeld() || t_Input.pointerDown() || t_Input.pointerUp();
+        t_Input.PointerInside() || t_Input.PointerHeld() || t_Input.PointerDown() || t_Input.PointerUp();
     UIGraphic* top = tracking ? Raycast(pos) : nullptr;
     m_OverInterface = top != nullptr;
-    const Target hit = top ? TargetFor(top->gameObject()) : Target{};
-    Follow(m_Primary, hit, event, t_Input.pointerDown(), t_Input.pointerUp(), t_Input.pointerHeld());
+    const Target hit = top ? TargetFor(top->GetGameObject()) : Target{};
+    Follow(m_Primary, hit, event, t_Input.PointerDown(), t_Input.PointerUp(), t_Input.PointerHeld());
 }
 
 void EventSystem::Follow(Track& t_Track, const Target& t_Hit, const PointerEventData& t_Event, bool t_Down, bool t_Up,
                          bool t_Held) {
     // A pressed control that was switched off or removed is released now, not at some later up.
     Target& pressed = t_Track.pressed;
-    if (pressed.alive() && (!pressed.object->activeInHierarchy() || pressed.object->destroyed())) {
+    if (pressed.Alive() && (!pressed.object->ActiveInHierarchy() || pressed.object->Destroyed())) {
         Send(pressed, Kind::Up, t_Event);
         pressed = {};
     }
     if (!Same(t_Hit, t_Track.hovered)) {
-        if (t_Track.hovered.alive()) Send(t_Track.hovered, Kind::Exit, t_Event);
+        if (t_Track.hovered.Alive()) Send(t_Track.hovered, Kind::Exit, t_Event);
         t_Track.hovered = t_Hit;
-        if (t_Track.hovered.alive()) Send(t_Track.hovered, Kind::Enter, t_Event);
+        if (t_Track.hovered.Alive()) Send(t_Track.hovered, Kind::Enter, t_Event);
     }
 
     auto press = [&] {
         pressed = t_Track.hovered;
-        if (pressed.alive()) Send(pressed, Kind::Down, t_Event);
+        if (pressed.Alive()) Send(pressed, Kind::Down, t_Event);
     };
     auto release = [&] {
-        if (pressed.alive()) {
+        if (pressed.Alive()) {
             Send(pressed, Kind::Up, t_Event);
             if (Same(pressed, t_Track.hovered)) Send(pressed, Kind::Click, t_Event);
         }
@@ -235,13 +235,13 @@ void EventSystem::Follow(Track& t_Track, const Target& t_Hit, const PointerEvent
 }
 
 void EventSystem::Leave(Track& t_Track, const PointerEventData& t_Event) {
-    if (t_Track.pressed.alive()) Send(t_Track.pressed, Kind::Up, t_Event);
-    if (t_Track.hovered.alive()) Send(t_Track.hovered, Kind::Exit, t_Event);
+    if (t_Track.pressed.Alive()) Send(t_Track.pressed, Kind::Up, t_Event);
+    if (t_Track.hovered.Alive()) Send(t_Track.hovered, Kind::Exit, t_Event);
     t_Track = {};
 }
 
 void EventSystem::ProcessExtraTouches(const Input& t_Input) {
-    const std::vector<Touch>& touches = t_Input.extraTouches();
+    const std::vector<Touch>& touches = t_Input.ExtraTouches();
     // A finger that vanished without lifting (its input was reset) lets go of what it held.
     std::vector<Track> vanished;
     std::erase_if(m_Touches, [&](std::pair<long, Track>& t_Entry) {
@@ -264,7 +264,7 @@ void EventSystem::ProcessExtraTouches(const Input& t_Input) {
         }
         const PointerEventData event{touch.position};
         UIGraphic* top = Raycast(touch.position);
-        const Target hit = top ? TargetFor(top->gameObject()) : Target{};
+        const Target hit = top ? TargetFor(top->GetGameObject()) : Target{};
         Follow(track, hit, event, touch.down, touch.up, touch.held);
         if (touch.held) {
             m_Touches.emplace_back(touch.id, std::move(track));
@@ -279,10 +279,10 @@ Selectable* EventSystem::Resolve(const Link& t_Link) const {
     return IsRegistered(t_Link.target, t_Link.id) ? t_Link.target : nullptr;
 }
 
-Selectable* EventSystem::selected() const { return Resolve(m_Selected); }
+Selectable* EventSystem::Selected() const { return Resolve(m_Selected); }
 
 void EventSystem::SetSelected(Selectable* t_Selectable) {
-    Selectable* current = selected();
+    Selectable* current = Selected();
     if (current == t_Selectable) return;
     m_Selected = {};
     if (current) current->OnDeselect();
@@ -293,12 +293,12 @@ void EventSystem::SetSelected(Selectable* t_Selectable) {
     t_Selectable->OnSelect();
 }
 
-void EventSystem::setFirstSelected(Selectable* t_Selectable) {
+void EventSystem::SetFirstSelected(Selectable* t_Selectable) {
     m_FirstSelected = t_Selectable ? Link{t_Selectable, IdentityOf(*t_Selectable)} : Link{};
 }
 
 void EventSystem::Navigate(Vector2Int t_Direction) {
-    Selectable* current = selected();
+    Selectable* current = Selected();
     if (!current) {
         Selectable* first = Resolve(m_FirstSelected);
         if (first && first->IsInteractable()) SetSelected(first);
@@ -314,7 +314,7 @@ void EventSystem::ProcessNavigation(const Input& t_Input) {
         m_RepeatTimer = kRepeatDelay;
         if (held != Vector2Int{}) Navigate(held);
     } else if (held != Vector2Int{}) {
-        m_RepeatTimer -= world().time().unscaledDeltaTime();
+        m_RepeatTimer -= GetWorld().GetTime().UnscaledDeltaTime();
         if (m_RepeatTimer <= 0.0f) {
             m_RepeatTimer += kRepeatInterval;
             if (m_RepeatTimer <= 0.0f) m_RepeatTimer = kRepeatInterval;
@@ -325,7 +325,7 @@ void EventSystem::ProcessNavigation(const Input& t_Input) {
     }
 
     if (SubmitPressed(t_Input)) {
-        if (Selectable* s = selected(); s && s->IsInteractable()) s->OnSubmit();
+        if (Selectable* s = Selected(); s && s->IsInteractable()) s->OnSubmit();
     }
 }
 

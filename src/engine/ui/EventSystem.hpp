@@ -47,7 +47,7 @@ public:
     void UnregisterCanvas(Canvas& t_Canvas);
     void RegisterSelectable(Selectable& t_Selectable);
     void UnregisterSelectable(Selectable& t_Selectable);
-    const std::vector<Selectable*>& selectables() const { return m_Selectables; }
+    const std::vector<Selectable*>& Selectables() const { return m_Selectables; }
     // A number naming one control for good (given on first use), so that a link to a control
     // that is gone never resolves to another one made in its place.
     std::uint64_t IdentityOf(Selectable& t_Selectable);
@@ -62,22 +62,22 @@ public:
     UIGraphic* Raycast(Vector2 t_Pixel) const;
     // Was the pointer over a widget that catches rays in the last processed frame? The game
     // uses it to keep a tap on a button from also counting as a tap on the world.
-    bool pointerOverInterface() const { return m_OverInterface; }
-    GameObject* hoveredObject() const;
-    GameObject* pressedObject() const;
+    bool PointerOverInterface() const { return m_OverInterface; }
+    GameObject* HoveredObject() const;
+    GameObject* PressedObject() const;
 
-    Selectable* selected() const;
+    Selectable* Selected() const;
     void SetSelected(Selectable* t_Selectable);
-    void setFirstSelected(Selectable* t_Selectable);
-    bool navigationEnabled() const { return m_NavigationEnabled; }
-    void setNavigationEnabled(bool t_Enabled) { m_NavigationEnabled = t_Enabled; }
+    void SetFirstSelected(Selectable* t_Selectable);
+    bool NavigationEnabled() const { return m_NavigationEnabled; }
+    void SetNavigationEnabled(bool t_Enabled) { m_NavigationEnabled = t_Enabled; }
 
 private:
     // The object that receives a pointer's events and its handlers, held without owning them.
     struct Target {
         GameObject* object = nullptr;
         std::vector<std::pair<PointerHandler*, std::weak_ptr<const void>>> handlers;
-        bool alive() const;
+        bool Alive() const;
     };
     struct Link {
         Selectable* target = nullptr;

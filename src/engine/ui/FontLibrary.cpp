@@ -39,7 +39,7 @@ int FontLibrary::LoadFolder(const std::string& t_Folder) {
     return failures;
 }
 
-int FontLibrary::LoadBuiltIn() { return LoadFolder(world().service<ContentFolder>().Path("fonts")); }
+int FontLibrary::LoadBuiltIn() { return LoadFolder(GetWorld().GetService<ContentFolder>().Path("fonts")); }
 
 const BitmapFont& FontLibrary::Add(const std::string& t_Name, BitmapFont t_Font) {
     m_Warned.erase(t_Name);
@@ -58,7 +58,7 @@ const BitmapFont& FontLibrary::Get(const std::string& t_Name) {
     return m_Placeholder;
 }
 
-const BitmapFont& FontLibrary::defaultFont() {
+const BitmapFont& FontLibrary::DefaultFont() {
     if (m_Fonts.empty() && !m_TriedBuiltIn) LoadBuiltIn();
     return Get(kDefaultFont);
 }

@@ -33,8 +33,8 @@ public:
     const BitmapFont& Get(const std::string& t_Name);
     // The font named kDefaultFont. When nothing has been loaded yet the built-in fonts are
     // loaded first, so that a text drawn before start-up finished still reads.
-    const BitmapFont& defaultFont();
-    const BitmapFont& placeholder() const { return m_Placeholder; }
+    const BitmapFont& DefaultFont();
+    const BitmapFont& Placeholder() const { return m_Placeholder; }
     std::size_t size() const { return m_Fonts.size(); }
 
 private:

@@ -33,7 +33,7 @@ public:
     virtual void OnPointerClick(const PointerEventData&) {}
 
     // Expires when the handler is gone, so that the event system never calls into freed memory.
-    std::weak_ptr<const void> pointerLifetime() const { return m_Lifetime; }
+    std::weak_ptr<const void> PointerLifetime() const { return m_Lifetime; }
 
 private:
     std::shared_ptr<const int> m_Lifetime = std::make_shared<const int>(0);

@@ -12,17 +12,17 @@ namespace eng {
 inline RectTransform& PlaceRect(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivot, Vector2 t_Position,
                                 Vector2 t_Size) {
     RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors(t_Anchor, t_Anchor);
-    rect.setPivot(t_Pivot);
-    rect.setAnchoredPosition(t_Position);
-    rect.setSizeDelta(t_Size);
+    rect.SetAnchors(t_Anchor, t_Anchor);
+    rect.SetPivot(t_Pivot);
+    rect.SetAnchoredPosition(t_Position);
+    rect.SetSizeDelta(t_Size);
     return rect;
 }
 
 inline RectTransform& StretchRect(GameObject& t_Object, float t_Inset = 0.0f) {
     RectTransform& rect = t_Object.AddComponent<RectTransform>();
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
     return rect;
 }
 

@@ -31,43 +31,43 @@ enum class ReparentMode : std::uint8_t {
 
 class RectTransform : public Component {
 public:
-    Vector2 anchorMin() const { return m_AnchorMin; }
-    void setAnchorMin(Vector2 t_Anchor) { m_AnchorMin = t_Anchor; }
-    Vector2 anchorMax() const { return m_AnchorMax; }
-    void setAnchorMax(Vector2 t_Anchor) { m_AnchorMax = t_Anchor; }
-    void setAnchors(Vector2 t_Min, Vector2 t_Max) {
+    Vector2 AnchorMin() const { return m_AnchorMin; }
+    void SetAnchorMin(Vector2 t_Anchor) { m_AnchorMin = t_Anchor; }
+    Vector2 AnchorMax() const { return m_AnchorMax; }
+    void SetAnchorMax(Vector2 t_Anchor) { m_AnchorMax = t_Anchor; }
+    void SetAnchors(Vector2 t_Min, Vector2 t_Max) {
         m_AnchorMin = t_Min;
         m_AnchorMax = t_Max;
     }
-    Vector2 pivot() const { return m_Pivot; }
-    void setPivot(Vector2 t_Pivot) { m_Pivot = t_Pivot; }
-    Vector2 anchoredPosition() const { return m_AnchoredPosition; }
-    void setAnchoredPosition(Vector2 t_Position) { m_AnchoredPosition = t_Position; }
-    Vector2 sizeDelta() const { return m_SizeDelta; }
-    void setSizeDelta(Vector2 t_Size) { m_SizeDelta = t_Size; }
-    Vector3 localScale() const;
-    void setLocalScale(Vector3 t_Scale);
+    Vector2 Pivot() const { return m_Pivot; }
+    void SetPivot(Vector2 t_Pivot) { m_Pivot = t_Pivot; }
+    Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
+    void SetAnchoredPosition(Vector2 t_Position) { m_AnchoredPosition = t_Position; }
+    Vector2 SizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(Vector2 t_Size) { m_SizeDelta = t_Size; }
+    Vector3 LocalScale() const;
+    void SetLocalScale(Vector3 t_Scale);
 
     // Sets the size the rectangle has with its current anchors (changes the size delta).
     void SetSize(Vector2 t_Size);
     // The pivot's position in the parent rectangle's own space (origin at the parent's pivot),
     // the "local position" of a widget.
-    Vector3 localPosition() const;
-    void setLocalPosition(Vector3 t_Position);
+    Vector3 LocalPosition() const;
+    void SetLocalPosition(Vector3 t_Position);
 
     // The rectangle in its own space: origin at the pivot, unscaled.
-    UIRect rect() const;
-    Vector2 size() const { return rect().size(); }
+    UIRect Rect() const;
+    Vector2 size() const { return Rect().size(); }
     // The rectangle on the canvas, after every scale above it (canvas units, y up).
-    UIRect canvasRect() const;
+    UIRect CanvasRect() const;
     // The rectangle in picture pixels (y down), as it is drawn.
-    PixelRect pixelRect() const;
+    PixelRect GetPixelRect() const;
     // Picture pixel inside the drawn rectangle?
-    bool ContainsPixel(Vector2 t_Pixel) const { return PixelRectContains(pixelRect(), t_Pixel); }
+    bool ContainsPixel(Vector2 t_Pixel) const { return PixelRectContains(GetPixelRect(), t_Pixel); }
 
     // The canvas that scales this rectangle (the root canvas above it, or on it); null outside
     // any canvas, where canvas units are picture pixels of the default picture.
-    Canvas* canvas() const;
+    Canvas* GetCanvas() const;
 
     // Moves the widget under another parent (null: to the top level). Cycles are refused.
     void SetParent(GameObject* t_Parent, ReparentMode t_Mode);

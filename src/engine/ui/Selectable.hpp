@@ -24,11 +24,11 @@ enum class SelectionState : std::uint8_t { Normal, Highlighted, Pressed, Selecte
 enum class Transition : std::uint8_t { None, ColorTint, SpriteSwap };
 
 struct ColorBlock {
-    Color normal = Color::white();
-    Color highlighted = Color::white();
+    Color normal = Color::White();
+    Color highlighted = Color::White();
     // Dark enough to cross the one-bit threshold, so a press flashes light pixels dark.
     Color pressed{110, 110, 110, 255};
-    Color selected = Color::white();
+    Color selected = Color::White();
     Color disabled{110, 110, 110, 255};
 };
 
@@ -44,33 +44,33 @@ enum class NavigationMode : std::uint8_t { None, Automatic, Explicit };
 
 class Selectable : public Component, public PointerHandler {
 public:
-    bool interactable() const { return m_Interactable; }
-    void setInteractable(bool t_Interactable);
+    bool Interactable() const { return m_Interactable; }
+    void SetInteractable(bool t_Interactable);
     // Usable now: its own flag, every group above it, and active and enabled.
     bool IsInteractable() const;
 
-    UIGraphic* targetGraphic() const;
+    UIGraphic* TargetGraphic() const;
     // The graphic that shows the state; by default the first graphic on the same object.
-    void setTargetGraphic(UIGraphic* t_Graphic);
-    Transition transition() const { return m_Transition; }
-    void setTransition(Transition t_Transition) { m_Transition = t_Transition; }
-    ColorBlock& colors() { return m_Colors; }
-    SpriteState& spriteState() { return m_SpriteState; }
+    void SetTargetGraphic(UIGraphic* t_Graphic);
+    Transition GetTransition() const { return m_Transition; }
+    void SetTransition(Transition t_Transition) { m_Transition = t_Transition; }
+    ColorBlock& Colors() { return m_Colors; }
+    SpriteState& GetSpriteState() { return m_SpriteState; }
     // An object shown while this control has keyboard focus (an arrow beside a menu entry).
     // It must be this control's object or below it; anything else is ignored.
-    void setSelectionMarker(GameObject* t_Marker) { m_SelectionMarker = t_Marker; }
+    void SetSelectionMarker(GameObject* t_Marker) { m_SelectionMarker = t_Marker; }
 
-    NavigationMode navigationMode() const { return m_Navigation; }
-    void setNavigationMode(NavigationMode t_Mode) { m_Navigation = t_Mode; }
+    NavigationMode GetNavigationMode() const { return m_Navigation; }
+    void SetNavigationMode(NavigationMode t_Mode) { m_Navigation = t_Mode; }
     // Neighbours for explicit navigation (null = no move that way).
     void SetExplicitNavigation(Selectable* t_Up, Selectable* t_Down, Selectable* t_Left, Selectable* t_Right);
     // The control focus moves to for a direction (y up), or null.
     Selectable* FindSelectable(Vector2 t_Direction) const;
 
-    SelectionState state() const;
-    bool isHovered() const { return m_Hovered; }
-    bool isPressed() const { return m_Pressed; }
-    bool isSelected() const { return m_Selected; }
+    SelectionState State() const;
+    bool IsHovered() const { return m_Hovered; }
+    bool IsPressed() const { return m_Pressed; }
+    bool IsSelected() const { return m_Selected; }
 
     // Keyboard or gamepad confirmation while selected.
     virtual void OnSubmit() {}
@@ -88,7 +88,7 @@ public:
     void LateUpdate() override;
 
     // Given by the event system when the control registers; names this control only.
-    std::uint64_t selectableId() const { return m_Id; }
+    std::uint64_t SelectableId() const { return m_Id; }
 
 protected:
     // Shows the current state on the target graphic and the marker.

@@ -12,43 +12,43 @@ std::uint8_t ColorLuminance(Color t_Color) {
     return static_cast<std::uint8_t>((299 * t_Color.r + 587 * t_Color.g + 114 * t_Color.b + 500) / 1000);
 }
 
-RectTransform& UIGraphic::rectTransform() const {
+RectTransform& UIGraphic::GetRectTransform() const {
     if (RectTransform* rt = GetComponent<RectTransform>()) return *rt;
     // Awake adds one; a graphic used before its Awake gets it now.
-    return gameObject().AddComponent<RectTransform>();
+    return GetGameObject().AddComponent<RectTransform>();
 }
 
 void UIGraphic::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
 }
 
-bool UIGraphic::visible() const {
-    if (!isActiveAndEnabled()) return false;
-    const float alpha = (m_Color.a / 255.0f) * (m_StateTint.a / 255.0f) * CanvasGroup::EffectiveAlpha(gameObject());
+bool UIGraphic::Visible() const {
+    if (!IsActiveAndEnabled()) return false;
+    const float alpha = (m_Color.a / 255.0f) * (m_StateTint.a / 255.0f) * CanvasGroup::EffectiveAlpha(GetGameObject());
     return alpha >= 0.5f;
 }
 
-int UIGraphic::luminanceMultiplier() const { return ColorLuminance(m_Color) * ColorLuminance(m_StateTint) / 255; }
+int UIGraphic::LuminanceMultiplier() const { return ColorLuminance(m_Color) * ColorLuminance(m_StateTint) / 255; }
 
-PixelRect UIGraphic::drawRect() const { return rectTransform().pixelRect(); }
+PixelRect UIGraphic::DrawRect() const { return GetRectTransform().GetPixelRect(); }
 
-std::optional<PixelRect> UIGraphic::clipRect() const { return RectMask::ClipFor(gameObject()); }
+std::optional<PixelRect> UIGraphic::ClipRect() const { return RectMask::ClipFor(GetGameObject()); }
 
 bool UIGraphic::Raycast(Vector2 t_Pixel) const {
-    const PixelRect rect = drawRect();
+    const PixelRect rect = DrawRect();
     if (!PixelRectContains(rect, t_Pixel)) return false;
-    if (const std::optional<PixelRect> clip = clipRect(); clip && !PixelRectContains(*clip, t_Pixel)) return false;
+    if (const std::optional<PixelRect> clip = ClipRect(); clip && !PixelRectContains(*clip, t_Pixel)) return false;
     return HitTest(t_Pixel, rect);
 }
 
 void UIGraphic::Draw(const DrawContext& t_Context) const {
-    if (!visible()) return;
+    if (!Visible()) return;
     Framebuffer& target = t_Context.target;
-    PixelRect clip{0, 0, target.width(), target.height()};
-    if (const std::optional<PixelRect> mask = clipRect()) clip = clip.Intersect(*mask);
-    const PixelRect rect = drawRect();
+    PixelRect clip{0, 0, target.Width(), target.Height()};
+    if (const std::optional<PixelRect> mask = ClipRect()) clip = clip.Intersect(*mask);
+    const PixelRect rect = DrawRect();
     if (clip.empty()) return;
-    DrawGraphic(target, rect, clip, luminanceMultiplier());
+    DrawGraphic(target, rect, clip, LuminanceMultiplier());
 }
 
 }  // namespace eng

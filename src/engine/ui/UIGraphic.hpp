@@ -20,25 +20,25 @@ std::uint8_t ColorLuminance(Color t_Color);
 
 class UIGraphic : public Drawable {
 public:
-    Color color() const { return m_Color; }
-    void setColor(Color t_Color) { m_Color = t_Color; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color t_Color) { m_Color = t_Color; }
     // Set by a control's transition (pressed, disabled ...); multiplies with the colour, so that
     // code tinting a widget and the control's look never overwrite each other.
-    Color stateTint() const { return m_StateTint; }
-    void setStateTint(Color t_Tint) { m_StateTint = t_Tint; }
+    Color StateTint() const { return m_StateTint; }
+    void SetStateTint(Color t_Tint) { m_StateTint = t_Tint; }
 
-    bool raycastTarget() const { return m_RaycastTarget; }
-    void setRaycastTarget(bool t_Target) { m_RaycastTarget = t_Target; }
+    bool RaycastTarget() const { return m_RaycastTarget; }
+    void SetRaycastTarget(bool t_Target) { m_RaycastTarget = t_Target; }
 
-    RectTransform& rectTransform() const;
+    RectTransform& GetRectTransform() const;
 
     // Drawn at all this frame: enabled, active, and its alpha (tints and groups) at least one half.
-    bool visible() const;
+    bool Visible() const;
     // Luminance every drawn pixel is multiplied by (0..255).
-    int luminanceMultiplier() const;
+    int LuminanceMultiplier() const;
     // Where it is drawn and where it may draw (the rectangle clipped by masks and the picture).
-    PixelRect drawRect() const;
-    std::optional<PixelRect> clipRect() const;
+    PixelRect DrawRect() const;
+    std::optional<PixelRect> ClipRect() const;
 
     // Does a picture pixel hit this widget? Inside the rectangle, not masked away, and whatever
     // the widget adds (an image's alpha threshold). Says nothing of groups or of being on top.
@@ -56,8 +56,8 @@ protected:
     virtual bool HitTest(Vector2 /*t_Pixel*/, const PixelRect& /*t_Rect*/) const { return true; }
 
 private:
-    Color m_Color = Color::white();
-    Color m_StateTint = Color::white();
+    Color m_Color = Color::White();
+    Color m_StateTint = Color::White();
     bool m_RaycastTarget = true;
 };
 

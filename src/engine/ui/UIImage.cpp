@@ -25,14 +25,14 @@ int SourceIndex(int t_Offset, int t_Span, int t_SourceSize) {
 
 }  // namespace
 
-void UIImage::setFillAmount(float t_Amount) {
+void UIImage::SetFillAmount(float t_Amount) {
     m_FillAmount = std::isfinite(t_Amount) ? std::clamp(t_Amount, 0.0f, 1.0f) : 1.0f;
 }
 
 void UIImage::SetNativeSize() {
-    const Sprite* s = activeSprite();
+    const Sprite* s = ActiveSprite();
     if (!Usable(s)) return;
-    rectTransform().SetSize({static_cast<float>(s->width), static_cast<float>(s->height)});
+    GetRectTransform().SetSize({static_cast<float>(s->width), static_cast<float>(s->height)});
 }
 
 PixelRect UIImage::FilledRect(const PixelRect& t_Rect) const {
@@ -52,7 +52,7 @@ void UIImage::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const 
                           int t_Luminance) const {
     const PixelRect area = FilledRect(t_Rect).Intersect(t_Clip);
     if (area.empty()) return;
-    const Sprite* s = activeSprite();
+    const Sprite* s = ActiveSprite();
     if (!Usable(s)) {
         t_Target.FillRect(area.x, area.y, area.width, area.height, static_cast<std::uint8_t>(t_Luminance));
         return;
@@ -70,7 +70,7 @@ void UIImage::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const 
 bool UIImage::HitTest(Vector2 t_Pixel, const PixelRect& t_Rect) const {
     if (m_AlphaThreshold <= 0.0f) return true;
     if (m_AlphaThreshold > 1.0f) return false;
-    const Sprite* s = activeSprite();
+    const Sprite* s = ActiveSprite();
     if (!Usable(s)) return true;
     const int px = static_cast<int>(std::floor(t_Pixel.x)), py = static_cast<int>(std::floor(t_Pixel.y));
     const int sx = SourceIndex(px - t_Rect.x, t_Rect.width, s->width);

@@ -21,24 +21,24 @@ public:
     UIImage() : UIGraphic(true) {}
     explicit UIImage(const Sprite* t_Sprite) : UIGraphic(true), m_Sprite(t_Sprite) {}
 
-    const Sprite* sprite() const { return m_Sprite; }
-    void setSprite(const Sprite* t_Sprite) { m_Sprite = t_Sprite; }
+    const Sprite* GetSprite() const { return m_Sprite; }
+    void SetSprite(const Sprite* t_Sprite) { m_Sprite = t_Sprite; }
     // Drawn instead of the sprite while set (a control's pressed or disabled look), so that the
     // sprite the game chose comes back when the control's state ends.
-    const Sprite* overrideSprite() const { return m_OverrideSprite; }
-    void setOverrideSprite(const Sprite* t_Sprite) { m_OverrideSprite = t_Sprite; }
-    const Sprite* activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+    const Sprite* OverrideSprite() const { return m_OverrideSprite; }
+    void SetOverrideSprite(const Sprite* t_Sprite) { m_OverrideSprite = t_Sprite; }
+    const Sprite* ActiveSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
 
-    FillMethod fillMethod() const { return m_FillMethod; }
-    void setFillMethod(FillMethod t_Method) { m_FillMethod = t_Method; }
-    FillOrigin fillOrigin() const { return m_FillOrigin; }
-    void setFillOrigin(FillOrigin t_Origin) { m_FillOrigin = t_Origin; }
-    float fillAmount() const { return m_FillAmount; }
-    void setFillAmount(float t_Amount);
+    FillMethod GetFillMethod() const { return m_FillMethod; }
+    void SetFillMethod(FillMethod t_Method) { m_FillMethod = t_Method; }
+    FillOrigin GetFillOrigin() const { return m_FillOrigin; }
+    void SetFillOrigin(FillOrigin t_Origin) { m_FillOrigin = t_Origin; }
+    float FillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float t_Amount);
 
     // 0 = the whole rectangle counts; above 1 nothing does.
-    float alphaHitTestMinimumThreshold() const { return m_AlphaThreshold; }
-    void setAlphaHitTestMinimumThreshold(float t_Threshold) { m_AlphaThreshold = t_Threshold; }
+    float AlphaHitTestMinimumThreshold() const { return m_AlphaThreshold; }
+    void SetAlphaHitTestMinimumThreshold(float t_Threshold) { m_AlphaThreshold = t_Threshold; }
 
     // Sizes the rectangle to the sprite's pixels (one canvas unit per sprite pixel).
     void SetNativeSize();

@@ -17,14 +17,14 @@ struct UIRect {
     float width = 0.0f;
     float height = 0.0f;
 
-    float xMax() const { return x + width; }
-    float yMax() const { return y + height; }
-    Vector2 min() const { return {x, y}; }
-    Vector2 max() const { return {x + width, y + height}; }
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
+    Vector2 Min() const { return {x, y}; }
+    Vector2 Max() const { return {x + width, y + height}; }
     Vector2 size() const { return {width, height}; }
-    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(Vector2 t_Point) const {
-        return t_Point.x >= x && t_Point.x < xMax() && t_Point.y >= y && t_Point.y < yMax();
+        return t_Point.x >= x && t_Point.x < XMax() && t_Point.y >= y && t_Point.y < YMax();
     }
     bool operator==(const UIRect&) const = default;
 };

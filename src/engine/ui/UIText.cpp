@@ -10,21 +10,21 @@
 
 namespace eng {
 
-const BitmapFont& UIText::resolvedFont() const {
+const BitmapFont& UIText::ResolvedFont() const {
     if (m_Font) return *m_Font;
-    return world().service<FontLibrary>().defaultFont();
+    return GetWorld().GetService<FontLibrary>().DefaultFont();
 }
 
-int UIText::pixelScale() const {
-    const Canvas* c = rectTransform().canvas();
-    const float canvasScale = c ? c->scaleFactor() : 1.0f;
+int UIText::PixelScale() const {
+    const Canvas* c = GetRectTransform().GetCanvas();
+    const float canvasScale = c ? c->ScaleFactor() : 1.0f;
     return std::max(1, Mathf::RoundToInt(canvasScale * static_cast<float>(m_FontScale)));
 }
 
-Vector2 UIText::preferredSize() const {
-    const Canvas* c = rectTransform().canvas();
-    const float canvasScale = c ? c->scaleFactor() : 1.0f;
-    const Vector2Int px = resolvedFont().Measure(m_Text, pixelScale());
+Vector2 UIText::PreferredSize() const {
+    const Canvas* c = GetRectTransform().GetCanvas();
+    const float canvasScale = c ? c->ScaleFactor() : 1.0f;
+    const Vector2Int px = ResolvedFont().Measure(m_Text, PixelScale());
     return {static_cast<float>(px.x) / canvasScale, static_cast<float>(px.y) / canvasScale};
 }
 
@@ -33,9 +33,9 @@ void UIText::DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const P
     if (m_Text.empty()) return;
     TextStyle style;
     style.luminance = static_cast<std::uint8_t>(std::clamp(t_Luminance, 0, 255));
-    style.scale = pixelScale();
+    style.scale = PixelScale();
     style.align = m_Align;
-    resolvedFont().DrawInRect(t_Target, t_Rect, m_Text, style, m_VerticalAlign, m_Wrap, &t_Clip);
+    ResolvedFont().DrawInRect(t_Target, t_Rect, m_Text, style, m_VerticalAlign, m_Wrap, &t_Clip);
 }
 
 }  // namespace eng

@@ -18,25 +18,25 @@ public:
     UIText() : UIGraphic(false) {}
     explicit UIText(std::string t_Text) : UIGraphic(false), m_Text(std::move(t_Text)) {}
 
-    const std::string& text() const { return m_Text; }
-    void setText(std::string t_Text) { m_Text = std::move(t_Text); }
-    const BitmapFont* font() const { return m_Font; }
-    void setFont(const BitmapFont* t_Font) { m_Font = t_Font; }
-    TextAlign alignment() const { return m_Align; }
-    void setAlignment(TextAlign t_Align) { m_Align = t_Align; }
-    TextVerticalAlign verticalAlignment() const { return m_VerticalAlign; }
-    void setVerticalAlignment(TextVerticalAlign t_Align) { m_VerticalAlign = t_Align; }
-    bool wrap() const { return m_Wrap; }
-    void setWrap(bool t_Wrap) { m_Wrap = t_Wrap; }
-    int fontScale() const { return m_FontScale; }
-    void setFontScale(int t_Scale) { m_FontScale = t_Scale < 1 ? 1 : t_Scale; }
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string t_Text) { m_Text = std::move(t_Text); }
+    const BitmapFont* Font() const { return m_Font; }
+    void SetFont(const BitmapFont* t_Font) { m_Font = t_Font; }
+    TextAlign Alignment() const { return m_Align; }
+    void SetAlignment(TextAlign t_Align) { m_Align = t_Align; }
+    TextVerticalAlign VerticalAlignment() const { return m_VerticalAlign; }
+    void SetVerticalAlignment(TextVerticalAlign t_Align) { m_VerticalAlign = t_Align; }
+    bool Wrap() const { return m_Wrap; }
+    void SetWrap(bool t_Wrap) { m_Wrap = t_Wrap; }
+    int FontScale() const { return m_FontScale; }
+    void SetFontScale(int t_Scale) { m_FontScale = t_Scale < 1 ? 1 : t_Scale; }
 
     // The font the text draws with (its own, else the library's default).
-    const BitmapFont& resolvedFont() const;
+    const BitmapFont& ResolvedFont() const;
     // Whole-number pixel scale of the glyphs on the picture.
-    int pixelScale() const;
+    int PixelScale() const;
     // Size of the unwrapped text in canvas units, to size a rectangle around it.
-    Vector2 preferredSize() const;
+    Vector2 PreferredSize() const;
 
 protected:
     void DrawGraphic(Framebuffer& t_Target, const PixelRect& t_Rect, const PixelRect& t_Clip,

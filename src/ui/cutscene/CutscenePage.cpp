@@ -13,15 +13,15 @@ std::optional<std::vector<CutscenePage>> CutsceneScript::Parse(const nlohmann::j
     eng::JsonSchema schema(t_File);
     std::vector<CutscenePage> pages;
     const auto fail = [&]() -> std::optional<std::vector<CutscenePage>> {
-        t_Error = schema.error();
+        t_Error = schema.Error();
         return std::nullopt;
     };
     if (!schema.IsObject(t_Json, "")) return fail();
     schema.WarnUnknownKeys(t_Json, "", {"format", "pages"});
     schema.Format(t_Json, kFormat);
     const auto list = t_Json.find("pages");
-    if (schema.ok() && (list == t_Json.end() || !list->is_array())) schema.Fail("pages", "must be a list of pages");
-    if (!schema.ok()) return fail();
+    if (schema.Ok() && (list == t_Json.end() || !list->is_array())) schema.Fail("pages", "must be a list of pages");
+    if (!schema.Ok()) return fail();
 
     for (std::size_t i = 0; i < list->size(); ++i) {
         const std::string path = "pages[" + std::to_string(i) + "]";
@@ -34,18 +34,18 @@ std::optional<std::vector<CutscenePage>> CutsceneScript::Parse(const nlohmann::j
         const std::string moving = schema.String(entry, path, "dynamic");
         page.m_CutsceneText = schema.String(entry, path, "text");
         const std::string ambience = schema.String(entry, path, "ambience");
-        if (!schema.ok()) return fail();
+        if (!schema.Ok()) return fail();
         if (page.m_CutsceneText.empty()) schema.Fail(path + ".text", "must not be empty");
         page.m_CutsceneStaticImage = t_Sprites.Find(still);
         page.m_CutsceneDynamicImage = t_Sprites.Find(moving);
         page.m_CutsceneAmbienceClip = t_Clips.Find(ambience);
-        if (schema.ok() && page.m_CutsceneStaticImage == nullptr)
+        if (schema.Ok() && page.m_CutsceneStaticImage == nullptr)
             schema.Fail(path + ".static", "no sprite named '" + still + "'");
-        if (schema.ok() && page.m_CutsceneDynamicImage == nullptr)
+        if (schema.Ok() && page.m_CutsceneDynamicImage == nullptr)
             schema.Fail(path + ".dynamic", "no sprite named '" + moving + "'");
-        if (schema.ok() && page.m_CutsceneAmbienceClip == nullptr)
+        if (schema.Ok() && page.m_CutsceneAmbienceClip == nullptr)
             schema.Fail(path + ".ambience", "no sound named '" + ambience + "'");
-        if (!schema.ok()) return fail();
+        if (!schema.Ok()) return fail();
         pages.push_back(std::move(page));
     }
     if (pages.empty()) {
@@ -59,7 +59,7 @@ std::vector<CutscenePage> CutsceneScript::Load(const std::string& t_Path, const 
                                                const eng::AudioLibrary& t_Clips) {
     eng::JsonSchema reader(t_Path);
     const std::optional<nlohmann::json> json = reader.ReadFile();
-    std::string error = reader.error();
+    std::string error = reader.Error();
     if (json) {
         if (auto pages = Parse(*json, t_Path, t_Sprites, t_Clips, error)) return *pages;
     }

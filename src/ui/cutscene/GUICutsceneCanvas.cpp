@@ -55,15 +55,15 @@ void GUICutsceneCanvas::Begin() {
 void GUICutsceneCanvas::SetCutscenePage(const CutscenePage& t_Page) {
     if (m_PolaroidCanvas) m_PolaroidCanvas->SetActive(false);
     if (m_TypeWriter) m_TypeWriter->RequestWriteString(t_Page.m_CutsceneText);
-    if (m_CutsceneStaticImage) m_CutsceneStaticImage->setSprite(t_Page.m_CutsceneStaticImage);
-    if (m_CutsceneDynamicImage) m_CutsceneDynamicImage->setSprite(t_Page.m_CutsceneDynamicImage);
+    if (m_CutsceneStaticImage) m_CutsceneStaticImage->SetSprite(t_Page.m_CutsceneStaticImage);
+    if (m_CutsceneDynamicImage) m_CutsceneDynamicImage->SetSprite(t_Page.m_CutsceneDynamicImage);
     m_CutsceneSound->PlaySound(m_NextCutsceneClip, SoundPlay{.m_PitchShift = true});
     if (m_CutsceneAmbientSource) {
         m_CutsceneAmbientSource->Stop();
-        m_CutsceneAmbientSource->setClip(t_Page.m_CutsceneAmbienceClip);
+        m_CutsceneAmbientSource->SetClip(t_Page.m_CutsceneAmbienceClip);
         m_CutsceneAmbientSource->Play();
     }
-    if (m_PolaroidName) m_PolaroidName->setText(t_Page.m_CutsceneName);
+    if (m_PolaroidName) m_PolaroidName->SetText(t_Page.m_CutsceneName);
     if (m_PolaroidCanvas) m_PolaroidCanvas->SetActive(true);
 }
 
@@ -102,7 +102,7 @@ eng::Routine GUICutsceneCanvas::LoadSequence() {
     if (m_CutsceneAmbientSource) m_CutsceneAmbientSource->Stop();
     const std::string scene = NextSceneName(m_NextScene, m_TouchControls);
     eng::Log::Info("[GUICutsceneCanvas:StartLevelLoad] Opening " + scene + ".");
-    world().LoadScene(scene);
+    GetWorld().LoadScene(scene);
 }
 
 void GUICutsceneCanvas::Update() {
@@ -112,7 +112,7 @@ void GUICutsceneCanvas::Update() {
 }
 
 void GUICutsceneCanvas::ReadControls() {
-    const eng::Input& input = world().service<eng::Input>();
+    const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (input.GetKeyDown(Key::Escape) || input.GetPadDown(PadButton::Start) || input.GetPadDown(PadButton::Back)) {
         RequestSkip();
         return;
@@ -128,10 +128,10 @@ void GUICutsceneCanvas::ReadControls() {
 
 void GUICutsceneCanvas::Drift() {
     if (!m_CutsceneDynamicImage) return;
-    auto* rect = m_CutsceneDynamicImage->gameObject().GetComponent<eng::RectTransform>();
+    auto* rect = m_CutsceneDynamicImage->GetGameObject().GetComponent<eng::RectTransform>();
     if (!rect) return;
-    const float offset = std::round(kDriftPixels * std::sin(world().time().time() * kDriftSpeed));
-    rect->setAnchoredPosition({offset, rect->anchoredPosition().y});
+    const float offset = std::round(kDriftPixels * std::sin(GetWorld().GetTime().GetTime() * kDriftSpeed));
+    rect->SetAnchoredPosition({offset, rect->AnchoredPosition().y});
 }
 
 }  // namespace qm

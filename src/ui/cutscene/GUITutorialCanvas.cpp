@@ -57,16 +57,16 @@ void GUITutorialCanvas::Open() {
         if (m_OnClosed) m_OnClosed();
         return;
     }
-    if (gameObject().activeSelf() && isActiveAndEnabled()) {
+    if (GetGameObject().ActiveSelf() && IsActiveAndEnabled()) {
         OnEnable();
         return;
     }
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
 }
 
 void GUITutorialCanvas::Close() {
     if (!m_Open) return;
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void GUITutorialCanvas::OnEnable() {
@@ -76,18 +76,18 @@ void GUITutorialCanvas::OnEnable() {
     m_TimeSpentReadingTutorial = 0.0f;
     m_JustOpened = true;
     m_StickSide = 0;
-    eng::EventSystem& events = world().service<eng::EventSystem>();
-    m_NavigationWasEnabled = events.navigationEnabled();
-    events.setNavigationEnabled(false);
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
+    m_NavigationWasEnabled = events.NavigationEnabled();
+    events.SetNavigationEnabled(false);
     ShowCurrentPage(true);
 }
 
 void GUITutorialCanvas::OnDisable() {
     if (!m_Open) return;
     m_Open = false;
-    world().service<eng::EventSystem>().setNavigationEnabled(m_NavigationWasEnabled);
+    GetWorld().GetService<eng::EventSystem>().SetNavigationEnabled(m_NavigationWasEnabled);
     // A scene that is being torn down closes nothing a player did.
-    if (gameObject().destroyed()) return;
+    if (GetGameObject().Destroyed()) return;
     Closed();
 }
 
@@ -102,7 +102,7 @@ void GUITutorialCanvas::Closed() {
 
 void GUITutorialCanvas::StackControlsHint(bool t_Stacked) {
     m_HintSeparator = t_Stacked ? "\n" : "    ";
-    if (m_ControlsHint) m_ControlsHint->setText(ControlsHint(m_Device, m_HintSeparator));
+    if (m_ControlsHint) m_ControlsHint->SetText(ControlsHint(m_Device, m_HintSeparator));
 }
 
 void GUITutorialCanvas::SetControlDevice(ControlDevice t_Device) {
@@ -127,19 +127,19 @@ void GUITutorialCanvas::RequestPreviousPage() {
 
 void GUITutorialCanvas::SetTutorialPage(const TutorialPage& t_Page) {
     if (m_TutorialCanvas) m_TutorialCanvas->SetActive(false);
-    if (m_TutorialHeader) m_TutorialHeader->setText(t_Page.m_TutorialTitle);
+    if (m_TutorialHeader) m_TutorialHeader->SetText(t_Page.m_TutorialTitle);
     if (m_TutorialDescription) {
         const std::string& text = t_Page.Description(m_Device);
         std::string error;
-        const auto filled = FillControls(text, world().service<ControlBindings>(), m_Device, error);
+        const auto filled = FillControls(text, GetWorld().GetService<ControlBindings>(), m_Device, error);
         if (!filled) eng::Log::Error("[GUITutorialCanvas:SetTutorialPage] " + t_Page.m_TutorialTitle + ": " + error);
-        m_TutorialDescription->setText(filled ? *filled : text);
+        m_TutorialDescription->SetText(filled ? *filled : text);
     }
-    if (m_TutorialImage) m_TutorialImage->setSprite(t_Page.Image(m_Device));
+    if (m_TutorialImage) m_TutorialImage->SetSprite(t_Page.Image(m_Device));
     const int count = static_cast<int>(m_TutorialPages.size());
     if (m_PageNumber)
-        m_PageNumber->setText("[ " + std::to_string(m_CurrentPage + 1) + " / " + std::to_string(count) + " ]");
-    if (m_ControlsHint) m_ControlsHint->setText(ControlsHint(m_Device, m_HintSeparator));
+        m_PageNumber->SetText("[ " + std::to_string(m_CurrentPage + 1) + " / " + std::to_string(count) + " ]");
+    if (m_ControlsHint) m_ControlsHint->SetText(ControlsHint(m_Device, m_HintSeparator));
     if (m_TutorialCanvas) m_TutorialCanvas->SetActive(true);
     const bool last = m_CurrentPage == count - 1;
     if (m_TutorialExitButton) m_TutorialExitButton->SetActive(last);
@@ -156,7 +156,7 @@ void GUITutorialCanvas::ShowCurrentPage(bool t_Turned) {
 void GUITutorialCanvas::Update() {
     if (!m_Open) return;
     // Real time: the tutorial may be read over a paused game.
-    m_TimeSpentReadingTutorial += world().time().unscaledDeltaTime();
+    m_TimeSpentReadingTutorial += GetWorld().GetTime().UnscaledDeltaTime();
     if (m_JustOpened) {
         m_JustOpened = false;
         return;
@@ -166,25 +166,25 @@ void GUITutorialCanvas::Update() {
 }
 
 void GUITutorialCanvas::FollowDevice() {
-    const eng::Input& input = world().service<eng::Input>();
-    const eng::Vector2 stick = input.padStick();
+    const eng::Input& input = GetWorld().GetService<eng::Input>();
+    const eng::Vector2 stick = input.PadStick();
     if (AnyPadDown(input) || std::abs(stick.x) > kStickTurn || std::abs(stick.y) > kStickTurn)
         SetControlDevice(ControlDevice::GAMEPAD);
     else if (AnyKeyDown(input))
         SetControlDevice(ControlDevice::KEYBOARD);
-    else if (input.pointerDown() && world().service<eng::Device>().touchDevice())
+    else if (input.PointerDown() && GetWorld().GetService<eng::Device>().TouchDevice())
         SetControlDevice(ControlDevice::TOUCH);
 }
 
 void GUITutorialCanvas::ReadControls() {
-    const eng::Input& input = world().service<eng::Input>();
-    const ControlBindings& bindings = world().service<ControlBindings>();
+    const eng::Input& input = GetWorld().GetService<eng::Input>();
+    const ControlBindings& bindings = GetWorld().GetService<ControlBindings>();
     if (input.GetKeyDown(Key::Escape) || bindings.Down(input, ControlAction::OPTIONS) ||
         input.GetPadDown(PadButton::East) || input.GetPadDown(PadButton::Back)) {
         Close();
         return;
     }
-    const float stick = input.padStick().x;
+    const float stick = input.PadStick().x;
     const int stickSide = stick > kStickTurn ? 1 : (stick < -kStickTurn ? -1 : 0);
     const bool stickTurned = stickSide != 0 && stickSide != m_StickSide;
     m_StickSide = stickSide;

@@ -45,21 +45,21 @@ eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Pivo
 void Stretch(GameObject& t_Object, float t_Inset) { eng::StretchRect(t_Object, t_Inset); }
 
 GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
-    return t_Parent.world().CreateObject(t_Name, &t_Parent);
+    return t_Parent.GetWorld().CreateObject(t_Name, &t_Parent);
 }
 
 eng::UIText& Text(GameObject& t_Object, eng::TextAlign t_Align, eng::TextVerticalAlign t_Vertical) {
     eng::UIText& text = t_Object.AddComponent<eng::UIText>();
-    text.setAlignment(t_Align);
-    text.setVerticalAlignment(t_Vertical);
-    text.setRaycastTarget(false);
+    text.SetAlignment(t_Align);
+    text.SetVerticalAlignment(t_Vertical);
+    text.SetRaycastTarget(false);
     return text;
 }
 
 eng::UIImage& Image(GameObject& t_Object, eng::Color t_Color, bool t_CatchesPointer = false) {
     eng::UIImage& image = t_Object.AddComponent<eng::UIImage>();
-    image.setColor(t_Color);
-    image.setRaycastTarget(t_CatchesPointer);
+    image.SetColor(t_Color);
+    image.SetRaycastTarget(t_CatchesPointer);
     return image;
 }
 
@@ -67,11 +67,11 @@ eng::UIButton& Button(GameObject& t_Parent, const std::string& t_Name, const std
                       Vector2 t_Position) {
     GameObject& object = Child(t_Parent, t_Name);
     Place(object, t_Anchor, {0.5f, 0.5f}, t_Position, kButtonSize);
-    object.AddComponent<eng::UIImage>(t_Parent.world().service<eng::SpriteLibrary>().Get(kButtonSprite));
+    object.AddComponent<eng::UIImage>(t_Parent.GetWorld().GetService<eng::SpriteLibrary>().Get(kButtonSprite));
     eng::UIButton& button = object.AddComponent<eng::UIButton>();
     GameObject& label = Child(object, "Label");
     Stretch(label, 0.0f);
-    Text(label, eng::TextAlign::Center, eng::TextVerticalAlign::Middle).setText(t_Label);
+    Text(label, eng::TextAlign::Center, eng::TextVerticalAlign::Middle).SetText(t_Label);
     return button;
 }
 
@@ -79,16 +79,16 @@ eng::UIButton& Button(GameObject& t_Parent, const std::string& t_Name, const std
 GameObject& Card(GameObject& t_Parent) {
     GameObject& card = Child(t_Parent, "Tutorial Card");
     Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCardSize);
-    Image(card, eng::Color::white(), true);
+    Image(card, eng::Color::White(), true);
     GameObject& face = Child(card, "Face");
     Stretch(face, 1.0f);
-    Image(face, eng::Color::black());
+    Image(face, eng::Color::Black());
     return card;
 }
 
 // The shape layout of the screen the tutorial opens over; a screen without one keeps it wide.
 ShapedLayout* LayoutAbove(GameObject& t_Parent) {
-    for (GameObject* object = &t_Parent; object != nullptr; object = object->parent())
+    for (GameObject* object = &t_Parent; object != nullptr; object = object->Parent())
         if (auto* layout = object->GetComponent<ShapedLayout>()) return layout;
     return nullptr;
 }
@@ -96,7 +96,7 @@ ShapedLayout* LayoutAbove(GameObject& t_Parent) {
 void NarrowPlaces(GameObject& t_Card, ShapedLayout& t_Layout, GUITutorialCanvas& t_Tutorial) {
     const float inner = kNarrowCardSize.x - 16;
     const auto rect = [](eng::Component& t_Component) -> eng::RectTransform& {
-        return *t_Component.gameObject().GetComponent<eng::RectTransform>();
+        return *t_Component.GetGameObject().GetComponent<eng::RectTransform>();
     };
     t_Layout.Move(*t_Card.GetComponent<eng::RectTransform>(), {0, 0}, kNarrowCardSize);
     t_Layout.Move(rect(*t_Tutorial.m_TutorialHeader), {0, -5}, {inner, 10});
@@ -111,11 +111,11 @@ void BuildPage(GameObject& t_Card, GUITutorialCanvas& t_Tutorial) {
     GameObject& header = Child(t_Card, "Tutorial Header");
     Place(header, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -5}, {kCardSize.x - 16, 10});
     t_Tutorial.m_TutorialHeader = &Text(header, eng::TextAlign::Center, eng::TextVerticalAlign::Middle);
-    t_Tutorial.m_TutorialHeader->setWrap(false);
+    t_Tutorial.m_TutorialHeader->SetWrap(false);
 
     GameObject& picture = Child(t_Card, "Tutorial Image");
     Place(picture, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -19}, kPictureSize);
-    t_Tutorial.m_TutorialImage = &Image(picture, eng::Color::white());
+    t_Tutorial.m_TutorialImage = &Image(picture, eng::Color::White());
 
     GameObject& description = Child(t_Card, "Tutorial Description");
     Place(description, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -88}, {kCardSize.x - 20, 70});
@@ -124,45 +124,45 @@ void BuildPage(GameObject& t_Card, GUITutorialCanvas& t_Tutorial) {
     GameObject& hint = Child(t_Card, "Controls Hint");
     Place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 24}, {kCardSize.x - 16, 10});
     t_Tutorial.m_ControlsHint = &Text(hint, eng::TextAlign::Center, eng::TextVerticalAlign::Middle);
-    t_Tutorial.m_ControlsHint->setWrap(false);
+    t_Tutorial.m_ControlsHint->SetWrap(false);
 
     GameObject& counter = Child(t_Card, "Page Number");
     Place(counter, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 6}, {96, 14});
     t_Tutorial.m_PageNumber = &Text(counter, eng::TextAlign::Center, eng::TextVerticalAlign::Middle);
-    t_Tutorial.m_PageNumber->setWrap(false);
+    t_Tutorial.m_PageNumber->SetWrap(false);
 }
 
 void BuildControls(GameObject& t_Card, GUITutorialCanvas& t_Tutorial) {
     eng::UIButton& previous = Button(t_Card, "Previous Button", "<", {0.0f, 0.0f}, {32, 13});
     previous.onClick.Add([&t_Tutorial] { t_Tutorial.RequestPreviousPage(); });
-    t_Tutorial.m_PreviousButton = &previous.gameObject();
+    t_Tutorial.m_PreviousButton = &previous.GetGameObject();
     eng::UIButton& next = Button(t_Card, "Next Button", ">", {1.0f, 0.0f}, {-32, 13});
     next.onClick.Add([&t_Tutorial] { t_Tutorial.RequestNextPage(); });
-    t_Tutorial.m_NextButton = &next.gameObject();
+    t_Tutorial.m_NextButton = &next.GetGameObject();
     eng::UIButton& close = Button(t_Card, "Tutorial Exit Button", "Close", {1.0f, 0.0f}, {-32, 13});
     close.onClick.Add([&t_Tutorial] { t_Tutorial.Close(); });
-    t_Tutorial.m_TutorialExitButton = &close.gameObject();
+    t_Tutorial.m_TutorialExitButton = &close.GetGameObject();
 }
 
 }  // namespace
 
 GUITutorialCanvas& BuildTutorialCanvas(GameObject& t_Parent, const GameDoors& t_Doors) {
-    eng::World& world = t_Parent.world();
+    eng::World& world = t_Parent.GetWorld();
     // Switched off before anything is added, so that nothing opens while it is built.
     GameObject& root = Child(t_Parent, kObjectName);
     root.SetActive(false);
     Stretch(root, 0.0f);
-    root.AddComponent<eng::Canvas>().setSortingOrder(kCanvasOrder);
+    root.AddComponent<eng::Canvas>().SetSortingOrder(kCanvasOrder);
     // The dark screen catches the pointer, so nothing under the tutorial is clicked through it.
-    Image(root, eng::Color::black(), true);
+    Image(root, eng::Color::Black(), true);
 
     GUITutorialCanvas& tutorial = root.AddComponent<GUITutorialCanvas>();
-    tutorial.m_TutorialPages = TutorialScript::Load(world.service<eng::ContentFolder>().Path(TutorialScript::kFile),
-                                                    world.service<eng::SpriteLibrary>());
+    tutorial.m_TutorialPages = TutorialScript::Load(world.GetService<eng::ContentFolder>().Path(TutorialScript::kFile),
+                                                    world.GetService<eng::SpriteLibrary>());
     tutorial.m_TutorialSound = t_Doors.m_SoundMaster;
     tutorial.m_Achievements = t_Doors.m_AchievementMaster;
-    tutorial.m_PageTurn = world.service<eng::AudioLibrary>().Find(GUITutorialCanvas::kPageTurnClipName);
-    tutorial.SetControlDevice(world.service<eng::Device>().touchDevice() ? ControlDevice::TOUCH
+    tutorial.m_PageTurn = world.GetService<eng::AudioLibrary>().Find(GUITutorialCanvas::kPageTurnClipName);
+    tutorial.SetControlDevice(world.GetService<eng::Device>().TouchDevice() ? ControlDevice::TOUCH
                                                                          : ControlDevice::KEYBOARD);
 
     GameObject& card = Card(root);
@@ -175,8 +175,8 @@ GUITutorialCanvas& BuildTutorialCanvas(GameObject& t_Parent, const GameDoors& t_
 
 GUITutorialCanvas& ShowTutorial(GameObject& t_Parent, const GameDoors& t_Doors, std::function<void()> t_OnClosed) {
     GUITutorialCanvas* tutorial = nullptr;
-    for (GameObject* child : t_Parent.children()) {
-        if (child->destroyed() || child->name() != kObjectName) continue;
+    for (GameObject* child : t_Parent.Children()) {
+        if (child->Destroyed() || child->Name() != kObjectName) continue;
         tutorial = child->GetComponent<GUITutorialCanvas>();
         if (tutorial) break;
     }

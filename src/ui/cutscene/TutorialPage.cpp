@@ -21,15 +21,15 @@ std::optional<std::vector<TutorialPage>> TutorialScript::Parse(const nlohmann::j
                                                                std::string& t_Error) {
     eng::JsonSchema schema(t_File);
     const auto fail = [&]() -> std::optional<std::vector<TutorialPage>> {
-        t_Error = schema.error();
+        t_Error = schema.Error();
         return std::nullopt;
     };
     if (!schema.IsObject(t_Json, "")) return fail();
     schema.WarnUnknownKeys(t_Json, "", {"format", "pages"});
     schema.Format(t_Json, kFormat);
     const auto list = t_Json.find("pages");
-    if (schema.ok() && (list == t_Json.end() || !list->is_array())) schema.Fail("pages", "must be a list of pages");
-    if (!schema.ok()) return fail();
+    if (schema.Ok() && (list == t_Json.end() || !list->is_array())) schema.Fail("pages", "must be a list of pages");
+    if (!schema.Ok()) return fail();
 
     // The texts are checked against the game's own keys; the keys in use are read when a page shows.
     const ControlBindings defaults;
@@ -43,11 +43,11 @@ std::optional<std::vector<TutorialPage>> TutorialScript::Parse(const nlohmann::j
         page.m_TutorialTitle = schema.String(entry, path, "title");
         const DeviceContent shared{schema.String(entry, path, "picture", std::string()),
                                    schema.String(entry, path, "text", std::string())};
-        if (!schema.ok()) return fail();
+        if (!schema.Ok()) return fail();
         if (page.m_TutorialTitle.empty()) schema.Fail(path + ".title", "must not be empty");
 
         for (const ControlDevice device : kAllControlDevices) {
-            if (!schema.ok()) break;
+            if (!schema.Ok()) break;
             const std::string name(ControlDeviceName(device));
             DeviceContent content = shared;
             std::string picturePath = path + ".picture";
@@ -64,7 +64,7 @@ std::optional<std::vector<TutorialPage>> TutorialScript::Parse(const nlohmann::j
                     content.text = schema.String(*own, devicePath, "text");
                     textPath = devicePath + ".text";
                 }
-                if (!schema.ok()) break;
+                if (!schema.Ok()) break;
             }
             if (content.picture.empty()) {
                 schema.Fail(picturePath, "no picture for the " + name);
@@ -87,7 +87,7 @@ std::optional<std::vector<TutorialPage>> TutorialScript::Parse(const nlohmann::j
             }
             page.m_TutorialDescription[d] = std::move(content.text);
         }
-        if (!schema.ok()) return fail();
+        if (!schema.Ok()) return fail();
         pages.push_back(std::move(page));
     }
     if (pages.empty()) {
@@ -100,7 +100,7 @@ std::optional<std::vector<TutorialPage>> TutorialScript::Parse(const nlohmann::j
 std::vector<TutorialPage> TutorialScript::Load(const std::string& t_Path, const eng::SpriteLibrary& t_Sprites) {
     eng::JsonSchema reader(t_Path);
     const std::optional<nlohmann::json> json = reader.ReadFile();
-    std::string error = reader.error();
+    std::string error = reader.Error();
     if (json) {
         if (auto pages = Parse(*json, t_Path, t_Sprites, error)) return *pages;
     }

@@ -9,9 +9,9 @@
 
 namespace qm {
 
-ControlBindings& GUIKeyBindings::Bindings() const { return world().service<ControlBindings>(); }
+ControlBindings& GUIKeyBindings::Bindings() const { return GetWorld().GetService<ControlBindings>(); }
 
-void GUIKeyBindings::Awake() { Bindings().LoadKeys(world().service<eng::Storage>().preferences()); }
+void GUIKeyBindings::Awake() { Bindings().LoadKeys(GetWorld().GetService<eng::Storage>().Preferences()); }
 
 void GUIKeyBindings::OnEnable() {
     SetMessage("");
@@ -45,10 +45,10 @@ void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {
     if (t_Slot < 0 || t_Slot >= ControlBindings::kKeySlots) return;
     m_Waiting = Waiting{t_Action, t_Slot};
     m_Pending = eng::Key::None;
-    m_CaptureFrame = world().time().frameCount();
+    m_CaptureFrame = GetWorld().GetTime().FrameCount();
     m_KeyboardHeld = true;
     Bindings().m_Capturing = true;
-    world().service<eng::EventSystem>().setNavigationEnabled(false);
+    GetWorld().GetService<eng::EventSystem>().SetNavigationEnabled(false);
     SetMessage("Press a key for " + std::string(ControlBindings::ActionName(t_Action)) +
                "\nEsc: cancel, Backspace: clear");
     Refresh();
@@ -57,9 +57,9 @@ void GUIKeyBindings::RequestCapture(ControlAction t_Action, int t_Slot) {
 void GUIKeyBindings::Update() {
     // The key that ended the wait is let go in this frame: the keyboard gets the keys back only
     // in the next, so that release reaches nothing else (an Escape closing the menu).
-    if (!m_Waiting && m_KeyboardHeld && world().time().frameCount() > m_EndFrame) ReleaseKeyboard();
-    if (!m_Waiting || world().time().frameCount() == m_CaptureFrame) return;
-    const eng::Input& input = world().service<eng::Input>();
+    if (!m_Waiting && m_KeyboardHeld && GetWorld().GetTime().FrameCount() > m_EndFrame) ReleaseKeyboard();
+    if (!m_Waiting || GetWorld().GetTime().FrameCount() == m_CaptureFrame) return;
+    const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (m_Pending != eng::Key::None) {
         if (!input.GetKey(m_Pending)) ReceiveKey(m_Pending);
         return;
@@ -78,7 +78,7 @@ void GUIKeyBindings::ReceiveKey(eng::Key t_Key) {
     if (!m_Waiting) return;
     const Waiting waiting = *m_Waiting;
     EndCapture();
-    eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = GetWorld().GetService<eng::Storage>().Preferences();
     if (t_Key == eng::Key::Escape) {
         SetMessage("");
     } else if (t_Key == eng::Key::Backspace) {
@@ -91,7 +91,7 @@ void GUIKeyBindings::ReceiveKey(eng::Key t_Key) {
 
 void GUIKeyBindings::RequestReset() {
     EndCapture();
-    Bindings().ResetKeys(world().service<eng::Storage>().preferences());
+    Bindings().ResetKeys(GetWorld().GetService<eng::Storage>().Preferences());
     SetMessage("Every key is back to its default");
     Refresh();
 }
@@ -100,14 +100,14 @@ void GUIKeyBindings::EndCapture() {
     if (!m_Waiting) return;
     m_Waiting.reset();
     m_Pending = eng::Key::None;
-    m_EndFrame = world().time().frameCount();
+    m_EndFrame = GetWorld().GetTime().FrameCount();
 }
 
 void GUIKeyBindings::ReleaseKeyboard() {
     if (!m_KeyboardHeld) return;
     m_KeyboardHeld = false;
     Bindings().m_Capturing = false;
-    world().service<eng::EventSystem>().setNavigationEnabled(true);
+    GetWorld().GetService<eng::EventSystem>().SetNavigationEnabled(true);
 }
 
 void GUIKeyBindings::Refresh() {
@@ -117,14 +117,14 @@ void GUIKeyBindings::Refresh() {
         for (int s = 0; s < ControlBindings::kKeySlots; ++s) {
             if (!row.labels[s]) continue;
             const bool waiting = m_Waiting && m_Waiting->action == row.action && m_Waiting->slot == s;
-            row.labels[s]->setText(waiting ? "..." : KeyLabel(keys[s]));
+            row.labels[s]->SetText(waiting ? "..." : KeyLabel(keys[s]));
         }
     }
 }
 
 void GUIKeyBindings::SetMessage(const std::string& t_Text) {
     m_MessageText = t_Text;
-    if (m_Message) m_Message->setText(t_Text);
+    if (m_Message) m_Message->SetText(t_Text);
 }
 
 }  // namespace qm

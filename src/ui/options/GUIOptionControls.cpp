@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-eng::PreferenceStore& Preferences(eng::World& t_World) { return t_World.service<eng::Storage>().preferences(); }
+eng::PreferenceStore& Preferences(eng::World& t_World) { return t_World.GetService<eng::Storage>().Preferences(); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void GUIAlignmentRequest::RequestButtonAlignment() {
 
 void GUIAlignmentRequest::SetButton(bool t_Enabled) {
     m_Enabled = t_Enabled;
-    if (m_ButtonImage) m_ButtonImage->setColor(t_Enabled ? eng::Color::white() : m_DisabledColor);
+    if (m_ButtonImage) m_ButtonImage->SetColor(t_Enabled ? eng::Color::White() : m_DisabledColor);
 }
 
 // ---- Check boxes ----
@@ -44,18 +44,18 @@ void GUICheckboxButton::SetCheckbox(bool t_Checked) {
 }
 
 void GUICheckboxButton::ShowSprite() {
-    if (m_CheckboxImage) m_CheckboxImage->setSprite(m_Checked ? m_CheckedSprite : m_UnCheckedSprite);
+    if (m_CheckboxImage) m_CheckboxImage->SetSprite(m_Checked ? m_CheckedSprite : m_UnCheckedSprite);
 }
 
 void GUICameraShakeCheckbox::ReadInitialState() {
-    m_Checked = Preferences(world()).GetInt(PreferenceKeys::kScreenshake, 1) > 0;
+    m_Checked = Preferences(GetWorld()).GetInt(PreferenceKeys::kScreenshake, 1) > 0;
 }
 
 void GUICameraSnapCheckbox::ReadInitialState() {
-    if (Preferences(world()).GetInt(PreferenceKeys::kFollowMode, 1) == 0) m_Checked = true;
+    if (Preferences(GetWorld()).GetInt(PreferenceKeys::kFollowMode, 1) == 0) m_Checked = true;
 }
 
-void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = world().service<eng::Device>().fullScreen(); }
+void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = GetWorld().GetService<eng::Device>().FullScreen(); }
 
 // ---- Frame rate ----
 
@@ -66,11 +66,11 @@ void GUIFrameRateButton::RequestFrameRate() {
 
 void GUIFrameRateButton::SetButtonActive(bool t_Active) {
     m_Active = t_Active;
-    if (m_FrameRateImage) m_FrameRateImage->setColor(t_Active ? eng::Color::white() : m_DisabledColor);
+    if (m_FrameRateImage) m_FrameRateImage->SetColor(t_Active ? eng::Color::White() : m_DisabledColor);
 }
 
 void GUIFrameRateOptions::Start() {
-    Refresh(Preferences(world()).GetInt(PreferenceKeys::kFrameRate, IGraphicsController::kDefaultFrameRate));
+    Refresh(Preferences(GetWorld()).GetInt(PreferenceKeys::kFrameRate, IGraphicsController::kDefaultFrameRate));
 }
 
 void GUIFrameRateOptions::Refresh(int t_NewFrameRate) {
@@ -81,7 +81,7 @@ void GUIFrameRateOptions::Refresh(int t_NewFrameRate) {
 // ---- Palette ----
 
 void GUIPaletteChoice::Start() {
-    const std::string stored = Preferences(world()).GetString(PreferenceKeys::kPalette, "");
+    const std::string stored = Preferences(GetWorld()).GetString(PreferenceKeys::kPalette, "");
     m_Current = 0;
     for (int i = 0; i < static_cast<int>(m_Choices.size()); ++i)
         if (m_Choices[i].palette == stored) m_Current = i;
@@ -96,7 +96,7 @@ void GUIPaletteChoice::RequestNextPalette() {
 }
 
 void GUIPaletteChoice::ShowLabel() {
-    if (m_Label && m_Current < static_cast<int>(m_Choices.size())) m_Label->setText(m_Choices[m_Current].label);
+    if (m_Label && m_Current < static_cast<int>(m_Choices.size())) m_Label->SetText(m_Choices[m_Current].label);
 }
 
 }  // namespace qm

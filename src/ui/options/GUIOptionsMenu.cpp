@@ -32,15 +32,15 @@ void GUIOptionsMenu::Start() {
 }
 
 void GUIOptionsMenu::Update() {
-    if (!m_OptionsMenuVisible || !world().service<eng::Input>().GetPadUp(eng::PadButton::East)) return;
-    if (world().service<ControlBindings>().m_Capturing) return;
+    if (!m_OptionsMenuVisible || !GetWorld().GetService<eng::Input>().GetPadUp(eng::PadButton::East)) return;
+    if (GetWorld().GetService<ControlBindings>().m_Capturing) return;
     if (KeysPageShown())
         ShowKeysPage(false);
     else
         Close();
 }
 
-bool GUIOptionsMenu::KeysPageShown() const { return m_KeysPage && m_KeysPage->activeSelf(); }
+bool GUIOptionsMenu::KeysPageShown() const { return m_KeysPage && m_KeysPage->ActiveSelf(); }
 
 void GUIOptionsMenu::OnEnable() { InitializeVolumeSliders(); }
 
@@ -48,7 +48,7 @@ void GUIOptionsMenu::OnDisable() {
     // Only the world's clock: the run may already be gone when the scene is left.
     if (!m_Paused) return;
     m_Paused = false;
-    world().time().setPaused(false);
+    GetWorld().GetTime().SetPaused(false);
 }
 
 void GUIOptionsMenu::ToggleOptionsMenu() {
@@ -68,7 +68,7 @@ void GUIOptionsMenu::Open() {
     Show(m_OptionsGUI, true);
     ShowKeysPage(false);
     InitializeVolumeSliders();
-    if (m_FullscreenBox) m_FullscreenBox->ShowChecked(world().service<eng::Device>().fullScreen());
+    if (m_FullscreenBox) m_FullscreenBox->ShowChecked(GetWorld().GetService<eng::Device>().FullScreen());
 
     m_OptionsMenuVisible = true;
     if (auto* player = dynamic_cast<RangedPlayer*>(m_Doors.m_GameMaster->GetPlayer())) player->CancelAim();
@@ -76,8 +76,8 @@ void GUIOptionsMenu::Open() {
     m_ClockWasRunning = m_Doors.m_StatTracker->IsClockActive();
     m_Doors.m_StatTracker->StopClock();
 
-    eng::EventSystem& events = world().service<eng::EventSystem>();
-    m_FocusBefore = events.selected();
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
+    m_FocusBefore = events.Selected();
     m_FocusBeforeId = m_FocusBefore ? events.IdentityOf(*m_FocusBefore) : 0;
     Focus(m_FirstSettingsControl);
 }
@@ -89,12 +89,12 @@ void GUIOptionsMenu::Close() {
     Show(m_OptionsGUI, false);
     m_OptionsMenuVisible = false;
     Pause(false);
-    world().service<ControlBindings>().HoldBack(world().service<eng::Input>());
+    GetWorld().GetService<ControlBindings>().HoldBack(GetWorld().GetService<eng::Input>());
     // Only a clock the menu stopped starts again: a player lying dead at the continue prompt, or a
     // level being left, has no play time to count.
     if (m_ClockWasRunning && !PlayerDead()) m_Doors.m_StatTracker->StartClock();
 
-    eng::EventSystem& events = world().service<eng::EventSystem>();
+    eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
     events.SetSelected(events.IsRegistered(m_FocusBefore, m_FocusBeforeId) ? m_FocusBefore : nullptr);
     m_FocusBefore = nullptr;
     m_FocusBeforeId = 0;
@@ -103,10 +103,10 @@ void GUIOptionsMenu::Close() {
 void GUIOptionsMenu::Pause(bool t_Paused) {
     if (m_Paused == t_Paused) return;
     m_Paused = t_Paused;
-    eng::Time& time = world().time();
-    time.setPaused(t_Paused);
+    eng::Time& time = GetWorld().GetTime();
+    time.SetPaused(t_Paused);
     // Back to the world's own scale: 1 in play, or the hit-stop's while one is under way.
-    m_Doors.m_GameMaster->SetGameTimeScale(t_Paused ? 0.0f : time.timeScale());
+    m_Doors.m_GameMaster->SetGameTimeScale(t_Paused ? 0.0f : time.TimeScale());
 }
 
 bool GUIOptionsMenu::PlayerDead() const {
@@ -115,7 +115,7 @@ bool GUIOptionsMenu::PlayerDead() const {
 }
 
 void GUIOptionsMenu::Focus(eng::Selectable* t_Control) {
-    if (t_Control) world().service<eng::EventSystem>().SetSelected(t_Control);
+    if (t_Control) GetWorld().GetService<eng::EventSystem>().SetSelected(t_Control);
 }
 
 void GUIOptionsMenu::ShowKeysPage(bool t_Keys) {
@@ -152,7 +152,7 @@ void GUIOptionsMenu::ShowFireButtons() {
 }
 
 void GUIOptionsMenu::InitializeVolumeSliders() {
-    const eng::PreferenceStore& preferences = world().service<eng::Storage>().preferences();
+    const eng::PreferenceStore& preferences = GetWorld().GetService<eng::Storage>().Preferences();
     if (m_GameVolumeSlider) m_GameVolumeSlider->SetMaskSlider(preferences.GetFloat(PreferenceKeys::kGameVolume, 1.0f));
     if (m_MusicVolumeSlider)
         m_MusicVolumeSlider->SetMaskSlider(preferences.GetFloat(PreferenceKeys::kMusicVolume, 1.0f));
@@ -170,12 +170,12 @@ void GUIOptionsMenu::RequestVolumeStep(bool t_Music, bool t_Up) {
 }
 
 void GUIOptionsMenu::CacheState() {
-    world().service<eng::Storage>().preferences().SetInt(PreferenceKeys::kFireButton,
+    GetWorld().GetService<eng::Storage>().Preferences().SetInt(PreferenceKeys::kFireButton,
                                                          static_cast<int>(m_FireButtonAlignment));
 }
 
 void GUIOptionsMenu::LoadState() {
-    const int stored = world().service<eng::Storage>().preferences().GetInt(PreferenceKeys::kFireButton,
+    const int stored = GetWorld().GetService<eng::Storage>().Preferences().GetInt(PreferenceKeys::kFireButton,
                                                                             static_cast<int>(ButtonAlignment::RIGHT));
     // A stored side outside 0 ... 2 shows no fire button and no choice, as it reads.
     SetFireButtonAlignment(static_cast<ButtonAlignment>(stored));

@@ -51,7 +51,7 @@ constexpr float kControlWidth = 118.0f;
 constexpr float kBottomY = -82.0f;
 constexpr float kButtonHeight = 12.0f;
 // Chosen and not chosen: a choice that is not the current one loses its light rim.
-constexpr eng::Color kNotChosen = eng::Color::black();
+constexpr eng::Color kNotChosen = eng::Color::Black();
 
 constexpr std::array<int, 4> kFrameRates = {30, 60, 90, 120};
 
@@ -60,7 +60,7 @@ float Row(int t_Row) { return kFirstRowY - kRowStep * static_cast<float>(t_Row);
 struct Builder {
     eng::World& world;
 
-    const eng::Sprite* Sprite(const char* t_Name) const { return world.service<eng::SpriteLibrary>().Get(t_Name); }
+    const eng::Sprite* Sprite(const char* t_Name) const { return world.GetService<eng::SpriteLibrary>().Get(t_Name); }
 
     GameObject& Object(const std::string& t_Name, GameObject& t_Parent) const {
         return world.CreateObject(t_Name, &t_Parent);
@@ -69,22 +69,22 @@ struct Builder {
     // Placed by its left edge's middle, relative to the parent's centre.
     RectTransform& At(GameObject& t_Object, Vector2 t_Position, Vector2 t_Size, Vector2 t_Pivot = {0, 0.5f}) const {
         RectTransform& rect = t_Object.AddComponent<RectTransform>();
-        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.setPivot(t_Pivot);
-        rect.setAnchoredPosition(t_Position);
-        rect.setSizeDelta(t_Size);
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetPivot(t_Pivot);
+        rect.SetAnchoredPosition(t_Position);
+        rect.SetSizeDelta(t_Size);
         return rect;
     }
 
     void Stretch(GameObject& t_Object, float t_Inset) const {
         RectTransform& rect = t_Object.AddComponent<RectTransform>();
-        rect.setAnchors({0, 0}, {1, 1});
-        rect.setSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({-2.0f * t_Inset, -2.0f * t_Inset});
     }
 
     eng::UIImage& Image(GameObject& t_Object, const eng::Sprite* t_Sprite, eng::Color t_Color) const {
         eng::UIImage& image = t_Object.AddComponent<eng::UIImage>(t_Sprite);
-        image.setColor(t_Color);
+        image.SetColor(t_Color);
         return image;
     }
 
@@ -93,8 +93,8 @@ struct Builder {
         GameObject& object = Object(t_Name, t_Parent);
         At(object, t_Position, t_Size, t_Align == eng::TextAlign::Center ? Vector2{0.5f, 0.5f} : Vector2{0, 0.5f});
         eng::UIText& text = object.AddComponent<eng::UIText>(t_Text);
-        text.setAlignment(t_Align);
-        text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+        text.SetAlignment(t_Align);
+        text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
         return text;
     }
 
@@ -104,15 +104,15 @@ struct Builder {
 
     // The line under the focused control: what Return or the pad's button would press.
     void FocusMarker(eng::UIButton& t_Button, float t_Width) const {
-        GameObject& marker = Object("Focus", t_Button.gameObject());
+        GameObject& marker = Object("Focus", t_Button.GetGameObject());
         RectTransform& rect = marker.AddComponent<RectTransform>();
-        rect.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        rect.setPivot({0.5f, 1.0f});
-        rect.setAnchoredPosition({0, -1});
-        rect.setSizeDelta({t_Width, 1});
-        Image(marker, nullptr, eng::Color::white()).setRaycastTarget(false);
+        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect.SetPivot({0.5f, 1.0f});
+        rect.SetAnchoredPosition({0, -1});
+        rect.SetSizeDelta({t_Width, 1});
+        Image(marker, nullptr, eng::Color::White()).SetRaycastTarget(false);
         marker.SetActive(false);
-        t_Button.setSelectionMarker(&marker);
+        t_Button.SetSelectionMarker(&marker);
     }
 
     struct Button {
@@ -127,13 +127,13 @@ struct Builder {
         GameObject& object = Object(t_Name, t_Parent);
         At(object, t_Position, {t_Width, kButtonHeight});
         Button built;
-        built.rim = &Image(object, nullptr, eng::Color::white());
+        built.rim = &Image(object, nullptr, eng::Color::White());
         GameObject& face = Object("Face", object);
         Stretch(face, 1.0f);
-        Image(face, nullptr, eng::Color::black()).setRaycastTarget(false);
+        Image(face, nullptr, eng::Color::Black()).SetRaycastTarget(false);
         built.button = &object.AddComponent<eng::UIButton>();
         built.label = &Text(object, "Label", t_Text, {0, 0}, {t_Width - 2.0f, kButtonHeight}, eng::TextAlign::Center);
-        built.label->gameObject().GetComponent<RectTransform>()->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        built.label->GetGameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         FocusMarker(*built.button, t_Width);
         return built;
     }
@@ -143,19 +143,19 @@ struct Builder {
     ImageMaskSlider& VolumeBar(GameObject& t_Page, const std::string& t_Name, Vector2 t_Position) const {
         GameObject& track = Object(t_Name, t_Page);
         At(track, t_Position, {70, 16});
-        Image(track, Sprite(Sprites::kVolumeTrack), eng::Color::white()).setRaycastTarget(false);
+        Image(track, Sprite(Sprites::kVolumeTrack), eng::Color::White()).SetRaycastTarget(false);
         GameObject& mask = Object("Mask", track);
         RectTransform& maskRect = mask.AddComponent<RectTransform>();
-        maskRect.setAnchors({0, 0.5f}, {0, 0.5f});
-        maskRect.setPivot({0, 0.5f});
-        maskRect.setSizeDelta({70, 16});
+        maskRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        maskRect.SetPivot({0, 0.5f});
+        maskRect.SetSizeDelta({70, 16});
         mask.AddComponent<eng::RectMask>();
         GameObject& fill = Object("Fill", mask);
         RectTransform& fillRect = fill.AddComponent<RectTransform>();
-        fillRect.setAnchors({0, 0.5f}, {0, 0.5f});
-        fillRect.setPivot({0, 0.5f});
-        fillRect.setSizeDelta({70, 16});
-        Image(fill, Sprite(Sprites::kVolumeFill), eng::Color::white()).setRaycastTarget(false);
+        fillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        fillRect.SetPivot({0, 0.5f});
+        fillRect.SetSizeDelta({70, 16});
+        Image(fill, Sprite(Sprites::kVolumeFill), eng::Color::White()).SetRaycastTarget(false);
         ImageMaskSlider& slider = track.AddComponent<ImageMaskSlider>();
         slider.m_ImageMaskTransform = &maskRect;
         return slider;
@@ -178,7 +178,7 @@ struct Builder {
         RowLabel(t_Page, t_Row, t_Label);
         GameObject& object = Object(std::string(t_Label) + " Box", t_Page);
         At(object, {kControlX, Row(t_Row)}, {12, 12});
-        eng::UIImage& image = Image(object, Sprite(Sprites::kCheckOff), eng::Color::white());
+        eng::UIImage& image = Image(object, Sprite(Sprites::kCheckOff), eng::Color::White());
         eng::UIButton& button = object.AddComponent<eng::UIButton>();
         FocusMarker(button, 12);
         Box& box = object.AddComponent<Box>();
@@ -201,7 +201,7 @@ struct Builder {
         float x = kControlX;
         for (const Choice& c : kChoices) {
             Button b = FramedButton(t_Page, std::string("Fire ") + c.text, c.text, {x, Row(t_Row)}, 38);
-            GUIAlignmentRequest& request = b.button->gameObject().AddComponent<GUIAlignmentRequest>();
+            GUIAlignmentRequest& request = b.button->GetGameObject().AddComponent<GUIAlignmentRequest>();
             request.m_AlignmentType = c.side;
             request.m_OptionsMenu = &t_Menu;
             request.m_ButtonImage = b.rim;
@@ -223,7 +223,7 @@ struct Builder {
         for (const int rate : kFrameRates) {
             Button b = FramedButton(group, "Frame Rate " + std::to_string(rate), std::to_string(rate),
                                     {x - kControlWidth / 2.0f, 0}, 26);
-            GUIFrameRateButton& choice = b.button->gameObject().AddComponent<GUIFrameRateButton>();
+            GUIFrameRateButton& choice = b.button->GetGameObject().AddComponent<GUIFrameRateButton>();
             choice.m_FrameRateOptions = &options;
             choice.m_FrameRateValue = rate;
             choice.m_DisabledColor = kNotChosen;
@@ -239,7 +239,7 @@ struct Builder {
     void PaletteRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
         RowLabel(t_Page, t_Row, "Palette");
         Button b = FramedButton(t_Page, "Palette Choice", "", {kControlX, Row(t_Row)}, kControlWidth);
-        GUIPaletteChoice& choice = b.button->gameObject().AddComponent<GUIPaletteChoice>();
+        GUIPaletteChoice& choice = b.button->GetGameObject().AddComponent<GUIPaletteChoice>();
         choice.m_Choices = {{"", "The week's"},
                             {"contrast", "High contrast"},
                             {"contrast_inverted", "Inverted contrast"},
@@ -253,7 +253,7 @@ struct Builder {
         GameObject& page = Object("Settings Page", t_Panel);
         Stretch(page, 0.0f);
         t_Menu.m_SettingsPage = &page;
-        Text(page, "Title", "Options", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).setFontScale(2);
+        Text(page, "Title", "Options", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).SetFontScale(2);
         VolumeRow(page, t_Menu, 0, "Game volume", false);
         VolumeRow(page, t_Menu, 1, "Music volume", true);
         FireButtonRow(page, t_Menu, 2);
@@ -279,7 +279,7 @@ struct Builder {
         Stretch(page, 0.0f);
         t_Menu.m_KeysPage = &page;
         GUIKeyBindings& keys = page.AddComponent<GUIKeyBindings>();
-        Text(page, "Title", "Keys", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).setFontScale(2);
+        Text(page, "Title", "Keys", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).SetFontScale(2);
         for (int a = 0; a < static_cast<int>(ControlBindings::kActions); ++a) {
             const auto action = static_cast<ControlAction>(a);
             GUIKeyBindings::Row& row = keys.m_Rows[a];
@@ -311,27 +311,27 @@ GUIOptionsMenu& BuildOptionsMenu(eng::World& t_World, const GameDoors& t_Doors) 
     const Builder build{t_World};
     GameObject& canvasObject = t_World.CreateObject("Options Canvas");
     eng::Canvas& canvas = canvasObject.AddComponent<eng::Canvas>();
-    canvas.setSortingOrder(kOptionsCanvasOrder);
+    canvas.SetSortingOrder(kOptionsCanvasOrder);
     // One interface pixel per picture pixel whichever way the screen is held: the picture's short
     // side is 216 pixels, and the panel fits within 216 both ways.
-    canvas.scaler().referenceResolution = {kReferenceSide, kReferenceSide};
-    canvas.scaler().matchMode = eng::ScreenMatchMode::Expand;
+    canvas.Scaler().referenceResolution = {kReferenceSide, kReferenceSide};
+    canvas.Scaler().matchMode = eng::ScreenMatchMode::Expand;
     GameObject& root = build.Object("Options Menu", canvasObject);
     build.Stretch(root, 0.0f);
     GUIOptionsMenu& menu = root.AddComponent<GUIOptionsMenu>();
     menu.SetDoors(t_Doors);
     menu.m_MenuAudio = &root.AddComponent<eng::AudioSource>();
-    if (const auto* clips = build.world.findService<eng::AudioLibrary>()) {
+    if (const auto* clips = build.world.FindService<eng::AudioLibrary>()) {
         menu.m_MenuOpen = clips->Find("sfx/ui/menu_open");
         menu.m_MenuClose = clips->Find("sfx/ui/menu_close");
     }
 
     GameObject& panel = build.Object("Options Panel", root);
     build.At(panel, {0, 0}, kPanelSize, {0.5f, 0.5f});
-    build.Image(panel, nullptr, eng::Color::white());
+    build.Image(panel, nullptr, eng::Color::White());
     GameObject& face = build.Object("Face", panel);
     build.Stretch(face, 1.0f);
-    build.Image(face, nullptr, eng::Color::black());
+    build.Image(face, nullptr, eng::Color::Black());
     menu.m_OptionsGUI = &panel;
     build.SettingsPage(panel, menu, t_Doors);
     build.KeysPage(panel, menu);

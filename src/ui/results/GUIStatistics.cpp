@@ -30,12 +30,12 @@ void GUIStatistics::Start() {
     m_Completed = m_Rank != GameRank::NONE;
     m_ShareStats = GenerateShareableStats(m_Stats, m_Rank);
     PrintResultsEffect();
-    if (m_Completed) UnlockCharacters(world().service<eng::Storage>().save(), m_Stats.m_PlayerClass);
+    if (m_Completed) UnlockCharacters(GetWorld().GetService<eng::Storage>().Save(), m_Stats.m_PlayerClass);
 }
 
 void GUIStatistics::Update() {
     if (m_CopiedFor <= 0.0f) return;
-    m_CopiedFor -= world().time().unscaledDeltaTime();
+    m_CopiedFor -= GetWorld().GetTime().UnscaledDeltaTime();
     if (m_CopiedFor <= 0.0f && m_CopiedNote) m_CopiedNote->SetActive(false);
 }
 
@@ -54,7 +54,7 @@ const std::string& GUIStatistics::GetPlayTimeString() {
 
 void GUIStatistics::CopyStatsToClipboard() {
     if (m_ShareStats.empty()) return;
-    if (!world().service<eng::Device>().SetClipboardText(m_ShareStats)) {
+    if (!GetWorld().GetService<eng::Device>().SetClipboardText(m_ShareStats)) {
         eng::Log::Warning("[GUIStatistics:CopyStatsToClipboard] The clipboard did not take the statistics.");
         return;
     }
@@ -64,8 +64,8 @@ void GUIStatistics::CopyStatsToClipboard() {
 }
 
 void GUIStatistics::ShowColumns() {
-    if (m_StatLabelsTextMesh) m_StatLabelsTextMesh->setText(m_StaticLabelString);
-    if (m_StatValuesTextMesh) m_StatValuesTextMesh->setText(m_StaticValuesString);
+    if (m_StatLabelsTextMesh) m_StatLabelsTextMesh->SetText(m_StaticLabelString);
+    if (m_StatValuesTextMesh) m_StatValuesTextMesh->SetText(m_StaticValuesString);
 }
 
 eng::Routine GUIStatistics::ShowResultsOverTime() {
@@ -95,7 +95,7 @@ eng::Routine GUIStatistics::ShowResultsOverTime() {
 
     if (m_Completed) {
         SetRankImage();
-        SaveHighscore(world().service<eng::Storage>().save(), m_Stats.m_PlayerClass, m_Rank, m_Stats);
+        SaveHighscore(GetWorld().GetService<eng::Storage>().Save(), m_Stats.m_PlayerClass, m_Rank, m_Stats);
         SaveLeaderboardStats();
         co_await eng::WaitForSeconds{m_StageWaitTime};
     }
@@ -137,7 +137,7 @@ eng::Routine GUIStatistics::TextCountStage(TypingStage t_Stage) {
         for (int shown = 0; shown < endValue;) {
             shown = NextCount(shown, endValue);
             m_CountedValues.push_back(shown);
-            if (m_StatValuesTextMesh) m_StatValuesTextMesh->setText(m_StaticValuesString + std::to_string(shown));
+            if (m_StatValuesTextMesh) m_StatValuesTextMesh->SetText(m_StaticValuesString + std::to_string(shown));
             PlayTick(TickPitch(shown, endValue, m_PitchStart, m_PitchEnd));
             co_await eng::WaitForSecondsRealtime{stepTime};
         }
@@ -150,14 +150,14 @@ eng::Routine GUIStatistics::TextCountStage(TypingStage t_Stage) {
 void GUIStatistics::PlayTick(float t_Pitch) {
     if (m_StatCounterAudio == nullptr) return;
     m_StatCounterAudio->Stop();
-    m_StatCounterAudio->setPitch(t_Pitch);
+    m_StatCounterAudio->SetPitch(t_Pitch);
     m_StatCounterAudio->Play();
 }
 
 void GUIStatistics::SetRankImage() {
     const int entry = static_cast<int>(m_Rank) - 1;
     if (m_RankImage && entry >= 0 && entry < static_cast<int>(m_RankSprites.size()))
-        m_RankImage->setSprite(m_RankSprites[static_cast<std::size_t>(entry)]);
+        m_RankImage->SetSprite(m_RankSprites[static_cast<std::size_t>(entry)]);
     if (m_RankObject) {
         m_RankObject->SetActive(false);
         m_RankObject->SetActive(true);

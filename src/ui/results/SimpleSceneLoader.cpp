@@ -27,13 +27,13 @@ eng::Routine SimpleSceneLoader::LoadMainMenu() {
     }
     if (m_LoadTransition) m_LoadTransition->SetActive(true);
     co_await eng::WaitForSeconds{kTransitionTime};
-    if (world().HasScene(kTitleScreenScene)) {
-        world().LoadScene(kTitleScreenScene);
+    if (GetWorld().HasScene(kTitleScreenScene)) {
+        GetWorld().LoadScene(kTitleScreenScene);
         co_return;
     }
     eng::Log::Warning(std::string("[SimpleSceneLoader:ReturnToMainMenu] This build has no \"") + kTitleScreenScene +
                       "\" scene; a new run starts in \"" + kMainScenePC + "\" instead.");
-    world().LoadScene(kMainScenePC);
+    GetWorld().LoadScene(kMainScenePC);
 }
 
 }  // namespace qm

@@ -16,19 +16,19 @@ namespace qm {
 void GUIAchievementsScreen::OnEnable() { Refresh(); }
 
 void GUIAchievementsScreen::Refresh() {
-    m_Earned = ReadProfileSummary(world().service<eng::Storage>().save()).m_Achievements;
+    m_Earned = ReadProfileSummary(GetWorld().GetService<eng::Storage>().Save()).m_Achievements;
     const auto all = AllAchievements();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const bool earned = Earned(all[i]);
         Entry& entry = m_Entries[i];
-        if (entry.m_Medal) entry.m_Medal->setSprite(earned ? m_EarnedMedals[i] : m_LockedMedals[i]);
-        if (entry.m_Name) entry.m_Name->setText(AchievementTitle(all[i]));
+        if (entry.m_Medal) entry.m_Medal->SetSprite(earned ? m_EarnedMedals[i] : m_LockedMedals[i]);
+        if (entry.m_Name) entry.m_Name->SetText(AchievementTitle(all[i]));
         if (entry.m_Veil) entry.m_Veil->SetActive(!earned);
     }
     if (m_CountText)
-        m_CountText->setText(std::to_string(m_Earned.size()) + " / " + std::to_string(kAchievementCount) + " earned");
+        m_CountText->SetText(std::to_string(m_Earned.size()) + " / " + std::to_string(kAchievementCount) + " earned");
     m_Described = nullptr;
-    Describe(world().service<eng::EventSystem>().selected());
+    Describe(GetWorld().GetService<eng::EventSystem>().Selected());
 }
 
 bool GUIAchievementsScreen::Earned(AchievmentType t_Achievement) const {
@@ -36,7 +36,7 @@ bool GUIAchievementsScreen::Earned(AchievmentType t_Achievement) const {
 }
 
 void GUIAchievementsScreen::Update() {
-    const eng::Selectable* focus = world().service<eng::EventSystem>().selected();
+    const eng::Selectable* focus = GetWorld().GetService<eng::EventSystem>().Selected();
     if (focus != m_Described) Describe(focus);
 }
 
@@ -47,10 +47,10 @@ void GUIAchievementsScreen::Describe(const eng::Selectable* t_Focus) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (m_Entries[i].m_Control != t_Focus || t_Focus == nullptr) continue;
         const std::string how = AchievementDescription(all[i]);
-        m_DescriptionText->setText(Earned(all[i]) ? how : how + " (not yet)");
+        m_DescriptionText->SetText(Earned(all[i]) ? how : how + " (not yet)");
         return;
     }
-    m_DescriptionText->setText("");
+    m_DescriptionText->SetText("");
 }
 
 }  // namespace qm

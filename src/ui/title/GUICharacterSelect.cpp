@@ -11,7 +11,7 @@
 namespace qm {
 
 void GUICharacterSelect::Start() {
-    TitleProfile profile(world().service<eng::Storage>().save());
+    TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     profile.Unlock(PlayerClass::SURVIVOR);
     m_SelectedClass = PlayerClass::SURVIVOR;
     SetClassImage();
@@ -23,7 +23,7 @@ void GUICharacterSelect::Start() {
 }
 
 void GUICharacterSelect::OnEnable() {
-    TitleProfile profile(world().service<eng::Storage>().save());
+    TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     if (!profile.IsUnlocked(PlayerClass::SURVIVOR)) profile.Unlock(PlayerClass::SURVIVOR);
     if (!profile.ShownIntro()) {
         if (m_SkipCutsceneCanvas) m_SkipCutsceneCanvas->SetActive(false);
@@ -34,7 +34,7 @@ void GUICharacterSelect::OnEnable() {
 }
 
 bool GUICharacterSelect::Unlocked(PlayerClass t_PlayerClass) const {
-    return TitleProfile(world().service<eng::Storage>().save()).IsUnlocked(t_PlayerClass);
+    return TitleProfile(GetWorld().GetService<eng::Storage>().Save()).IsUnlocked(t_PlayerClass);
 }
 
 const eng::Sprite* GUICharacterSelect::ClassSprite(PlayerClass t_PlayerClass) const {
@@ -80,25 +80,25 @@ const char* GUICharacterSelect::UnlockHint(PlayerClass t_PlayerClass) {
 void GUICharacterSelect::SetClassImage() {
     const bool unlocked = Unlocked(m_SelectedClass);
     if (m_SelectedClassImage)
-        m_SelectedClassImage->setSprite(unlocked ? ClassSprite(m_SelectedClass) : m_LockedClassSprite);
+        m_SelectedClassImage->SetSprite(unlocked ? ClassSprite(m_SelectedClass) : m_LockedClassSprite);
     if (m_ConfirmClassButton) m_ConfirmClassButton->SetActive(unlocked);
-    if (m_ClassNameText) m_ClassNameText->setText(ClassTitle(m_SelectedClass));
-    if (m_UnlockHintText) m_UnlockHintText->setText(unlocked ? "" : UnlockHint(m_SelectedClass));
+    if (m_ClassNameText) m_ClassNameText->SetText(ClassTitle(m_SelectedClass));
+    if (m_UnlockHintText) m_UnlockHintText->SetText(unlocked ? "" : UnlockHint(m_SelectedClass));
 }
 
 void GUICharacterSelect::SetClassHighscore() {
-    const TitleProfile profile(world().service<eng::Storage>().save());
-    if (m_RankText) m_RankText->setText(profile.RankText(m_SelectedClass));
-    if (m_PlaytimeText) m_PlaytimeText->setText(profile.TimeText(m_SelectedClass));
+    const TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
+    if (m_RankText) m_RankText->SetText(profile.RankText(m_SelectedClass));
+    if (m_PlaytimeText) m_PlaytimeText->SetText(profile.TimeText(m_SelectedClass));
 }
 
 void GUICharacterSelect::CheckCharacterUnlocks() {
-    TitleProfile(world().service<eng::Storage>().save()).CheckCharacterUnlocks();
+    TitleProfile(GetWorld().GetService<eng::Storage>().Save()).CheckCharacterUnlocks();
 }
 
 void GUICharacterSelect::RequestNextClass() {
     if (m_SelectedClassObject) m_SelectedClassObject->SetActive(false);
-    if (m_PreviousClassImage && m_SelectedClassImage) m_PreviousClassImage->setSprite(m_SelectedClassImage->sprite());
+    if (m_PreviousClassImage && m_SelectedClassImage) m_PreviousClassImage->SetSprite(m_SelectedClassImage->GetSprite());
     m_SelectedClass = NextClass(m_SelectedClass);
     SetClassImage();
     SetClassHighscore();
@@ -107,18 +107,18 @@ void GUICharacterSelect::RequestNextClass() {
 
 void GUICharacterSelect::ConfirmClass() {
     if (!Unlocked(m_SelectedClass)) return;
-    TitleProfile(world().service<eng::Storage>().save()).WriteRunClass(m_SelectedClass);
+    TitleProfile(GetWorld().GetService<eng::Storage>().Save()).WriteRunClass(m_SelectedClass);
     if (m_TitleScreenController) m_TitleScreenController->RequestStartNewGame(m_SkipIntro);
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void GUICharacterSelect::RequestSkipIntro(bool t_Skip) {
     m_SkipIntro = t_Skip;
-    if (m_SkipIntroBox) m_SkipIntroBox->setSprite(t_Skip ? m_CheckedSprite : m_UncheckedSprite);
+    if (m_SkipIntroBox) m_SkipIntroBox->SetSprite(t_Skip ? m_CheckedSprite : m_UncheckedSprite);
 }
 
 void GUICharacterSelect::UnlockAll() {
-    TitleProfile(world().service<eng::Storage>().save()).UnlockAll();
+    TitleProfile(GetWorld().GetService<eng::Storage>().Save()).UnlockAll();
     SetClassImage();
 }
 

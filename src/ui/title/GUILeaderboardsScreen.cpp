@@ -17,16 +17,16 @@ constexpr const char* kNoRecord = "--";
 void GUILeaderboardsScreen::OnEnable() { Refresh(); }
 
 void GUILeaderboardsScreen::Refresh() {
-    const ProfileSummary summary = ReadProfileSummary(world().service<eng::Storage>().save());
+    const ProfileSummary summary = ReadProfileSummary(GetWorld().GetService<eng::Storage>().Save());
     const auto boards = AllLeaderboards();
     for (std::size_t i = 0; i < boards.size(); ++i) {
         Row& row = m_Rows[i];
-        if (row.m_Title) row.m_Title->setText(LeaderboardTitle(boards[i]));
+        if (row.m_Title) row.m_Title->SetText(LeaderboardTitle(boards[i]));
         const LeaderboardRecord* record = nullptr;
         for (const LeaderboardRecord& kept : summary.m_Leaderboards)
             if (kept.m_Leaderboard == boards[i]) record = &kept;
-        if (row.m_Value) row.m_Value->setText(record ? LeaderboardValueText(boards[i], record->m_Best) : kNoRecord);
-        if (row.m_Date) row.m_Date->setText(record ? record->m_Date.ToString() : "");
+        if (row.m_Value) row.m_Value->SetText(record ? LeaderboardValueText(boards[i], record->m_Best) : kNoRecord);
+        if (row.m_Date) row.m_Date->SetText(record ? record->m_Date.ToString() : "");
     }
 }
 

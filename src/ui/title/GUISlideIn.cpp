@@ -10,7 +10,7 @@
 namespace qm {
 
 void GUISlideIn::Awake() {
-    if (const auto* rect = GetComponent<eng::RectTransform>()) m_Home = rect->anchoredPosition();
+    if (const auto* rect = GetComponent<eng::RectTransform>()) m_Home = rect->AnchoredPosition();
 }
 
 void GUISlideIn::OnEnable() {
@@ -21,12 +21,12 @@ void GUISlideIn::OnEnable() {
 eng::Routine GUISlideIn::Slide() {
     auto* rect = GetComponent<eng::RectTransform>();
     if (rect == nullptr) co_return;
-    for (float elapsed = 0.0f; elapsed < m_Seconds; elapsed += world().time().unscaledDeltaTime()) {
+    for (float elapsed = 0.0f; elapsed < m_Seconds; elapsed += GetWorld().GetTime().UnscaledDeltaTime()) {
         const float left = 1.0f - std::clamp(elapsed / m_Seconds, 0.0f, 1.0f);
-        rect->setAnchoredPosition({m_Home.x + std::round(m_Offset.x * left), m_Home.y + std::round(m_Offset.y * left)});
+        rect->SetAnchoredPosition({m_Home.x + std::round(m_Offset.x * left), m_Home.y + std::round(m_Offset.y * left)});
         co_await eng::NextFrame{};
     }
-    rect->setAnchoredPosition(m_Home);
+    rect->SetAnchoredPosition(m_Home);
 }
 
 }  // namespace qm

@@ -27,24 +27,24 @@ void SetActive(eng::GameObject* t_Object, bool t_Active) {
     if (t_Object) t_Object->SetActive(t_Active);
 }
 
-eng::GameObject* ObjectOf(eng::Component* t_Component) { return t_Component ? &t_Component->gameObject() : nullptr; }
+eng::GameObject* ObjectOf(eng::Component* t_Component) { return t_Component ? &t_Component->GetGameObject() : nullptr; }
 
 }  // namespace
 
 void GUITitleScreen::Start() {
-    world().service<eng::TweenPlayer>().SetCapacity(kTweenCapacity, kSequenceCapacity);
-    TitleProfile profile(world().service<eng::Storage>().save());
+    GetWorld().GetService<eng::TweenPlayer>().SetCapacity(kTweenCapacity, kSequenceCapacity);
+    TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     SetActive(ObjectOf(m_ContinueButton), profile.RunSaved());
     profile.CreateProfileIfMissing();
     m_GraphicsController->LoadState();
-    if (m_MenuMusicSource && !m_MenuMusicSource->isPlaying()) m_MenuMusicSource->Play();
+    if (m_MenuMusicSource && !m_MenuMusicSource->IsPlaying()) m_MenuMusicSource->Play();
     Show(TitleView::Splash, nullptr);
 }
 
 void GUITitleScreen::Update() {
     if (m_IgnoreNextUpdate) {
         m_IgnoreNextUpdate = false;
-        m_ShownFocus = world().service<eng::EventSystem>().selected();
+        m_ShownFocus = GetWorld().GetService<eng::EventSystem>().Selected();
         return;
     }
     if (m_View == TitleView::Splash) {
@@ -57,7 +57,7 @@ void GUITitleScreen::Update() {
         Back();
         return;
     }
-    const eng::Selectable* focus = world().service<eng::EventSystem>().selected();
+    const eng::Selectable* focus = GetWorld().GetService<eng::EventSystem>().Selected();
     if (focus != m_ShownFocus && focus != nullptr && m_MenuSounds && m_MenuMoveClip)
         m_MenuSounds->PlayOneShot(m_MenuMoveClip, kMoveVolume);
     m_ShownFocus = focus;
@@ -66,8 +66,8 @@ void GUITitleScreen::Update() {
 bool GUITitleScreen::AnyPress() const {
     // A back press never leads forward.
     if (BackPressed()) return false;
-    const eng::Input& input = world().service<eng::Input>();
-    if (input.pointerDown()) return true;
+    const eng::Input& input = GetWorld().GetService<eng::Input>();
+    if (input.PointerDown()) return true;
     for (int key = 1; key < static_cast<int>(eng::Key::Count); ++key)
         if (input.GetKeyDown(static_cast<eng::Key>(key))) return true;
     for (int button = 1; button < static_cast<int>(eng::PadButton::Count); ++button)
@@ -76,7 +76,7 @@ bool GUITitleScreen::AnyPress() const {
 }
 
 bool GUITitleScreen::BackPressed() const {
-    const eng::Input& input = world().service<eng::Input>();
+    const eng::Input& input = GetWorld().GetService<eng::Input>();
     return input.GetKeyDown(eng::Key::Escape) || input.GetKeyDown(eng::Key::Backspace) ||
            input.GetPadDown(eng::PadButton::East) || input.GetPadDown(eng::PadButton::Back);
 }
@@ -107,25 +107,25 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
 
 void GUITitleScreen::StackMenuEntries() {
     int shown = 0;
-    for (const eng::UIButton* entry : m_MenuEntries) shown += entry && entry->gameObject().activeSelf() ? 1 : 0;
+    for (const eng::UIButton* entry : m_MenuEntries) shown += entry && entry->GetGameObject().ActiveSelf() ? 1 : 0;
     float y = m_MenuStep * static_cast<float>(shown - 1) / 2.0f;
     for (eng::UIButton* entry : m_MenuEntries) {
-        if (entry == nullptr || !entry->gameObject().activeSelf()) continue;
-        if (auto* rect = entry->GetComponent<eng::RectTransform>()) rect->setAnchoredPosition({0.0f, y});
+        if (entry == nullptr || !entry->GetGameObject().ActiveSelf()) continue;
+        if (auto* rect = entry->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0.0f, y});
         y -= m_MenuStep;
     }
 }
 
 void GUITitleScreen::Focus(eng::Selectable* t_Focus) {
     const auto usable = [](const eng::Selectable* t_Control) {
-        return t_Control && t_Control->gameObject().activeInHierarchy();
+        return t_Control && t_Control->GetGameObject().ActiveInHierarchy();
     };
     // A screen never opens without a focus: a hidden first choice gives way to the next one.
     eng::Selectable* focus = t_Focus;
     if (!usable(focus) && m_View == TitleView::MainMenu) focus = MainMenuFocus();
     if (!usable(focus) && m_View == TitleView::ClassSelect) focus = m_ClassSelectFallback;
-    world().service<eng::EventSystem>().SetSelected(usable(focus) ? focus : nullptr);
-    m_ShownFocus = world().service<eng::EventSystem>().selected();
+    GetWorld().GetService<eng::EventSystem>().SetSelected(usable(focus) ? focus : nullptr);
+    m_ShownFocus = GetWorld().GetService<eng::EventSystem>().Selected();
 }
 
 void GUITitleScreen::PlayMenuSound(const eng::AudioClip* t_Clip) {
@@ -134,7 +134,7 @@ void GUITitleScreen::PlayMenuSound(const eng::AudioClip* t_Clip) {
 
 void GUITitleScreen::StartButton() {
     if (m_View != TitleView::Splash) return;
-    TitleProfile profile(world().service<eng::Storage>().save());
+    TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     // Without a tutorial in this build nothing is marked seen, so a later build still shows it.
     if (profile.ShownTutorial() || !m_OpenTutorial || !m_TutorialCanvas) {
         ShowMainMenu();
@@ -158,19 +158,19 @@ void GUITitleScreen::ShowMainMenu() {
 }
 
 eng::Selectable* GUITitleScreen::MainMenuFocus() const {
-    const bool canContinue = m_ContinueButton && m_ContinueButton->gameObject().activeSelf();
+    const bool canContinue = m_ContinueButton && m_ContinueButton->GetGameObject().ActiveSelf();
     return canContinue ? static_cast<eng::Selectable*>(m_ContinueButton) : m_NewGameButton;
 }
 
 void GUITitleScreen::LeaveMainMenu(TitleView t_View, eng::Selectable* t_Focus) {
-    m_ReturnFocus = world().service<eng::EventSystem>().selected();
+    m_ReturnFocus = GetWorld().GetService<eng::EventSystem>().Selected();
     PlayMenuSound(m_MenuOpenClip);
     Show(t_View, t_Focus);
 }
 
 void GUITitleScreen::NewGameButton() {
     if (m_View != TitleView::MainMenu) return;
-    if (TitleProfile(world().service<eng::Storage>().save()).RunSaved())
+    if (TitleProfile(GetWorld().GetService<eng::Storage>().Save()).RunSaved())
         LeaveMainMenu(TitleView::NewRunQuestion, m_NewRunFocus);
     else
         LeaveMainMenu(TitleView::ClassSelect, m_ClassSelectFocus);
@@ -178,7 +178,7 @@ void GUITitleScreen::NewGameButton() {
 
 void GUITitleScreen::DeleteRun() {
     if (m_View != TitleView::NewRunQuestion) return;
-    TitleProfile profile(world().service<eng::Storage>().save());
+    TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     if (!profile.DeleteRun() && profile.RunSaved()) {
         // The old run is still there: a new one would only resume it.
         eng::Log::Error("[GUITitleScreen:DeleteRun] The saved run could not be removed; it stays.");
@@ -198,7 +198,7 @@ void GUITitleScreen::RequestEraseQuestion() {
 
 void GUITitleScreen::DeleteSave() {
     if (m_View != TitleView::EraseQuestion) return;
-    TitleProfile profile(world().service<eng::Storage>().save());
+    TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     if (profile.DeleteSave())
         eng::Log::Info("[GUITitleScreen:DeleteSave] Every saved run, unlock and record was erased.");
     else
@@ -243,7 +243,7 @@ void GUITitleScreen::Back() {
 void GUITitleScreen::QuitButton() {
     if (m_View != TitleView::MainMenu) return;
     eng::Log::Info("[GUITitleScreen] The player left the game from the title.");
-    world().RequestQuit();
+    GetWorld().RequestQuit();
 }
 
 void GUITitleScreen::DimTitleSplash() { SetActive(m_TitleSplashVeil, true); }
@@ -252,14 +252,14 @@ void GUITitleScreen::BrightTitleSplash() { SetActive(m_TitleSplashVeil, false); 
 
 void GUITitleScreen::RequestContinueGame() {
     if (m_View != TitleView::MainMenu) return;
-    if (!TitleProfile(world().service<eng::Storage>().save()).RunSaved()) return;
+    if (!TitleProfile(GetWorld().GetService<eng::Storage>().Save()).RunSaved()) return;
     eng::Log::Info("[GUITitleScreen:RequestContinueGame] The saved run continues.");
     m_StartRoutine = StartRoutine(StartGame(m_GameSceneName));
 }
 
 void GUITitleScreen::RequestStartNewGame(bool t_SkipIntro) {
     if (m_View != TitleView::ClassSelect) return;
-    if (!m_ClassSelectCanvas || !m_ClassSelectCanvas->activeInHierarchy()) return;
+    if (!m_ClassSelectCanvas || !m_ClassSelectCanvas->ActiveInHierarchy()) return;
     if (t_SkipIntro) {
         m_StartRoutine = StartRoutine(StartGame(m_GameSceneName));
         return;
@@ -268,12 +268,12 @@ void GUITitleScreen::RequestStartNewGame(bool t_SkipIntro) {
 }
 
 void GUITitleScreen::StartGameWithIntro() {
-    if (m_IntroSceneName.empty() || !world().HasScene(m_IntroSceneName)) {
+    if (m_IntroSceneName.empty() || !GetWorld().HasScene(m_IntroSceneName)) {
         eng::Log::Info("[GUITitleScreen:StartGameWithIntro] This build has no intro; the run starts at once.");
         m_StartRoutine = StartRoutine(StartGame(m_GameSceneName));
         return;
     }
-    TitleProfile(world().service<eng::Storage>().save()).MarkIntroShown();
+    TitleProfile(GetWorld().GetService<eng::Storage>().Save()).MarkIntroShown();
     m_StartRoutine = StartRoutine(StartGame(m_IntroSceneName));
 }
 
@@ -286,7 +286,7 @@ eng::Routine GUITitleScreen::StartGame(std::string t_Scene) {
     co_await eng::WaitForSeconds{kFlashSeconds};
     SetActive(m_LoadTransition, true);
     co_await eng::WaitForSeconds{kTransitionSeconds};
-    world().LoadScene(t_Scene);
+    GetWorld().LoadScene(t_Scene);
 }
 
 }  // namespace qm

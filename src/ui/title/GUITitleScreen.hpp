@@ -132,7 +132,7 @@ public:
     void Back();
     void QuitButton();
 
-    TitleView view() const { return m_View; }
+    TitleView View() const { return m_View; }
 
 private:
     void Show(TitleView t_View, eng::Selectable* t_Focus);

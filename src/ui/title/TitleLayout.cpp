@@ -57,22 +57,22 @@ constexpr const char* kLockedCard = "ui/title/class_locked";
 }  // namespace Sprites
 
 const eng::Sprite* Sprite(eng::World& t_World, const std::string& t_Name) {
-    return t_World.service<eng::SpriteLibrary>().Get(t_Name);
+    return t_World.GetService<eng::SpriteLibrary>().Get(t_Name);
 }
 
 // The first frame of a sprite or of a sheet.
 const eng::Sprite* FirstFrame(eng::World& t_World, const std::string& t_Name) {
-    const std::vector<const eng::Sprite*> frames = t_World.service<eng::SpriteLibrary>().Frames(t_Name);
+    const std::vector<const eng::Sprite*> frames = t_World.GetService<eng::SpriteLibrary>().Frames(t_Name);
     return frames.empty() ? Sprite(t_World, t_Name) : frames.front();
 }
 
 const eng::AudioClip* Clip(eng::World& t_World, const char* t_Name) {
-    const auto* clips = t_World.findService<eng::AudioLibrary>();
+    const auto* clips = t_World.FindService<eng::AudioLibrary>();
     return clips ? clips->Find(t_Name) : nullptr;
 }
 
 GameObject& Child(GameObject& t_Parent, const std::string& t_Name) {
-    return t_Parent.world().CreateObject(t_Name, &t_Parent);
+    return t_Parent.GetWorld().CreateObject(t_Name, &t_Parent);
 }
 
 eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Position, Vector2 t_Size) {
@@ -82,20 +82,20 @@ eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Posi
 // The narrow places of the title's screens, kept on the title's canvas.
 ShapedLayout& Shape(GameObject& t_Object) {
     GameObject* object = &t_Object;
-    while (object->GetComponent<ShapedLayout>() == nullptr && object->parent() != nullptr) object = object->parent();
+    while (object->GetComponent<ShapedLayout>() == nullptr && object->Parent() != nullptr) object = object->Parent();
     ShapedLayout* layout = object->GetComponent<ShapedLayout>();
     return layout ? *layout : t_Object.AddComponent<ShapedLayout>();
 }
 
 RectTransform& RectOf(GameObject& t_Object) { return *t_Object.GetComponent<RectTransform>(); }
-RectTransform& RectOf(eng::Component& t_Component) { return RectOf(t_Component.gameObject()); }
+RectTransform& RectOf(eng::Component& t_Component) { return RectOf(t_Component.GetGameObject()); }
 
 void MoveWhenNarrow(eng::Component& t_Component, Vector2 t_Position) {
-    Shape(t_Component.gameObject()).Move(RectOf(t_Component), t_Position);
+    Shape(t_Component.GetGameObject()).Move(RectOf(t_Component), t_Position);
 }
 
 void MoveWhenNarrow(eng::Component& t_Component, Vector2 t_Position, Vector2 t_Size) {
-    Shape(t_Component.gameObject()).Move(RectOf(t_Component), t_Position, t_Size);
+    Shape(t_Component.GetGameObject()).Move(RectOf(t_Component), t_Position, t_Size);
 }
 
 void MoveWhenNarrow(GameObject& t_Object, Vector2 t_Position, Vector2 t_Size) {
@@ -104,8 +104,8 @@ void MoveWhenNarrow(GameObject& t_Object, Vector2 t_Position, Vector2 t_Size) {
 
 // A wide plate becomes the narrow one, drawn for its size.
 void NarrowPlate(GameObject& t_Plate, const char* t_Sprite, Vector2 t_Size) {
-    MoveWhenNarrow(t_Plate, RectOf(t_Plate).anchoredPosition(), t_Size);
-    Shape(t_Plate).Swap(*t_Plate.GetComponent<eng::UIImage>(), Sprite(t_Plate.world(), t_Sprite));
+    MoveWhenNarrow(t_Plate, RectOf(t_Plate).AnchoredPosition(), t_Size);
+    Shape(t_Plate).Swap(*t_Plate.GetComponent<eng::UIImage>(), Sprite(t_Plate.GetWorld(), t_Sprite));
 }
 
 void Stretch(GameObject& t_Object) { eng::StretchRect(t_Object); }
@@ -123,9 +123,9 @@ eng::UIText& Label(GameObject& t_Parent, const std::string& t_Name, const std::s
     GameObject& object = Child(t_Parent, t_Name);
     Place(object, kCentre, t_Position, t_Size);
     eng::UIText& text = object.AddComponent<eng::UIText>(t_Text);
-    text.setAlignment(t_Align);
-    text.setVerticalAlignment(eng::TextVerticalAlign::Middle);
-    text.setWrap(false);
+    text.SetAlignment(t_Align);
+    text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
+    text.SetWrap(false);
     return text;
 }
 
@@ -135,7 +135,7 @@ eng::UIImage& Picture(GameObject& t_Parent, const std::string& t_Name, const eng
     eng::UIImage& image = object.AddComponent<eng::UIImage>(t_Sprite);
     Place(object, kCentre, t_Position, {16, 16});
     image.SetNativeSize();
-    image.setRaycastTarget(false);
+    image.SetRaycastTarget(false);
     return image;
 }
 
@@ -144,54 +144,54 @@ eng::UIImage& Picture(GameObject& t_Parent, const std::string& t_Name, const eng
 GameObject& Plate(GameObject& t_Parent, const char* t_Sprite, Vector2 t_Position, Vector2 t_Size) {
     GameObject& plate = Child(t_Parent, "Plate");
     Place(plate, kCentre, t_Position, t_Size);
-    plate.AddComponent<eng::UIImage>(Sprite(t_Parent.world(), t_Sprite));
+    plate.AddComponent<eng::UIImage>(Sprite(t_Parent.GetWorld(), t_Sprite));
     return plate;
 }
 
 // Shows the focus: a marker left of the control, and the pointer over it takes the focus.
 void MakeFocusable(eng::UIButton& t_Button, float t_Height) {
-    GameObject& marker = Child(t_Button.gameObject(), "Focus");
+    GameObject& marker = Child(t_Button.GetGameObject(), "Focus");
     Place(marker, {0.0f, 0.5f}, {-6.0f, 0.0f}, {8.0f, t_Height});
     eng::UIText& arrow = marker.AddComponent<eng::UIText>(">");
-    arrow.setAlignment(eng::TextAlign::Center);
-    arrow.setVerticalAlignment(eng::TextVerticalAlign::Middle);
+    arrow.SetAlignment(eng::TextAlign::Center);
+    arrow.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
     marker.SetActive(false);
-    t_Button.setSelectionMarker(&marker);
+    t_Button.SetSelectionMarker(&marker);
     eng::UIButton* button = &t_Button;
-    t_Button.onPointerEnter.Add([button] { button->world().service<eng::EventSystem>().SetSelected(button); });
+    t_Button.onPointerEnter.Add([button] { button->GetWorld().GetService<eng::EventSystem>().SetSelected(button); });
 }
 
 // A menu button in the title's look: normal, focused (double rim) and pressed (checker face).
 eng::UIButton& MenuButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text,
                           Vector2 t_Position, bool t_Small = false) {
-    eng::World& world = t_Parent.world();
+    eng::World& world = t_Parent.GetWorld();
     const std::string look = t_Small ? "ui/title/small_button_" : "ui/title/button_";
     const Vector2 size = t_Small ? kSmallButtonSize : kButtonSize;
     GameObject& object = Child(t_Parent, t_Name);
     Place(object, kCentre, t_Position, size);
     object.AddComponent<eng::UIImage>(Sprite(world, look + "normal"));
     eng::UIButton& button = object.AddComponent<eng::UIButton>();
-    button.setTransition(eng::Transition::SpriteSwap);
+    button.SetTransition(eng::Transition::SpriteSwap);
     const eng::Sprite* focused = Sprite(world, look + "focused");
-    button.spriteState().highlighted = focused;
-    button.spriteState().selected = focused;
-    button.spriteState().pressed = Sprite(world, look + "pressed");
+    button.GetSpriteState().highlighted = focused;
+    button.GetSpriteState().selected = focused;
+    button.GetSpriteState().pressed = Sprite(world, look + "pressed");
     Label(object, "Label", t_Text, {0, 0}, size);
     MakeFocusable(button, size.y);
     return button;
 }
 
 void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
-    eng::World& world = t_Canvas.world();
+    eng::World& world = t_Canvas.GetWorld();
     GameObject& art = Child(t_Canvas, "Title Splash");
     eng::UIImage& logo = art.AddComponent<eng::UIImage>(Sprite(world, Sprites::kLogo));
     Place(art, {0.5f, 1.0f}, {0, -34}, {16, 16});
     logo.SetNativeSize();
-    logo.setRaycastTarget(false);
+    logo.SetRaycastTarget(false);
     t_Title.m_TitleSplashImage = &logo;
     eng::UIImage& veil = Picture(art, "Veil", Sprite(world, Sprites::kLogoVeil), {0, 0});
-    veil.gameObject().SetActive(false);
-    t_Title.m_TitleSplashVeil = &veil.gameObject();
+    veil.GetGameObject().SetActive(false);
+    t_Title.m_TitleSplashVeil = &veil.GetGameObject();
 
     // The moor under the title: a horizon, the car waiting on the road and the survivor
     // walking up to it.
@@ -200,13 +200,13 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_Backdrop = &moor;
     GameObject& horizon = Child(moor, "Horizon");
     Place(horizon, kCentre, {0, -57}, {384, 1});
-    horizon.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    horizon.AddComponent<eng::UIImage>().SetColor(eng::Color::White());
     for (int i = 0; i < 24; ++i) {
         GameObject& tuft = Child(moor, "Tuft");
         const float x = static_cast<float>((i * 53) % 384 - 192);
         const float y = static_cast<float>(-62 - (i * 7) % 40);
         Place(tuft, kCentre, {x, y}, {static_cast<float>(1 + i % 3), 1});
-        tuft.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+        tuft.AddComponent<eng::UIImage>().SetColor(eng::Color::White());
     }
     Picture(moor, "Car", FirstFrame(world, "items/car"), {60, -48});
     Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {20, -48});
@@ -223,7 +223,7 @@ void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title, bool t_TouchCont
     eng::UIText& press =
         Label(prompt, "Press Any Key", t_TouchControls ? TitleTexts::kTapToStart : TitleTexts::kPressAnyKey, {0, -20},
               {200, 10});
-    blink.m_Target = &press.gameObject();
+    blink.m_Target = &press.GetGameObject();
     t_Title.m_SplashCanvas = &splash;
 }
 
@@ -281,7 +281,7 @@ eng::UIButton& BackButton(GameObject& t_Plate, GUITitleScreen& t_Title, Vector2 
 }
 
 void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
-    eng::World& world = t_Canvas.world();
+    eng::World& world = t_Canvas.GetWorld();
     GameObject& screen = Screen(t_Canvas, "Class Select");
     GUICharacterSelect& select = screen.AddComponent<GUICharacterSelect>();
     select.m_TitleScreenController = &t_Title;
@@ -300,12 +300,12 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& holder = Child(plate, "Selected Class");
     Place(holder, kCentre, card, {56, 56});
     select.m_SelectedClassImage = &holder.AddComponent<eng::UIImage>(select.m_ClassSprites[0]);
-    select.m_SelectedClassImage->setRaycastTarget(false);
+    select.m_SelectedClassImage->SetRaycastTarget(false);
     holder.AddComponent<GUISlideIn>();
     select.m_SelectedClassObject = &holder;
     select.m_ClassNameText = &Label(plate, "Class Name", "", {card.x, -16}, {150, 10});
     select.m_UnlockHintText = &Label(plate, "Unlock Hint", "", {card.x, -40}, {160, 30});
-    select.m_UnlockHintText->setWrap(true);
+    select.m_UnlockHintText->SetWrap(true);
     // Narrow: the card and its name on the left of the upper half, the record and the choices
     // on the right, the unlock hint across the plate below them.
     const Vector2 narrowCard{-54, 52};
@@ -324,7 +324,7 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     MoveWhenNarrow(next, {narrowRight, 40});
     eng::UIButton& confirm = MenuButton(plate, "Confirm Class Button", TitleTexts::kConfirmClass, {right, -8});
     MoveWhenNarrow(confirm, {narrowRight, 24});
-    select.m_ConfirmClassButton = &confirm.gameObject();
+    select.m_ConfirmClassButton = &confirm.GetGameObject();
     GUICharacterSelect* chooser = &select;
     next.onClick.Add([chooser] { chooser->RequestNextClass(); });
     confirm.onClick.Add([chooser] { chooser->ConfirmClass(); });
@@ -334,8 +334,8 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     MoveWhenNarrow(skip, {narrowRight, 8}, kButtonSize);
     select.m_SkipCutsceneCanvas = &skip;
     eng::UIButton& toggle = MenuButton(skip, "Skip Intro Toggle", "", {0, 0});
-    select.m_SkipIntroBox = &Picture(toggle.gameObject(), "Box", select.m_UncheckedSprite, {-36, 0});
-    Label(toggle.gameObject(), "Skip Label", TitleTexts::kSkipIntro, {6, 0}, {70, 10}, eng::TextAlign::Left);
+    select.m_SkipIntroBox = &Picture(toggle.GetGameObject(), "Box", select.m_UncheckedSprite, {-36, 0});
+    Label(toggle.GetGameObject(), "Skip Label", TitleTexts::kSkipIntro, {6, 0}, {70, 10}, eng::TextAlign::Left);
     toggle.onClick.Add([chooser] { chooser->RequestSkipIntro(!chooser->m_SkipIntro); });
 
     MoveWhenNarrow(BackButton(plate, t_Title, {right, -64}), {0, -86});
@@ -345,7 +345,7 @@ void BuildClassSelect(GameObject& t_Canvas, GUITitleScreen& t_Title) {
 }
 
 void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
-    eng::World& world = t_Canvas.world();
+    eng::World& world = t_Canvas.GetWorld();
     GameObject& screen = Screen(t_Canvas, "Achievements");
     GUIAchievementsScreen& shown = screen.AddComponent<GUIAchievementsScreen>();
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
@@ -353,7 +353,7 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     // Narrow: one column of sixteen, the back button and the count on the top line (the
     // heading gives way to them), the description below.
     eng::UIText& heading = Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
-    Shape(plate).HideWhenNarrow(heading.gameObject());
+    Shape(plate).HideWhenNarrow(heading.GetGameObject());
     shown.m_CountText = &Label(plate, "Count", "", {130, 74}, {90, 10}, eng::TextAlign::Right);
     MoveWhenNarrow(*shown.m_CountText, {52, 94}, {90, 10});
 
@@ -370,17 +370,17 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         Place(entry, kCentre, {x, y}, {164, 12});
         MoveWhenNarrow(entry, {-12, 79.0f - 11.0f * static_cast<float>(i)}, {164, 11});
         // An invisible face that catches the pointer; the marker shows the focus.
-        entry.AddComponent<eng::UIImage>().setColor(eng::Color::clear());
+        entry.AddComponent<eng::UIImage>().SetColor(eng::Color::clear());
         eng::UIButton& control = entry.AddComponent<eng::UIButton>();
-        control.setTransition(eng::Transition::None);
+        control.SetTransition(eng::Transition::None);
         MakeFocusable(control, 12);
         GUIAchievementsScreen::Entry& slot = shown.m_Entries[i];
         slot.m_Control = &control;
         slot.m_Medal = &Picture(entry, "Medal", shown.m_EarnedMedals[i], {-76, 0});
-        control.setTargetGraphic(slot.m_Medal);
+        control.SetTargetGraphic(slot.m_Medal);
         slot.m_Name = &Label(entry, "Name", "", {16, 0}, {160, 10}, eng::TextAlign::Left);
         eng::UIImage& veil = Picture(entry, "Veil", Sprite(world, Sprites::kNameVeil), {18, 0});
-        slot.m_Veil = &veil.gameObject();
+        slot.m_Veil = &veil.GetGameObject();
     }
     shown.m_DescriptionText = &Label(plate, "Description", "", {0, -58}, {340, 10});
     MoveWhenNarrow(*shown.m_DescriptionText, {0, -98}, {200, 10});
@@ -420,7 +420,7 @@ void BuildTransitions(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GUIBlink& blink = flash.AddComponent<GUIBlink>();
     GameObject& light = Child(flash, "Light");
     Stretch(light);
-    light.AddComponent<eng::UIImage>().setColor(eng::Color::white());
+    light.AddComponent<eng::UIImage>().SetColor(eng::Color::White());
     light.SetActive(false);
     blink.m_Target = &light;
     blink.m_OnSeconds = 0.08f;
@@ -429,25 +429,25 @@ void BuildTransitions(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_NewGameFlash = &flash;
 
     GameObject& transition = Screen(t_Canvas, "Load Transition");
-    transition.AddComponent<eng::UIImage>().setColor(eng::Color::black());
+    transition.AddComponent<eng::UIImage>().SetColor(eng::Color::Black());
     MoveWhenNarrow(Label(transition, "Loading", TitleTexts::kLoading, {150, -96}, {70, 10}, eng::TextAlign::Right),
                    {66, -96});
     t_Title.m_LoadTransition = &transition;
 }
 
 void BuildSounds(GameObject& t_Canvas, GUITitleScreen& t_Title) {
-    eng::World& world = t_Canvas.world();
+    eng::World& world = t_Canvas.GetWorld();
     eng::AudioSource& music = Child(t_Canvas, "Menu Music").AddComponent<eng::AudioSource>();
-    music.setClip(Clip(world, "music/title"));
-    music.setLoop(true);
-    music.setOutputGroup("Music");
+    music.SetClip(Clip(world, "music/title"));
+    music.SetLoop(true);
+    music.SetOutputGroup("Music");
     t_Title.m_MenuMusicSource = &music;
     eng::AudioSource& announcer = Child(t_Canvas, "Announcer").AddComponent<eng::AudioSource>();
-    announcer.setClip(Clip(world, "sfx/ui/title_announcer"));
-    announcer.setOutputGroup("Game");
+    announcer.SetClip(Clip(world, "sfx/ui/title_announcer"));
+    announcer.SetOutputGroup("Game");
     t_Title.m_AnnouncerSource = &announcer;
     eng::AudioSource& menu = Child(t_Canvas, "Menu Sounds").AddComponent<eng::AudioSource>();
-    menu.setOutputGroup("Game");
+    menu.SetOutputGroup("Game");
     t_Title.m_MenuSounds = &menu;
     t_Title.m_MenuOpenClip = Clip(world, "sfx/ui/menu_open");
     t_Title.m_MenuCloseClip = Clip(world, "sfx/ui/menu_close");

@@ -88,7 +88,7 @@ TEST(AnimatorControllerLoader, BrokenContentNamesFileAndFieldAndGivesAnEmptyCont
         EXPECT_EQ(controller->name, "bad");
         EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected))
             << c.text << "\n expected: " << c.expected
-            << "\n got: " << (cap.lines().empty() ? "" : cap.lines()[0].text);
+            << "\n got: " << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
     }
 }
 
@@ -104,13 +104,13 @@ TEST(AnimatorControllerLoader, BrokenFileLeavesTheSpriteAsItWas) {
     World world;
     GameObject& o = world.CreateObject("Box");
     auto& renderer = o.AddComponent<SpriteRenderer>();
-    const Sprite* before = world.service<SpriteLibrary>().Add(MakeSprite("box"));
-    renderer.setSprite(before);
+    const Sprite* before = world.GetService<SpriteLibrary>().Add(MakeSprite("box"));
+    renderer.SetSprite(before);
     LogCapture cap;
     auto& animator = o.AddComponent<Animator>(AnimatorControllerLoader::LoadText("{ oops", "box", "box.json"));
     EXPECT_FALSE(animator.Play("OPEN"));
     world.Frame(0.1f);
-    EXPECT_EQ(renderer.sprite(), before);
+    EXPECT_EQ(renderer.GetSprite(), before);
 }
 
 TEST(AnimatorLibrary, LoadsFolderWithSharedClipFilesAndNamesByPath) {
@@ -122,9 +122,9 @@ TEST(AnimatorLibrary, LoadsFolderWithSharedClipFilesAndNamesByPath) {
     folder.Write("broken.json", R"({ "states": { "A": "missing" } })");
 
     World world;
-    AnimatorLibrary& library = world.service<AnimatorLibrary>();
+    AnimatorLibrary& library = world.GetService<AnimatorLibrary>();
     LogCapture cap;
-    EXPECT_EQ(library.LoadFolder(folder.path().string()), 1);
+    EXPECT_EQ(library.LoadFolder(folder.Path().string()), 1);
     EXPECT_TRUE(cap.contains(LogLevel::Error, "broken.json: states.A: no clip \"missing\""));
     EXPECT_EQ(library.size(), 2u);  // the clip file is not a state machine
     const auto box = library.Find("items/box");
@@ -135,15 +135,15 @@ TEST(AnimatorLibrary, LoadsFolderWithSharedClipFilesAndNamesByPath) {
 
     EXPECT_TRUE(library.Get("nothing")->empty());
     library.Get("nothing");
-    EXPECT_EQ(cap.count("No state machine \"nothing\""), 1u);
+    EXPECT_EQ(cap.Count("No state machine \"nothing\""), 1u);
 }
 
 TEST(AnimatorLibrary, ShippedTestCharacterPlaysItsStates) {
     World world;
-    SpriteLibrary& sprites = world.service<SpriteLibrary>();
+    SpriteLibrary& sprites = world.GetService<SpriteLibrary>();
     for (const char* sheet : {"test/hero_idle_down", "test/hero_walk_down", "test/hero_die", "test/hero_hurt"})
         for (int i = 0; i < 3; ++i) sprites.Add(MakeSprite(std::string(sheet) + "#" + std::to_string(i)));
-    AnimatorLibrary& library = world.service<AnimatorLibrary>();
+    AnimatorLibrary& library = world.GetService<AnimatorLibrary>();
     ASSERT_EQ(library.LoadFolder(QM_SOURCE_ASSETS "/anim"), 0);
     const auto hero = library.Get("test/hero");
     ASSERT_FALSE(hero->empty());
@@ -159,7 +159,7 @@ TEST(AnimatorLibrary, ShippedTestCharacterPlaysItsStates) {
         EXPECT_NE(hero->FindState(state), nullptr) << state;
 
     EXPECT_TRUE(animator.IsCurrentState("Idle_Down"));
-    EXPECT_EQ(renderer.sprite()->name, "test/hero_idle_down#0");
+    EXPECT_EQ(renderer.GetSprite()->name, "test/hero_idle_down#0");
     animator.Play("Hurt");
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 30.0f);
     EXPECT_EQ(finished, 1);
@@ -169,5 +169,5 @@ TEST(AnimatorLibrary, ShippedTestCharacterPlaysItsStates) {
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 30.0f);
     EXPECT_EQ(deathSorts, 1);
     EXPECT_TRUE(animator.IsCurrentState("Die"));
-    EXPECT_EQ(renderer.sprite()->name, "test/hero_die#2");  // a finished death holds its last frame
+    EXPECT_EQ(renderer.GetSprite()->name, "test/hero_die#2");  // a finished death holds its last frame
 }

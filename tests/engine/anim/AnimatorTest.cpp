@@ -50,7 +50,7 @@ Sprite MakeSprite(const std::string& t_Name) {
 class AnimatorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SpriteLibrary& sprites = world.service<SpriteLibrary>();
+        SpriteLibrary& sprites = world.GetService<SpriteLibrary>();
         for (const char* n : {"a#0", "a#1", "a#2", "a#3", "b#0", "b#1"}) sprites.Add(MakeSprite(n));
         controller = AnimatorControllerLoader::LoadText(kController, "test", "test.json");
         ASSERT_FALSE(controller->empty());
@@ -62,7 +62,7 @@ protected:
         animator->AddEventHandler("e3", [this] { events.push_back("e3"); });
         animator->AddEventHandler("Finished", [this] { events.push_back("Finished"); });
     }
-    std::string Shown() const { return renderer->sprite() ? renderer->sprite()->name : "(none)"; }
+    std::string Shown() const { return renderer->GetSprite() ? renderer->GetSprite()->name : "(none)"; }
     void Frames(int t_Count, float t_Delta = kFrame) {
         for (int i = 0; i < t_Count; ++i) world.Frame(t_Delta);
     }
@@ -84,7 +84,7 @@ TEST_F(AnimatorFixture, EntersDefaultStateAndShowsItsFirstFrame) {
 
 TEST_F(AnimatorFixture, PlayAcceptsNamesWithAndWithoutLayerPrefix) {
     EXPECT_TRUE(animator->Play("Base Layer.B"));
-    EXPECT_EQ(animator->currentStateName(), "B");
+    EXPECT_EQ(animator->CurrentStateName(), "B");
     EXPECT_TRUE(animator->IsCurrentState("B"));
     EXPECT_TRUE(animator->IsCurrentState("Base Layer.B"));
     EXPECT_FALSE(animator->IsCurrentState("A"));
@@ -95,20 +95,20 @@ TEST_F(AnimatorFixture, PlayAcceptsNamesWithAndWithoutLayerPrefix) {
 
 TEST_F(AnimatorFixture, UnknownStateWarnsOnceAndChangesNothing) {
     Frames(3);  // into frame 1 of "A"
-    const int frameBefore = animator->currentFrame();
+    const int frameBefore = animator->CurrentFrame();
     LogCapture cap;
     EXPECT_FALSE(animator->Play("Base Layer.Nope"));
     EXPECT_FALSE(animator->Play("Nope"));
-    EXPECT_EQ(cap.count("no state \"Base Layer.Nope\""), 1u);
+    EXPECT_EQ(cap.Count("no state \"Base Layer.Nope\""), 1u);
     EXPECT_TRUE(animator->IsCurrentState("A"));
-    EXPECT_EQ(animator->currentFrame(), frameBefore);
+    EXPECT_EQ(animator->CurrentFrame(), frameBefore);
 }
 
 TEST_F(AnimatorFixture, PlayRestartsEvenTheCurrentState) {
     Frames(5);
-    ASSERT_GT(animator->currentFrame(), 0);
+    ASSERT_GT(animator->CurrentFrame(), 0);
     animator->Play("A");
-    EXPECT_EQ(animator->currentFrame(), 0);
+    EXPECT_EQ(animator->CurrentFrame(), 0);
     EXPECT_EQ(Shown(), "a#0");
 }
 
@@ -126,10 +126,10 @@ TEST_F(AnimatorFixture, PlaybackSpeedIsDeltaTimesTimeScaleParameterTimesSpeed) {
     for (const Case& c : cases) {
         animator->Play("A");
         animator->SetFloat("TimeScale", c.timeScaleParameter);
-        animator->setSpeed(c.animatorSpeed);
-        world.time().setTimeScale(c.worldTimeScale);
+        animator->SetSpeed(c.animatorSpeed);
+        world.GetTime().SetTimeScale(c.worldTimeScale);
         Frames(5);
-        EXPECT_EQ(animator->currentFrame(), c.expectedFrame)
+        EXPECT_EQ(animator->CurrentFrame(), c.expectedFrame)
             << "TimeScale " << c.timeScaleParameter << ", world " << c.worldTimeScale << ", speed " << c.animatorSpeed;
     }
 }
@@ -141,7 +141,7 @@ TEST_F(AnimatorFixture, LongFrameRaisesEverySkippedEventInOrderAndLoops) {
     events.clear();
     world.Frame(0.2f);  // past the end (0.4 s): wraps to frame 0 and on to frame 1
     EXPECT_EQ(events, (std::vector<std::string>{"e0", "e1"}));
-    EXPECT_EQ(animator->currentFrame(), 1);
+    EXPECT_EQ(animator->CurrentFrame(), 1);
 }
 
 TEST_F(AnimatorFixture, OneShotRaisesEndEventOnceThenFollowsNext) {
@@ -174,7 +174,7 @@ TEST_F(AnimatorFixture, UnhandledEventIsWarnedOncePerName) {
     LogCapture cap;
     world.Frame(0.3f);
     world.Frame(0.3f);
-    EXPECT_EQ(cap.count("raised \"e2\", which nothing handles"), 1u);
+    EXPECT_EQ(cap.Count("raised \"e2\", which nothing handles"), 1u);
 }
 
 TEST_F(AnimatorFixture, ParametersWarnOnceWhenUnknownAndRefuseNonFinite) {
@@ -183,7 +183,7 @@ TEST_F(AnimatorFixture, ParametersWarnOnceWhenUnknownAndRefuseNonFinite) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3.0f);
     animator->SetFloat("Missing", 1.0f);
     animator->SetFloat("Missing", 2.0f);
-    EXPECT_EQ(cap.count("no parameter \"Missing\""), 1u);
+    EXPECT_EQ(cap.Count("no parameter \"Missing\""), 1u);
     EXPECT_FLOAT_EQ(animator->GetFloat("Missing"), 0.0f);
     animator->SetFloat("TimeScale", std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(animator->GetFloat("TimeScale"), 1.0f);
@@ -191,21 +191,21 @@ TEST_F(AnimatorFixture, ParametersWarnOnceWhenUnknownAndRefuseNonFinite) {
 
 TEST_F(AnimatorFixture, HiddenStateShowsNothing) {
     animator->Play("Base Layer.DISABLED");
-    EXPECT_EQ(renderer->sprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite(), nullptr);
 }
 
 TEST_F(AnimatorFixture, SwappedControllerKeepsSameNamedStateAndParameters) {
     animator->SetFloat("TimeScale", 0.5f);
     animator->Play("B");
     Frames(3);  // 0.075 s of clip time at half speed
-    const float time = animator->stateTime();
+    const float time = animator->StateTime();
     ASSERT_GT(time, 0.0f);
 
     auto other = std::make_shared<AnimatorController>(*controller);
     other->name = "other";
     animator->SetController(other);
     EXPECT_TRUE(animator->IsCurrentState("B"));
-    EXPECT_FLOAT_EQ(animator->stateTime(), time);
+    EXPECT_FLOAT_EQ(animator->StateTime(), time);
     EXPECT_FLOAT_EQ(animator->GetFloat("TimeScale"), 0.5f);
 
     auto without = std::make_shared<AnimatorController>(*controller);
@@ -213,7 +213,7 @@ TEST_F(AnimatorFixture, SwappedControllerKeepsSameNamedStateAndParameters) {
     without->defaultState = "Once";
     animator->SetController(without);
     EXPECT_TRUE(animator->IsCurrentState("Once"));
-    EXPECT_EQ(animator->stateTime(), 0.0f);
+    EXPECT_EQ(animator->StateTime(), 0.0f);
 }
 
 TEST_F(AnimatorFixture, SwitchingObjectOffAndOnReplaysDefaultStateUnlessAStateWasAsked) {
@@ -242,21 +242,21 @@ TEST(AnimatorInATemplate, StateAskedForWhileTheTreeIsBuiltIsKept) {
 }
 
 TEST_F(AnimatorFixture, DisabledAnimatorDoesNotAdvance) {
-    animator->setEnabled(false);
+    animator->SetEnabled(false);
     Frames(6);
-    EXPECT_EQ(animator->currentFrame(), 0);
+    EXPECT_EQ(animator->CurrentFrame(), 0);
 }
 
 TEST_F(AnimatorFixture, PositionTrackMovesTheNamedChild) {
     GameObject& lid = world.CreateObject("Lid", &object);
-    lid.transform().setLocalPosition({0.0f, 0.0f, 2.0f});
+    lid.GetTransform().SetLocalPosition({0.0f, 0.0f, 2.0f});
     animator->Play("Lid");
     Frames(4);  // 0.2 s of 0.4 s
-    EXPECT_NEAR(lid.transform().localPosition().y, 0.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(lid.transform().localPosition().z, 2.0f);
+    EXPECT_NEAR(lid.GetTransform().LocalPosition().y, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(lid.GetTransform().LocalPosition().z, 2.0f);
     Frames(10);
-    EXPECT_FLOAT_EQ(lid.transform().localPosition().y, 1.0f);
-    EXPECT_TRUE(animator->stateFinished());
+    EXPECT_FLOAT_EQ(lid.GetTransform().LocalPosition().y, 1.0f);
+    EXPECT_TRUE(animator->StateFinished());
 }
 
 TEST(AnimatorController, StateLookupStripsOnlyTheLayerPrefix) {
@@ -277,15 +277,15 @@ TEST(AnimatorWithoutController, RefusesPlayWithOneWarning) {
     LogCapture cap;
     EXPECT_FALSE(a.Play("Idle_Down"));
     EXPECT_FALSE(a.Play("Die"));
-    EXPECT_EQ(cap.count("has no state machine"), 1u);
-    EXPECT_EQ(a.currentStateName(), "");
+    EXPECT_EQ(cap.Count("has no state machine"), 1u);
+    EXPECT_EQ(a.CurrentStateName(), "");
     world.Frame(0.1f);
 }
 
 TEST(AnimatorRenderer, MayBeAddedAfterTheAnimatorAndIsWarnedAboutOnlyWhenItNeverComes) {
     World world;
-    world.service<SpriteLibrary>().Add(MakeSprite("b#0"));
-    world.service<SpriteLibrary>().Add(MakeSprite("b#1"));
+    world.GetService<SpriteLibrary>().Add(MakeSprite("b#0"));
+    world.GetService<SpriteLibrary>().Add(MakeSprite("b#1"));
     auto controller = AnimatorControllerLoader::LoadText(kController, "test", "test.json");
     LogCapture cap;
     GameObject& late = world.CreateObject("Late");
@@ -293,26 +293,26 @@ TEST(AnimatorRenderer, MayBeAddedAfterTheAnimatorAndIsWarnedAboutOnlyWhenItNever
     a.Play("B");
     auto& renderer = late.AddComponent<SpriteRenderer>();
     world.Frame(0.01f);
-    ASSERT_NE(renderer.sprite(), nullptr);
-    EXPECT_EQ(renderer.sprite()->name, "b#0");
+    ASSERT_NE(renderer.GetSprite(), nullptr);
+    EXPECT_EQ(renderer.GetSprite()->name, "b#0");
 
     GameObject& bare = world.CreateObject("Bare");
     bare.AddComponent<Animator>(controller).Play("B");
     world.Frame(0.1f);
     world.Frame(0.1f);
-    EXPECT_EQ(cap.count("has no SpriteRenderer"), 1u);
+    EXPECT_EQ(cap.Count("has no SpriteRenderer"), 1u);
     EXPECT_TRUE(cap.contains("\"Bare\" has no SpriteRenderer"));
 }
 
 TEST(AnimatorFrameSink, FramesGoToTheSinkInsteadOfARenderer) {
     World world;
-    world.service<SpriteLibrary>().Add(MakeSprite("b#0"));
-    world.service<SpriteLibrary>().Add(MakeSprite("b#1"));
+    world.GetService<SpriteLibrary>().Add(MakeSprite("b#0"));
+    world.GetService<SpriteLibrary>().Add(MakeSprite("b#1"));
     auto controller = AnimatorControllerLoader::LoadText(kController, "test", "test.json");
     GameObject& o = world.CreateObject("Portrait");
     std::vector<std::string> shown;
     Animator& a = o.AddComponent<Animator>();
-    a.setFrameSink([&](const Sprite* s) { shown.push_back(s ? s->name : "(none)"); });
+    a.SetFrameSink([&](const Sprite* s) { shown.push_back(s ? s->name : "(none)"); });
     LogCapture cap;
     a.SetController(controller);
     a.Play("B");

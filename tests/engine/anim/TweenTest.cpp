@@ -46,10 +46,10 @@ protected:
     void Frames(int t_Count, float t_Delta = kFrame) {
         for (int i = 0; i < t_Count; ++i) world.Frame(t_Delta);
     }
-    Vector3 Position() const { return object.transform().localPosition(); }
+    Vector3 Position() const { return object.GetTransform().LocalPosition(); }
 
     World world;
-    TweenPlayer& player = world.service<TweenPlayer>();
+    TweenPlayer& player = world.GetService<TweenPlayer>();
     GameObject& object = world.CreateObject("Target");
 };
 
@@ -65,8 +65,8 @@ TEST_F(TweenFixture, RestartByIdResetsAndReplaysOnlyThatId) {
     EXPECT_EQ(Position(), Vector3(0, 0, 0));
     Frames(25);
     EXPECT_EQ(Position(), Vector3(10, 0, 0));
-    EXPECT_TRUE(move.isComplete());
-    EXPECT_FALSE(other.isPlaying());  // never asked for
+    EXPECT_TRUE(move.IsComplete());
+    EXPECT_FALSE(other.IsPlaying());  // never asked for
 }
 
 TEST_F(TweenFixture, RestartByIdReachesChildrenOnlyWhenAsked) {
@@ -75,7 +75,7 @@ TEST_F(TweenFixture, RestartByIdReachesChildrenOnlyWhenAsked) {
     Tween& child = sprite.AddComponent<Tween>(MoveTo("Punch_Up", {0, 1, 0}));
     EXPECT_EQ(player.RestartById(object, "Punch_Up"), 0);
     EXPECT_EQ(player.RestartById(object, "Punch_Up", true), 1);
-    EXPECT_TRUE(child.isPlaying());
+    EXPECT_TRUE(child.IsPlaying());
 }
 
 TEST_F(TweenFixture, UnknownIdDoesNothingAndLogsNothing) {
@@ -83,7 +83,7 @@ TEST_F(TweenFixture, UnknownIdDoesNothingAndLogsNothing) {
     LogCapture cap;
     EXPECT_EQ(player.RestartById(object, "Punch_"), 0);
     EXPECT_EQ(player.CompleteById(object, "Punch_", true), 0);
-    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_TRUE(cap.Lines().empty());
     EXPECT_EQ(Position(), Vector3(0, 0, 0));
 }
 
@@ -106,7 +106,7 @@ TEST_F(TweenFixture, CompleteJumpsToEndAndFiresCallbacksOnce) {
 TEST_F(TweenFixture, CompleteOnATweenThatNeverRanLandsOnItsEnd) {
     TweenSettings hide = MoveTo("Hide", {0, -5, 0});
     hide.relative = true;
-    object.transform().setLocalPosition({2, 2, 0});
+    object.GetTransform().SetLocalPosition({2, 2, 0});
     Tween& t = object.AddComponent<Tween>(hide);
     int done = 0;
     t.AddOnComplete([&] { ++done; });
@@ -124,10 +124,10 @@ TEST_F(TweenFixture, NaturalEndFiresCallbackThatMayRestartTheTween) {
     t.Restart();
     Frames(5);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(t.isPlaying());
+    EXPECT_TRUE(t.IsPlaying());
     Frames(5);
     EXPECT_EQ(done, 2);
-    EXPECT_FALSE(t.isPlaying());
+    EXPECT_FALSE(t.IsPlaying());
 }
 
 TEST_F(TweenFixture, PunchReturnsExactlyToWhereItBegan) {
@@ -145,16 +145,16 @@ TEST_F(TweenFixture, PunchReturnsExactlyToWhereItBegan) {
     const Vector3 origin{3.3f, -7.1f, 0.25f};
     for (const Case& c : cases) {
         GameObject& o = world.CreateObject("Punched");
-        o.transform().setLocalPosition(origin);
+        o.GetTransform().SetLocalPosition(origin);
         Tween& t = o.AddComponent<Tween>(Punch(c.by, c.vibrato, c.elasticity, c.ease));
         t.Restart();
         Frames(2);
-        EXPECT_NE(o.transform().localPosition(), origin) << "vibrato " << c.vibrato;
+        EXPECT_NE(o.GetTransform().LocalPosition(), origin) << "vibrato " << c.vibrato;
         t.Restart();  // restarted mid-swing
         Frames(1);
         player.RestartById(o, "Punch_Left");
         Frames(10);
-        const Vector3 end = o.transform().localPosition();
+        const Vector3 end = o.GetTransform().LocalPosition();
         EXPECT_EQ(end.x, origin.x);
         EXPECT_EQ(end.y, origin.y);
         EXPECT_EQ(end.z, origin.z);
@@ -166,7 +166,7 @@ TEST_F(TweenFixture, PunchFollowsAMoveMadeBySomeoneElse) {
     t.Restart();
     Frames(1);
     const Vector3 p = Position();
-    object.transform().setLocalPosition(p + Vector3(1, 0, 0));  // the mover places the body on the next tile
+    object.GetTransform().SetLocalPosition(p + Vector3(1, 0, 0));  // the mover places the body on the next tile
     Frames(10);
     EXPECT_EQ(Position(), Vector3(1, 0, 0));
 }
@@ -186,10 +186,10 @@ TEST_F(TweenFixture, ShakeIsSeededAndEndsWhereItBegan) {
         std::vector<float> xs;
         for (int i = 0; i < 6; ++i) {
             world.Frame(0.04f);
-            xs.push_back(o.transform().localPosition().x);
+            xs.push_back(o.GetTransform().LocalPosition().x);
         }
         Frames(5);
-        EXPECT_EQ(o.transform().localPosition(), Vector3(0, 0, 0));
+        EXPECT_EQ(o.GetTransform().LocalPosition(), Vector3(0, 0, 0));
         return xs;
     };
     const auto a = run(11), b = run(11), c = run(12);
@@ -211,7 +211,7 @@ TEST_F(TweenFixture, YoyoLoopsGoThereAndBack) {
     Frames(4);  // 0.95 s: nearly back
     EXPECT_NEAR(Position().x, 0.2f, 1e-3f);
     Frames(2);
-    EXPECT_TRUE(t.isComplete());
+    EXPECT_TRUE(t.IsComplete());
     EXPECT_EQ(Position().x, 0.0f);  // an even number of yoyo plays ends at the start
 }
 
@@ -221,7 +221,7 @@ TEST_F(TweenFixture, EndlessLoopKeepsPlayingAndCompletesAtTheEndOfAPlay) {
     Tween& t = object.AddComponent<Tween>(s);
     t.Restart();
     Frames(203);  // 10.15 s: many plays, 0.15 s into the current one
-    EXPECT_TRUE(t.isPlaying());
+    EXPECT_TRUE(t.IsPlaying());
     EXPECT_NEAR(Position().x, 0.75f, 1e-3f);
     t.Complete();
     EXPECT_EQ(Position().x, 1.0f);
@@ -238,9 +238,9 @@ TEST_F(TweenFixture, PlaybackSpeedScalesTheTween) {
         TweenPlayer::SetTimeScale(t, -1.0f);
         EXPECT_TRUE(cap.contains(LogLevel::Warning, "the speed must be 0 or more"));
     }
-    EXPECT_FLOAT_EQ(t.timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(t.TimeScale(), 2.0f);
     t.Restart();
-    EXPECT_FLOAT_EQ(t.timeScale(), 2.0f);  // the speed outlives a restart
+    EXPECT_FLOAT_EQ(t.TimeScale(), 2.0f);  // the speed outlives a restart
 }
 
 TEST_F(TweenFixture, RunsOnScaledTimeSoTimeScaleZeroFreezes) {
@@ -251,14 +251,14 @@ TEST_F(TweenFixture, RunsOnScaledTimeSoTimeScaleZeroFreezes) {
     Tween& real = other.AddComponent<Tween>(u);
     scaled.Restart();
     real.Restart();
-    world.time().setTimeScale(0.0f);
+    world.GetTime().SetTimeScale(0.0f);
     Frames(10);
     EXPECT_EQ(Position().x, 0.0f);
-    EXPECT_NEAR(other.transform().localPosition().x, 0.5f, 1e-3f);
-    world.time().setTimeScale(0.5f);
+    EXPECT_NEAR(other.GetTransform().LocalPosition().x, 0.5f, 1e-3f);
+    world.GetTime().SetTimeScale(0.5f);
     Frames(12);
     EXPECT_NEAR(Position().x, 0.3f, 1e-3f);
-    EXPECT_TRUE(real.isComplete());
+    EXPECT_TRUE(real.IsComplete());
 }
 
 TEST_F(TweenFixture, DelayHoldsTheStartAndCountsAgainOnRestart) {
@@ -310,9 +310,9 @@ TEST_F(TweenFixture, FadeBlinksTheSpriteAndFloatFeedsTheCallback) {
     fade.ease = Ease::Linear;
     Tween& t = object.AddComponent<Tween>(fade);
     t.Restart();
-    EXPECT_EQ(renderer.color().a, 255);
+    EXPECT_EQ(renderer.GetColor().a, 255);
     t.Complete();
-    EXPECT_EQ(renderer.color().a, 0);
+    EXPECT_EQ(renderer.GetColor().a, 0);
 
     TweenSettings number;
     number.id = "Count";
@@ -323,7 +323,7 @@ TEST_F(TweenFixture, FadeBlinksTheSpriteAndFloatFeedsTheCallback) {
     number.ease = Ease::Linear;
     Tween& f = object.AddComponent<Tween>(number);
     std::vector<float> seen;
-    f.setOnUpdate([&](float v) { seen.push_back(v); });
+    f.SetOnUpdate([&](float v) { seen.push_back(v); });
     f.Restart();
     Frames(10);
     ASSERT_FALSE(seen.empty());
@@ -340,7 +340,7 @@ TEST_F(TweenFixture, BadSettingsFromCodeAreReplacedWithAWarning) {
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "\"Broken\": the duration must be 0 or more"));
     t.Restart();
     Frames(1);
-    EXPECT_TRUE(t.isComplete());
+    EXPECT_TRUE(t.IsComplete());
     EXPECT_EQ(Position(), Vector3(0, 0, 0));
 }
 
@@ -394,13 +394,13 @@ TEST(TweenLibrary, BrokenPresetsNameFileAndFieldAndAreLeftOut) {
     };
     for (const Case& c : cases) {
         World world;
-        TweenLibrary& library = world.service<TweenLibrary>();
+        TweenLibrary& library = world.GetService<TweenLibrary>();
         LogCapture cap;
         const std::string file =
             std::string(R"({ "Ok": { "kind": "Move", "duration": 1, "to": 1 }, "P": )") + c.preset + " }";
         EXPECT_EQ(library.LoadText(file, "ui.json", "ui/"), 1) << c.preset;
         EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected))
-            << c.preset << "\n got: " << (cap.lines().empty() ? "" : cap.lines().back().text);
+            << c.preset << "\n got: " << (cap.Lines().empty() ? "" : cap.Lines().back().text);
         EXPECT_EQ(library.Find("ui/P"), nullptr);
         EXPECT_NE(library.Find("ui/Ok"), nullptr);  // one mistake costs one preset, not the file
     }
@@ -408,10 +408,10 @@ TEST(TweenLibrary, BrokenPresetsNameFileAndFieldAndAreLeftOut) {
 
 TEST(TweenLibrary, ShippedPresetsLoadAndAddByName) {
     World world;
-    TweenLibrary& library = world.service<TweenLibrary>();
+    TweenLibrary& library = world.GetService<TweenLibrary>();
     LogCapture cap;
     EXPECT_EQ(library.LoadFolder(QM_SOURCE_ASSETS "/tweens"), 0);
-    EXPECT_FALSE(cap.contains(LogLevel::Warning, "")) << (cap.lines().empty() ? "" : cap.lines()[0].text);
+    EXPECT_FALSE(cap.contains(LogLevel::Warning, "")) << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
     for (const char* name :
          {"character/Punch_Up", "character/Punch_Down", "character/Punch_Left", "character/Punch_Right",
           "character/Punch_", "character/Punch_Death", "hud/Enable", "hud/Disable", "hud/Pulse", "camera/Shake"})
@@ -419,15 +419,15 @@ TEST(TweenLibrary, ShippedPresetsLoadAndAddByName) {
 
     GameObject& hero = world.CreateObject("Hero");
     EXPECT_EQ(library.AddAll(hero, "character/"), 6);
-    hero.transform().setLocalPosition({4, 5, 0});
+    hero.GetTransform().SetLocalPosition({4, 5, 0});
     for (const char* id : {"Punch_Up", "Punch_Down", "Punch_Left", "Punch_Right", "Punch_", "Punch_Death"}) {
-        EXPECT_EQ(world.service<TweenPlayer>().RestartById(hero, id), 1) << id;
+        EXPECT_EQ(world.GetService<TweenPlayer>().RestartById(hero, id), 1) << id;
         for (int i = 0; i < 30; ++i) world.Frame(0.05f);
-        EXPECT_EQ(hero.transform().localPosition(), Vector3(4, 5, 0)) << id;
+        EXPECT_EQ(hero.GetTransform().LocalPosition(), Vector3(4, 5, 0)) << id;
     }
 
     Tween& missing = library.AddTo(hero, "hud/Nope");
     library.AddTo(hero, "hud/Nope");
-    EXPECT_EQ(missing.id(), "Nope");
-    EXPECT_EQ(cap.count("No tween preset \"hud/Nope\""), 1u);
+    EXPECT_EQ(missing.Id(), "Nope");
+    EXPECT_EQ(cap.Count("No tween preset \"hud/Nope\""), 1u);
 }

@@ -191,10 +191,10 @@ TEST(AudioClipFile, BrokenFilesGiveSilenceAndOneLineNamingFileAndField) {
         EXPECT_FALSE(AudioClipFile::Parse(c.text, "sfx/broken.json", "sfx/broken", clip));
         EXPECT_TRUE(clip.empty());
         EXPECT_EQ(clip.name, "sfx/broken");
-        ASSERT_EQ(cap.lines().size(), 1u);
-        EXPECT_EQ(cap.lines()[0].level, LogLevel::Error);
-        EXPECT_NE(cap.lines()[0].text.find("sfx/broken.json"), std::string::npos) << cap.lines()[0].text;
-        EXPECT_NE(cap.lines()[0].text.find(c.field), std::string::npos) << cap.lines()[0].text;
+        ASSERT_EQ(cap.Lines().size(), 1u);
+        EXPECT_EQ(cap.Lines()[0].level, LogLevel::Error);
+        EXPECT_NE(cap.Lines()[0].text.find("sfx/broken.json"), std::string::npos) << cap.Lines()[0].text;
+        EXPECT_NE(cap.Lines()[0].text.find(c.field), std::string::npos) << cap.Lines()[0].text;
     }
 }
 
@@ -219,11 +219,11 @@ TEST(AudioLibrary, LoadsAFolderByRelativeNameAndCoversForMissingClips) {
     std::ofstream(dir / "notes.md") << "not a clip";
 
     World world;
-    AudioLibrary& library = world.service<AudioLibrary>();
+    AudioLibrary& library = world.GetService<AudioLibrary>();
     {
         LogCapture cap;
         EXPECT_EQ(library.LoadFolder(dir), 1);
-        EXPECT_EQ(cap.count("broken.json"), 1u);
+        EXPECT_EQ(cap.Count("broken.json"), 1u);
     }
     EXPECT_EQ(library.size(), 3u);
     ASSERT_NE(library.Find("sfx/step"), nullptr);
@@ -236,7 +236,7 @@ TEST(AudioLibrary, LoadsAFolderByRelativeNameAndCoversForMissingClips) {
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->empty());
     library.Get("sfx/nothing");
-    EXPECT_EQ(cap.count("sfx/nothing"), 1u);  // once per name
+    EXPECT_EQ(cap.Count("sfx/nothing"), 1u);  // once per name
     EXPECT_EQ(library.Find("sfx/nothing"), nullptr);
 
     EXPECT_EQ(library.LoadFolder(dir / "absent"), 1);
@@ -246,10 +246,10 @@ TEST(AudioLibrary, LoadsAFolderByRelativeNameAndCoversForMissingClips) {
 
 TEST(AudioLibrary, TheShippedClipsAreAllValid) {
     World world;
-    AudioLibrary& library = world.service<AudioLibrary>();
+    AudioLibrary& library = world.GetService<AudioLibrary>();
     LogCapture cap;
     EXPECT_EQ(library.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/audio"), 0);
-    EXPECT_TRUE(cap.lines().empty()) << cap.lines().front().text;
+    EXPECT_TRUE(cap.Lines().empty()) << cap.Lines().front().text;
     for (const char* name : {"sfx/step", "sfx/gunshot", "sfx/knife_swing", "sfx/pickup", "music/example_loop"}) {
         ASSERT_NE(library.Find(name), nullptr) << name;
         EXPECT_FALSE(library.Find(name)->empty()) << name;

@@ -36,8 +36,8 @@ class AudioMixing : public ::testing::Test {
 protected:
     AudioSource& MakeSource(const AudioClip* t_Clip, const std::string& t_Group = "Game") {
         AudioSource& s = world.CreateObject("Source").AddComponent<AudioSource>();
-        s.setClip(t_Clip);
-        s.setOutputGroup(t_Group);
+        s.SetClip(t_Clip);
+        s.SetOutputGroup(t_Group);
         return s;
     }
     // The left channel of t_Frames mixed frames (both channels are checked equal).
@@ -53,7 +53,7 @@ protected:
     }
 
     World world;
-    AudioMixer& mixer = world.service<AudioMixer>();
+    AudioMixer& mixer = world.GetService<AudioMixer>();
     const AudioClip half = Constant(48000, 0.5f);
 };
 
@@ -62,8 +62,8 @@ protected:
 TEST_F(AudioMixing, DecibelParametersScaleTheirGroups) {
     AudioSource& game = MakeSource(&half, "Game");
     AudioSource& music = MakeSource(&half, "Music");
-    game.setLoop(true);
-    music.setLoop(true);
+    game.SetLoop(true);
+    music.SetLoop(true);
     game.Play();
     EXPECT_EQ(Mix(4), std::vector<float>(4, 0.5f));  // 0 dB is unity, until anything is set
 
@@ -107,21 +107,21 @@ TEST_F(AudioMixing, BadParametersAndGroupsAreReportedNotFatal) {
     s.Play();
     EXPECT_EQ(Mix(2), std::vector<float>(2, 0.5f));
     Mix(2);
-    EXPECT_EQ(cap.count("\"Sfx\""), 1u);
+    EXPECT_EQ(cap.Count("\"Sfx\""), 1u);
 }
 
 TEST_F(AudioMixing, VolumeAndClamping) {
     AudioSource& a = MakeSource(&half);
-    a.setVolume(0.5f);
+    a.SetVolume(0.5f);
     a.Play();
     EXPECT_EQ(Mix(1)[0], 0.25f);
-    a.setVolume(7.0f);  // held at 1
+    a.SetVolume(7.0f);  // held at 1
     const AudioClip loud = Constant(100, 0.8f);
     AudioSource& b = MakeSource(&loud);
     b.Play();
     EXPECT_NEAR(Mix(1)[0], 1.0f, 1e-6f);  // 0.5 + 0.8, turned down to full scale
     const AudioClip negative = Constant(100, -0.9f);
-    b.setClip(&negative);
+    b.SetClip(&negative);
     a.Stop();
     b.Play();
     AudioSource& c = MakeSource(&negative);
@@ -154,7 +154,7 @@ TEST_F(AudioMixing, TheLimiterKeepsPeaksWithinFullScaleWithoutCuttingThemFlat) {
     a.Stop();
     b.Stop();
     AudioSource& c = MakeSource(&half);
-    c.setLoop(true);
+    c.SetLoop(true);
     c.Play();
     Mix(48000);
     EXPECT_NEAR(Mix(1)[0], 0.5f, 0.001f);
@@ -163,25 +163,25 @@ TEST_F(AudioMixing, TheLimiterKeepsPeaksWithinFullScaleWithoutCuttingThemFlat) {
 TEST_F(AudioMixing, PitchChangesThePlaybackRate) {
     const AudioClip ramp = Ramp(1000);
     AudioSource& s = MakeSource(&ramp);
-    s.setPitch(2.0f);
+    s.SetPitch(2.0f);
     s.Play();
     const std::vector<float> out = Mix(600);
     for (int k = 0; k < 500; ++k) ASSERT_EQ(out[k], ramp.samples[2 * k]) << k;
     for (int k = 500; k < 600; ++k) ASSERT_EQ(out[k], 0.0f) << k;
-    EXPECT_FALSE(s.isPlaying());  // the clip lasted half as long
+    EXPECT_FALSE(s.IsPlaying());  // the clip lasted half as long
 
     // Half speed reads between samples.
-    s.setPitch(0.5f);
+    s.SetPitch(0.5f);
     s.Play();
     const std::vector<float> slow = Mix(4);
     EXPECT_FLOAT_EQ(slow[1], (ramp.samples[0] + ramp.samples[1]) / 2.0f);
     EXPECT_FLOAT_EQ(slow[2], ramp.samples[1]);
-    EXPECT_NEAR(s.time(), 2.0f / 48000.0f, 1e-7f);
+    EXPECT_NEAR(s.GetTime(), 2.0f / 48000.0f, 1e-7f);
 
-    s.setPitch(-1.0f);
-    EXPECT_EQ(s.pitch(), 0.0f);
-    s.setPitch(10.0f);
-    EXPECT_EQ(s.pitch(), AudioSource::kMaximumPitch);
+    s.SetPitch(-1.0f);
+    EXPECT_EQ(s.Pitch(), 0.0f);
+    s.SetPitch(10.0f);
+    EXPECT_EQ(s.Pitch(), AudioSource::kMaximumPitch);
 }
 
 TEST_F(AudioMixing, OneShotsOverlapWithoutTakingTheClip) {
@@ -190,13 +190,13 @@ TEST_F(AudioMixing, OneShotsOverlapWithoutTakingTheClip) {
     AudioSource& s = MakeSource(nullptr);
     s.PlayOneShot(&quarter);
     s.PlayOneShot(&quarter, 0.5f);
-    EXPECT_EQ(s.clip(), nullptr);
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_TRUE(s.isSounding());
+    EXPECT_EQ(s.Clip(), nullptr);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_TRUE(s.IsSounding());
     EXPECT_NEAR(Mix(1)[0], 0.375f, 1e-6f);
 
     // A one-shot goes on over the source's own clip, and past its end.
-    s.setClip(&longer);
+    s.SetClip(&longer);
     s.Play();
     EXPECT_NEAR(Mix(99)[0], 0.375f + 0.1f, 1e-6f);  // the two quarters end here
     s.PlayOneShot(&longer);
@@ -204,16 +204,16 @@ TEST_F(AudioMixing, OneShotsOverlapWithoutTakingTheClip) {
     EXPECT_NEAR(out[0], 0.2f, 1e-6f);
     EXPECT_NEAR(out[100], 0.2f, 1e-6f);  // the clip's last sample
     EXPECT_NEAR(out[101], 0.1f, 1e-6f);  // then only the one-shot
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_TRUE(s.isSounding());
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_TRUE(s.IsSounding());
     Mix(50);
-    EXPECT_FALSE(s.isSounding());
+    EXPECT_FALSE(s.IsSounding());
 
     // A pitch change bends the one-shots already sounding.
     const AudioClip ramp = Ramp(1000);
     s.PlayOneShot(&ramp);
     Mix(10);
-    s.setPitch(2.0f);
+    s.SetPitch(2.0f);
     EXPECT_EQ(Mix(1)[0], ramp.samples[10]);
     EXPECT_EQ(Mix(1)[0], ramp.samples[12]);
 }
@@ -221,35 +221,35 @@ TEST_F(AudioMixing, OneShotsOverlapWithoutTakingTheClip) {
 TEST_F(AudioMixing, LoopingClipsWrapAndOthersEnd) {
     const AudioClip ramp = Ramp(100);
     AudioSource& s = MakeSource(&ramp);
-    s.setLoop(true);
+    s.SetLoop(true);
     s.Play();
     const std::vector<float> out = Mix(250);
     for (int k = 0; k < 250; ++k) ASSERT_EQ(out[k], ramp.samples[k % 100]) << k;
-    EXPECT_TRUE(s.isPlaying());
-    EXPECT_NEAR(s.time(), 50.0f / 48000.0f, 1e-7f);
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_NEAR(s.GetTime(), 50.0f / 48000.0f, 1e-7f);
 
-    s.setLoop(false);
+    s.SetLoop(false);
     const std::vector<float> tail = Mix(100);
     EXPECT_EQ(tail[49], ramp.samples[99]);
     EXPECT_EQ(tail[50], 0.0f);
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(s.time(), 0.0f);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(s.GetTime(), 0.0f);
 }
 
 TEST_F(AudioMixing, MutedSourcesKeepTimeWithTheOthers) {
     const AudioClip ramp = Ramp(1000);
     AudioSource& audible = MakeSource(&ramp);
     AudioSource& muted = MakeSource(&ramp);
-    muted.setMute(true);
+    muted.SetMute(true);
     audible.Play();
     muted.Play();
     const std::vector<float> out = Mix(300);
     EXPECT_EQ(out[299], ramp.samples[299]);  // only the audible one
-    EXPECT_EQ(muted.time(), audible.time());
-    EXPECT_TRUE(muted.isPlaying());
+    EXPECT_EQ(muted.GetTime(), audible.GetTime());
+    EXPECT_TRUE(muted.IsPlaying());
 
-    audible.setMute(true);
-    muted.setMute(false);
+    audible.SetMute(true);
+    muted.SetMute(false);
     EXPECT_EQ(Mix(1)[0], ramp.samples[300]);  // the layer comes in where the other left off
 
     // Silenced by its group, a source also keeps moving.
@@ -261,17 +261,17 @@ TEST_F(AudioMixing, MutedSourcesKeepTimeWithTheOthers) {
 
 TEST_F(AudioMixing, StopSilencesEverything) {
     AudioSource& s = MakeSource(&half);
-    s.setLoop(true);
+    s.SetLoop(true);
     s.Play();
     s.PlayOneShot(&half);
     Mix(10);
     s.Stop();
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_FALSE(s.isSounding());
-    EXPECT_EQ(s.time(), 0.0f);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_FALSE(s.IsSounding());
+    EXPECT_EQ(s.GetTime(), 0.0f);
     EXPECT_EQ(Mix(5), std::vector<float>(5, 0.0f));
     s.Play();  // and a new Play starts from the beginning
-    EXPECT_EQ(s.time(), 0.0f);
+    EXPECT_EQ(s.GetTime(), 0.0f);
     EXPECT_EQ(Mix(1)[0], 0.5f);
 }
 
@@ -279,40 +279,40 @@ TEST_F(AudioMixing, EnablingPlaysOnAwakeAndDisablingStops) {
     GameObject& object = world.CreateObject("Ambience");
     object.SetActive(false);
     AudioSource& s = object.AddComponent<AudioSource>();
-    s.setClip(&half);
-    s.setLoop(true);
-    s.setPlayOnAwake(true);
+    s.SetClip(&half);
+    s.SetLoop(true);
+    s.SetPlayOnAwake(true);
     s.Play();  // an inactive object plays nothing
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(mixer.sourceCount(), 0u);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(mixer.SourceCount(), 0u);
 
     object.SetActive(true);
-    EXPECT_TRUE(s.isPlaying());
+    EXPECT_TRUE(s.IsPlaying());
     EXPECT_EQ(Mix(1)[0], 0.5f);
 
     object.SetActive(false);
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(mixer.sourceCount(), 0u);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(mixer.SourceCount(), 0u);
     EXPECT_EQ(Mix(1)[0], 0.0f);
 
     object.SetActive(true);  // every enable plays again
-    EXPECT_TRUE(s.isPlaying());
-    s.setEnabled(false);
-    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(s.IsPlaying());
+    s.SetEnabled(false);
+    EXPECT_FALSE(s.IsPlaying());
     s.PlayOneShot(&half);
-    EXPECT_FALSE(s.isSounding());
+    EXPECT_FALSE(s.IsSounding());
 
-    s.setEnabled(true);
+    s.SetEnabled(true);
     world.Destroy(object);
     world.Frame(0.016f);
-    EXPECT_EQ(mixer.sourceCount(), 0u);
+    EXPECT_EQ(mixer.SourceCount(), 0u);
     EXPECT_EQ(Mix(1)[0], 0.0f);
 }
 
 TEST_F(AudioMixing, WrittenToAWavFileWithTheRightHeaderAndLength) {
     const auto path = std::filesystem::temp_directory_path() / ("quellmoor-mix-" + std::to_string(::getpid()) + ".wav");
     AudioSource& s = MakeSource(&half);
-    s.setLoop(true);
+    s.SetLoop(true);
     s.Play();
     {
         WavWriter wav;

@@ -38,7 +38,7 @@ TEST(SequenceStream, EveryBlockIsTheSameReachedInOrderOutOfOrderOrOnTheNextPass)
     ASSERT_TRUE(AudioClipFile::Parse(kLoop, "loop.json", "loop", clip));
     ASSERT_TRUE(clip.stream && clip.samples.empty());
     const std::vector<float> whole = clip.Rendered();
-    ASSERT_EQ(whole.size(), clip.frames());
+    ASSERT_EQ(whole.size(), clip.Frames());
     const std::size_t blocks = (whole.size() + SequenceStream::kBlock - 1) / SequenceStream::kBlock;
     ASSERT_GT(blocks, 4u);
 
@@ -59,34 +59,34 @@ TEST(SequenceStream, EveryBlockIsTheSameReachedInOrderOutOfOrderOrOnTheNextPass)
 
 TEST(SequenceStream, AMutedLayerRendersNothingAndSoundsInStepWhenUnmuted) {
     World world;
-    AudioMixer& mixer = world.service<AudioMixer>();
+    AudioMixer& mixer = world.GetService<AudioMixer>();
     AudioClip streamed, held;
     ASSERT_TRUE(AudioClipFile::Parse(kLoop, "loop.json", "loop", streamed));
     held = AudioClip{"held", streamed.Rendered()};
-    const std::size_t before = streamed.stream->blocksRendered();
+    const std::size_t before = streamed.stream->BlocksRendered();
 
     auto& a = world.CreateObject("Streamed").AddComponent<AudioSource>();
     auto& b = world.CreateObject("Held").AddComponent<AudioSource>();
     for (auto* s : {&a, &b}) {
-        s->setLoop(true);
-        s->setMute(true);
+        s->SetLoop(true);
+        s->SetMute(true);
     }
-    a.setClip(&streamed);
-    b.setClip(&held);
+    a.SetClip(&streamed);
+    b.SetClip(&held);
     a.Play();
     b.Play();
     std::vector<float> out(2 * 1000);
     for (int i = 0; i < 50; ++i) mixer.Mix(out.data(), 1000);  // past the loop's end while muted
-    EXPECT_EQ(streamed.stream->blocksRendered(), before);
+    EXPECT_EQ(streamed.stream->BlocksRendered(), before);
 
     // The streamed layer, unmuted there, plays what the same loop held whole plays from that point.
-    const float at = a.time();
-    a.setMute(false);
+    const float at = a.GetTime();
+    a.SetMute(false);
     std::vector<float> fromStream(2 * 1000), fromHeld(2 * 1000);
     mixer.Mix(fromStream.data(), 1000);
-    a.setMute(true);
-    b.setMute(false);
-    b.setTime(at);
+    a.SetMute(true);
+    b.SetMute(false);
+    b.SetTime(at);
     mixer.Mix(fromHeld.data(), 1000);
     float loudest = 0.0f;
     for (std::size_t i = 0; i < fromHeld.size(); ++i) {

@@ -43,13 +43,13 @@ protected:
 TEST_F(ParticleFixture, MaximumParticlesIsNeverExceeded) {
     ParticleSystem& ps = Add(Steady(1000.0f, 100.0f, 5));
     Run(0.5f);
-    EXPECT_EQ(ps.particleCount(), 5);
+    EXPECT_EQ(ps.ParticleCount(), 5);
     ps.Emit(10);
-    EXPECT_EQ(ps.particleCount(), 5);
-    ps.setMaxParticles(2);
-    EXPECT_EQ(ps.particleCount(), 2);
+    EXPECT_EQ(ps.ParticleCount(), 5);
+    ps.SetMaxParticles(2);
+    EXPECT_EQ(ps.ParticleCount(), 2);
     Run(0.5f);
-    EXPECT_EQ(ps.particleCount(), 2);
+    EXPECT_EQ(ps.ParticleCount(), 2);
 }
 
 TEST_F(ParticleFixture, RateOverTimeEmitsTheExpectedCount) {
@@ -68,7 +68,7 @@ TEST_F(ParticleFixture, RateOverTimeEmitsTheExpectedCount) {
         GameObject& o = world.CreateObject("Weather");
         ParticleSystem& ps = o.AddComponent<ParticleSystem>(Steady(c.rate));
         Run(c.seconds, c.delta);
-        EXPECT_EQ(ps.particleCount(), c.expected) << "rate " << c.rate << " for " << c.seconds << " s";
+        EXPECT_EQ(ps.ParticleCount(), c.expected) << "rate " << c.rate << " for " << c.seconds << " s";
         world.Destroy(o);
     }
 }
@@ -78,29 +78,29 @@ TEST_F(ParticleFixture, BurstsFireAtTheirTimeInEveryCycle) {
     s.duration = 1.0f;
     s.bursts = {{0.0f, 4}, {0.5f, 2}};
     ParticleSystem& ps = Add(s);
-    EXPECT_EQ(ps.particleCount(), 4);  // a burst at the start shows in the frame it is played
+    EXPECT_EQ(ps.ParticleCount(), 4);  // a burst at the start shows in the frame it is played
     Run(0.4f);
-    EXPECT_EQ(ps.particleCount(), 4);
+    EXPECT_EQ(ps.ParticleCount(), 4);
     Run(0.2f);
-    EXPECT_EQ(ps.particleCount(), 6);
+    EXPECT_EQ(ps.ParticleCount(), 6);
     Run(0.5f);
-    EXPECT_EQ(ps.particleCount(), 10);  // the second cycle began with its own burst
+    EXPECT_EQ(ps.ParticleCount(), 10);  // the second cycle began with its own burst
 }
 
 TEST_F(ParticleFixture, StopEndsEmissionAndLetsParticlesLiveOut) {
     ParticleSystem& ps = Add(Steady(20.0f, 0.5f));
     Run(1.0f);
-    ASSERT_GT(ps.particleCount(), 5);
+    ASSERT_GT(ps.ParticleCount(), 5);
     ps.Stop();
-    EXPECT_FALSE(ps.isPlaying());
-    EXPECT_TRUE(ps.isAlive());
-    const int before = ps.particleCount();
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_TRUE(ps.IsAlive());
+    const int before = ps.ParticleCount();
     world.Frame(1.0f / 60.0f);
-    EXPECT_LE(ps.particleCount(), before);
-    EXPECT_GT(ps.particleCount(), 0);
+    EXPECT_LE(ps.ParticleCount(), before);
+    EXPECT_GT(ps.ParticleCount(), 0);
     Run(0.6f);
-    EXPECT_EQ(ps.particleCount(), 0);
-    EXPECT_FALSE(ps.isAlive());
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
 }
 
 TEST_F(ParticleFixture, OneCycleEffectStopsEmittingByItself) {
@@ -109,8 +109,8 @@ TEST_F(ParticleFixture, OneCycleEffectStopsEmittingByItself) {
     s.duration = 0.5f;
     ParticleSystem& ps = Add(s);
     Run(2.0f);
-    EXPECT_EQ(ps.particleCount(), 5);
-    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(ps.ParticleCount(), 5);
+    EXPECT_FALSE(ps.IsPlaying());
 }
 
 TEST_F(ParticleFixture, PlayRestartsFromNothing) {
@@ -120,11 +120,11 @@ TEST_F(ParticleFixture, PlayRestartsFromNothing) {
     ParticleSystem& ps = Add(s);
     ps.Emit(5);
     Run(1.5f);
-    EXPECT_EQ(ps.particleCount(), 8);
-    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(ps.ParticleCount(), 8);
+    EXPECT_FALSE(ps.IsPlaying());
     ps.Play();
-    EXPECT_TRUE(ps.isPlaying());
-    EXPECT_EQ(ps.particleCount(), 3);
+    EXPECT_TRUE(ps.IsPlaying());
+    EXPECT_EQ(ps.ParticleCount(), 3);
 }
 
 TEST_F(ParticleFixture, SwitchingOffClearsAndSwitchingOnReplays) {
@@ -133,26 +133,26 @@ TEST_F(ParticleFixture, SwitchingOffClearsAndSwitchingOnReplays) {
     ParticleSystem& ps = Add(s);
     ps.Emit(4);
     object.SetActive(false);
-    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_EQ(ps.ParticleCount(), 0);
     object.SetActive(true);
-    EXPECT_EQ(ps.particleCount(), 3);
-    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.ParticleCount(), 3);
+    EXPECT_TRUE(ps.IsPlaying());
 
     ParticleSettings quiet = s;
     quiet.playOnEnable = false;
     GameObject& other = world.CreateObject("Quiet");
     ParticleSystem& q = other.AddComponent<ParticleSystem>(quiet);
-    EXPECT_FALSE(q.isPlaying());
-    EXPECT_EQ(q.particleCount(), 0);
+    EXPECT_FALSE(q.IsPlaying());
+    EXPECT_EQ(q.ParticleCount(), 0);
 }
 
 TEST_F(ParticleFixture, ShapeScaleBoundsTheStartPositions) {
-    object.transform().setPosition({10.0f, 5.0f, 0.0f});
+    object.GetTransform().SetPosition({10.0f, 5.0f, 0.0f});
     ParticleSystem& ps = Add(Steady(0.0f));
-    ps.setShapeScale({4.0f, 2.0f, 0.0f});
+    ps.SetShapeScale({4.0f, 2.0f, 0.0f});
     ps.Emit(300);
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const Particle& p : ps.particles()) {
+    for (const Particle& p : ps.Particles()) {
         const Vector2 w = ps.WorldPosition(p);
         minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
         minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
@@ -182,7 +182,7 @@ TEST_F(ParticleFixture, SameSeedGivesTheSameEffect) {
         ParticleSystem& ps = o.AddComponent<ParticleSystem>(s);
         Run(0.75f);
         std::vector<float> out;
-        for (const Particle& p : ps.particles()) {
+        for (const Particle& p : ps.Particles()) {
             out.push_back(p.position.x);
             out.push_back(p.position.y);
             out.push_back(static_cast<float>(p.size));
@@ -203,20 +203,20 @@ TEST_F(ParticleFixture, EmissionFollowsTheObjectsDirectionAndSpace) {
     ParticleSystem& ps = Add(s);
     ps.SetEmissionDirection({1.0f, 0.0f});
     ps.Emit(1);
-    EXPECT_NEAR(ps.particles()[0].velocity.x, 2.0f, 1e-4f);
-    EXPECT_NEAR(ps.particles()[0].velocity.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(ps.Particles()[0].velocity.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(ps.Particles()[0].velocity.y, 0.0f, 1e-4f);
     world.Frame(0.25f);
-    EXPECT_NEAR(ps.WorldPosition(ps.particles()[0]).x, 0.5f, 1e-4f);
-    object.transform().setPosition({5.0f, 0.0f, 0.0f});
-    EXPECT_NEAR(ps.WorldPosition(ps.particles()[0]).x, 0.5f, 1e-4f);  // world space stays put
+    EXPECT_NEAR(ps.WorldPosition(ps.Particles()[0]).x, 0.5f, 1e-4f);
+    object.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(ps.WorldPosition(ps.Particles()[0]).x, 0.5f, 1e-4f);  // world space stays put
 
     ParticleSettings local = Steady(0.0f);
     local.space = SimulationSpace::Local;
     GameObject& muzzle = world.CreateObject("Muzzle");
     ParticleSystem& lp = muzzle.AddComponent<ParticleSystem>(local);
     lp.Emit(1);
-    muzzle.transform().setPosition({3.0f, 4.0f, 0.0f});
-    EXPECT_EQ(lp.WorldPosition(lp.particles()[0]), Vector2(3.0f, 4.0f));  // carried along
+    muzzle.GetTransform().SetPosition({3.0f, 4.0f, 0.0f});
+    EXPECT_EQ(lp.WorldPosition(lp.Particles()[0]), Vector2(3.0f, 4.0f));  // carried along
 }
 
 TEST_F(ParticleFixture, DrawsWholePixelSquaresInOneLuminanceAndHonoursMasks) {
@@ -228,7 +228,7 @@ TEST_F(ParticleFixture, DrawsWholePixelSquaresInOneLuminanceAndHonoursMasks) {
 
     Framebuffer fb(32, 32);
     auto litPixels = [&] {
-        return std::count_if(fb.pixels().begin(), fb.pixels().end(), [](std::uint8_t v) { return v != 0; });
+        return std::count_if(fb.Pixels().begin(), fb.Pixels().end(), [](std::uint8_t v) { return v != 0; });
     };
     ps.Draw(DrawContext{fb});
     EXPECT_EQ(litPixels(), 9);
@@ -238,11 +238,11 @@ TEST_F(ParticleFixture, DrawsWholePixelSquaresInOneLuminanceAndHonoursMasks) {
 
     std::vector<std::uint8_t> mask(32 * 32, 0);
     mask[16 * 32 + 16] = 1;
-    ps.setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    ps.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     fb.Clear(0);
     ps.Draw(DrawContext{fb, nullptr, &mask});
     EXPECT_EQ(litPixels(), 1);
-    ps.setMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    ps.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
     fb.Clear(0);
     ps.Draw(DrawContext{fb, nullptr, &mask});
     EXPECT_EQ(litPixels(), 8);
@@ -256,7 +256,7 @@ TEST_F(ParticleFixture, ParticleSpriteIsDrawnTintedByItsLuminance) {
     spark.luminance = {255, 255, 255, 255};
     spark.alpha = {255, 0, 255, 255};
     spark.pivot = {1.0f, 1.0f};
-    world.service<SpriteLibrary>().Add(spark);
+    world.GetService<SpriteLibrary>().Add(spark);
     ParticleSettings s = Steady(0.0f);
     s.sprite = "fx/spark";
     s.luminance = 128;
@@ -264,7 +264,7 @@ TEST_F(ParticleFixture, ParticleSpriteIsDrawnTintedByItsLuminance) {
     ps.Emit(1);
     Framebuffer fb(32, 32);
     ps.Draw(DrawContext{fb});
-    EXPECT_EQ(std::count(fb.pixels().begin(), fb.pixels().end(), 128), 3);  // the clear pixel stays clear
+    EXPECT_EQ(std::count(fb.Pixels().begin(), fb.Pixels().end(), 128), 3);  // the clear pixel stays clear
 }
 
 TEST_F(ParticleFixture, BadSettingsFromCodeAreMadeSafe) {
@@ -274,12 +274,12 @@ TEST_F(ParticleFixture, BadSettingsFromCodeAreMadeSafe) {
     s.duration = 0.0f;
     LogCapture cap;
     ParticleSystem& ps = Add(s);
-    EXPECT_EQ(ps.settings().maxParticles, ParticleSettings::kMaxParticlesLimit);
-    EXPECT_EQ(ps.settings().emissionRate, 0.0f);
-    EXPECT_GE(ps.settings().duration, 0.01f);
+    EXPECT_EQ(ps.Settings().maxParticles, ParticleSettings::kMaxParticlesLimit);
+    EXPECT_EQ(ps.Settings().emissionRate, 0.0f);
+    EXPECT_GE(ps.Settings().duration, 0.01f);
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "the maximum must lie in 0 ... 10000"));
-    ps.setEmissionRate(-4.0f);
-    EXPECT_EQ(ps.settings().emissionRate, 0.0f);
+    ps.SetEmissionRate(-4.0f);
+    EXPECT_EQ(ps.Settings().emissionRate, 0.0f);
     Run(0.1f);
 }
 
@@ -307,11 +307,11 @@ TEST(ParticleLibrary, BrokenPresetsNameFileAndField) {
     };
     for (const Case& c : cases) {
         World world;
-        ParticleLibrary& library = world.service<ParticleLibrary>();
+        ParticleLibrary& library = world.GetService<ParticleLibrary>();
         LogCapture cap;
         EXPECT_FALSE(library.LoadText(c.text, "blood.json", "blood")) << c.text;
         EXPECT_TRUE(cap.contains(LogLevel::Error, c.expected))
-            << c.text << "\n got: " << (cap.lines().empty() ? "" : cap.lines().back().text);
+            << c.text << "\n got: " << (cap.Lines().empty() ? "" : cap.Lines().back().text);
         EXPECT_EQ(library.Find("blood"), nullptr);
         EXPECT_EQ(library.Get("blood").maxParticles, 0);  // an effect that shows nothing
     }
@@ -319,10 +319,10 @@ TEST(ParticleLibrary, BrokenPresetsNameFileAndField) {
 
 TEST(ParticleLibrary, ShippedPresetsLoadAndPlayWithinTheirLimits) {
     World world;
-    ParticleLibrary& library = world.service<ParticleLibrary>();
+    ParticleLibrary& library = world.GetService<ParticleLibrary>();
     LogCapture cap;
     EXPECT_EQ(library.LoadFolder(QM_SOURCE_ASSETS "/particles"), 0);
-    EXPECT_FALSE(cap.contains(LogLevel::Warning, "")) << (cap.lines().empty() ? "" : cap.lines()[0].text);
+    EXPECT_FALSE(cap.contains(LogLevel::Warning, "")) << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
     const char* names[] = {"rain", "snow",  "sand",        "fog",       "embers",       "blood",
                            "gore", "slash", "shell_eject", "explosion", "muzzle_flash", "wall_break"};
     for (const char* name : names) {
@@ -332,31 +332,31 @@ TEST(ParticleLibrary, ShippedPresetsLoadAndPlayWithinTheirLimits) {
         int most = 0;
         for (int i = 0; i < 60; ++i) {
             world.Frame(1.0f / 30.0f);
-            most = std::max(most, ps.particleCount());
+            most = std::max(most, ps.ParticleCount());
         }
         EXPECT_GT(most, 0) << name;
-        EXPECT_LE(most, ps.settings().maxParticles) << name;
+        EXPECT_LE(most, ps.Settings().maxParticles) << name;
     }
 }
 
 TEST(ParticleLibrary, WeatherSizedToAMaze) {
     // The weather box is given the maze's rows and columns; every particle starts inside it.
     World world;
-    ParticleLibrary& library = world.service<ParticleLibrary>();
+    ParticleLibrary& library = world.GetService<ParticleLibrary>();
     ASSERT_EQ(library.LoadFolder(QM_SOURCE_ASSETS "/particles"), 0);
     GameObject& o = world.CreateObject("Weather");
     ParticleSystem& ps = library.AddTo(o, "snow");
-    o.transform().setPosition({8.5f, 8.5f, 0.0f});
-    ps.setShapeScale({17.0f, 17.0f, 0.0f});
-    ps.setMaxParticles(46);
-    ps.setEmissionRate(23.0f);
+    o.GetTransform().SetPosition({8.5f, 8.5f, 0.0f});
+    ps.SetShapeScale({17.0f, 17.0f, 0.0f});
+    ps.SetMaxParticles(46);
+    ps.SetEmissionRate(23.0f);
     ps.Play();
     ps.Emit(46);
-    for (const Particle& p : ps.particles()) {
+    for (const Particle& p : ps.Particles()) {
         EXPECT_GE(p.position.x, 0.0f);
         EXPECT_LE(p.position.x, 17.0f);
         EXPECT_GE(p.position.y, 0.0f);
         EXPECT_LE(p.position.y, 17.0f);
     }
-    EXPECT_EQ(ps.particleCount(), 46);
+    EXPECT_EQ(ps.ParticleCount(), 46);
 }

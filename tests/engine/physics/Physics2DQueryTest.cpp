@@ -19,7 +19,7 @@ class CastQuery : public physics_test::PhysicsFixture {};
 class QueryFilter : public physics_test::PhysicsFixture {};
 class TileCells : public physics_test::PhysicsFixture {};
 
-std::string NameOf(const Collider2D* c) { return c ? c->name() : "<none>"; }
+std::string NameOf(const Collider2D* c) { return c ? c->Name() : "<none>"; }
 
 }  // namespace
 
@@ -53,9 +53,9 @@ TEST_F(OverlapQuery, AllReportsEachColliderOnceInRegistrationOrder) {
     Box("Enemy", {1, 0}, {.tag = "Character"});
     const std::vector<Collider2D*> all = physics.OverlapBoxAll({0.5f, 0.5f}, {1.5f, 1.5f});
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0]->name(), "Item");
-    EXPECT_EQ(all[1]->name(), "Walls");
-    EXPECT_EQ(all[2]->name(), "Enemy");
+    EXPECT_EQ(all[0]->Name(), "Item");
+    EXPECT_EQ(all[1]->Name(), "Walls");
+    EXPECT_EQ(all[2]->Name(), "Enemy");
 }
 
 TEST_F(OverlapQuery, QuarterTurnSwapsSidesOtherAnglesWarnOnce) {
@@ -69,7 +69,7 @@ TEST_F(OverlapQuery, QuarterTurnSwapsSidesOtherAnglesWarnOnce) {
     LogCapture cap;
     EXPECT_EQ(NameOf(physics.OverlapBox({0, 0}, {2.2f, 0.2f}, 45.0f)), "Right");
     EXPECT_EQ(NameOf(physics.OverlapBox({0, 0}, {2.2f, 0.2f}, 30.0f)), "Right");
-    EXPECT_EQ(cap.count("axis-aligned"), 1u);
+    EXPECT_EQ(cap.Count("axis-aligned"), 1u);
 }
 
 TEST_F(CastQuery, RayDistancePointAndNormal) {
@@ -122,12 +122,12 @@ TEST_F(CastQuery, LinecastAllListsEveryBoxAndCellNearestFirst) {
         EXPECT_FLOAT_EQ(hits[i].distance, distances[i]) << i;
         EXPECT_FLOAT_EQ(hits[i].fraction, distances[i] / 8.0f) << i;
     }
-    EXPECT_EQ(hits[3].tag(), "Level");
+    EXPECT_EQ(hits[3].Tag(), "Level");
     EXPECT_EQ(hits[3].point, Vector2(4.5f, 0));
     EXPECT_EQ(hits[4].point, Vector2(5.5f, 0));
     EXPECT_TRUE(hits[2].CompareTag("Player"));
     // The single-hit form gives the nearest, the origin's own box.
-    EXPECT_EQ(physics.Linecast({0, 0}, {8, 0}).collider->name(), "Self");
+    EXPECT_EQ(physics.Linecast({0, 0}, {8, 0}).collider->Name(), "Self");
     // A segment ending inside the player stops there: nothing behind it.
     EXPECT_EQ(Names(physics.LinecastAll({0, 0}, {4, 0})), (std::vector<std::string>{"Self", "Other", "Player"}));
 }
@@ -152,7 +152,7 @@ TEST_F(CastQuery, SightLinesThroughTileCornersAreExact) {
         GameObject& o = local.CreateObject("Walls");
         auto& map = o.AddComponent<TilemapCollider2D>();
         map.SetCell(c.wall, true);
-        const RaycastHit2D hit = local.service<Physics2D>().Linecast({0, 0}, c.end);
+        const RaycastHit2D hit = local.GetService<Physics2D>().Linecast({0, 0}, c.end);
         EXPECT_EQ(static_cast<bool>(hit), c.blocked) << "to " << c.end << " past wall " << c.wall;
     }
 }
@@ -163,17 +163,17 @@ TEST_F(CastQuery, EqualDistancesKeepRegistrationOrder) {
     Box("Third", {2, 0});
     EXPECT_EQ(Names(physics.RaycastAll({0, 0}, {1, 0})), (std::vector<std::string>{"First", "Second", "Third"}));
     // Re-enabling does not move a collider to the back: its order is fixed at first registration.
-    first.setEnabled(false);
-    EXPECT_EQ(physics.Raycast({0, 0}, {1, 0}).collider->name(), "Second");
-    first.setEnabled(true);
-    EXPECT_EQ(physics.Raycast({0, 0}, {1, 0}).collider->name(), "First");
+    first.SetEnabled(false);
+    EXPECT_EQ(physics.Raycast({0, 0}, {1, 0}).collider->Name(), "Second");
+    first.SetEnabled(true);
+    EXPECT_EQ(physics.Raycast({0, 0}, {1, 0}).collider->Name(), "First");
     EXPECT_EQ(NameOf(physics.OverlapBox({2, 0}, {0.5f, 0.5f})), "First");
     // Cells of one tile map met at the same distance: bottom row first.
     World local;
     auto& map = local.CreateObject("Walls").AddComponent<TilemapCollider2D>();
     map.SetCell({3, 1}, true);
     map.SetCell({3, 0}, true);
-    const std::vector<RaycastHit2D> hits = local.service<Physics2D>().BoxCastAll({0, 0.5f}, {0.5f, 0.5f}, 0.0f, {1, 0});
+    const std::vector<RaycastHit2D> hits = local.GetService<Physics2D>().BoxCastAll({0, 0.5f}, {0.5f, 0.5f}, 0.0f, {1, 0});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_FLOAT_EQ(hits[0].distance, 2.25f);
     EXPECT_FLOAT_EQ(hits[1].distance, 2.25f);
@@ -237,7 +237,7 @@ TEST_F(QueryFilter, TriggersFollowTheGlobalSettingUnlessOverridden) {
         {true, QueryTriggers::Ignore, false},
     };
     for (const Case& c : cases) {
-        physics.setQueriesHitTriggers(c.global);
+        physics.SetQueriesHitTriggers(c.global);
         EXPECT_EQ(physics.OverlapBox({1, 0}, {0.5f, 0.5f}, 0.0f, 1, c.query) != nullptr, c.found);
         EXPECT_EQ(static_cast<bool>(physics.Raycast({0, 0}, {1, 0}, 4.0f, 1, c.query)), c.found);
         EXPECT_EQ(physics.LinecastAll({0, 0}, {3, 0}, 1, c.query).size(), c.found ? 1u : 0u);
@@ -248,15 +248,15 @@ TEST_F(QueryFilter, DisabledInactiveAndDyingCollidersAreNotFound) {
     Collider2D& a = Box("A", {1, 0});
     Collider2D& b = Box("B", {2, 0});
     Collider2D& c = Box("C", {3, 0});
-    a.setEnabled(false);
-    b.gameObject().SetActive(false);
-    world.Destroy(c.gameObject());
+    a.SetEnabled(false);
+    b.GetGameObject().SetActive(false);
+    world.Destroy(c.GetGameObject());
     EXPECT_EQ(physics.RaycastAll({0, 0}, {1, 0}).size(), 0u);
-    EXPECT_EQ(physics.colliders().size(), 1u);  // C leaves the registry when it is really destroyed
+    EXPECT_EQ(physics.Colliders().size(), 1u);  // C leaves the registry when it is really destroyed
     world.Frame(0.0f);
-    EXPECT_EQ(physics.colliders().size(), 0u);
-    b.gameObject().SetActive(true);
-    a.setEnabled(true);
+    EXPECT_EQ(physics.Colliders().size(), 0u);
+    b.GetGameObject().SetActive(true);
+    a.SetEnabled(true);
     EXPECT_EQ(Names(physics.RaycastAll({0, 0}, {1, 0})), (std::vector<std::string>{"A", "B"}));
 }
 
@@ -268,11 +268,11 @@ TEST_F(QueryFilter, NonFiniteAndNegativeInputsAreRefusedWithOneWarning) {
     EXPECT_FALSE(physics.Raycast({-3, 0}, {1, nan}));
     EXPECT_FALSE(physics.Linecast({-3, 0}, {nan, 0}));
     EXPECT_EQ(physics.OverlapBox({0, 0}, {nan, 1}), nullptr);
-    EXPECT_EQ(cap.count("Non-finite"), 1u);
+    EXPECT_EQ(cap.Count("Non-finite"), 1u);
     // A negative distance only finds what holds the origin.
     EXPECT_FALSE(physics.Raycast({-3, 0}, {1, 0}, -5.0f));
     EXPECT_TRUE(physics.Raycast({0.2f, 0}, {1, 0}, -5.0f));
-    EXPECT_EQ(cap.count("Negative distance"), 1u);
+    EXPECT_EQ(cap.Count("Negative distance"), 1u);
     // A zero direction or an empty segment is a point test.
     EXPECT_TRUE(physics.Raycast({0.2f, 0}, {0, 0}, 10.0f));
     EXPECT_FALSE(physics.Raycast({-3, 0}, {0, 0}, 10.0f));
@@ -282,7 +282,7 @@ TEST_F(QueryFilter, NonFiniteAndNegativeInputsAreRefusedWithOneWarning) {
 TEST_F(TileCells, SetAndClearCellsChangeQueriesAtOnce) {
     TilemapCollider2D& walls = Walls({{2, 0}, {3, 0}});
     walls.SetCell({2, 0}, true);  // setting twice keeps one cell
-    EXPECT_EQ(walls.cellCount(), 2u);
+    EXPECT_EQ(walls.CellCount(), 2u);
     EXPECT_TRUE(walls.HasCell({3, 0}));
     EXPECT_FALSE(walls.HasCell({0, 0}));
     EXPECT_FLOAT_EQ(physics.Raycast({0, 0}, {1, 0}).distance, 1.5f);
@@ -291,17 +291,17 @@ TEST_F(TileCells, SetAndClearCellsChangeQueriesAtOnce) {
     EXPECT_FLOAT_EQ(physics.Raycast({0, 0}, {1, 0}).distance, 2.5f);
     EXPECT_EQ(physics.OverlapBox({2, 0}, {0.5f, 0.5f}), nullptr);
     walls.ClearAll();
-    EXPECT_EQ(walls.cellCount(), 0u);
+    EXPECT_EQ(walls.CellCount(), 0u);
     EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}));
 }
 
 TEST_F(TileCells, CellsFollowTheMapObjectPlacement) {
     TilemapCollider2D& walls = Walls({{0, 0}, {1, 0}});
-    walls.gameObject().transform().setPosition({10, 5, 0});
+    walls.GetGameObject().GetTransform().SetPosition({10, 5, 0});
     EXPECT_EQ(NameOf(physics.OverlapBox({11, 5}, {0.5f, 0.5f})), "Walls");
     EXPECT_EQ(physics.OverlapBox({1, 0}, {0.5f, 0.5f}), nullptr);
     // Doubling the scale doubles both the spacing and the boxes: cell 1 now spans x 11..13.
-    walls.gameObject().transform().setLocalScale({2, 2, 1});
+    walls.GetGameObject().GetTransform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(NameOf(physics.OverlapBox({12.9f, 5}, {0.1f, 0.1f})), "Walls");
     EXPECT_FLOAT_EQ(physics.Raycast({20, 5}, {-1, 0}).distance, 7.0f);
 }
@@ -309,25 +309,25 @@ TEST_F(TileCells, CellsFollowTheMapObjectPlacement) {
 TEST(Rigidbody2DMove, TakesEffectAtOnceAndKeepsDepth) {
     World world;
     GameObject& o = world.CreateObject("Player");
-    o.transform().setPosition({0, 0, -1});
+    o.GetTransform().SetPosition({0, 0, -1});
     auto& body = o.AddComponent<Rigidbody2D>();
     o.AddComponent<Collider2D>();
     body.MovePosition({3.25f, 0});
-    EXPECT_EQ(body.position(), Vector2(3.25f, 0));
-    EXPECT_FLOAT_EQ(o.transform().position().z, -1.0f);
+    EXPECT_EQ(body.Position(), Vector2(3.25f, 0));
+    EXPECT_FLOAT_EQ(o.GetTransform().Position().z, -1.0f);
     // The very next query sees the body where it was put.
-    EXPECT_FLOAT_EQ(world.service<Physics2D>().Raycast({0, 0}, {1, 0}).distance, 2.75f);
+    EXPECT_FLOAT_EQ(world.GetService<Physics2D>().Raycast({0, 0}, {1, 0}).distance, 2.75f);
     LogCapture cap;
     body.MovePosition({std::numeric_limits<float>::infinity(), 0});
-    EXPECT_EQ(body.position(), Vector2(3.25f, 0));
+    EXPECT_EQ(body.Position(), Vector2(3.25f, 0));
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "[Rigidbody2D:MovePosition]"));
 }
 
 TEST(Physics2DSettings, GravityIsOnlyASetting) {
     World world;
-    Physics2D& physics = world.service<Physics2D>();
-    EXPECT_EQ(physics.gravity(), Vector2(0, -9.81f));
-    physics.setGravity({0, -20});
-    EXPECT_EQ(physics.gravity(), Vector2(0, -20));
-    EXPECT_TRUE(physics.queriesHitTriggers());
+    Physics2D& physics = world.GetService<Physics2D>();
+    EXPECT_EQ(physics.Gravity(), Vector2(0, -9.81f));
+    physics.SetGravity({0, -20});
+    EXPECT_EQ(physics.Gravity(), Vector2(0, -20));
+    EXPECT_TRUE(physics.QueriesHitTriggers());
 }

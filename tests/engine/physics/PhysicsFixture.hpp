@@ -25,12 +25,12 @@ struct BoxOptions {
 class PhysicsFixture : public ::testing::Test {
 protected:
     eng::World world;
-    eng::Physics2D& physics = world.service<eng::Physics2D>();
+    eng::Physics2D& physics = world.GetService<eng::Physics2D>();
 
     eng::Collider2D& Box(const std::string& t_Name, eng::Vector2 t_Position, const BoxOptions& t_Options = {}) {
         eng::GameObject& o = world.CreateObject(t_Name);
-        o.setLayer(t_Options.layer);
-        o.transform().setPosition(eng::Vector3(t_Position));
+        o.SetLayer(t_Options.layer);
+        o.GetTransform().SetPosition(eng::Vector3(t_Position));
         auto& c = o.AddComponent<eng::Collider2D>();
         c.tag = t_Options.tag;
         c.size = t_Options.size;
@@ -47,12 +47,12 @@ protected:
     }
 
     // One frame of exactly one fixed step.
-    void Step() { world.Frame(world.time().fixedDeltaTime()); }
+    void Step() { world.Frame(world.GetTime().FixedDeltaTime()); }
 };
 
 inline std::vector<std::string> Names(const std::vector<eng::RaycastHit2D>& t_Hits) {
     std::vector<std::string> out;
-    for (const eng::RaycastHit2D& h : t_Hits) out.push_back(h.collider ? h.collider->name() : "<none>");
+    for (const eng::RaycastHit2D& h : t_Hits) out.push_back(h.collider ? h.collider->Name() : "<none>");
     return out;
 }
 

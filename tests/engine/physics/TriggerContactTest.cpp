@@ -18,8 +18,8 @@ using Journal = std::vector<std::string>;
 class TriggerLog : public Component {
 public:
     explicit TriggerLog(std::shared_ptr<Journal> t_Journal) : m_Journal(std::move(t_Journal)) {}
-    void OnTriggerEnter2D(Collider2D& t_Other) override { m_Journal->push_back(name() + ":enter:" + t_Other.name()); }
-    void OnTriggerExit2D(Collider2D& t_Other) override { m_Journal->push_back(name() + ":exit:" + t_Other.name()); }
+    void OnTriggerEnter2D(Collider2D& t_Other) override { m_Journal->push_back(Name() + ":enter:" + t_Other.Name()); }
+    void OnTriggerExit2D(Collider2D& t_Other) override { m_Journal->push_back(Name() + ":exit:" + t_Other.Name()); }
 
 private:
     std::shared_ptr<Journal> m_Journal;
@@ -28,7 +28,7 @@ private:
 // A pick-up that switches its own collider off when the player walks in.
 class ConsumeOnEnter : public Component {
 public:
-    void OnTriggerEnter2D(Collider2D&) override { GetComponent<Collider2D>()->setEnabled(false); }
+    void OnTriggerEnter2D(Collider2D&) override { GetComponent<Collider2D>()->SetEnabled(false); }
 };
 
 class TriggerContacts : public physics_test::PhysicsFixture {
@@ -37,7 +37,7 @@ protected:
 
     Collider2D& Logged(const std::string& t_Name, Vector2 t_Position, const BoxOptions& t_Options = {}) {
         Collider2D& c = Box(t_Name, t_Position, t_Options);
-        c.gameObject().AddComponent<TriggerLog>(journal);
+        c.GetGameObject().AddComponent<TriggerLog>(journal);
         return c;
     }
     // Journal entries written since the last call.
@@ -53,7 +53,7 @@ protected:
 TEST_F(TriggerContacts, EnterOnceWhileOverlappingExitOnceWhenApart) {
     Logged("Item", {3, 0}, {.tag = "Item", .trigger = true});
     Collider2D& player = Logged("Player", {0, 0}, {.tag = "Player"});
-    auto& body = player.gameObject().AddComponent<Rigidbody2D>();
+    auto& body = player.GetGameObject().AddComponent<Rigidbody2D>();
     struct Move {
         float x;
         Journal expected;
@@ -79,13 +79,13 @@ TEST_F(TriggerContacts, CallsComeInRegistrationOrderExitsBeforeEnters) {
     Logged("GasCan", {2, 0}, {.trigger = true});
     Collider2D& player = Logged("Player", {10, 0});
     Collider2D& enemy = Logged("Enemy", {10, 0});
-    player.gameObject().transform().setPosition({0.5f, 0, 0});
-    enemy.gameObject().transform().setPosition({2, 0, 0});
+    player.GetGameObject().GetTransform().SetPosition({0.5f, 0, 0});
+    enemy.GetGameObject().GetTransform().SetPosition({2, 0, 0});
     Step();
     EXPECT_EQ(Take(), (Journal{"Car:enter:Player", "Player:enter:Car", "GasCan:enter:Enemy", "Enemy:enter:GasCan"}));
     // Both swap places in one step: the lost contacts end before the new ones begin.
-    player.gameObject().transform().setPosition({2, 0, 0});
-    enemy.gameObject().transform().setPosition({0.5f, 0, 0});
+    player.GetGameObject().GetTransform().SetPosition({2, 0, 0});
+    enemy.GetGameObject().GetTransform().SetPosition({0.5f, 0, 0});
     Step();
     EXPECT_EQ(Take(), (Journal{"Car:exit:Player", "Player:exit:Car", "GasCan:exit:Enemy", "Enemy:exit:GasCan",
                                "Car:enter:Enemy", "Enemy:enter:Car", "GasCan:enter:Player", "Player:enter:GasCan"}));
@@ -104,11 +104,11 @@ TEST_F(TriggerContacts, DisablingEndsContactAtOnceAndReenablingEntersAgain) {
     Collider2D& player = Logged("Player", {0, 0});
     Step();
     Take();
-    player.setEnabled(false);
+    player.SetEnabled(false);
     EXPECT_EQ(Take(), (Journal{"Item:exit:Player", "Player:exit:Item"}));
     Step();
     EXPECT_EQ(Take(), Journal{});
-    player.setEnabled(true);
+    player.SetEnabled(true);
     Step();
     EXPECT_EQ(Take(), (Journal{"Item:enter:Player", "Player:enter:Item"}));
 }
@@ -119,13 +119,13 @@ TEST_F(TriggerContacts, InactiveOrDyingSideGetsNoCallsTheOtherSideDoes) {
     Collider2D& enemy = Logged("Enemy", {0.5f, 0});
     Step();
     EXPECT_EQ(Take().size(), 4u);
-    item.gameObject().SetActive(false);
+    item.GetGameObject().SetActive(false);
     EXPECT_EQ(Take(), (Journal{"Player:exit:Item", "Enemy:exit:Item"}));
-    item.gameObject().SetActive(true);
+    item.GetGameObject().SetActive(true);
     Step();
     Take();
     // Destroyed during a frame: the contact ends when the object really goes, at the frame's end.
-    world.Destroy(player.gameObject());
+    world.Destroy(player.GetGameObject());
     EXPECT_EQ(Take(), Journal{});
     world.Frame(0.0f);
     EXPECT_EQ(Take(), (Journal{"Item:exit:Player"}));
@@ -136,24 +136,24 @@ TEST_F(TriggerContacts, HandlerSwitchingColliderOffNeverLeavesAnExitWithoutEnter
     // The pick-up registered first gets its enter first, consumes itself, and so ends the
     // contact before the player's side ever heard of it.
     Collider2D& early = Logged("EarlyPickup", {0, 0}, {.trigger = true});
-    early.gameObject().AddComponent<ConsumeOnEnter>();
+    early.GetGameObject().AddComponent<ConsumeOnEnter>();
     Logged("Player", {0, 0});
     Step();
     EXPECT_EQ(Take(), (Journal{"EarlyPickup:enter:Player", "EarlyPickup:exit:Player"}));
     // Registered after the player, the pick-up's enter comes second and both sides get the exit.
     Collider2D& late = Logged("LatePickup", {0, 0}, {.trigger = true});
-    late.gameObject().AddComponent<ConsumeOnEnter>();
+    late.GetGameObject().AddComponent<ConsumeOnEnter>();
     Step();
     EXPECT_EQ(Take(), (Journal{"Player:enter:LatePickup", "LatePickup:enter:Player", "Player:exit:LatePickup",
                                "LatePickup:exit:Player"}));
-    EXPECT_EQ(physics.colliders().size(), 1u);
+    EXPECT_EQ(physics.Colliders().size(), 1u);
 }
 
 TEST_F(TriggerContacts, PartsOfOneBodyAndStaticCellsNeverPair) {
     // An enemy: a body with a solid box and, on a child, the trigger that meets the car.
     Collider2D& enemy = Logged("Enemy", {0, 0}, {.tag = "Character"});
-    enemy.gameObject().AddComponent<Rigidbody2D>();
-    GameObject& sensorObject = world.CreateObject("Sensor", &enemy.gameObject());
+    enemy.GetGameObject().AddComponent<Rigidbody2D>();
+    GameObject& sensorObject = world.CreateObject("Sensor", &enemy.GetGameObject());
     auto& sensor = sensorObject.AddComponent<Collider2D>();
     sensor.isTrigger = true;
     sensorObject.AddComponent<TriggerLog>(journal);
@@ -171,7 +171,7 @@ TEST_F(TriggerContacts, PartsOfOneBodyAndStaticCellsNeverPair) {
 
 TEST_F(TriggerContacts, TileCellsTriggerAndLeaveWhenBroken) {
     TilemapCollider2D& walls = Walls({{1, 0}});
-    walls.gameObject().AddComponent<TriggerLog>(journal);
+    walls.GetGameObject().AddComponent<TriggerLog>(journal);
     Logged("Probe", {0.75f, 0}, {.size = {0.5f, 0.5f}, .trigger = true});
     Step();
     EXPECT_EQ(Take(), (Journal{"Walls:enter:Probe", "Probe:enter:Walls"}));
@@ -195,5 +195,5 @@ TEST_F(TriggerContacts, SceneUnloadSendsNothing) {
     EXPECT_EQ(Take().size(), 2u);
     ASSERT_TRUE(world.LoadSceneNow("Empty"));
     EXPECT_EQ(Take(), Journal{});
-    EXPECT_TRUE(physics.colliders().empty());
+    EXPECT_TRUE(physics.Colliders().empty());
 }

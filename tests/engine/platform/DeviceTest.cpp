@@ -11,28 +11,28 @@ TEST(Device, FrameRateIsClampedTo30Through120AndZeroUncaps) {
         int asked, kept;
     } cases[] = {{144, 120}, {120, 120}, {90, 90}, {30, 30}, {29, 30}, {1, 30}, {0, 0}, {-1, 0}};
     World world;
-    Device& device = world.service<Device>();
-    EXPECT_EQ(device.targetFrameRate(), 120);
+    Device& device = world.GetService<Device>();
+    EXPECT_EQ(device.TargetFrameRate(), 120);
     for (const auto& c : cases) {
-        device.setTargetFrameRate(c.asked);
-        EXPECT_EQ(device.targetFrameRate(), c.kept) << c.asked;
+        device.SetTargetFrameRate(c.asked);
+        EXPECT_EQ(device.TargetFrameRate(), c.kept) << c.asked;
     }
 }
 
 TEST(Device, WithoutAPlatformKeepsItsValuesSoScreenLogicCanBeTested) {
     World world;
-    Device& device = world.service<Device>();
-    EXPECT_TRUE(device.headless());
-    EXPECT_FALSE(device.touchDevice());
-    device.setResolution(600, 1000);
-    EXPECT_EQ(device.screenWidth(), 600);
-    EXPECT_EQ(device.screenHeight(), 1000);
+    Device& device = world.GetService<Device>();
+    EXPECT_TRUE(device.Headless());
+    EXPECT_FALSE(device.TouchDevice());
+    device.SetResolution(600, 1000);
+    EXPECT_EQ(device.ScreenWidth(), 600);
+    EXPECT_EQ(device.ScreenHeight(), 1000);
     LogCapture cap;
-    device.setResolution(0, 1000);
-    EXPECT_EQ(device.screenWidth(), 600);
+    device.SetResolution(0, 1000);
+    EXPECT_EQ(device.ScreenWidth(), 600);
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "0 x 1000"));
     EXPECT_TRUE(device.SetClipboardText("I survived 28 days"));
-    EXPECT_EQ(device.clipboardText(), "I survived 28 days");
+    EXPECT_EQ(device.ClipboardText(), "I survived 28 days");
 }
 
 TEST(Device, ForwardsToThePlatformAndRefusesNonWebAddresses) {
@@ -41,31 +41,31 @@ TEST(Device, ForwardsToThePlatformAndRefusesNonWebAddresses) {
     settings.screenSize = {800, 1280};
     settings.touchDevice = true;
     HeadlessPlatform platform(settings);
-    Device& device = world.service<Device>();
+    Device& device = world.GetService<Device>();
     device.Attach(&platform);
-    EXPECT_EQ(device.screenWidth(), 800);
-    EXPECT_TRUE(device.touchDevice());
-    device.setResolution(1024, 768);
-    EXPECT_EQ(platform.screenSize(), Vector2Int(1024, 768));
-    device.setFullScreen(true);
-    EXPECT_TRUE(platform.fullscreen());
-    EXPECT_TRUE(device.fullScreen());
+    EXPECT_EQ(device.ScreenWidth(), 800);
+    EXPECT_TRUE(device.TouchDevice());
+    device.SetResolution(1024, 768);
+    EXPECT_EQ(platform.ScreenSize(), Vector2Int(1024, 768));
+    device.SetFullScreen(true);
+    EXPECT_TRUE(platform.Fullscreen());
+    EXPECT_TRUE(device.FullScreen());
     device.SetClipboardText("stats");
-    EXPECT_EQ(platform.clipboard(), "stats");
+    EXPECT_EQ(platform.Clipboard(), "stats");
 
     LogCapture cap;
     EXPECT_TRUE(device.OpenURL("https://example.org/quellmoor"));
     EXPECT_FALSE(device.OpenURL("file:///home/me/.ssh/id_rsa"));
     EXPECT_FALSE(device.OpenURL("xdg-open https://example.org; rm -rf ~"));
-    EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"https://example.org/quellmoor"});
-    EXPECT_EQ(cap.count("Refused to open"), 2u);
+    EXPECT_EQ(platform.OpenedAddresses(), std::vector<std::string>{"https://example.org/quellmoor"});
+    EXPECT_EQ(cap.Count("Refused to open"), 2u);
     device.Attach(nullptr);
 }
 
 TEST(Device, ScreenshotNamesLandInTheScreenshotFolder) {
     World world;
-    Device& device = world.service<Device>();
-    device.setScreenshotFolder("/tmp/shots");
+    Device& device = world.GetService<Device>();
+    device.SetScreenshotFolder("/tmp/shots");
     device.CaptureScreenshot("Screenshot-112024_000.png");
     device.CaptureScreenshot("/elsewhere/a.png");
     LogCapture cap;

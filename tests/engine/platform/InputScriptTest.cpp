@@ -23,8 +23,8 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         "11 pause true\n"
         "12 quit\n",
         "s.txt");
-    ASSERT_TRUE(s.errors().empty()) << s.errors().front();
-    const auto& e = s.events();
+    ASSERT_TRUE(s.Errors().empty()) << s.Errors().front();
+    const auto& e = s.Events();
     ASSERT_EQ(e.size(), 10u);
     EXPECT_EQ(e[0].frame, 3);
     EXPECT_EQ(e[0].kind, Kind::Key);
@@ -78,37 +78,37 @@ TEST(InputScript, BadLinesAreReportedWithFileAndLineAndSkipped) {
     for (const auto& c : cases) {
         const std::string text = std::string("1 key down Up\n") + c.line + "\n2 key up Up\n";
         const InputScript s = InputScript::Parse(text, "play.txt");
-        ASSERT_EQ(s.errors().size(), 1u) << c.line;
-        EXPECT_EQ(s.errors()[0].rfind("play.txt:2: ", 0), 0u) << s.errors()[0];
-        EXPECT_NE(s.errors()[0].find(c.reason), std::string::npos) << c.line << " -> " << s.errors()[0];
-        EXPECT_EQ(s.events().size(), 2u) << "the good lines around a bad one still count: " << c.line;
+        ASSERT_EQ(s.Errors().size(), 1u) << c.line;
+        EXPECT_EQ(s.Errors()[0].rfind("play.txt:2: ", 0), 0u) << s.Errors()[0];
+        EXPECT_NE(s.Errors()[0].find(c.reason), std::string::npos) << c.line << " -> " << s.Errors()[0];
+        EXPECT_EQ(s.Events().size(), 2u) << "the good lines around a bad one still count: " << c.line;
     }
 }
 
 TEST(InputScript, EventsComeInFrameOrderKeepingFileOrderWithinAFrame) {
     const InputScript s = InputScript::Parse("9 key down A\n2 key down E\n2 key up E\n0 key down C\n");
-    ASSERT_EQ(s.events().size(), 4u);
-    EXPECT_EQ(s.events()[0].key, Key::C);
-    EXPECT_EQ(s.events()[1].key, Key::E);
-    EXPECT_TRUE(s.events()[1].value);
-    EXPECT_FALSE(s.events()[2].value);
-    EXPECT_EQ(s.events()[3].key, Key::A);
+    ASSERT_EQ(s.Events().size(), 4u);
+    EXPECT_EQ(s.Events()[0].key, Key::C);
+    EXPECT_EQ(s.Events()[1].key, Key::E);
+    EXPECT_TRUE(s.Events()[1].value);
+    EXPECT_FALSE(s.Events()[2].value);
+    EXPECT_EQ(s.Events()[3].key, Key::A);
 }
 
 TEST(InputScript, LoadReadsAFileAndRefusesAMissingOne) {
     TempFolder tmp;
     {
-        std::ofstream f(tmp.file("in.txt"));
+        std::ofstream f(tmp.File("in.txt"));
         f << "1 key down W\nbad line\n";
     }
     std::string error;
-    const auto loaded = InputScript::Load(tmp.file("in.txt"), error);
+    const auto loaded = InputScript::Load(tmp.File("in.txt"), error);
     ASSERT_TRUE(loaded.has_value());
-    EXPECT_EQ(loaded->events().size(), 1u);
-    ASSERT_EQ(loaded->errors().size(), 1u);
-    EXPECT_NE(loaded->errors()[0].find(tmp.file("in.txt") + ":2:"), std::string::npos);
+    EXPECT_EQ(loaded->Events().size(), 1u);
+    ASSERT_EQ(loaded->Errors().size(), 1u);
+    EXPECT_NE(loaded->Errors()[0].find(tmp.File("in.txt") + ":2:"), std::string::npos);
 
-    EXPECT_FALSE(InputScript::Load(tmp.file("missing.txt"), error).has_value());
+    EXPECT_FALSE(InputScript::Load(tmp.File("missing.txt"), error).has_value());
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
-    EXPECT_FALSE(InputScript::Load(tmp.path().string(), error).has_value()) << "a folder is not a script";
+    EXPECT_FALSE(InputScript::Load(tmp.Path().string(), error).has_value()) << "a folder is not a script";
 }

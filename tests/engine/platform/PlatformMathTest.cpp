@@ -90,7 +90,7 @@ TEST(DeadZone, SmallDeflectionsAreZeroAndTheRimStaysFull) {
     const Vector2 half = ApplyRadialDeadZone({0, -0.625f}, 0.25f);
     EXPECT_NEAR(half.y, -0.5f, 1e-5);
     EXPECT_NEAR(half.x, 0.0f, 1e-6);
-    EXPECT_LE(ApplyRadialDeadZone({1, 1}, 0.25f).magnitude(), 1.0f + 1e-5f) << "corners do not exceed full speed";
+    EXPECT_LE(ApplyRadialDeadZone({1, 1}, 0.25f).Magnitude(), 1.0f + 1e-5f) << "corners do not exceed full speed";
 }
 
 TEST(WebAddress, OnlyPlainWebPagesMayBeOpened) {
@@ -142,7 +142,7 @@ TEST(PresentGate, OnlyAChangedPictureOrARedrawIsPresented) {
     PresentGate gate;
     EXPECT_TRUE(gate.ShouldPresent(picture)) << "the first frame is always shown";
     EXPECT_FALSE(gate.ShouldPresent(picture));
-    picture.set(3, 2, Color{1, 2, 3, 255});  // one pixel, the very last
+    picture.Set(3, 2, Color{1, 2, 3, 255});  // one pixel, the very last
     EXPECT_TRUE(gate.ShouldPresent(picture));
     EXPECT_FALSE(gate.ShouldPresent(picture));
     gate.RequestRedraw();

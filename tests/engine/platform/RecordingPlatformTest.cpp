@@ -17,7 +17,7 @@ namespace {
 class Window : public HeadlessPlatform {
 public:
     explicit Window(const std::string& t_Script) { SetScript(InputScript::Parse(t_Script, "window")); }
-    bool headless() const override { return false; }
+    bool Headless() const override { return false; }
     float NextFrameDelta() override {
         HeadlessPlatform::NextFrameDelta();
         return (m_Frames++ % 3 == 0) ? 0.031f : 0.004f;
@@ -40,9 +40,9 @@ std::string Describe(const Input& t_Input, const std::vector<AppEvent>& t_Events
         if (t_Input.GetPad(button) || t_Input.GetPadDown(button) || t_Input.GetPadUp(button))
             text << "b" << b << t_Input.GetPad(button) << t_Input.GetPadDown(button) << t_Input.GetPadUp(button) << " ";
     }
-    text << "stick " << t_Input.padStick().x << "," << t_Input.padStick().y << " pointer " << t_Input.pointerHeld()
-         << t_Input.pointerDown() << t_Input.pointerUp() << " " << t_Input.pointerPosition().x << ","
-         << t_Input.pointerPosition().y << " step " << t_Delta;
+    text << "stick " << t_Input.PadStick().x << "," << t_Input.PadStick().y << " pointer " << t_Input.PointerHeld()
+         << t_Input.PointerDown() << t_Input.PointerUp() << " " << t_Input.PointerPosition().x << ","
+         << t_Input.PointerPosition().y << " step " << t_Delta;
     for (const AppEvent& e : t_Events) text << " event" << static_cast<int>(e.kind) << e.value;
     return text.str();
 }
@@ -83,7 +83,7 @@ TEST(RecordingPlatform, ARecordedWindowPlaysBackHeadlessFrameForFrame) {
     ASSERT_TRUE(recorder.Finish());
 
     const InputScript script = InputScript::Parse(written.str(), "recording");
-    ASSERT_TRUE(script.errors().empty()) << script.errors().front() << "\n" << written.str();
+    ASSERT_TRUE(script.Errors().empty()) << script.Errors().front() << "\n" << written.str();
     HeadlessPlatform replay;
     replay.SetScript(script);
     std::vector<std::string> again = Drive(replay, 17);

@@ -73,40 +73,40 @@ TEST(WebInput, TheStandardGamepadLayoutGivesTheGamesButtons) {
 TEST(WebInput, TheFirstFingerDownIsThePointerInGamePixels) {
     Page page;
     page.Send({Touch(WebEvent::Kind::TouchDown, 7, 100, 50), Touch(WebEvent::Kind::TouchDown, 8, 700, 400)});
-    EXPECT_TRUE(page.input.pointerDown());
-    EXPECT_EQ(page.input.pointerPosition(), Vector2(50, 25));
+    EXPECT_TRUE(page.input.PointerDown());
+    EXPECT_EQ(page.input.PointerPosition(), Vector2(50, 25));
     // The second finger is a touch of its own, so two controls can be held at once.
-    ASSERT_EQ(page.input.extraTouches().size(), 1u);
-    EXPECT_EQ(page.input.extraTouches()[0].id, 8);
-    EXPECT_TRUE(page.input.extraTouches()[0].down);
-    EXPECT_EQ(page.input.extraTouches()[0].position, Vector2(350, 200));
+    ASSERT_EQ(page.input.ExtraTouches().size(), 1u);
+    EXPECT_EQ(page.input.ExtraTouches()[0].id, 8);
+    EXPECT_TRUE(page.input.ExtraTouches()[0].down);
+    EXPECT_EQ(page.input.ExtraTouches()[0].position, Vector2(350, 200));
 
     page.Send({Touch(WebEvent::Kind::TouchMove, 8, 600, 300), Touch(WebEvent::Kind::TouchMove, 7, 120, 60)});
-    EXPECT_EQ(page.input.pointerPosition(), Vector2(60, 30));
-    EXPECT_EQ(page.input.extraTouches()[0].position, Vector2(300, 150));
+    EXPECT_EQ(page.input.PointerPosition(), Vector2(60, 30));
+    EXPECT_EQ(page.input.ExtraTouches()[0].position, Vector2(300, 150));
 
     // The second finger lifting leaves the pointer held.
     page.Send({Touch(WebEvent::Kind::TouchUp, 8, 600, 300)});
-    EXPECT_TRUE(page.input.pointerHeld());
-    EXPECT_FALSE(page.input.pointerUp());
-    ASSERT_EQ(page.input.extraTouches().size(), 1u);
-    EXPECT_TRUE(page.input.extraTouches()[0].up);
+    EXPECT_TRUE(page.input.PointerHeld());
+    EXPECT_FALSE(page.input.PointerUp());
+    ASSERT_EQ(page.input.ExtraTouches().size(), 1u);
+    EXPECT_TRUE(page.input.ExtraTouches()[0].up);
 
     page.Send({Touch(WebEvent::Kind::TouchUp, 7, 120, 60)});
-    EXPECT_TRUE(page.input.pointerUp());
-    EXPECT_FALSE(page.input.pointerInside());
+    EXPECT_TRUE(page.input.PointerUp());
+    EXPECT_FALSE(page.input.PointerInside());
 
     // Now the next finger down takes over.
     page.Send({Touch(WebEvent::Kind::TouchDown, 9, 20, 20)});
-    EXPECT_TRUE(page.input.pointerDown());
-    EXPECT_EQ(page.input.pointerPosition(), Vector2(10, 10));
+    EXPECT_TRUE(page.input.PointerDown());
+    EXPECT_EQ(page.input.PointerPosition(), Vector2(10, 10));
 }
 
 TEST(WebInput, TheMouseWaitsWhileAFingerSteersThePointer) {
     Page page;
     page.Send({Touch(WebEvent::Kind::TouchDown, 1, 100, 100), {WebEvent::Kind::Mouse, false, Key::None, 0, {0, 0}}});
-    EXPECT_TRUE(page.input.pointerHeld());
-    EXPECT_EQ(page.input.pointerPosition(), Vector2(50, 50));
+    EXPECT_TRUE(page.input.PointerHeld());
+    EXPECT_EQ(page.input.PointerPosition(), Vector2(50, 50));
 }
 
 TEST(WebInput, AHiddenTabPausesAndFocusChangesAreReportedOnceEach) {

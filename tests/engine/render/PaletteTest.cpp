@@ -27,9 +27,9 @@ TEST(PaletteFile, TwoTonesAndMidRangesColourThePicture) {
     LogCapture cap;
     const PaletteLoadResult r = PaletteLoader::Parse(json, "city", "palettes/city.json");
     ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_TRUE(cap.Lines().empty());
     const Palette& p = r.palette;
-    EXPECT_EQ(p.name(), "city");
+    EXPECT_EQ(p.Name(), "city");
     EXPECT_EQ(p.GetPixel(128, 0), kLight);  // the primary colour
     EXPECT_EQ(p.GetPixel(63), kDark);
     EXPECT_EQ(p.GetPixel(64), kMid);
@@ -44,10 +44,10 @@ TEST(PaletteFile, TwoTonesAndMidRangesColourThePicture) {
     Image out;
     p.Apply(fb, out);
     ASSERT_EQ(out.width, 4);
-    EXPECT_EQ(out.at(0, 0), kDark);
-    EXPECT_EQ(out.at(1, 0), kMid);
-    EXPECT_EQ(out.at(2, 0), kLight);
-    EXPECT_EQ(out.at(3, 0), kLight);
+    EXPECT_EQ(out.At(0, 0), kDark);
+    EXPECT_EQ(out.At(1, 0), kMid);
+    EXPECT_EQ(out.At(2, 0), kLight);
+    EXPECT_EQ(out.At(3, 0), kLight);
 }
 
 TEST(PaletteFile, FaultsNameFileAndFieldAndFallBackToTheGreyRamp) {
@@ -84,8 +84,8 @@ TEST(PaletteFile, FaultsNameFileAndFieldAndFallBackToTheGreyRamp) {
         LogCapture cap;
         const PaletteLoadResult r = PaletteLoader::Parse(c.json, "swamp", "palettes/swamp.json");
         EXPECT_FALSE(r.ok) << c.json;
-        ASSERT_EQ(cap.lines().size(), 1u) << c.json;
-        const LogLine& line = cap.lines()[0];
+        ASSERT_EQ(cap.Lines().size(), 1u) << c.json;
+        const LogLine& line = cap.Lines()[0];
         EXPECT_EQ(line.level, LogLevel::Warning);
         EXPECT_NE(line.text.find("palettes/swamp.json"), std::string::npos) << line.text;
         if (*c.field) {
@@ -93,7 +93,7 @@ TEST(PaletteFile, FaultsNameFileAndFieldAndFallBackToTheGreyRamp) {
         }
         EXPECT_NE(line.text.find(c.message), std::string::npos) << line.text;
         EXPECT_NE(line.text.find("grey ramp"), std::string::npos) << line.text;
-        EXPECT_EQ(r.palette.name(), "swamp");
+        EXPECT_EQ(r.palette.Name(), "swamp");
         for (int i : {0, 77, 128, 255}) EXPECT_EQ(r.palette.GetPixel(i), grey.GetPixel(i));
     }
 
@@ -102,7 +102,7 @@ TEST(PaletteFile, FaultsNameFileAndFieldAndFallBackToTheGreyRamp) {
     const PaletteLoadResult odd = PaletteLoader::Parse(
         R"({"name": "swmap", "dark": "#000000", "light": "#ffffff", "lihgt": 1})", "swamp", "s.json");
     EXPECT_TRUE(odd.ok);
-    EXPECT_EQ(odd.palette.name(), "swamp");
+    EXPECT_EQ(odd.palette.Name(), "swamp");
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "\"swmap\""));
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "unknown field \"lihgt\""));
 }
@@ -111,12 +111,12 @@ TEST(PaletteLibraryFolder, GamePalettesLoadDistinctAndLookupsNeverFail) {
     PaletteLibrary lib;
     LogCapture cap;
     EXPECT_EQ(lib.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
-    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_TRUE(cap.Lines().empty());
     // The run's palettes, and the high-contrast ones a player may choose in their place.
     const std::set<std::string> expected{
         "default", "city",   "desert", "forest",  "graveyard", "hospital",          "sewers",
         "swamp",   "temple", "tundra", "village", "contrast",  "contrast_inverted", "contrast_amber"};
-    const auto names = lib.names();
+    const auto names = lib.Names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 
     std::set<std::tuple<int, int, int, int, int, int>> pairs;
@@ -134,7 +134,7 @@ TEST(PaletteLibraryFolder, GamePalettesLoadDistinctAndLookupsNeverFail) {
     cap.clear();
     EXPECT_EQ(lib.Get("atlantis"), lib.Find("default"));
     EXPECT_EQ(lib.Get("atlantis"), lib.Find("default"));
-    EXPECT_EQ(cap.count("\"atlantis\""), 1u);
+    EXPECT_EQ(cap.Count("\"atlantis\""), 1u);
 }
 
 TEST(PaletteLibraryFolder, BrokenFileIsStoredAsTheGreyRampAndCounted) {
@@ -144,13 +144,13 @@ TEST(PaletteLibraryFolder, BrokenFileIsStoredAsTheGreyRampAndCounted) {
     dir.Write("readme.md", "ignored");
     PaletteLibrary lib;
     LogCapture cap;
-    EXPECT_EQ(lib.LoadFolder(dir.path().string()), 1);
+    EXPECT_EQ(lib.LoadFolder(dir.Path().string()), 1);
     ASSERT_NE(lib.Find("bad"), nullptr);
     EXPECT_EQ(lib.Find("bad")->GetPixel(77), Palette().GetPixel(77));
-    EXPECT_EQ(lib.Find("good")->GetPixel(128), Color::white());
+    EXPECT_EQ(lib.Find("good")->GetPixel(128), Color::White());
     EXPECT_EQ(lib.size(), 2u);
     // Without a "default" file the default palette is the grey ramp.
-    EXPECT_EQ(lib.defaultPalette()->GetPixel(200), Palette().GetPixel(200));
+    EXPECT_EQ(lib.DefaultPalette()->GetPixel(200), Palette().GetPixel(200));
 }
 
 }  // namespace

@@ -51,10 +51,10 @@ protected:
     static constexpr std::uint8_t kBackground = 50;
 
     void SetUp() override {
-        renderer.setResolution(32, 32);
+        renderer.SetResolution(32, 32);
         GameObject& cam = world.CreateObject("Camera");
         camera = &cam.AddComponent<eng::Camera>();
-        camera->setBackground(kBackground);
+        camera->SetBackground(kBackground);
     }
 
     using GameObject = eng::GameObject;
@@ -62,7 +62,7 @@ protected:
     eng::SpriteRenderer& AddSprite(const eng::Sprite& t_Sprite, eng::Vector3 t_At,
                                    const std::string& t_Name = "Sprite") {
         GameObject& o = world.CreateObject(t_Name);
-        o.transform().setPosition(t_At);
+        o.GetTransform().SetPosition(t_At);
         return o.AddComponent<eng::SpriteRenderer>(&t_Sprite);
     }
 
@@ -72,7 +72,7 @@ protected:
         std::vector<std::string> rows;
         for (int y = t_Y; y < t_Y + t_H; ++y) {
             std::string row;
-            for (int x = t_X; x < t_X + t_W; ++x) row += Glyph(renderer.framebuffer().Get(x, y));
+            for (int x = t_X; x < t_X + t_W; ++x) row += Glyph(renderer.GetFramebuffer().Get(x, y));
             rows.push_back(row);
         }
         return rows;
@@ -82,7 +82,7 @@ protected:
     std::string Row(int t_Y) { return Picture(0, t_Y, 32, 1)[0]; }
 
     eng::World world;
-    eng::Renderer& renderer = world.service<eng::Renderer>();
+    eng::Renderer& renderer = world.GetService<eng::Renderer>();
     eng::Camera* camera = nullptr;
 };
 

@@ -40,8 +40,8 @@ TEST_F(SpriteDraw, FlipsMirrorAboutThePivot) {
         {true, true, {"--------", "--------", "--------", "--##----", "-o.#----", "--------"}},
     };
     for (const Case& c : cases) {
-        r.setFlipX(c.x);
-        r.setFlipY(c.y);
+        r.SetFlipX(c.x);
+        r.SetFlipY(c.y);
         EXPECT_EQ(Picture(12, 13, 8, 6), c.expected) << "flipX " << c.x << " flipY " << c.y;
     }
 }
@@ -49,35 +49,35 @@ TEST_F(SpriteDraw, FlipsMirrorAboutThePivot) {
 TEST_F(SpriteDraw, TransformScaleAndQuarterTurnsKeepHardPixels) {
     const Sprite s = MakeSprite({"#."}, {0, 0});
     SpriteRenderer& r = AddSprite(s, {0, 0, 0});
-    r.transform().setLocalScale({2, 2, 1});
+    r.GetTransform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(Picture(15, 13, 6, 4), (Rows{"------", "-##..-", "-##..-", "------"}));
 
-    r.transform().setLocalScale({1, 1, 1});
-    r.transform().setLocalRotation(90);  // the row now points up from the pivot
+    r.GetTransform().SetLocalScale({1, 1, 1});
+    r.GetTransform().SetLocalRotation(90);  // the row now points up from the pivot
     EXPECT_EQ(Picture(14, 13, 4, 4), (Rows{"----", "-.--", "-#--", "----"}));
 
-    r.transform().setLocalRotation(0);
-    r.transform().setLocalScale({-1, 1, 1});  // a negative scale mirrors like flipX
+    r.GetTransform().SetLocalRotation(0);
+    r.GetTransform().SetLocalScale({-1, 1, 1});  // a negative scale mirrors like flipX
     EXPECT_EQ(Picture(13, 14, 5, 3), (Rows{"-----", "-.#--", "-----"}));
 }
 
 TEST_F(SpriteDraw, TintMultipliesLuminanceAndLowAlphaHides) {
     const Sprite s = MakeSprite({"o#."}, {0, 0});
     SpriteRenderer& r = AddSprite(s, {0, 0, 0});
-    const auto at = [&](int x) { return renderer.framebuffer().Get(x, 15); };
+    const auto at = [&](int x) { return renderer.GetFramebuffer().Get(x, 15); };
 
-    r.setColor({128, 128, 128, 255});
+    r.SetColor({128, 128, 128, 255});
     renderer.RenderFrame();
     EXPECT_EQ(at(16), 64);
     EXPECT_EQ(at(17), 0);
     EXPECT_EQ(at(18), 128);
 
-    r.setColor({255, 255, 255, 128});  // half alpha still shows, as drawn
+    r.SetColor({255, 255, 255, 128});  // half alpha still shows, as drawn
     renderer.RenderFrame();
     EXPECT_EQ(at(16), 128);
     EXPECT_EQ(at(18), 255);
 
-    r.setColor({255, 255, 255, 127});
+    r.SetColor({255, 255, 255, 127});
     renderer.RenderFrame();
     EXPECT_EQ(at(16), RenderFixture::kBackground);
     EXPECT_EQ(at(18), RenderFixture::kBackground);
@@ -94,7 +94,7 @@ TEST_F(SpriteDraw, PositionsSnapToPixelsHalvesToEvenWithYDown) {
     const Case cases[] = {{0.0f, 16},       {1.0f / 32, 16},  {3.0f / 32, 18}, {5.0f / 32, 18},
                           {-1.0f / 32, 16}, {-3.0f / 32, 14}, {1.0f, 32},      {-0.5f, 8}};
     for (const Case& c : cases) {
-        r.transform().setPosition({c.world, 0, 0});
+        r.GetTransform().SetPosition({c.world, 0, 0});
         const std::string row = Row(15);
         EXPECT_EQ(row.find('#'), c.column < 32 ? static_cast<std::size_t>(c.column) : std::string::npos)
             << "x = " << c.world;
@@ -106,10 +106,10 @@ TEST_F(SpriteDraw, PositionsSnapToPixelsHalvesToEvenWithYDown) {
     EXPECT_EQ(camera->WorldToPixel({0, 3.0f / 32, 0}), Vector2Int(16, 14));
 
     // The camera snaps on its own: objects keep their whole-pixel distances while it glides.
-    r.transform().setPosition({0, 0, 0});
-    camera->transform().setPosition({3.0f / 32, 0, 0});
+    r.GetTransform().SetPosition({0, 0, 0});
+    camera->GetTransform().SetPosition({3.0f / 32, 0, 0});
     EXPECT_EQ(Row(15).find('#'), 14u);
-    camera->transform().setPosition({0.5f, 0.5f, 0});
+    camera->GetTransform().SetPosition({0.5f, 0.5f, 0});
     EXPECT_EQ(camera->WorldToPixel({0, 0, 0}), Vector2Int(8, 24));
     EXPECT_EQ(camera->PixelToWorld({8, 24}), Vector2(0, 0));
 }
@@ -121,23 +121,23 @@ TEST_F(SpriteDraw, SortsByLayerThenOrderThenRegistration) {
     SpriteRenderer& a = AddSprite(dark, {0, 0, 0}, "A");
     SpriteRenderer& b = AddSprite(light, {0, 0, 0}, "B");
     SpriteRenderer& c = AddSprite(mid, {0, 0, 0}, "C");
-    c.setSortingLayer(-1);
-    c.setSortingOrder(10);
+    c.SetSortingLayer(-1);
+    c.SetSortingOrder(10);
     const auto top = [&] { return Picture(16, 15, 1, 1)[0][0]; };
 
     EXPECT_EQ(top(), '.');  // equal keys: the later registration draws last
-    a.setSortingOrder(1);
+    a.SetSortingOrder(1);
     EXPECT_EQ(top(), '#');
-    c.setSortingLayer(1);  // a higher layer beats any order
+    c.SetSortingLayer(1);  // a higher layer beats any order
     EXPECT_EQ(top(), 'o');
-    c.setSortingLayer(0);
-    c.setSortingOrder(0);
-    a.setSortingOrder(0);
-    a.setEnabled(false);
-    a.setEnabled(true);  // re-enabling registers it anew, after the others
+    c.SetSortingLayer(0);
+    c.SetSortingOrder(0);
+    a.SetSortingOrder(0);
+    a.SetEnabled(false);
+    a.SetEnabled(true);  // re-enabling registers it anew, after the others
     EXPECT_EQ(top(), '#');
-    b.gameObject().SetActive(false);
-    b.gameObject().SetActive(true);
+    b.GetGameObject().SetActive(false);
+    b.GetGameObject().SetActive(true);
     EXPECT_EQ(top(), '.');
 }
 
@@ -158,36 +158,36 @@ TEST_F(SpriteDraw, MaskShowsInsideOrOutsideItsOpaquePixels) {
         {MaskInteraction::VisibleOutsideMask, "-.-.--"},
     };
     for (const Case& c : cases) {
-        r.setMaskInteraction(c.mode);
+        r.SetMaskInteraction(c.mode);
         EXPECT_EQ(Picture(14, 15, 6, 1)[0], c.row) << static_cast<int>(c.mode);
     }
-    EXPECT_EQ(renderer.maskBuffer()[15 * 32 + 16], 1);
-    EXPECT_EQ(renderer.maskBuffer()[15 * 32 + 17], 0);
+    EXPECT_EQ(renderer.MaskBuffer()[15 * 32 + 16], 1);
+    EXPECT_EQ(renderer.MaskBuffer()[15 * 32 + 17], 0);
 
     // With no mask at all nothing is inside one, and everything is outside.
-    mask.setEnabled(false);
-    r.setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    mask.SetEnabled(false);
+    r.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(Picture(14, 15, 6, 1)[0], "------");
-    r.setMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    r.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
     EXPECT_EQ(Picture(14, 15, 6, 1)[0], "-....-");
 
     // Swapping the mask's sprite (the flashlight) changes the view at once.
     const Sprite wide = MakeSprite({"####"}, {0, 0});
-    mask.setEnabled(true);
-    mask.setSprite(&wide);
-    r.setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    mask.SetEnabled(true);
+    mask.SetSprite(&wide);
+    r.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(Picture(14, 15, 6, 1)[0], "--...-");
 }
 
 TEST_F(SpriteDraw, EveryEnabledMaskOpensItsOwnPart) {
     const Sprite strip = MakeSprite({"................"}, {8, 0});  // columns 8..23
     SpriteRenderer& r = AddSprite(strip, {0, 0, 0});
-    r.setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    r.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     const Sprite dot = MakeSprite({"#"}, {0, 0});
-    world.CreateObject("Left").transform().setPosition({-0.5f, 0, 0});
+    world.CreateObject("Left").GetTransform().SetPosition({-0.5f, 0, 0});
     world.Find("Left")->AddComponent<SpriteMask>(&dot);  // column 8
     GameObject& right = world.CreateObject("Right");
-    right.transform().setPosition({0.4375f, 0, 0});  // column 23
+    right.GetTransform().SetPosition({0.4375f, 0, 0});  // column 23
     right.AddComponent<SpriteMask>(&dot);
     EXPECT_EQ(Picture(7, 15, 18, 1)[0], "-.--------------.-");
     right.SetActive(false);
@@ -197,16 +197,16 @@ TEST_F(SpriteDraw, EveryEnabledMaskOpensItsOwnPart) {
 TEST_F(SpriteDraw, NonPixelPerfectCameraScalesByOrthographicSize) {
     const Sprite dot = MakeSprite({"#"}, {0, 0});
     AddSprite(dot, {0, 0, 0});
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 1.0f);  // 32 pixels high at 16 a unit
-    camera->setPixelPerfect(false);
-    camera->setOrthographicSize(0.5f);  // one unit fills the picture: 32 pixels a unit
-    EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 32.0f);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 1.0f);  // 32 pixels high at 16 a unit
+    camera->SetPixelPerfect(false);
+    camera->SetOrthographicSize(0.5f);  // one unit fills the picture: 32 pixels a unit
+    EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 32.0f);
     EXPECT_EQ(Picture(15, 13, 4, 4), (Rows{"----", "-##-", "-##-", "----"}));
 
     LogCapture cap;
-    camera->setOrthographicSize(0.0f);
+    camera->SetOrthographicSize(0.0f);
     EXPECT_TRUE(cap.contains(LogLevel::Warning, "orthographic size"));
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 0.5f);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 0.5f);
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST(SpriteFile, EveryFaultNamesFileAndLineAndYieldsNothing) {
         const SpriteLoadResult r = SpriteLoader::Parse(c.text, "bad", "tiles/bad.sprite");
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_TRUE(r.sprites.empty());
-        ASSERT_EQ(cap.lines().size(), 1u) << c.text;
-        const std::string& line = cap.lines()[0].text;
-        EXPECT_EQ(cap.lines()[0].level, LogLevel::Error);
+        ASSERT_EQ(cap.Lines().size(), 1u) << c.text;
+        const std::string& line = cap.Lines()[0].text;
+        EXPECT_EQ(cap.Lines()[0].level, LogLevel::Error);
         EXPECT_NE(line.find("tiles/bad.sprite:" + std::to_string(c.line) + ": "), std::string::npos) << line;
         EXPECT_NE(line.find(c.message), std::string::npos) << line;
     }
@@ -104,7 +104,7 @@ TEST(SpriteLibraryFolder, LoadsByRelativeNameAndBrokenFilesShowThePlaceholder) {
     dir.Write("notes.txt", "not a sprite");
     SpriteLibrary lib;
     LogCapture cap;
-    EXPECT_EQ(lib.LoadFolder(dir.path().string()), 1);
+    EXPECT_EQ(lib.LoadFolder(dir.Path().string()), 1);
     EXPECT_TRUE(cap.contains(LogLevel::Error, "broken.sprite:2: "));
     EXPECT_EQ(lib.size(), 4u);  // the wall and three frames
 
@@ -118,13 +118,13 @@ TEST(SpriteLibraryFolder, LoadsByRelativeNameAndBrokenFilesShowThePlaceholder) {
 
     cap.clear();
     EXPECT_EQ(lib.Find("broken"), nullptr);
-    EXPECT_EQ(lib.Get("broken"), lib.placeholder());
-    EXPECT_EQ(lib.Get("broken"), lib.placeholder());
-    EXPECT_EQ(lib.Frames("missing"), (std::vector<const Sprite*>{lib.placeholder()}));
-    EXPECT_EQ(cap.count("\"broken\""), 1u);  // one warning per name
-    EXPECT_EQ(cap.count("\"missing\""), 1u);
+    EXPECT_EQ(lib.Get("broken"), lib.Placeholder());
+    EXPECT_EQ(lib.Get("broken"), lib.Placeholder());
+    EXPECT_EQ(lib.Frames("missing"), (std::vector<const Sprite*>{lib.Placeholder()}));
+    EXPECT_EQ(cap.Count("\"broken\""), 1u);  // one warning per name
+    EXPECT_EQ(cap.Count("\"missing\""), 1u);
 
-    EXPECT_EQ(lib.LoadFolder((dir.path() / "nowhere").string()), 1);
+    EXPECT_EQ(lib.LoadFolder((dir.Path() / "nowhere").string()), 1);
 }
 
 TEST(SpriteLibraryFolder, ReplacingASpriteKeepsItsAddress) {
@@ -141,7 +141,7 @@ TEST(SpriteLibraryFolder, ReplacingASpriteKeepsItsAddress) {
     EXPECT_EQ(first->luminance[0], 255);
 
     // The placeholder: a dark box with both diagonals over light.
-    const Sprite& p = *lib.placeholder();
+    const Sprite& p = *lib.Placeholder();
     ASSERT_EQ(p.width, 16);
     EXPECT_EQ(p.LuminanceAt(0, 7), 0);
     EXPECT_EQ(p.LuminanceAt(5, 5), 0);
@@ -153,7 +153,7 @@ TEST(SpriteLibraryFolder, GameSpritesAllLoad) {
     SpriteLibrary lib;
     LogCapture cap;
     EXPECT_EQ(lib.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/sprites"), 0);
-    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_TRUE(cap.Lines().empty());
     for (const char* name : {"tiles/wall", "tiles/floor", "props/crate"}) {
         const Sprite* s = lib.Find(name);
         ASSERT_NE(s, nullptr) << name;

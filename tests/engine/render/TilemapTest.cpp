@@ -29,7 +29,7 @@ protected:
 TEST_F(TilemapFixture, CellsAreSetReplacedClearedAndBounded) {
     std::vector<std::pair<Vector2Int, bool>> changes;
     map->onCellChanged = [&](Vector2Int c, bool filled) { changes.emplace_back(c, filled); };
-    EXPECT_TRUE(map->bounds().empty);
+    EXPECT_TRUE(map->Bounds().empty);
 
     map->SetTile({-2, 3}, &dark);
     map->SetTile({4, -1}, &light);
@@ -39,12 +39,12 @@ TEST_F(TilemapFixture, CellsAreSetReplacedClearedAndBounded) {
     EXPECT_EQ(map->GetTile({-2, 3}), &dark);
     EXPECT_EQ(map->GetTile({4, -1}), &dark);
     EXPECT_FALSE(map->HasTile({0, 0}));
-    EXPECT_EQ(map->tileCount(), 2u);
-    EXPECT_EQ(map->bounds(), (CellBounds{{-2, -1}, {4, 3}, false}));
-    EXPECT_EQ(map->cells(), (std::vector<Vector2Int>{{4, -1}, {-2, 3}}));
+    EXPECT_EQ(map->TileCount(), 2u);
+    EXPECT_EQ(map->Bounds(), (CellBounds{{-2, -1}, {4, 3}, false}));
+    EXPECT_EQ(map->Cells(), (std::vector<Vector2Int>{{4, -1}, {-2, 3}}));
 
     map->SetTile({-2, 3}, nullptr);  // the bounds shrink with the map
-    EXPECT_EQ(map->bounds(), (CellBounds{{4, -1}, {4, -1}, false}));
+    EXPECT_EQ(map->Bounds(), (CellBounds{{4, -1}, {4, -1}, false}));
     const std::vector<std::pair<Vector2Int, bool>> expected{
         {{-2, 3}, true}, {{4, -1}, true}, {{4, -1}, true}, {{-2, 3}, false}};
     EXPECT_EQ(changes, expected);
@@ -55,7 +55,7 @@ TEST_F(TilemapFixture, CellsAreSetReplacedClearedAndBounded) {
     changes.clear();
     map->ClearAllTiles();
     EXPECT_EQ(changes, (std::vector<std::pair<Vector2Int, bool>>{{{4, -1}, false}, {{1, 1}, false}}));
-    EXPECT_TRUE(map->bounds().empty);
+    EXPECT_TRUE(map->Bounds().empty);
     int cleared = 0;
     map->onCleared = [&] { ++cleared; };
     map->SetTile({0, 0}, &light);
@@ -63,14 +63,14 @@ TEST_F(TilemapFixture, CellsAreSetReplacedClearedAndBounded) {
     map->ClearAllTiles();
     EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(map->tileCount(), 0u);
+    EXPECT_EQ(map->TileCount(), 0u);
 }
 
 TEST_F(TilemapFixture, CellIsDrawnCentredOnItsWorldPoint) {
     map->SetTile({0, 0}, &dark);    // pixels 8..23 both ways
     map->SetTile({-1, 1}, &light);  // one unit left and up: pixels -8..7 across, -8..7 down
     renderer.RenderFrame();
-    const Framebuffer& fb = renderer.framebuffer();
+    const Framebuffer& fb = renderer.GetFramebuffer();
     EXPECT_EQ(fb.Get(8, 8), 0);
     EXPECT_EQ(fb.Get(23, 23), 0);
     EXPECT_EQ(fb.Get(24, 16), RenderFixture::kBackground);
@@ -80,7 +80,7 @@ TEST_F(TilemapFixture, CellIsDrawnCentredOnItsWorldPoint) {
     EXPECT_EQ(fb.Get(8, 7), RenderFixture::kBackground);
 
     // The map's object moves every cell with it.
-    map->transform().setPosition({0.5f, 0, 0});
+    map->GetTransform().SetPosition({0.5f, 0, 0});
     EXPECT_EQ(map->CellToWorld({0, 0}), Vector3(0.5f, 0, 0));
     EXPECT_EQ(map->WorldToCell({1.4f, -0.6f, 0}), Vector2Int(1, -1));
     renderer.RenderFrame();
@@ -94,9 +94,9 @@ TEST_F(TilemapFixture, CullingKeepsTilesThatReachIntoTheView) {
     map->SetTile({3, 0}, &wide);               // pivot pixel 64; its row spans 8..71
     map->SetTile({1000000, -1000000}, &dark);  // far off: a sparse map must still draw quickly
     renderer.RenderFrame();
-    EXPECT_EQ(renderer.framebuffer().Get(8, 15), 128);
-    EXPECT_EQ(renderer.framebuffer().Get(7, 15), RenderFixture::kBackground);
-    EXPECT_EQ(renderer.framebuffer().Get(31, 15), 128);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(8, 15), 128);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(7, 15), RenderFixture::kBackground);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(31, 15), 128);
 }
 
 TEST_F(TilemapFixture, LowerRowsOverlapTheRowAboveAndMasksApply) {
@@ -104,16 +104,16 @@ TEST_F(TilemapFixture, LowerRowsOverlapTheRowAboveAndMasksApply) {
     map->SetTile({0, -1}, &tall);  // rows 20..39: its top four rows lie over the cell above
     map->SetTile({0, 0}, &light);  // rows 8..23
     renderer.RenderFrame();
-    EXPECT_EQ(renderer.framebuffer().Get(16, 21), 0);  // the lower tile's top wins
-    EXPECT_EQ(renderer.framebuffer().Get(16, 19), 255);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(16, 21), 0);  // the lower tile's top wins
+    EXPECT_EQ(renderer.GetFramebuffer().Get(16, 19), 255);
 
     const Sprite hole = MakeSprite({"#"}, {0, 0});
     world.CreateObject("View").AddComponent<SpriteMask>(&hole);  // marks pixel (16, 15)
-    map->setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    map->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     renderer.RenderFrame();
-    EXPECT_EQ(renderer.framebuffer().Get(16, 15), 255);
-    EXPECT_EQ(renderer.framebuffer().Get(15, 15), RenderFixture::kBackground);
-    EXPECT_EQ(renderer.framebuffer().Get(16, 21), RenderFixture::kBackground);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(16, 15), 255);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(15, 15), RenderFixture::kBackground);
+    EXPECT_EQ(renderer.GetFramebuffer().Get(16, 21), RenderFixture::kBackground);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(WorldLifecycle, TemplateTreeWakesOnlyWhenComplete) {
                    child.AddComponent<Recorder>(j, "child");
                }};
     GameObject& made = world.Instantiate(t);
-    EXPECT_EQ(made.name(), "Zombie");
+    EXPECT_EQ(made.Name(), "Zombie");
     const std::vector<std::string> expected{"built-child", "root.Awake", "root.OnEnable", "child.Awake",
                                             "child.OnEnable"};
     EXPECT_EQ(j, expected);
@@ -96,7 +96,7 @@ TEST(WorldScenes, LoadDestroysAllButKeptObjects) {
     world.LoadScene("One");
     world.Frame(0.016f);
     EXPECT_EQ(built, 2);
-    EXPECT_EQ(world.activeSceneName(), "One");
+    EXPECT_EQ(world.ActiveSceneName(), "One");
     EXPECT_EQ(world.FindObjectsOfType<Component>().size(), 0u);
     int kept = 0, things = 0;
     // Two "Kept" objects survive (one from each build), one "SceneThing" (the latest build).
@@ -110,7 +110,7 @@ TEST(WorldScenes, LoadDestroysAllButKeptObjects) {
     LogCapture cap;
     world.LoadScene("Missing");
     EXPECT_TRUE(cap.contains(LogLevel::Error, "\"Missing\""));
-    EXPECT_FALSE(world.sceneLoadPending());
+    EXPECT_FALSE(world.SceneLoadPending());
 }
 
 TEST(WorldSingletons, SecondInstanceRemovesItselfAndSlotClearsWithScene) {
@@ -122,7 +122,7 @@ TEST(WorldSingletons, SecondInstanceRemovesItselfAndSlotClearsWithScene) {
     GameObject& second = world.CreateObject("GM2");
     second.AddComponent<Coordinator>();
     EXPECT_EQ(Coordinator::m_Instance, first);
-    EXPECT_TRUE(second.destroyed());
+    EXPECT_TRUE(second.Destroyed());
     world.Frame(0.016f);
     EXPECT_EQ(world.Find("GM2"), nullptr);
     world.LoadSceneNow("S");
@@ -133,32 +133,32 @@ TEST(WorldSingletons, SecondInstanceRemovesItselfAndSlotClearsWithScene) {
 TEST(WorldTransforms, ReparentKeepsWorldOrLocalPlacement) {
     World world;
     GameObject& a = world.CreateObject("A");
-    a.transform().setLocalPosition({10, 5, 0});
+    a.GetTransform().SetLocalPosition({10, 5, 0});
     GameObject& b = world.CreateObject("B");
-    b.transform().setLocalPosition({1, 1, 0});
+    b.GetTransform().SetLocalPosition({1, 1, 0});
     b.SetParent(&a, true);
-    EXPECT_EQ(b.transform().position(), Vector3(1, 1, 0));
-    EXPECT_EQ(b.transform().localPosition(), Vector3(-9, -4, 0));
+    EXPECT_EQ(b.GetTransform().Position(), Vector3(1, 1, 0));
+    EXPECT_EQ(b.GetTransform().LocalPosition(), Vector3(-9, -4, 0));
     GameObject& c = world.CreateObject("C");
-    c.transform().setLocalPosition({1, 1, 0});
+    c.GetTransform().SetLocalPosition({1, 1, 0});
     c.SetParent(&a, false);
-    EXPECT_EQ(c.transform().position(), Vector3(11, 6, 0));
-    a.transform().setLocalRotation(90.0f);
-    EXPECT_EQ(c.transform().position(), Vector3(9, 6, 0));
+    EXPECT_EQ(c.GetTransform().Position(), Vector3(11, 6, 0));
+    a.GetTransform().SetLocalRotation(90.0f);
+    EXPECT_EQ(c.GetTransform().Position(), Vector3(9, 6, 0));
 }
 
 namespace {
 struct LateService : Service {};
 // Makes another service the first time it draws, as a lazily loading library does.
 struct EagerService : Service {
-    void Render() override { world().service<LateService>(); }
+    void Render() override { GetWorld().GetService<LateService>(); }
 };
 }  // namespace
 
 TEST(WorldServices, AServiceMayMakeAnotherDuringAFrameHook) {
     World world;
-    world.service<EagerService>();
+    world.GetService<EagerService>();
     world.Frame(0.016f);
     world.Frame(0.016f);
-    EXPECT_NE(world.findService<LateService>(), nullptr);
+    EXPECT_NE(world.FindService<LateService>(), nullptr);
 }

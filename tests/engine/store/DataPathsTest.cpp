@@ -71,7 +71,7 @@ TEST(DataPaths, FollowsTheXdgRules) {
         if (c.warning)
             EXPECT_TRUE(cap.contains(LogLevel::Warning, c.warning));
         else
-            EXPECT_TRUE(cap.lines().empty());
+            EXPECT_TRUE(cap.Lines().empty());
     }
 }
 

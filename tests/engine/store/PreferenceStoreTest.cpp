@@ -17,7 +17,7 @@ using qmtest::WriteText;
 TEST(PreferenceStore, SettingsSurviveARestart) {
     TempFolder dir;
     {
-        PreferenceStore prefs(dir.path());
+        PreferenceStore prefs(dir.Path());
         EXPECT_EQ(prefs.GetInt("Frame_Rate", 120), 120);
         EXPECT_FLOAT_EQ(prefs.GetFloat("Music_Volume", 0.6f), 0.6f);
         EXPECT_FALSE(prefs.HasKey("Screenshake"));
@@ -27,7 +27,7 @@ TEST(PreferenceStore, SettingsSurviveARestart) {
         ASSERT_TRUE(prefs.SetFloat("Music_Volume", 1.0f));
         ASSERT_TRUE(prefs.SetString("Name", "zo\u00eb"));
     }
-    PreferenceStore prefs(dir.path());
+    PreferenceStore prefs(dir.Path());
     EXPECT_TRUE(prefs.HasKey("Screenshake"));
     EXPECT_EQ(prefs.GetInt("Screenshake", 1), 0);
     EXPECT_EQ(prefs.GetInt("Follow_Mode", 0), 1);
@@ -40,26 +40,26 @@ TEST(PreferenceStore, SettingsSurviveARestart) {
     EXPECT_EQ(prefs.GetString("Screenshake", "none"), "none");
     EXPECT_EQ(prefs.GetFloat("Follow_Mode", 0.0f), 1.0f);
     // The file stays readable by a person.
-    EXPECT_NE(ReadText(prefs.path()).find("0.7"), std::string::npos);
-    EXPECT_EQ(ReadText(prefs.path()).find("0.69999"), std::string::npos);
+    EXPECT_NE(ReadText(prefs.Path()).find("0.7"), std::string::npos);
+    EXPECT_EQ(ReadText(prefs.Path()).find("0.69999"), std::string::npos);
 }
 
 TEST(PreferenceStore, DeletingKeysIsWrittenThrough) {
     TempFolder dir;
     {
-        PreferenceStore prefs(dir.path());
+        PreferenceStore prefs(dir.Path());
         ASSERT_TRUE(prefs.SetInt("A", 1));
         ASSERT_TRUE(prefs.SetInt("B", 2));
         ASSERT_TRUE(prefs.DeleteKey("A"));
         EXPECT_TRUE(prefs.DeleteKey("Never_Set"));
     }
     {
-        PreferenceStore prefs(dir.path());
+        PreferenceStore prefs(dir.Path());
         EXPECT_FALSE(prefs.HasKey("A"));
         EXPECT_EQ(prefs.GetInt("B"), 2);
         ASSERT_TRUE(prefs.DeleteAll());
     }
-    EXPECT_FALSE(PreferenceStore(dir.path()).HasKey("B"));
+    EXPECT_FALSE(PreferenceStore(dir.Path()).HasKey("B"));
 }
 
 TEST(PreferenceStore, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
@@ -76,14 +76,14 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
         TempFolder dir;
         WriteText(dir / "settings.json", text);
         LogCapture cap;
-        PreferenceStore prefs(dir.path());
+        PreferenceStore prefs(dir.Path());
         EXPECT_TRUE(cap.contains(LogLevel::Warning, "settings.json")) << "no warning names the file";
         EXPECT_FALSE(prefs.HasKey("Game_Volume"));
         EXPECT_EQ(prefs.GetFloat("Game_Volume", 1.0f), 1.0f);
         EXPECT_EQ(ReadText(dir / "settings.json.bad"), text);
 
         ASSERT_TRUE(prefs.SetFloat("Game_Volume", 0.3f));
-        EXPECT_EQ(PreferenceStore(dir.path()).GetFloat("Game_Volume"), 0.3f);
+        EXPECT_EQ(PreferenceStore(dir.Path()).GetFloat("Game_Volume"), 0.3f);
         EXPECT_EQ(ReadText(dir / "settings.json.bad"), text);  // the player's old file is still there
     }
 }
@@ -112,7 +112,7 @@ TEST(PreferenceStore, AValueOutOfItsTypesRangeFallsBackAloneAndIsNeverWrittenBac
                                  R"(, "Game_Volume": 0.25, "Name": "ada"}})";
         WriteText(dir / "settings.json", text);
         LogCapture cap;
-        PreferenceStore prefs(dir.path());
+        PreferenceStore prefs(dir.Path());
         EXPECT_TRUE(cap.contains(LogLevel::Warning, "\"Frame_Rate\""));
         EXPECT_EQ(prefs.GetInt("Frame_Rate", 120), 120);
         EXPECT_EQ(prefs.GetFloat("Frame_Rate", 2.0f), 2.0f);
@@ -125,7 +125,7 @@ TEST(PreferenceStore, AValueOutOfItsTypesRangeFallsBackAloneAndIsNeverWrittenBac
         const std::string written = ReadText(dir / "settings.json");
         EXPECT_EQ(written.find("null"), std::string::npos) << written;
         EXPECT_EQ(written.find("Frame_Rate"), std::string::npos) << written;
-        PreferenceStore again(dir.path());
+        PreferenceStore again(dir.Path());
         EXPECT_EQ(again.GetFloat("Game_Volume"), 0.25f);
         EXPECT_EQ(again.GetString("Name"), "bo");
     }
@@ -136,8 +136,8 @@ TEST(PreferenceStore, TheEdgesOfEachRangeStillRead) {
     WriteText(dir / "settings.json",
               R"({"format": 1, "values": {"Max": 2147483647, "Min": -2147483648, "Big": 3.4e38}})");
     LogCapture cap;
-    PreferenceStore prefs(dir.path());
-    EXPECT_TRUE(cap.lines().empty());
+    PreferenceStore prefs(dir.Path());
+    EXPECT_TRUE(cap.Lines().empty());
     EXPECT_EQ(prefs.GetInt("Max"), 2147483647);
     EXPECT_EQ(prefs.GetInt("Min"), -2147483647 - 1);
     EXPECT_FLOAT_EQ(prefs.GetFloat("Big"), 3.4e38f);
@@ -147,16 +147,16 @@ TEST(PreferenceStore, ASecondDamagedFileDoesNotReplaceTheFirst) {
     TempFolder dir;
     LogCapture cap;
     WriteText(dir / "settings.json", "first");
-    PreferenceStore{dir.path()};
+    PreferenceStore{dir.Path()};
     WriteText(dir / "settings.json", "second");
-    PreferenceStore{dir.path()};
+    PreferenceStore{dir.Path()};
     EXPECT_EQ(ReadText(dir / "settings.json.bad"), "first");
     EXPECT_EQ(ReadText(dir / "settings.json.bad.1"), "second");
 }
 
 TEST(PreferenceStore, AFailedWriteIsReportedAndTheValueStillHolds) {
     TempFolder dir;
-    PreferenceStore prefs(dir.path());
+    PreferenceStore prefs(dir.Path());
     ASSERT_TRUE(prefs.SetInt("Frame_Rate", 60));
     std::filesystem::create_directory(dir / "settings.json.tmp");  // blocks the replacement
     LogCapture cap;
@@ -164,7 +164,7 @@ TEST(PreferenceStore, AFailedWriteIsReportedAndTheValueStillHolds) {
     EXPECT_TRUE(cap.contains(LogLevel::Error, "settings"));
     EXPECT_EQ(prefs.GetInt("Frame_Rate"), 30);
     std::filesystem::remove(dir / "settings.json.tmp");
-    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("Frame_Rate"), 60);
+    EXPECT_EQ(PreferenceStore(dir.Path()).GetInt("Frame_Rate"), 60);
 
     EXPECT_FALSE(prefs.SetFloat("Game_Volume", NAN));
     EXPECT_FALSE(prefs.HasKey("Game_Volume"));

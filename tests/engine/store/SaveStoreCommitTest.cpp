@@ -27,20 +27,20 @@ void WriteOldSet(SaveStore& t_Store) {
 
 TEST(SaveStoreCommit, ASavePointReplacesDeletesAndRestampsTogetherAndLeavesOtherFilesAlone) {
     qmtest::TempFolder folder;
-    SaveStore store(folder.path());
+    SaveStore store(folder.Path());
     WriteOldSet(store);
     store.Write("Name", "C1", "C");
     store.Write("Name", "A2", "A", Location::Cache);
     ASSERT_TRUE(store.CommitTogether({"A", "B", "C"}, {"C"}, {{"Point", eng::SaveValue(2)}}));
 
-    SaveStore fresh(folder.path());
+    SaveStore fresh(folder.Path());
     EXPECT_EQ(fresh.Read<std::string>("Name", "A"), "A2");
     EXPECT_EQ(fresh.Read<std::string>("Name", "B"), "B1") << "kept";
     EXPECT_EQ(fresh.Read<int>("Point", "A"), 2);
     EXPECT_EQ(fresh.Read<int>("Point", "B"), 2) << "a kept file names the new save point too";
     EXPECT_FALSE(fresh.FileExists("C"));
     EXPECT_TRUE(fresh.Read<bool>("Unlocked", "Save"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "SavePoint.journal"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SavePoint.journal"));
 }
 
 TEST(SaveStoreCommit, AStartFinishesASavePointWhoseJournalWasWrittenAndDropsOneThatWasNot) {
@@ -54,35 +54,35 @@ TEST(SaveStoreCommit, AStartFinishesASavePointWhoseJournalWasWrittenAndDropsOneT
         SCOPED_TRACE(c.name);
         qmtest::TempFolder folder;
         {
-            SaveStore store(folder.path());
+            SaveStore store(folder.Path());
             WriteOldSet(store);
         }
         // The folder as a kill leaves it: A's new copy staged, B's deletion planned.
-        std::ofstream(folder.path() / "A.json.staged")
+        std::ofstream(folder.Path() / "A.json.staged")
             << R"({"format": 1, "values": {"Name": {"type": "string", "value": "A2"}}})";
-        std::ofstream(folder.path() / "A.json.staged.tmp") << "half";
-        if (c.journal) std::ofstream(folder.path() / "SavePoint.journal") << R"({"replaced": ["A"], "deleted": ["B"]})";
+        std::ofstream(folder.Path() / "A.json.staged.tmp") << "half";
+        if (c.journal) std::ofstream(folder.Path() / "SavePoint.journal") << R"({"replaced": ["A"], "deleted": ["B"]})";
 
         eng::LogCapture log;
-        SaveStore next(folder.path());
+        SaveStore next(folder.Path());
         EXPECT_EQ(next.Read<std::string>("Name", "A"), c.expectedA);
         EXPECT_EQ(next.FileExists("B"), !c.journal);
         EXPECT_TRUE(next.Read<bool>("Unlocked", "Save")) << "the profile is never part of a save point";
         for (const char* stray : {"A.json.staged", "A.json.staged.tmp", "SavePoint.journal"})
-            EXPECT_FALSE(std::filesystem::exists(folder.path() / stray)) << stray;
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / stray)) << stray;
     }
 }
 
 TEST(SaveStoreCommit, AnUnreadableJournalIsDroppedAndTheFilesAsTheyAreStand) {
     qmtest::TempFolder folder;
     {
-        SaveStore store(folder.path());
+        SaveStore store(folder.Path());
         WriteOldSet(store);
     }
-    std::ofstream(folder.path() / "SavePoint.journal") << R"({"replaced": ["../elsewhere"]})";
+    std::ofstream(folder.Path() / "SavePoint.journal") << R"({"replaced": ["../elsewhere"]})";
     eng::LogCapture log;
-    SaveStore next(folder.path());
+    SaveStore next(folder.Path());
     EXPECT_TRUE(log.contains("cannot be read"));
     EXPECT_EQ(next.Read<std::string>("Name", "A"), "A1");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "SavePoint.journal"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SavePoint.journal"));
 }

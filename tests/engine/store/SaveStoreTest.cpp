@@ -50,7 +50,7 @@ IntGrid MazeGrid(int t_Columns, int t_Rows) {
 
 TEST(SaveStore, CachedWritesStayInvisibleUntilCommit) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("Day", 3, "Game", Location::Cache));
 
     EXPECT_TRUE(store.FileExists("Game", Location::Cache));
@@ -70,13 +70,13 @@ TEST(SaveStore, CachedWritesStayInvisibleUntilCommit) {
 
 TEST(SaveStore, DirectWritesAreStoredAtOnceAndLeaveTheCacheAlone) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("Medkits", 1, "Player", Location::Cache));
     ASSERT_TRUE(store.Write("Medkits", 0, "Player", Location::File));
     EXPECT_EQ(store.Read<int>("Medkits", "Player"), 0);
 
     // Another store on the same folder reads the file from disk, so the value really is there.
-    EXPECT_EQ(SaveStore(dir.path()).Read<int>("Medkits", "Player"), 0);
+    EXPECT_EQ(SaveStore(dir.Path()).Read<int>("Medkits", "Player"), 0);
 
     // The cached copy still holds its own value and wins at the next commit.
     ASSERT_TRUE(store.Commit("Player"));
@@ -105,7 +105,7 @@ TEST(SaveStore, EveryValueTypeRoundTripsExactly) {
     for (const Location where : {Location::File, Location::Cache}) {
         TempFolder dir;
         {
-            SaveStore writer(dir.path());
+            SaveStore writer(dir.Path());
             for (const auto& [key, value] : cases)
                 std::visit([&, k = key](const auto& v) { ASSERT_TRUE(writer.Write(k, v, "Values", where)) << k; },
                            value);
@@ -113,7 +113,7 @@ TEST(SaveStore, EveryValueTypeRoundTripsExactly) {
                 ASSERT_TRUE(writer.Commit("Values"));
             }
         }
-        const SaveStore reader(dir.path());
+        const SaveStore reader(dir.Path());
         for (const auto& [key, value] : cases) {
             const SaveValue back = std::visit(
                 [&, k = key](const auto& v) -> SaveValue {
@@ -127,7 +127,7 @@ TEST(SaveStore, EveryValueTypeRoundTripsExactly) {
 
 TEST(SaveStore, EnumerationsAreStoredByValue) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.WriteEnum("HUNTER_Rank", Rank::A, "Save"));
     EXPECT_EQ(store.ReadEnum<Rank>("HUNTER_Rank", "Save"), Rank::A);
     EXPECT_EQ(store.Read<int>("HUNTER_Rank", "Save"), 3);
@@ -136,7 +136,7 @@ TEST(SaveStore, EnumerationsAreStoredByValue) {
 
 TEST(SaveStore, ReadsWithoutDefaultFailWithFileAndKeyNamed) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("Day", 3, "Game"));
 
     const auto message = [&](auto t_Read) {
@@ -195,7 +195,7 @@ TEST(SaveStore, DamagedFilesFailEveryReadAndAreNotOverwritten) {
         SCOPED_TRACE(f.what);
         TempFolder dir;
         WriteText(dir / "Game.json", f.text);
-        SaveStore store(dir.path());
+        SaveStore store(dir.Path());
         LogCapture cap;
 
         EXPECT_THROW(store.Read<int>("Day", "Game"), SaveError);
@@ -221,17 +221,17 @@ TEST(SaveStore, DamagedFilesFailEveryReadAndAreNotOverwritten) {
 TEST(SaveStore, NewerFormatIsRefusedWithAClearLine) {
     TempFolder dir;
     WriteText(dir / "Save.json", R"({"format": 9, "values": {}})");
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     LogCapture cap;
     EXPECT_THROW(store.KeyExists("Shown_Tutorial", "Save"), SaveError);
-    EXPECT_TRUE(cap.contains(LogLevel::Error, "newer version")) << (cap.lines().empty() ? "" : cap.lines()[0].text);
+    EXPECT_TRUE(cap.contains(LogLevel::Error, "newer version")) << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
     EXPECT_TRUE(store.Commit("Save") == false);  // nothing cached: nothing replaces it either
     EXPECT_EQ(ReadText(dir / "Save.json"), R"({"format": 9, "values": {}})");
 }
 
 TEST(SaveStore, FilesOnDiskCarryTheFormatAndTypes) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("Day", 3, "Game"));
     ASSERT_TRUE(store.Write("Killed_By", std::string("Bug"), "Game"));
     const auto root = nlohmann::json::parse(ReadText(dir / "Game.json"));
@@ -243,7 +243,7 @@ TEST(SaveStore, FilesOnDiskCarryTheFormatAndTypes) {
 
 TEST(SaveStore, DeleteKeyAndDeleteFileInBothLocations) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("A", 1, "Items", Location::File));
     ASSERT_TRUE(store.Write("B", 2, "Items", Location::File));
     ASSERT_TRUE(store.Write("A", 10, "Items", Location::Cache));
@@ -252,7 +252,7 @@ TEST(SaveStore, DeleteKeyAndDeleteFileInBothLocations) {
     ASSERT_TRUE(store.DeleteKey("A", "Items", Location::File));
     EXPECT_FALSE(store.KeyExists("A", "Items"));
     EXPECT_TRUE(store.KeyExists("B", "Items"));
-    EXPECT_FALSE(SaveStore(dir.path()).KeyExists("A", "Items"));
+    EXPECT_FALSE(SaveStore(dir.Path()).KeyExists("A", "Items"));
 
     ASSERT_TRUE(store.DeleteKey("B", "Items", Location::Cache));
     ASSERT_TRUE(store.Commit("Items"));
@@ -277,14 +277,14 @@ TEST(SaveStore, DeleteKeyAndDeleteFileInBothLocations) {
 
 TEST(SaveStore, CommitReplacesTheWholeStoredFile) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("Old_Key", 1, "Run", Location::File));
     ASSERT_TRUE(store.Write("Kept", 2, "Run", Location::Cache));
     ASSERT_TRUE(store.Write("Dropped", 3, "Run", Location::Cache));
     ASSERT_TRUE(store.DeleteKey("Dropped", "Run", Location::Cache));
     ASSERT_TRUE(store.Commit("Run"));
 
-    const SaveStore fresh(dir.path());
+    const SaveStore fresh(dir.Path());
     EXPECT_FALSE(fresh.KeyExists("Old_Key", "Run"));
     EXPECT_FALSE(fresh.KeyExists("Dropped", "Run"));
     EXPECT_EQ(fresh.Read<int>("Kept", "Run"), 2);
@@ -292,7 +292,7 @@ TEST(SaveStore, CommitReplacesTheWholeStoredFile) {
 
 TEST(SaveStore, CommitOfANeverWrittenFileDoesNothing) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     EXPECT_FALSE(store.Commit("Upgrades"));
     EXPECT_FALSE(store.FileExists("Upgrades", Location::File));
     EXPECT_FALSE(std::filesystem::exists(dir / "Upgrades.json"));
@@ -300,7 +300,7 @@ TEST(SaveStore, CommitOfANeverWrittenFileDoesNothing) {
 
 TEST(SaveStore, TheDefaultFileIsUsedWhenNoneIsNamed) {
     TempFolder dir;
-    SaveStore store(dir.path());
+    SaveStore store(dir.Path());
     ASSERT_TRUE(store.Write("Key", 5));
     EXPECT_TRUE(std::filesystem::exists(dir / (SaveStore::kDefaultFile + ".json")));
     EXPECT_EQ(store.Read<int>("Key"), 5);
@@ -326,7 +326,7 @@ TEST(SaveStore, FileNamesThatCouldLeaveTheFolderAreRefused) {
         EXPECT_TRUE(cap.contains(LogLevel::Error, "Refused the file name"));
     }
     EXPECT_TRUE(std::filesystem::is_empty(inner));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // only saves/
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // only saves/
 }
 
 TEST(SaveStore, NumbersThatJsonCannotCarryAreRefused) {
@@ -343,7 +343,7 @@ TEST(SaveStore, NumbersThatJsonCannotCarryAreRefused) {
     for (const auto& [what, value] : cases) {
         SCOPED_TRACE(what);
         TempFolder dir;
-        SaveStore store(dir.path());
+        SaveStore store(dir.Path());
         LogCapture cap;
         EXPECT_FALSE(store.Write("P", value, "Run", Location::Cache));
         EXPECT_FALSE(store.Write("P", value, "Run", Location::File));
@@ -358,17 +358,17 @@ TEST(SaveStore, NumbersThatJsonCannotCarryAreRefused) {
 TEST(SaveStore, AStaleTemporaryFileFromACrashDoesNotLeakIntoTheNextSave) {
     TempFolder dir;
     {
-        SaveStore store(dir.path());
+        SaveStore store(dir.Path());
         ASSERT_TRUE(store.Write("Day", 3, "Game", Location::File));
     }
     WriteText(dir / "Game.json.tmp", R"({"format": 1, "values": {"Day": {"type": "int", "value": 27}, "Junk": {"ty)"
                                      "\x01\x02 and then the power went out");
-    EXPECT_EQ(SaveStore(dir.path()).Read<int>("Day", "Game"), 3);
+    EXPECT_EQ(SaveStore(dir.Path()).Read<int>("Day", "Game"), 3);
     {
-        SaveStore store(dir.path());
+        SaveStore store(dir.Path());
         ASSERT_TRUE(store.Write("Week", 1, "Game", Location::File));
     }
-    SaveStore fresh(dir.path());
+    SaveStore fresh(dir.Path());
     EXPECT_EQ(fresh.Read<int>("Day", "Game"), 3);
     EXPECT_EQ(fresh.Read<int>("Week", "Game"), 1);
     EXPECT_FALSE(fresh.KeyExists("Junk", "Game"));
@@ -380,9 +380,9 @@ TEST(SaveStore, AFileLargerThanOneReadBufferRoundTrips) {
     std::string note;
     for (int i = 0; note.size() < 20000; ++i) note += std::to_string(i) + (i % 7 == 0 ? "\n" : " ");
     TempFolder dir;
-    ASSERT_TRUE(SaveStore(dir.path()).Write("Note", note, "Journal", Location::File));
+    ASSERT_TRUE(SaveStore(dir.Path()).Write("Note", note, "Journal", Location::File));
     ASSERT_GT(std::filesystem::file_size(dir / "Journal.json"), 20000u);
-    EXPECT_EQ(SaveStore(dir.path()).Read<std::string>("Note", "Journal"), note);
+    EXPECT_EQ(SaveStore(dir.Path()).Read<std::string>("Note", "Journal"), note);
 }
 
 // Whatever sits under a save's name that is not a regular file of a sane size is damage:
@@ -407,7 +407,7 @@ TEST(SaveStore, SomethingOtherThanARegularFileIsDamagedNotReadForever) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
         c.make(dir / "Game.json");
-        SaveStore store(dir.path());
+        SaveStore store(dir.Path());
         LogCapture cap;
         EXPECT_THROW(store.Read<int>("Day", 7, "Game"), SaveError);
         EXPECT_TRUE(cap.contains(LogLevel::Error, "Game.json"));
@@ -436,11 +436,11 @@ protected:
         EXPECT_TRUE(t_Cap.contains(LogLevel::Error, "\"Game\""));
         EXPECT_EQ(ReadText(dir / "Game.json"), before);
         EXPECT_EQ(store.Read<int>("Day", "Game"), 3);
-        EXPECT_EQ(SaveStore(dir.path()).Read<int>("Day", "Game"), 3);
+        EXPECT_EQ(SaveStore(dir.Path()).Read<int>("Day", "Game"), 3);
     }
 
     TempFolder dir;
-    SaveStore store{dir.path()};
+    SaveStore store{dir.Path()};
     std::string before;
 };
 
@@ -470,14 +470,14 @@ TEST_F(SaveStoreWriteFailure, DiskFull) {
 }
 
 TEST_F(SaveStoreWriteFailure, FolderNotWritable) {
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(dir.path().c_str(), W_OK) == 0) {
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(dir.Path().c_str(), W_OK) == 0) {
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
         GTEST_SKIP() << "permissions are not enforced for this user (root)";
     }
     LogCapture cap;
     const bool commit = store.Commit("Game");
     const bool write = store.Write("Week", 1, "Game", Location::File);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
     ExpectFailureKeepsOldFile(commit, write, cap);
 }

@@ -25,23 +25,23 @@ struct Case {
 
 TEST(StorageWrittenHook, EveryChangeToTheFoldersIsReportedAndNothingElse) {
     const Case cases[] = {
-        {"a key written to the stored file", [](Storage& s) { s.save().Write("Day", 3, "Game"); }, 1},
-        {"a key written to the cache only", [](Storage& s) { s.save().Write("Day", 3, "Game", Location::Cache); }, 0},
+        {"a key written to the stored file", [](Storage& s) { s.Save().Write("Day", 3, "Game"); }, 1},
+        {"a key written to the cache only", [](Storage& s) { s.Save().Write("Day", 3, "Game", Location::Cache); }, 0},
         {"a committed file",
          [](Storage& s) {
-             s.save().Write("Day", 3, "Game", Location::Cache);
-             s.save().Commit("Game");
+             s.Save().Write("Day", 3, "Game", Location::Cache);
+             s.Save().Commit("Game");
          },
          1},
         {"a save point of two files",
          [](Storage& s) {
-             s.save().Write("Day", 3, "Game", Location::Cache);
-             s.save().Write("Seed", 9, "Maze", Location::Cache);
-             s.save().CommitTogether({"Game", "Maze"}, {});
+             s.Save().Write("Day", 3, "Game", Location::Cache);
+             s.Save().Write("Seed", 9, "Maze", Location::Cache);
+             s.Save().CommitTogether({"Game", "Maze"}, {});
          },
          1},
-        {"a deleted file", [](Storage& s) { s.save().DeleteFile("Game"); }, 1},
-        {"a changed setting", [](Storage& s) { s.preferences().SetInt("Screenshake", 0); }, 1},
+        {"a deleted file", [](Storage& s) { s.Save().DeleteFile("Game"); }, 1},
+        {"a changed setting", [](Storage& s) { s.Preferences().SetInt("Screenshake", 0); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,17 +59,17 @@ TEST(StorageWrittenHook, ASavePointIsReportedOnlyOnceItIsWhole) {
     TempFolder folder;
     Storage storage;
     storage.Open(DataPaths{folder / "saves", folder / "settings"});
-    storage.save().Write("Day", 4, "Game", Location::Cache);
-    storage.save().Write("Seed", 9, "Maze", Location::Cache);
+    storage.Save().Write("Day", 4, "Game", Location::Cache);
+    storage.Save().Write("Seed", 9, "Maze", Location::Cache);
     int calls = 0;
     bool wholeWhenTold = true;
     storage.SetOnWritten([&] {
         ++calls;
-        wholeWhenTold = wholeWhenTold && std::filesystem::exists(storage.save().PathOf("Game")) &&
-                        std::filesystem::exists(storage.save().PathOf("Maze")) &&
-                        !std::filesystem::exists(storage.save().folder() / std::string(SaveStore::kJournalName));
+        wholeWhenTold = wholeWhenTold && std::filesystem::exists(storage.Save().PathOf("Game")) &&
+                        std::filesystem::exists(storage.Save().PathOf("Maze")) &&
+                        !std::filesystem::exists(storage.Save().Folder() / std::string(SaveStore::kJournalName));
     });
-    ASSERT_TRUE(storage.save().CommitTogether({"Game", "Maze"}, {}));
+    ASSERT_TRUE(storage.Save().CommitTogether({"Game", "Maze"}, {}));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(wholeWhenTold);
 }

@@ -64,7 +64,7 @@ TEST_F(RoutineTest, RunsAtOnceThenWaitsScaledTime) {
 }
 
 TEST_F(RoutineTest, TimeScaleSlowsScaledButNotRealWaits) {
-    world.time().setTimeScale(0.5f);
+    world.GetTime().SetTimeScale(0.5f);
     host->StartRoutine(Waits(log, 1.0f));
     auto real = [](std::vector<std::string>& l) -> Routine {
         co_await WaitForSecondsRealtime{1.0f};
@@ -82,8 +82,8 @@ TEST_F(RoutineTest, TimeScaleSlowsScaledButNotRealWaits) {
 TEST_F(RoutineTest, APausedClockHoldsScaledWaitsAndKeepsItsTimeScale) {
     host->StartRoutine(Waits(log, 1.0f));
     Frames(5);
-    world.time().setPaused(true);
-    world.time().setTimeScale(1.0f);
+    world.GetTime().SetPaused(true);
+    world.GetTime().SetTimeScale(1.0f);
     bool realDone = false;
     auto real = [](bool& t_Done) -> Routine {
         co_await WaitForSecondsRealtime{0.5f};
@@ -93,9 +93,9 @@ TEST_F(RoutineTest, APausedClockHoldsScaledWaitsAndKeepsItsTimeScale) {
     Frames(50);
     EXPECT_TRUE(realDone);
     EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(world.time().deltaTime(), 0.0f);
-    EXPECT_EQ(world.time().TakeFixedSteps(), 0);
-    world.time().setPaused(false);
+    EXPECT_EQ(world.GetTime().DeltaTime(), 0.0f);
+    EXPECT_EQ(world.GetTime().TakeFixedSteps(), 0);
+    world.GetTime().SetPaused(false);
     Frames(4);
     EXPECT_EQ(log.size(), 1u);
     Frames(1);
@@ -107,7 +107,7 @@ TEST_F(RoutineTest, NestedRoutineContinuesParentWhenDone) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin"}));
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
-    EXPECT_EQ(world.scheduler().Count(), 0u);
+    EXPECT_EQ(world.GetScheduler().Count(), 0u);
 }
 
 TEST_F(RoutineTest, EndOfFrameResumesSameFrame) {
@@ -126,21 +126,21 @@ TEST_F(RoutineTest, StopDestroyOrDeactivateEndsCleanly) {
     RoutineHandle h = host->StartRoutine(Guarded(log));
     host->StopRoutine(h);
     EXPECT_EQ(log, std::vector<std::string>{"guard-gone"});
-    EXPECT_FALSE(h.valid());
+    EXPECT_FALSE(h.Valid());
 
     log.clear();
     host->StartRoutine(Guarded(log));
-    host->gameObject().SetActive(false);
+    host->GetGameObject().SetActive(false);
     EXPECT_EQ(log, std::vector<std::string>{"guard-gone"});
 
     log.clear();
-    host->gameObject().SetActive(true);
+    host->GetGameObject().SetActive(true);
     host->StartRoutine(Guarded(log));
-    world.Destroy(host->gameObject());
+    world.Destroy(host->GetGameObject());
     EXPECT_TRUE(log.empty());  // destruction takes effect at the end of the frame
     Frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"guard-gone"});
-    EXPECT_EQ(world.scheduler().Count(), 0u);
+    EXPECT_EQ(world.GetScheduler().Count(), 0u);
 }
 
 TEST_F(RoutineTest, RoutineMayStopItsOwnComponent) {

@@ -55,9 +55,9 @@ BitmapFont Tiny() {
 // The framebuffer as rows of characters: '.' for 0, '#' for anything else.
 std::vector<std::string> Picture(const Framebuffer& t_Frame) {
     std::vector<std::string> rows;
-    for (int y = 0; y < t_Frame.height(); ++y) {
+    for (int y = 0; y < t_Frame.Height(); ++y) {
         std::string row;
-        for (int x = 0; x < t_Frame.width(); ++x) row += t_Frame.Get(x, y) ? '#' : '.';
+        for (int x = 0; x < t_Frame.Width(); ++x) row += t_Frame.Get(x, y) ? '#' : '.';
         rows.push_back(row);
     }
     return rows;
@@ -119,8 +119,8 @@ TEST(UiBitmapFont, MissingGlyphDrawsABoxAndScaleDoublesPixels) {
     const BitmapFont font = Tiny();
     Framebuffer fb(8, 8);
     font.Draw(fb, {0, 0}, "?", {255, 1, TextAlign::Left});
-    // A box of the cap height (4 rows), as wide as missingGlyphWidth().
-    ASSERT_EQ(font.missingGlyphWidth(), 3);
+    // A box of the cap height (4 rows), as wide as MissingGlyphWidth().
+    ASSERT_EQ(font.MissingGlyphWidth(), 3);
     EXPECT_EQ(Picture(fb)[0], "###.....");
     EXPECT_EQ(Picture(fb)[1], "#.#.....");
     EXPECT_EQ(Picture(fb)[3], "###.....");
@@ -183,7 +183,7 @@ TEST(UiBitmapFont, DecodesUtf8AndRejectsMalformedBytes) {
     EXPECT_EQ(BitmapFont::DecodeUtf8("\xC3"), (std::vector<char32_t>{0xFFFD})) << "truncated sequence";
     EXPECT_EQ(BitmapFont::DecodeUtf8("\xC0\x80"), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "overlong NUL";
     // One box per unknown character, not one per byte.
-    EXPECT_EQ(Tiny().LineWidth("\xC3\xA9"), Tiny().missingGlyphWidth());
+    EXPECT_EQ(Tiny().LineWidth("\xC3\xA9"), Tiny().MissingGlyphWidth());
 }
 
 TEST(UiBitmapFont, ParseErrorsNameFileAndLine) {
@@ -212,9 +212,9 @@ TEST(UiBitmapFont, ParseErrorsNameFileAndLine) {
         const std::optional<BitmapFont> f = BitmapFont::Parse(c.text, "bad.font", &errors);
         EXPECT_EQ(f.has_value(), c.loads) << c.text;
         EXPECT_GE(errors, 1) << c.text;
-        ASSERT_FALSE(cap.lines().empty()) << c.text;
-        const std::string& line = cap.lines().front().text;
-        EXPECT_EQ(cap.lines().front().level, LogLevel::Error);
+        ASSERT_FALSE(cap.Lines().empty()) << c.text;
+        const std::string& line = cap.Lines().front().text;
+        EXPECT_EQ(cap.Lines().front().level, LogLevel::Error);
         EXPECT_NE(line.find(c.where), std::string::npos) << line;
         EXPECT_NE(line.find(c.about), std::string::npos) << line;
     }
@@ -226,7 +226,7 @@ TEST(UiBitmapFont, BrokenGlyphDrawsAsABoxWhileTheRestLoads) {
     ASSERT_TRUE(f.has_value());
     EXPECT_FALSE(f->Has(U'A'));
     EXPECT_TRUE(f->Has(U'B'));
-    EXPECT_EQ(f->LineWidth("A"), f->missingGlyphWidth());
+    EXPECT_EQ(f->LineWidth("A"), f->MissingGlyphWidth());
 }
 
 TEST(UiBitmapFont, ShippedFontCoversPrintableAscii) {
@@ -236,12 +236,12 @@ TEST(UiBitmapFont, ShippedFontCoversPrintableAscii) {
         BitmapFont::LoadFile(std::string(QM_SOURCE_ASSETS) + "/fonts/quell.font", &errors);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(errors, 0);
-    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_TRUE(cap.Lines().empty());
     for (char32_t c = 32; c < 127; ++c) EXPECT_TRUE(f->Has(c)) << "missing " << static_cast<char>(c);
     // Capitals and digits stay above the baseline; the descenders go below it.
     auto inkBelowBaseline = [&](char32_t c) {
         const BitmapFont::Glyph* g = f->Find(c);
-        for (int y = f->baseline(); y < f->height(); ++y)
+        for (int y = f->Baseline(); y < f->Height(); ++y)
             for (int x = 0; x < g->width; ++x)
                 if (g->InkAt(x, y)) return true;
         return false;
@@ -254,7 +254,7 @@ TEST(UiBitmapFont, ShippedFontCoversPrintableAscii) {
 
 TEST(UiFontLibrary, UnknownOrMissingFontsFallBackToBoxes) {
     World world;
-    FontLibrary& fonts = world.service<FontLibrary>();
+    FontLibrary& fonts = world.GetService<FontLibrary>();
     {
         LogCapture cap;
         EXPECT_EQ(fonts.LoadFolder("/nonexistent/fonts"), 1);
@@ -263,10 +263,10 @@ TEST(UiFontLibrary, UnknownOrMissingFontsFallBackToBoxes) {
     LogCapture cap;
     const BitmapFont& f = fonts.Get("nope");
     fonts.Get("nope");
-    EXPECT_EQ(cap.count("No font named \"nope\""), 1u) << "one warning per name";
-    EXPECT_EQ(f.glyphCount(), 0u);
-    EXPECT_EQ(f.LineWidth("A"), f.missingGlyphWidth());
+    EXPECT_EQ(cap.Count("No font named \"nope\""), 1u) << "one warning per name";
+    EXPECT_EQ(f.GlyphCount(), 0u);
+    EXPECT_EQ(f.LineWidth("A"), f.MissingGlyphWidth());
 
     EXPECT_EQ(fonts.LoadBuiltIn(), 0);
-    EXPECT_GE(fonts.defaultFont().glyphCount(), 95u);
+    EXPECT_GE(fonts.DefaultFont().GlyphCount(), 95u);
 }

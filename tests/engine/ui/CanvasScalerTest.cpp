@@ -51,26 +51,26 @@ TEST(UiCanvasScaler, ScaleWithScreenSizeModes) {
 
 TEST(UiCanvas, ScalesToTheCameraViewNotTheWholePicture) {
     World world;
-    Renderer& renderer = world.service<Renderer>();
-    renderer.setResolution(800, 400);
+    Renderer& renderer = world.GetService<Renderer>();
+    renderer.SetResolution(800, 400);
     Canvas& canvas = world.CreateObject("HUD").AddComponent<Canvas>();
-    canvas.scaler().referenceResolution = {320, 180};
-    canvas.scaler().matchMode = ScreenMatchMode::MatchWidthOrHeight;
-    canvas.scaler().matchWidthOrHeight = 0.5f;
+    canvas.Scaler().referenceResolution = {320, 180};
+    canvas.Scaler().matchMode = ScreenMatchMode::MatchWidthOrHeight;
+    canvas.Scaler().matchWidthOrHeight = 0.5f;
 
     // No camera: the whole picture.
-    EXPECT_EQ(canvas.pixelRect(), (PixelRect{0, 0, 800, 400}));
+    EXPECT_EQ(canvas.GetPixelRect(), (PixelRect{0, 0, 800, 400}));
 
     // A letterboxing camera keeps a 640 x 360 view in the middle: the scale follows it.
     Camera& camera = world.CreateObject("Camera").AddComponent<Camera>();
-    camera.setCropMode(CropMode::Windowbox);
-    camera.setReferenceResolution({640, 360});
-    ASSERT_EQ(renderer.mainCamera(), &camera);
-    const PixelRect view = camera.pixelRect();
-    EXPECT_EQ(canvas.pixelRect(), view);
+    camera.SetCropMode(CropMode::Windowbox);
+    camera.SetReferenceResolution({640, 360});
+    ASSERT_EQ(renderer.MainCamera(), &camera);
+    const PixelRect view = camera.GetPixelRect();
+    EXPECT_EQ(canvas.GetPixelRect(), view);
     EXPECT_EQ(view.width, 640);
     EXPECT_FLOAT_EQ(canvas.HandleScaleWithScreenSize(), 2.0f);
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2.0f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f);
     EXPECT_EQ(canvas.size(), (Vector2{320, 180}));
     // The canvas's bottom-left corner is the view's bottom-left pixel corner.
     EXPECT_EQ(canvas.CanvasToPixel({0, 0}),
@@ -81,14 +81,14 @@ TEST(UiCanvas, ScalesToTheCameraViewNotTheWholePicture) {
 TEST(UiCanvas, UnusableScaleFallsBackToOneWithOneWarning) {
     World world;
     Canvas& canvas = world.CreateObject("HUD").AddComponent<Canvas>();
-    canvas.setPixelRect(PixelRect{0, 0, 320, 180});
-    canvas.scaler().referenceResolution = {0, 0};
+    canvas.SetPixelRect(PixelRect{0, 0, 320, 180});
+    canvas.Scaler().referenceResolution = {0, 0};
     LogCapture cap;
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
-    EXPECT_EQ(cap.count("no usable scale"), 1u);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    EXPECT_EQ(cap.Count("no usable scale"), 1u);
 
-    canvas.scaler().scaleMode = CanvasScaleMode::ConstantPixelSize;
-    canvas.scaler().scaleFactor = 3.0f;
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 3.0f);
+    canvas.Scaler().scaleMode = CanvasScaleMode::ConstantPixelSize;
+    canvas.Scaler().scaleFactor = 3.0f;
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 3.0f);
 }

@@ -24,7 +24,7 @@ struct UiEventSystem : ::testing::Test {
     // x, y, w, h in canvas units (y up); the picture's y is 48 - top edge.
     UIButton& Button(const std::string& t_Name, float t_X, float t_Y, float t_W, float t_H,
                      GameObject* t_Parent = nullptr) {
-        GameObject& o = s.Widget(t_Name, t_X, t_Y, t_W, t_H, t_Parent).gameObject();
+        GameObject& o = s.Widget(t_Name, t_X, t_Y, t_W, t_H, t_Parent).GetGameObject();
         o.AddComponent<UIImage>();
         UIButton& b = o.AddComponent<UIButton>();
         b.onPointerEnter.Add([this, t_Name] { journal.push_back(t_Name + ".enter"); });
@@ -45,7 +45,7 @@ struct UiEventSystem : ::testing::Test {
         s.input.SetKey(t_Key, false);
         s.Step();
     }
-    EventSystem& events() { return s.world.service<EventSystem>(); }
+    EventSystem& Events() { return s.world.GetService<EventSystem>(); }
 };
 
 // The button covers picture pixels x 10..29, y 28..37.
@@ -83,19 +83,19 @@ TEST_F(UiEventSystem, TapBetweenTwoFramesStillClicks) {
 }
 
 TEST_F(UiEventSystem, NonInteractableGroupBlocksClicksButReleasesWhatItStarted) {
-    GameObject& panel = s.Widget("Panel", 0, 0, 64, 48).gameObject();
+    GameObject& panel = s.Widget("Panel", 0, 0, 64, 48).GetGameObject();
     CanvasGroup& group = panel.AddComponent<CanvasGroup>();
     UIButton& b = Button("B", 10, 10, 20, 10, &panel);
-    group.setInteractable(false);
+    group.SetInteractable(false);
     EXPECT_FALSE(b.IsInteractable());
     s.Pointer(kOn, false);
     s.Pointer(kOn, true);
     s.Pointer(kOn, false);
     EXPECT_TRUE(Take().empty()) << "no enter, down or click while the group is not interactable";
 
-    group.setInteractable(true);
+    group.SetInteractable(true);
     s.Pointer(kOn, true);
-    group.setInteractable(false);  // switched off mid-press: the up is still owed, the click is not
+    group.SetInteractable(false);  // switched off mid-press: the up is still owed, the click is not
     s.Pointer(kOn, false);
     EXPECT_EQ(Take(), (Journal{"B.down", "B.up"}));
     b.Click();
@@ -110,15 +110,15 @@ TEST_F(UiEventSystem, TopMostWidgetTakesThePointerAndBlocksWhatIsUnder) {
     EXPECT_EQ(Take(), (Journal{"Over.enter", "Over.down", "Over.up", "Over.click"}));
 
     // A plain panel on top catches the pointer without handling it: nothing under it reacts.
-    GameObject& cover = s.Widget("Cover", 0, 0, 64, 48).gameObject();
+    GameObject& cover = s.Widget("Cover", 0, 0, 64, 48).GetGameObject();
     cover.AddComponent<UIImage>();
     s.Pointer(kOn, true);
     s.Pointer(kOn, false);
     EXPECT_EQ(Take(), (Journal{"Over.exit"}));
-    EXPECT_TRUE(events().pointerOverInterface());
+    EXPECT_TRUE(Events().PointerOverInterface());
 
     // A group that lets rays through makes the panel transparent to the pointer.
-    cover.AddComponent<CanvasGroup>().setBlocksRaycasts(false);
+    cover.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     s.Pointer(kOn, true);
     s.Pointer(kOn, false);
     EXPECT_EQ(Take(), (Journal{"Over.enter", "Over.down", "Over.up", "Over.click"}));
@@ -126,12 +126,12 @@ TEST_F(UiEventSystem, TopMostWidgetTakesThePointerAndBlocksWhatIsUnder) {
 
 TEST_F(UiEventSystem, LabelOnAButtonDoesNotStealTheClick) {
     UIButton& b = Button("B", 10, 10, 20, 10);
-    GameObject& label = s.Widget("Label", 0, 0, 20, 10, &b.gameObject()).gameObject();
+    GameObject& label = s.Widget("Label", 0, 0, 20, 10, &b.GetGameObject()).GetGameObject();
     UIText& text = label.AddComponent<UIText>("OK");
     s.Pointer(kOn, true);
     s.Pointer(kOn, false);
     EXPECT_EQ(Take(), (Journal{"B.enter", "B.down", "B.up", "B.click"}));
-    text.setRaycastTarget(true);  // a label that catches rays passes them to its button
+    text.SetRaycastTarget(true);  // a label that catches rays passes them to its button
     s.Pointer(kOff, false);
     s.Pointer(kOn, true);
     s.Pointer(kOn, false);
@@ -141,21 +141,21 @@ TEST_F(UiEventSystem, LabelOnAButtonDoesNotStealTheClick) {
 TEST_F(UiEventSystem, HidingAPressedZoneReleasesIt) {
     UIButton& b = Button("Pad", 10, 10, 20, 10);
     s.Pointer(kOn, true);
-    b.gameObject().SetActive(false);
+    b.GetGameObject().SetActive(false);
     s.Pointer(kOn, true);
     EXPECT_EQ(Take(), (Journal{"Pad.enter", "Pad.down", "Pad.up", "Pad.exit"}));
     s.Pointer(kOn, false);
     EXPECT_TRUE(Take().empty());
 
     // A destroyed zone is simply forgotten.
-    b.gameObject().SetActive(true);
+    b.GetGameObject().SetActive(true);
     s.Pointer(kOn, true);
     Take();
-    s.world.Destroy(b.gameObject());
+    s.world.Destroy(b.GetGameObject());
     s.Step();
     s.Pointer(kOn, false);
     s.Pointer(kOff, false);
-    EXPECT_EQ(events().hoveredObject(), nullptr);
+    EXPECT_EQ(Events().HoveredObject(), nullptr);
 }
 
 TEST_F(UiEventSystem, KeyboardMovesFocusAndSubmits) {
@@ -166,81 +166,81 @@ TEST_F(UiEventSystem, KeyboardMovesFocusAndSubmits) {
 
     Key(Key::Down);
     Key(Key::Return);
-    EXPECT_EQ(events().selected(), nullptr) << "nothing has focus until a menu gives it";
+    EXPECT_EQ(Events().Selected(), nullptr) << "nothing has focus until a menu gives it";
     EXPECT_TRUE(Take().empty());
 
-    events().setFirstSelected(&top);
+    Events().SetFirstSelected(&top);
     Key(Key::Down);  // the first press only selects the first control
-    EXPECT_EQ(events().selected(), &top);
+    EXPECT_EQ(Events().Selected(), &top);
     Key(Key::Down);
-    EXPECT_EQ(events().selected(), &mid);
+    EXPECT_EQ(Events().Selected(), &mid);
     Key(Key::Down);
     Key(Key::Down);  // nothing further down: the focus stays
-    EXPECT_EQ(events().selected(), &low);
+    EXPECT_EQ(Events().Selected(), &low);
     Key(Key::W);
-    EXPECT_EQ(events().selected(), &mid);
+    EXPECT_EQ(Events().Selected(), &mid);
     Key(Key::Return);
     EXPECT_EQ(Take(), (Journal{"Mid.click"}));
     Key(Key::Right);
-    EXPECT_EQ(events().selected()->name(), "Side");
+    EXPECT_EQ(Events().Selected()->Name(), "Side");
     s.input.SetPad(PadButton::South, true);
     s.Step();
     s.input.SetPad(PadButton::South, false);
     EXPECT_EQ(Take(), (Journal{"Side.click"}));
 
     // A control that is not interactable is skipped by the focus and cannot be submitted.
-    events().SetSelected(&top);
-    mid.setInteractable(false);
+    Events().SetSelected(&top);
+    mid.SetInteractable(false);
     Key(Key::Down);
-    EXPECT_EQ(events().selected(), &low);
-    EXPECT_TRUE(low.isSelected());
-    EXPECT_FALSE(top.isSelected());
+    EXPECT_EQ(Events().Selected(), &low);
+    EXPECT_TRUE(low.IsSelected());
+    EXPECT_FALSE(top.IsSelected());
 }
 
 TEST_F(UiEventSystem, HeldDirectionRepeatsInRealTimeEvenWhenPaused) {
     std::vector<UIButton*> column;
     for (int i = 0; i < 6; ++i) column.push_back(&Button("Row" + std::to_string(i), 10, 40.0f - 7.0f * i, 20, 6));
-    events().SetSelected(column[0]);
-    s.world.time().setTimeScale(0.0f);  // a paused game: menus still move
+    Events().SetSelected(column[0]);
+    s.world.GetTime().SetTimeScale(0.0f);  // a paused game: menus still move
     s.input.SetKey(Key::Down, true);
     s.Step(0.1f);
-    EXPECT_EQ(events().selected(), column[1]) << "moves at once";
+    EXPECT_EQ(Events().Selected(), column[1]) << "moves at once";
     s.Step(0.1f);
     s.Step(0.1f);
-    EXPECT_EQ(events().selected(), column[1]) << "0.2 s after the press: waits for the repeat delay";
+    EXPECT_EQ(Events().Selected(), column[1]) << "0.2 s after the press: waits for the repeat delay";
     s.Step(0.25f);
-    EXPECT_EQ(events().selected(), column[2]) << "0.45 s after the press";
+    EXPECT_EQ(Events().Selected(), column[2]) << "0.45 s after the press";
     s.Step(0.12f);
-    EXPECT_EQ(events().selected(), column[3]);
+    EXPECT_EQ(Events().Selected(), column[3]);
     s.input.SetKey(Key::Down, false);
     s.Step(0.5f);
-    EXPECT_EQ(events().selected(), column[3]);
+    EXPECT_EQ(Events().Selected(), column[3]);
 }
 
 TEST_F(UiEventSystem, StateTintMarkerAndExplicitLinks) {
     UIButton& a = Button("A", 10, 30, 20, 6);
     UIButton& b = Button("B", 10, 10, 20, 6);
-    GameObject& marker = s.world.CreateObject("Marker", &a.gameObject());
+    GameObject& marker = s.world.CreateObject("Marker", &a.GetGameObject());
     marker.SetActive(false);
-    a.setSelectionMarker(&marker);
-    UIGraphic* graphic = a.targetGraphic();
+    a.SetSelectionMarker(&marker);
+    UIGraphic* graphic = a.TargetGraphic();
     ASSERT_NE(graphic, nullptr);
 
-    events().SetSelected(&a);
-    EXPECT_TRUE(marker.activeSelf()) << "the marker shows the keyboard focus";
-    EXPECT_EQ(graphic->stateTint(), a.colors().selected);
-    a.setInteractable(false);
-    EXPECT_EQ(graphic->stateTint(), a.colors().disabled);
-    a.setInteractable(true);
+    Events().SetSelected(&a);
+    EXPECT_TRUE(marker.ActiveSelf()) << "the marker shows the keyboard focus";
+    EXPECT_EQ(graphic->StateTint(), a.Colors().selected);
+    a.SetInteractable(false);
+    EXPECT_EQ(graphic->StateTint(), a.Colors().disabled);
+    a.SetInteractable(true);
 
     // Explicit links that lead to a control that is gone do nothing.
     a.SetExplicitNavigation(nullptr, &b, nullptr, nullptr);
-    s.world.Destroy(b.gameObject());
+    s.world.Destroy(b.GetGameObject());
     s.Step();
     Key(Key::Down);
-    EXPECT_EQ(events().selected(), &a);
-    a.gameObject().SetActive(false);
-    EXPECT_EQ(events().selected(), nullptr) << "a control that goes away loses the focus";
+    EXPECT_EQ(Events().Selected(), &a);
+    a.GetGameObject().SetActive(false);
+    EXPECT_EQ(Events().Selected(), nullptr) << "a control that goes away loses the focus";
 }
 
 // A thumb on the direction pad and a finger on the fire button, held together on a phone.
@@ -254,7 +254,7 @@ TEST_F(UiEventSystem, ASecondFingerHoldsAnotherControlWhileTheFirstStaysDown) {
     s.input.SetExtraTouch(5, onFire, true);
     s.Step();
     EXPECT_EQ(Take(), (Journal{"Fire.enter", "Fire.down"}));
-    EXPECT_EQ(events().pressedObject()->name(), "Pad") << "the primary pointer keeps its own press";
+    EXPECT_EQ(Events().PressedObject()->Name(), "Pad") << "the primary pointer keeps its own press";
 
     s.input.SetExtraTouch(5, onFire, false);
     s.Step();
@@ -269,5 +269,5 @@ TEST_F(UiEventSystem, ASecondFingerHoldsAnotherControlWhileTheFirstStaysDown) {
     s.input.ReleaseAll();
     s.Step();
     EXPECT_EQ(Take(), (Journal{"Fire.up", "Fire.click", "Fire.exit"}));
-    EXPECT_TRUE(s.input.extraTouches().empty());
+    EXPECT_TRUE(s.input.ExtraTouches().empty());
 }

@@ -32,14 +32,14 @@ TEST(UiRectTransform, AnchorsPivotPositionAndSizeLayOutInTheParent) {
     for (const Case& c : cases) {
         UiScene s(100, 80);
         RectTransform& rt = s.Widget(c.what, 0, 0, 0, 0);
-        rt.setAnchors(c.anchorMin, c.anchorMax);
-        rt.setPivot(c.pivot);
-        rt.setAnchoredPosition(c.position);
-        rt.setSizeDelta(c.sizeDelta);
-        EXPECT_EQ(rt.canvasRect(), c.expected) << c.what;
+        rt.SetAnchors(c.anchorMin, c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetAnchoredPosition(c.position);
+        rt.SetSizeDelta(c.sizeDelta);
+        EXPECT_EQ(rt.CanvasRect(), c.expected) << c.what;
         // Pixels: y flips (80 - top edge).
         const UIRect& e = c.expected;
-        EXPECT_EQ(rt.pixelRect(), (PixelRect{static_cast<int>(e.x), static_cast<int>(80 - e.yMax()),
+        EXPECT_EQ(rt.GetPixelRect(), (PixelRect{static_cast<int>(e.x), static_cast<int>(80 - e.YMax()),
                                              static_cast<int>(e.width), static_cast<int>(e.height)}))
             << c.what;
     }
@@ -47,44 +47,44 @@ TEST(UiRectTransform, AnchorsPivotPositionAndSizeLayOutInTheParent) {
 
 TEST(UiRectTransform, ChildrenFollowTheParentsScaleAndTheCanvasScale) {
     UiScene s(200, 160);
-    s.canvas->scaler().scaleFactor = 2.0f;  // a 100 x 80 canvas drawn at 2 pixels a unit
+    s.canvas->Scaler().scaleFactor = 2.0f;  // a 100 x 80 canvas drawn at 2 pixels a unit
     RectTransform& panel = s.Widget("Panel", 0, 0, 20, 10);
-    panel.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panel.setPivot({0.5f, 0.5f});
-    panel.setLocalScale({2, 2, 1});  // grows around its centre (50, 40)
-    EXPECT_EQ(panel.canvasRect(), (UIRect{30, 30, 40, 20}));
+    panel.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panel.SetPivot({0.5f, 0.5f});
+    panel.SetLocalScale({2, 2, 1});  // grows around its centre (50, 40)
+    EXPECT_EQ(panel.CanvasRect(), (UIRect{30, 30, 40, 20}));
 
-    RectTransform& fill = s.Widget("Fill", 0, 0, 0, 0, &panel.gameObject());
-    fill.setAnchors({0, 0}, {1, 1});
-    fill.setPivot({0.5f, 0.5f});
-    EXPECT_EQ(fill.canvasRect(), (UIRect{30, 30, 40, 20}));
+    RectTransform& fill = s.Widget("Fill", 0, 0, 0, 0, &panel.GetGameObject());
+    fill.SetAnchors({0, 0}, {1, 1});
+    fill.SetPivot({0.5f, 0.5f});
+    EXPECT_EQ(fill.CanvasRect(), (UIRect{30, 30, 40, 20}));
 
-    RectTransform& dot = s.Widget("Dot", 1, 1, 2, 2, &panel.gameObject());
-    EXPECT_EQ(dot.canvasRect(), (UIRect{32, 32, 4, 4}));
-    EXPECT_EQ(dot.pixelRect(), (PixelRect{64, 160 - 72, 8, 8}));
+    RectTransform& dot = s.Widget("Dot", 1, 1, 2, 2, &panel.GetGameObject());
+    EXPECT_EQ(dot.CanvasRect(), (UIRect{32, 32, 4, 4}));
+    EXPECT_EQ(dot.GetPixelRect(), (PixelRect{64, 160 - 72, 8, 8}));
 }
 
 TEST(UiRectTransform, LocalPositionSizeAndTransformOffset) {
     UiScene s(100, 80);
     RectTransform& w = s.Widget("W", 0, 0, 10, 10);
-    w.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    w.setPivot({0.5f, 0.5f});
-    w.setAnchoredPosition({3, 4});
-    EXPECT_EQ(w.localPosition(), (Vector3{53, 44, 0}));
-    w.setLocalPosition({50, 0, 0});
-    EXPECT_EQ(w.anchoredPosition(), (Vector2{0, -40}));
-    EXPECT_EQ(w.canvasRect(), (UIRect{45, -5, 10, 10}));
+    w.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    w.SetPivot({0.5f, 0.5f});
+    w.SetAnchoredPosition({3, 4});
+    EXPECT_EQ(w.LocalPosition(), (Vector3{53, 44, 0}));
+    w.SetLocalPosition({50, 0, 0});
+    EXPECT_EQ(w.AnchoredPosition(), (Vector2{0, -40}));
+    EXPECT_EQ(w.CanvasRect(), (UIRect{45, -5, 10, 10}));
 
     // A tween moving the object's Transform shakes the widget on top of its layout.
-    w.transform().setLocalPosition({2, 0, 0});
-    EXPECT_EQ(w.canvasRect(), (UIRect{47, -5, 10, 10}));
-    EXPECT_EQ(w.anchoredPosition(), (Vector2{0, -40}));
-    w.transform().setLocalPosition({0, 0, 0});
+    w.GetTransform().SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(w.CanvasRect(), (UIRect{47, -5, 10, 10}));
+    EXPECT_EQ(w.AnchoredPosition(), (Vector2{0, -40}));
+    w.GetTransform().SetLocalPosition({0, 0, 0});
 
     RectTransform& bar = s.Widget("Bar", 0, 0, 0, 0);
-    bar.setAnchors({0, 0}, {1, 1});
+    bar.SetAnchors({0, 0}, {1, 1});
     bar.SetSize({10, 16});
-    EXPECT_EQ(bar.sizeDelta(), (Vector2{-90, -64}));
+    EXPECT_EQ(bar.SizeDelta(), (Vector2{-90, -64}));
     EXPECT_EQ(bar.size(), (Vector2{10, 16}));
 }
 
@@ -92,29 +92,29 @@ TEST(UiRectTransform, ReparentKeepsPlacementOrSitsOnTheAnchors) {
     UiScene s(100, 80);
     RectTransform& a = s.Widget("A", 10, 10, 40, 40);
     RectTransform& b = s.Widget("B", 60, 20, 30, 30);
-    b.setLocalScale({2, 2, 1});
-    RectTransform& c = s.Widget("C", 5, 5, 4, 4, &a.gameObject());
-    c.setPivot({0.5f, 0.5f});
+    b.SetLocalScale({2, 2, 1});
+    RectTransform& c = s.Widget("C", 5, 5, 4, 4, &a.GetGameObject());
+    c.SetPivot({0.5f, 0.5f});
     const UIRect onScreen{13, 13, 4, 4};
-    ASSERT_EQ(c.canvasRect(), onScreen);
+    ASSERT_EQ(c.CanvasRect(), onScreen);
 
-    c.SetParent(&b.gameObject(), ReparentMode::KeepPlacement);
-    EXPECT_EQ(c.gameObject().parent(), &b.gameObject());
-    EXPECT_EQ(c.canvasRect(), onScreen) << "same place and size on screen under a scaled parent";
-    EXPECT_FLOAT_EQ(c.localScale().x, 0.5f);
+    c.SetParent(&b.GetGameObject(), ReparentMode::KeepPlacement);
+    EXPECT_EQ(c.GetGameObject().Parent(), &b.GetGameObject());
+    EXPECT_EQ(c.CanvasRect(), onScreen) << "same place and size on screen under a scaled parent";
+    EXPECT_FLOAT_EQ(c.LocalScale().x, 0.5f);
 
-    c.SetParent(&a.gameObject(), ReparentMode::ZeroAnchoredPosition);
-    EXPECT_EQ(c.anchoredPosition(), (Vector2{0, 0}));
-    EXPECT_EQ(c.canvasRect(), (UIRect{9, 9, 2, 2})) << "on A's bottom-left anchor, keeping its own scale";
+    c.SetParent(&a.GetGameObject(), ReparentMode::ZeroAnchoredPosition);
+    EXPECT_EQ(c.AnchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(c.CanvasRect(), (UIRect{9, 9, 2, 2})) << "on A's bottom-left anchor, keeping its own scale";
 
-    c.setAnchoredPosition({7, 8});
-    c.SetParent(&b.gameObject(), ReparentMode::KeepLocal);
-    EXPECT_EQ(c.anchoredPosition(), (Vector2{7, 8}));
+    c.SetAnchoredPosition({7, 8});
+    c.SetParent(&b.GetGameObject(), ReparentMode::KeepLocal);
+    EXPECT_EQ(c.AnchoredPosition(), (Vector2{7, 8}));
 
     LogCapture cap;
-    a.SetParent(&c.gameObject(), ReparentMode::KeepPlacement);  // C is not under A any more: allowed
-    EXPECT_EQ(a.gameObject().parent(), &c.gameObject());
-    c.SetParent(&a.gameObject(), ReparentMode::KeepPlacement);  // would be its own grandparent
-    EXPECT_EQ(c.gameObject().parent(), &b.gameObject());
+    a.SetParent(&c.GetGameObject(), ReparentMode::KeepPlacement);  // C is not under A any more: allowed
+    EXPECT_EQ(a.GetGameObject().Parent(), &c.GetGameObject());
+    c.SetParent(&a.GetGameObject(), ReparentMode::KeepPlacement);  // would be its own grandparent
+    EXPECT_EQ(c.GetGameObject().Parent(), &b.GetGameObject());
     EXPECT_TRUE(cap.contains("it would contain itself"));
 }

@@ -27,7 +27,7 @@ Sprite MakeSprite(int t_W, int t_H, std::vector<std::uint8_t> t_Luminance, std::
 
 std::string Row(const Framebuffer& t_Frame, int t_Y) {
     std::string row;
-    for (int x = 0; x < t_Frame.width(); ++x) row += t_Frame.Get(x, t_Y) ? '#' : '.';
+    for (int x = 0; x < t_Frame.Width(); ++x) row += t_Frame.Get(x, t_Y) ? '#' : '.';
     return row;
 }
 
@@ -38,19 +38,19 @@ TEST(UiImage, StretchesTheSpriteNearestPixelAndTints) {
     // Two source pixels: lit, then clear. Drawn 4 x 2 from the canvas's bottom-left.
     const Sprite sprite = MakeSprite(2, 1, {255, 90}, {255, 0});
     RectTransform& rt = s.Widget("Icon", 1, 0, 4, 2);
-    UIImage& image = rt.gameObject().AddComponent<UIImage>(&sprite);
-    image.setColor({128, 128, 128, 255});
-    s.renderer.setBackground(7);
+    UIImage& image = rt.GetGameObject().AddComponent<UIImage>(&sprite);
+    image.SetColor({128, 128, 128, 255});
+    s.renderer.SetBackground(7);
     s.Step();
-    const Framebuffer& fb = s.renderer.framebuffer();
+    const Framebuffer& fb = s.renderer.GetFramebuffer();
     EXPECT_EQ(fb.Get(1, 2), 128) << "255 x grey 128";
     EXPECT_EQ(fb.Get(2, 3), 128);
     EXPECT_EQ(fb.Get(3, 2), 7) << "a clear sprite pixel leaves the picture alone";
     EXPECT_EQ(fb.Get(1, 1), 7) << "above the rectangle";
 
-    image.setColor({255, 255, 255, 100});  // alpha below one half: not drawn at all
+    image.SetColor({255, 255, 255, 100});  // alpha below one half: not drawn at all
     s.Step();
-    EXPECT_EQ(s.renderer.framebuffer().Get(1, 2), 7);
+    EXPECT_EQ(s.renderer.GetFramebuffer().Get(1, 2), 7);
 }
 
 TEST(UiImage, FillsPartWayFromEitherEnd) {
@@ -70,12 +70,12 @@ TEST(UiImage, FillsPartWayFromEitherEnd) {
     };
     for (const Case& c : cases) {
         UiScene s(10, 1);
-        UIImage& bar = s.Widget("Bar", 0, 0, 10, 1).gameObject().AddComponent<UIImage>();
-        bar.setFillMethod(c.method);
-        bar.setFillOrigin(c.origin);
-        bar.setFillAmount(c.amount);
+        UIImage& bar = s.Widget("Bar", 0, 0, 10, 1).GetGameObject().AddComponent<UIImage>();
+        bar.SetFillMethod(c.method);
+        bar.SetFillOrigin(c.origin);
+        bar.SetFillAmount(c.amount);
         s.Step();
-        EXPECT_EQ(Row(s.renderer.framebuffer(), 0), c.row) << c.amount;
+        EXPECT_EQ(Row(s.renderer.GetFramebuffer(), 0), c.row) << c.amount;
     }
 }
 
@@ -83,26 +83,26 @@ TEST(UiImage, FillsPartWayFromEitherEnd) {
 TEST(UiImage, RectMaskClipsChildrenToItsRectangle) {
     UiScene s(12, 2);
     RectTransform& mask = s.Widget("Mask", 0, 0, 7, 2);
-    mask.gameObject().AddComponent<RectMask>();
-    s.Widget("Bar", 0, 0, 10, 2, &mask.gameObject()).gameObject().AddComponent<UIImage>();
+    mask.GetGameObject().AddComponent<RectMask>();
+    s.Widget("Bar", 0, 0, 10, 2, &mask.GetGameObject()).GetGameObject().AddComponent<UIImage>();
     s.Step();
-    EXPECT_EQ(Row(s.renderer.framebuffer(), 0), "#######.....");
-    mask.setSizeDelta({0, 2});
+    EXPECT_EQ(Row(s.renderer.GetFramebuffer(), 0), "#######.....");
+    mask.SetSizeDelta({0, 2});
     s.Step();
-    EXPECT_EQ(Row(s.renderer.framebuffer(), 1), "............");
+    EXPECT_EQ(Row(s.renderer.GetFramebuffer(), 1), "............");
 }
 
 TEST(UiImage, GroupAlphaBelowHalfHidesTheBranch) {
     UiScene s(4, 1);
     RectTransform& panel = s.Widget("Panel", 0, 0, 4, 1);
-    CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
-    s.Widget("Inner", 0, 0, 4, 1, &panel.gameObject()).gameObject().AddComponent<UIImage>();
-    group.setAlpha(0.49f);
+    CanvasGroup& group = panel.GetGameObject().AddComponent<CanvasGroup>();
+    s.Widget("Inner", 0, 0, 4, 1, &panel.GetGameObject()).GetGameObject().AddComponent<UIImage>();
+    group.SetAlpha(0.49f);
     s.Step();
-    EXPECT_EQ(Row(s.renderer.framebuffer(), 0), "....");
-    group.setAlpha(0.5f);
+    EXPECT_EQ(Row(s.renderer.GetFramebuffer(), 0), "....");
+    group.SetAlpha(0.5f);
     s.Step();
-    EXPECT_EQ(Row(s.renderer.framebuffer(), 0), "####");
+    EXPECT_EQ(Row(s.renderer.GetFramebuffer(), 0), "####");
 }
 
 // A 2 x 2 sprite drawn over 4 x 4 pixels: each source pixel covers a 2 x 2 block.
@@ -110,7 +110,7 @@ TEST(UiImage, AlphaThresholdDecidesWhichPixelsHit) {
     UiScene s(8, 8);
     // Alphas: 255 (top left), 0 (top right), 26 (bottom left, just over 0.1), 25 (just under).
     const Sprite sprite = MakeSprite(2, 2, {255, 255, 255, 255}, {255, 0, 26, 25});
-    UIImage& image = s.Widget("Irregular", 0, 4, 4, 4).gameObject().AddComponent<UIImage>(&sprite);
+    UIImage& image = s.Widget("Irregular", 0, 4, 4, 4).GetGameObject().AddComponent<UIImage>(&sprite);
     s.Step();
     const Vector2 topLeft{0.5f, 0.5f}, topRight{3.5f, 0.5f}, bottomLeft{0.5f, 3.5f}, bottomRight{2.5f, 2.5f};
     struct Case {
@@ -124,7 +124,7 @@ TEST(UiImage, AlphaThresholdDecidesWhichPixelsHit) {
         {1.5f, false, false, false, false},
     };
     for (const Case& c : cases) {
-        image.setAlphaHitTestMinimumThreshold(c.threshold);
+        image.SetAlphaHitTestMinimumThreshold(c.threshold);
         EXPECT_EQ(image.Raycast(topLeft), c.tl) << c.threshold;
         EXPECT_EQ(image.Raycast(topRight), c.tr) << c.threshold;
         EXPECT_EQ(image.Raycast(bottomLeft), c.bl) << c.threshold;

@@ -14,26 +14,26 @@ namespace uitest {
 
 struct UiScene {
     eng::World world;
-    eng::Input& input = world.service<eng::Input>();
-    eng::Renderer& renderer = world.service<eng::Renderer>();
+    eng::Input& input = world.GetService<eng::Input>();
+    eng::Renderer& renderer = world.GetService<eng::Renderer>();
     eng::Canvas* canvas = nullptr;
 
     explicit UiScene(int t_Width = 64, int t_Height = 48) {
-        renderer.setResolution(t_Width, t_Height);
+        renderer.SetResolution(t_Width, t_Height);
         canvas = &world.CreateObject("Canvas").AddComponent<eng::Canvas>();
-        canvas->scaler().scaleMode = eng::CanvasScaleMode::ConstantPixelSize;
-        canvas->scaler().scaleFactor = 1.0f;
+        canvas->Scaler().scaleMode = eng::CanvasScaleMode::ConstantPixelSize;
+        canvas->Scaler().scaleFactor = 1.0f;
     }
 
     // A widget anchored at the canvas's bottom-left corner: x, y, w, h in canvas units, y up.
     eng::RectTransform& Widget(const std::string& t_Name, float t_X, float t_Y, float t_W, float t_H,
                                eng::GameObject* t_Parent = nullptr) {
-        eng::GameObject& o = world.CreateObject(t_Name, t_Parent ? t_Parent : &canvas->gameObject());
+        eng::GameObject& o = world.CreateObject(t_Name, t_Parent ? t_Parent : &canvas->GetGameObject());
         auto& rt = o.AddComponent<eng::RectTransform>();
-        rt.setAnchors({0, 0}, {0, 0});
-        rt.setPivot({0, 0});
-        rt.setAnchoredPosition({t_X, t_Y});
-        rt.setSizeDelta({t_W, t_H});
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetAnchoredPosition({t_X, t_Y});
+        rt.SetSizeDelta({t_W, t_H});
         return rt;
     }
 

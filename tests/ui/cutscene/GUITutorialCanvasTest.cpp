@@ -59,7 +59,7 @@ public:
     int closed = 0;
 
     void SetUp() override {
-        world.service<eng::Renderer>().setResolution(384, 216);
+        world.GetService<eng::Renderer>().SetResolution(384, 216);
         LoadContent(world);
         Build();
     }
@@ -72,7 +72,7 @@ public:
         tutorial = &BuildTutorialCanvas(canvas, doors);
         tutorial->SetOnClosed([this] { ++closed; });
     }
-    eng::Input& In() { return world.service<eng::Input>(); }
+    eng::Input& In() { return world.GetService<eng::Input>(); }
     void Frames(int t_Count, float t_Delta = kFrame) {
         for (int i = 0; i < t_Count; ++i) {
             world.Frame(t_Delta);
@@ -96,7 +96,7 @@ public:
     }
     void Click(eng::GameObject* t_Object) {
         ASSERT_NE(t_Object, nullptr);
-        const eng::PixelRect rect = t_Object->GetComponent<eng::RectTransform>()->pixelRect();
+        const eng::PixelRect rect = t_Object->GetComponent<eng::RectTransform>()->GetPixelRect();
         const eng::Vector2 middle{static_cast<float>(rect.x + rect.width / 2),
                                   static_cast<float>(rect.y + rect.height / 2)};
         In().SetPointerInside(true);
@@ -110,9 +110,9 @@ public:
         for (int i = 0; i < t_Page; ++i) tutorial->RequestNextPage();
         sound.played.clear();
     }
-    std::string Counter() const { return tutorial->m_PageNumber->text(); }
-    std::string Description() const { return tutorial->m_TutorialDescription->text(); }
-    bool Shown(const eng::GameObject* t_Object) const { return t_Object->activeInHierarchy(); }
+    std::string Counter() const { return tutorial->m_PageNumber->Text(); }
+    std::string Description() const { return tutorial->m_TutorialDescription->Text(); }
+    bool Shown(const eng::GameObject* t_Object) const { return t_Object->ActiveInHierarchy(); }
     bool Tldr() const {
         return std::find(achievements.unlocked.begin(), achievements.unlocked.end(), AchievmentType::TLDR) !=
                achievements.unlocked.end();
@@ -123,13 +123,13 @@ public:
 
 TEST_F(Tutorial, OpensClosedOnItsFirstPageWithThePageSound) {
     EXPECT_FALSE(tutorial->IsOpen());
-    EXPECT_FALSE(tutorial->gameObject().activeSelf());
+    EXPECT_FALSE(tutorial->GetGameObject().ActiveSelf());
     ASSERT_EQ(static_cast<int>(tutorial->m_TutorialPages.size()), kPages);
     tutorial->Open();
     Frames(1);
     EXPECT_TRUE(tutorial->IsOpen());
     EXPECT_EQ(tutorial->m_CurrentPage, 0);
-    EXPECT_EQ(tutorial->m_TutorialHeader->text(), tutorial->m_TutorialPages[0].m_TutorialTitle);
+    EXPECT_EQ(tutorial->m_TutorialHeader->Text(), tutorial->m_TutorialPages[0].m_TutorialTitle);
     EXPECT_EQ(Counter(), "[ 1 / 7 ]");
     EXPECT_EQ(sound.played, std::vector<std::string>{GUITutorialCanvas::kPageTurnClipName});
     EXPECT_FALSE(Shown(tutorial->m_PreviousButton));
@@ -246,12 +246,12 @@ TEST_F(Tutorial, OnTheLastPageTheConfirmingControlsCloseIt) {
 }
 
 TEST_F(Tutorial, WhileOpenTheKeyboardFocusBehindItIsOffAndComesBackAfter) {
-    eng::EventSystem& events = world.service<eng::EventSystem>();
-    ASSERT_TRUE(events.navigationEnabled());
+    eng::EventSystem& events = world.GetService<eng::EventSystem>();
+    ASSERT_TRUE(events.NavigationEnabled());
     OpenOn(0);
-    EXPECT_FALSE(events.navigationEnabled());
+    EXPECT_FALSE(events.NavigationEnabled());
     tutorial->Close();
-    EXPECT_TRUE(events.navigationEnabled());
+    EXPECT_TRUE(events.NavigationEnabled());
 }
 
 // Closing within five seconds of opening is not reading it.
@@ -271,7 +271,7 @@ TEST_F(Tutorial, ClosingTooQuicklyReportsTldr) {
     };
     for (const auto& c : cases) {
         achievements.unlocked.clear();
-        world.time().setTimeScale(c.timeScale);
+        world.GetTime().SetTimeScale(c.timeScale);
         tutorial->Open();
         Frames(c.quarterSeconds, 0.25f);
         if (c.lastFrame > 0.0f) Frames(1, c.lastFrame);
@@ -283,7 +283,7 @@ TEST_F(Tutorial, ClosingTooQuicklyReportsTldr) {
 TEST_F(Tutorial, SwitchedOffFromOutsideItCountsAsClosedButATornDownSceneDoesNot) {
     tutorial->Open();
     Frames(2);
-    tutorial->gameObject().SetActive(false);
+    tutorial->GetGameObject().SetActive(false);
     EXPECT_FALSE(tutorial->IsOpen());
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(Tldr());
@@ -308,18 +308,18 @@ TEST_F(Tutorial, ThePagesNameTheControlsOfTheDeviceInUse) {
         {ControlDevice::GAMEPAD, "Hold A to aim", "tutorial/gamepad_fire"},
         {ControlDevice::TOUCH, "Hold the fire button to aim", "tutorial/touch_fire"},
     };
-    const eng::SpriteLibrary& sprites = world.service<eng::SpriteLibrary>();
+    const eng::SpriteLibrary& sprites = world.GetService<eng::SpriteLibrary>();
     for (const auto& c : cases) {
         tutorial->SetControlDevice(c.device);
         OpenOn(kFirePage);
         EXPECT_NE(Description().find(c.fire), std::string::npos) << Description();
-        EXPECT_EQ(tutorial->m_TutorialImage->sprite(), sprites.Find(c.picture)) << c.picture;
+        EXPECT_EQ(tutorial->m_TutorialImage->GetSprite(), sprites.Find(c.picture)) << c.picture;
         tutorial->Close();
     }
 }
 
 TEST_F(Tutorial, ARebindingShowsOnThePageNextTimeItIsShown) {
-    ControlBindings& bindings = world.service<ControlBindings>();
+    ControlBindings& bindings = world.GetService<ControlBindings>();
     bindings.SetBinding(ControlAction::FIRE, {{eng::Key::F, eng::Key::X}, eng::PadButton::North});
     OpenOn(kFirePage);
     EXPECT_NE(Description().find("Hold F or X to aim"), std::string::npos) << Description();
@@ -391,14 +391,14 @@ TEST(TutorialContent, FaultsNameTheFileAndTheField) {
         qmtest::TempFolder folder;
         const std::string path = folder.Write("tutorial/pages.json", c.json);
         eng::LogCapture log;
-        EXPECT_TRUE(TutorialScript::Load(path, world.service<eng::SpriteLibrary>()).empty()) << c.name;
+        EXPECT_TRUE(TutorialScript::Load(path, world.GetService<eng::SpriteLibrary>()).empty()) << c.name;
         EXPECT_TRUE(log.contains(eng::LogLevel::Error, c.reported)) << c.name;
     }
 }
 
 TEST_F(Tutorial, WithoutPagesItStaysClosedAndSaysSo) {
     qmtest::TempFolder empty;
-    world.service<eng::ContentFolder>().setRoot(empty.path());
+    world.GetService<eng::ContentFolder>().SetRoot(empty.Path());
     eng::LogCapture log;
     Build();
     EXPECT_TRUE(log.contains(eng::LogLevel::Error, "tutorial/pages.json"));
@@ -426,7 +426,7 @@ TEST_F(Tutorial, ShowTutorialBuildsItOnceOpensItAndCallsBackWhenItCloses) {
 
     // Without pages the screen that asked is still called back, at once.
     qmtest::TempFolder empty;
-    world.service<eng::ContentFolder>().setRoot(empty.path());
+    world.GetService<eng::ContentFolder>().SetRoot(empty.Path());
     eng::GameObject& title = world.CreateObject("Title Canvas Without Pages");
     int backToTitle = 0;
     const eng::LogCapture quiet;

@@ -54,7 +54,7 @@ struct OptionsMenuTest : ::testing::Test {
 
     void SetUp() override {
         eng::Random::Seed(11);
-        world.service<eng::Storage>().Open({folder.path() / "saves", folder.path() / "settings"});
+        world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
         ASSERT_TRUE(world.LoadSceneNow(qm::kMainScenePC));
@@ -71,7 +71,7 @@ struct OptionsMenuTest : ::testing::Test {
         ASSERT_NE(data, nullptr);
         while (data->HasMedkit()) data->UseMedkit();
     }
-    eng::Input& Input() { return world.service<eng::Input>(); }
+    eng::Input& Input() { return world.GetService<eng::Input>(); }
     void Frames(int t_Count) {
         for (int i = 0; i < t_Count; ++i) {
             world.Frame(1.0f / 60.0f);
@@ -95,7 +95,7 @@ struct OptionsMenuTest : ::testing::Test {
         return stats.m_PlaytimeSeconds + 60.0f * stats.m_PlaytimeMinutes;
     }
     qm::RangedPlayer& Player() const { return *static_cast<qm::RangedPlayer*>(master->m_Player); }
-    float PlayerX() const { return Player().transform().position().x + 100.0f * Player().transform().position().y; }
+    float PlayerX() const { return Player().GetTransform().Position().x + 100.0f * Player().GetTransform().Position().y; }
     // A key that steps the player onto an open tile.
     eng::Key OpenDirection() const {
         struct Way {
@@ -123,7 +123,7 @@ TEST_F(OptionsMenuTest, TheOpenMenuHoldsEveryClockOfTheGameAndReleasesItOnClosin
     bool waited = false;
     const Clock clocks[] = {
         {"the statistics clock", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.PlaySeconds(); }, false},
-        {"the game's scaled time", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.world.time().time(); },
+        {"the game's scaled time", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.world.GetTime().GetTime(); },
          false},
         {"a turn pause (a scaled wait)",
          [&waited](OptionsMenuTest& t) {
@@ -147,7 +147,7 @@ TEST_F(OptionsMenuTest, TheOpenMenuHoldsEveryClockOfTheGameAndReleasesItOnClosin
              qm::CameraEffects::m_Instance->RequestStopMotion();
              t.Frames(12);
          },
-         [](OptionsMenuTest& t) { return t.world.time().timeScale(); }, false},
+         [](OptionsMenuTest& t) { return t.world.GetTime().TimeScale(); }, false},
         {"the menu's wipe (real time)", [](OptionsMenuTest&) {},
          [](OptionsMenuTest&) { return qm::CameraEffects::m_Instance->m_ScreenWiper->m_DitherSprite->m_Offset.x; },
          true},
@@ -241,13 +241,13 @@ TEST_F(OptionsMenuTest, GivingUpClosesTheMenuThenEndsTheLife) {
     EXPECT_FALSE(menu->Visible());
     EXPECT_TRUE(Player().IsDead());
     EXPECT_EQ(master->GetGameTimeScale(), 1.0f);
-    EXPECT_FALSE(world.time().paused());
+    EXPECT_FALSE(world.GetTime().Paused());
 }
 
 // The settings the menu writes itself are kept, and a stored side outside the three shows no
 // fire button choice at all.
 TEST_F(OptionsMenuTest, TheFireButtonSideIsKeptAndAStrangeStoredSideHighlightsNothing) {
-    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
     EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFireButton, -1), 1) << "right on a first start";
     menu->SetFireButtonAlignment(qm::ButtonAlignment::MIDDLE);
     EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFireButton, -1), 2);
@@ -280,7 +280,7 @@ TEST_F(OptionsMenuTest, TheKeysPageRefusesATakenKeyOnScreenAndTheChosenKeyFires)
     TapKey(eng::Key::W);
     EXPECT_FALSE(keys->Capturing());
     EXPECT_EQ(keys->Message(), "W is already bound to Up");
-    EXPECT_EQ(fire.labels[1]->text(), "-");
+    EXPECT_EQ(fire.labels[1]->Text(), "-");
 
     keys->RequestCapture(qm::ControlAction::FIRE, 1);
     Frames(1);
@@ -292,8 +292,8 @@ TEST_F(OptionsMenuTest, TheKeysPageRefusesATakenKeyOnScreenAndTheChosenKeyFires)
     keys->RequestCapture(qm::ControlAction::FIRE, 1);
     Frames(1);
     TapKey(eng::Key::F);
-    EXPECT_EQ(fire.labels[1]->text(), "F");
-    EXPECT_EQ(world.service<eng::Storage>().preferences().GetString("Key_Fire_2"), "F");
+    EXPECT_EQ(fire.labels[1]->Text(), "F");
+    EXPECT_EQ(world.GetService<eng::Storage>().Preferences().GetString("Key_Fire_2"), "F");
 
     TapKey(eng::Key::Escape);
     ASSERT_FALSE(menu->Visible());
@@ -310,7 +310,7 @@ namespace {
 // Each control of the settings page reaches what it switches in the running scene, and what it
 // chose is in the settings for the next session.
 TEST_F(OptionsMenuTest, EverySettingReachesWhatItSwitchesAndIsKept) {
-    eng::PreferenceStore& preferences = world.service<eng::Storage>().preferences();
+    eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
     hud->RequestOptionsToggle();
     Frames(2);
 
@@ -331,11 +331,11 @@ TEST_F(OptionsMenuTest, EverySettingReachesWhatItSwitchesAndIsKept) {
     EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFollowMode, -1), 0);
 
     menu->m_FullscreenBox->RequestCheckbox();
-    EXPECT_TRUE(world.service<eng::Device>().fullScreen());
+    EXPECT_TRUE(world.GetService<eng::Device>().FullScreen());
     EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFullscreen, -1), 1);
 
     menu->m_PaletteChoice->RequestNextPalette();
-    EXPECT_EQ(world.service<eng::Renderer>().palette().name(), "contrast");
+    EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), "contrast");
     EXPECT_EQ(preferences.GetString(qm::PreferenceKeys::kPalette), "contrast");
 
     qm::GUIFrameRateButton* sixty = nullptr;
@@ -343,7 +343,7 @@ TEST_F(OptionsMenuTest, EverySettingReachesWhatItSwitchesAndIsKept) {
         if (button->GetFrameRate() == 60) sixty = button;
     ASSERT_NE(sixty, nullptr);
     sixty->RequestFrameRate();
-    EXPECT_EQ(world.service<eng::Device>().targetFrameRate(), 60);
+    EXPECT_EQ(world.GetService<eng::Device>().TargetFrameRate(), 60);
     EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFrameRate, -1), 60);
 }
 
@@ -361,7 +361,7 @@ TEST_F(OptionsMenuTest, TheKeyThatClosesTheMenuDoesNothingInTheGameUntilLetGo) {
         hud->RequestOptionsToggle();
         eng::GameObject* resume = world.Find("Resume Button");
         ASSERT_NE(resume, nullptr);
-        world.service<eng::EventSystem>().SetSelected(resume->GetComponent<eng::UIButton>());
+        world.GetService<eng::EventSystem>().SetSelected(resume->GetComponent<eng::UIButton>());
         Input().SetKey(key, true);
         Frames(40);
         EXPECT_FALSE(menu->Visible());

@@ -61,7 +61,7 @@ RunStatistics Completed(float t_Minutes) {
 // The results screen alone, on the run it is given, played until its buttons are up.
 struct ScreenRun {
     void Show(const RunStatistics& t_Stats) {
-        world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+        world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
         world.CreateObject("Stat Tracker").AddComponent<StatTracker>().SetStatistics(t_Stats);
         eng::GameObject& canvas = world.CreateObject("Results");
         screen = &canvas.AddComponent<GUIStatistics>();
@@ -96,16 +96,16 @@ TEST(ResultsScreen, ALostRunIsTypedLineByLineFromItsKiller) {
     ScreenRun run;
     auto& [folder, world, journal, screen] = run;
     run.Show(LostRun());
-    EXPECT_EQ(screen->m_StatLabelsTextMesh->text(),
+    EXPECT_EQ(screen->m_StatLabelsTextMesh->Text(),
               "killed by\ndays survived\nplaytime\ncontinues\nenemies slain\nshots fired\nknife kills\nroad kills\n"
               "damage taken\nheals\n");
-    EXPECT_EQ(screen->m_StatValuesTextMesh->text(), "imp\n9\n00:12:04\n0\n10\n7\n2\n1\n5\n3\n");
+    EXPECT_EQ(screen->m_StatValuesTextMesh->Text(), "imp\n9\n00:12:04\n0\n10\n7\n2\n1\n5\n3\n");
     // Every count on screen, in order: 9 days, no continue (typed at once), 10 kills ...
     EXPECT_EQ(screen->CountedValues(), (std::vector<int>{3, 6, 9, 3, 6, 9, 10, 3, 6, 7, 2, 1, 3, 5, 3}));
     EXPECT_TRUE(journal.completed.empty());
     EXPECT_TRUE(journal.scores.empty()) << "a lost run posts no scores";
     EXPECT_EQ(journal.timesPosted, 0);
-    EXPECT_FALSE(world.service<eng::Storage>().save().KeyExists("SURVIVOR_Rank", "Save"));
+    EXPECT_FALSE(world.GetService<eng::Storage>().Save().KeyExists("SURVIVOR_Rank", "Save"));
 }
 
 TEST(ResultsScreen, ACompletedRunCountsAllItsDaysRanksAndPostsItsScores) {
@@ -114,8 +114,8 @@ TEST(ResultsScreen, ACompletedRunCountsAllItsDaysRanksAndPostsItsScores) {
     RunStatistics stats = Completed(22);
     stats.m_PlayerClass = PlayerClass::ASSAULT;
     run.Show(stats);
-    EXPECT_EQ(screen->m_StatLabelsTextMesh->text().rfind("days survived\nplaytime\n", 0), 0u);
-    EXPECT_EQ(screen->m_StatValuesTextMesh->text().rfind("28\n00:22:04\n", 0), 0u);
+    EXPECT_EQ(screen->m_StatLabelsTextMesh->Text().rfind("days survived\nplaytime\n", 0), 0u);
+    EXPECT_EQ(screen->m_StatValuesTextMesh->Text().rfind("28\n00:22:04\n", 0), 0u);
     EXPECT_EQ(screen->Rank(), GameRank::B);
     EXPECT_EQ(journal.completed, std::vector<PlayerClass>{PlayerClass::ASSAULT});
     const std::vector<std::pair<LeaderboardType, std::int64_t>> scores{{LeaderboardType::ENEMIES_DEFEATED, 10},
@@ -125,7 +125,7 @@ TEST(ResultsScreen, ACompletedRunCountsAllItsDaysRanksAndPostsItsScores) {
                                                                        {LeaderboardType::SHOTS_FIRED, 7}};
     EXPECT_EQ(journal.scores, scores);
     EXPECT_EQ(journal.timesPosted, 1);
-    eng::SaveStore& profile = world.service<eng::Storage>().save();
+    eng::SaveStore& profile = world.GetService<eng::Storage>().Save();
     EXPECT_EQ(profile.ReadEnum<GameRank>("ASSAULT_Rank", GameRank::NONE, "Save"), GameRank::B);
     EXPECT_TRUE(profile.Read<bool>("HUNTER_Unlocked", false, "Save")) << "the class the run was played with";
     EXPECT_FALSE(profile.KeyExists("ASSAULT_Unlocked", "Save"));
@@ -218,7 +218,7 @@ TEST(ResultsScreen, CopyingPutsTheShareTextOnTheClipboard) {
     auto& [folder, world, journal, screen] = run;
     run.Show(LostRun());
     screen->CopyStatsToClipboard();
-    EXPECT_EQ(world.service<eng::Device>().clipboardText(), screen->m_ShareStats);
+    EXPECT_EQ(world.GetService<eng::Device>().ClipboardText(), screen->m_ShareStats);
     EXPECT_EQ(screen->m_ShareStats.rfind("Quellmoor | Survivor \n", 0), 0u);
     EXPECT_NE(screen->m_ShareStats.find("💀 Died to an imp\n🗓 9 Days Survived\n"), std::string::npos);
 }
@@ -226,7 +226,7 @@ TEST(ResultsScreen, CopyingPutsTheShareTextOnTheClipboard) {
 TEST(ResultsScreenWithoutARun, StaysEmptyAndSavesNothing) {
     qmtest::TempFolder folder;
     eng::World world;
-    world.service<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
     ReportJournal journal;
     GUIStatistics& screen = world.CreateObject("Results").AddComponent<GUIStatistics>();
     screen.m_AchievementMaster = journal;
@@ -235,5 +235,5 @@ TEST(ResultsScreenWithoutARun, StaysEmptyAndSavesNothing) {
     EXPECT_TRUE(screen.m_ShareStats.empty());
     EXPECT_TRUE(journal.unlocked.empty());
     EXPECT_TRUE(journal.completed.empty());
-    EXPECT_FALSE(world.service<eng::Storage>().save().KeyExists("ASSAULT_Unlocked", "Save"));
+    EXPECT_FALSE(world.GetService<eng::Storage>().Save().KeyExists("ASSAULT_Unlocked", "Save"));
 }

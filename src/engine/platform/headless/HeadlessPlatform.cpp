@@ -22,7 +22,7 @@ extern "C" void OnInterrupt(int t_Signal) {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(HeadlessSettings t_Settings) : m_Settings(t_Settings) {
-    setFixedDelta(m_Settings.fixedDelta);
+    SetFixedDelta(m_Settings.fixedDelta);
     if (m_Settings.quitOnInterrupt) {
         g_Interrupted = 0;
         m_PreviousInt = std::signal(SIGINT, OnInterrupt);
@@ -39,7 +39,7 @@ HeadlessPlatform::~HeadlessPlatform() {
     }
 }
 
-void HeadlessPlatform::setFixedDelta(float t_Delta) {
+void HeadlessPlatform::SetFixedDelta(float t_Delta) {
     if (!(t_Delta > 0.0f) || !std::isfinite(t_Delta)) {
         Log::Warning("[HeadlessPlatform] A frame step must be a positive number of seconds; using 1/60 s.");
         t_Delta = 1.0f / 60.0f;
@@ -71,7 +71,7 @@ void HeadlessPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Event
     }
     m_Script.Play(m_Frame, t_Input, t_Events, {m_LastPicture.width, m_LastPicture.height});
     // A script's "delta" sets the frame step from its frame on.
-    if (const auto step = m_Script.frameStep(); step && *step != m_Settings.fixedDelta) setFixedDelta(*step);
+    if (const auto step = m_Script.FrameStep(); step && *step != m_Settings.fixedDelta) SetFixedDelta(*step);
 }
 
 void HeadlessPlatform::Present(const Image& t_Picture) {

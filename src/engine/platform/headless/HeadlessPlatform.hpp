@@ -38,31 +38,31 @@ public:
     // Finishes the WAV; false if writing failed.
     bool CloseWav();
 
-    void setFixedDelta(float t_Delta);
-    float fixedDelta() const { return m_Settings.fixedDelta; }
+    void SetFixedDelta(float t_Delta);
+    float FixedDelta() const { return m_Settings.fixedDelta; }
     // Frames polled so far (the frame the script is at).
-    long frame() const { return m_Frame; }
-    const Image& lastPicture() const { return m_LastPicture; }
-    long presentedFrames() const { return m_Presented; }
-    const std::vector<std::string>& openedAddresses() const { return m_Opened; }
-    const std::string& clipboard() const { return m_Clipboard; }
-    long long audioFramesReceived() const { return m_AudioFrames; }
+    long GetFrame() const { return m_Frame; }
+    const Image& LastPicture() const { return m_LastPicture; }
+    long PresentedFrames() const { return m_Presented; }
+    const std::vector<std::string>& OpenedAddresses() const { return m_Opened; }
+    const std::string& Clipboard() const { return m_Clipboard; }
+    long long AudioFramesReceived() const { return m_AudioFrames; }
 
-    std::string_view name() const override { return "headless"; }
-    bool headless() const override { return true; }
+    std::string_view Name() const override { return "headless"; }
+    bool Headless() const override { return true; }
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
     float NextFrameDelta() override;
     void WaitForNextFrame(int) override {}
-    Vector2Int screenSize() const override { return m_Settings.screenSize; }
+    Vector2Int ScreenSize() const override { return m_Settings.screenSize; }
     void SetScreenSize(int t_Width, int t_Height) override;
-    bool fullscreen() const override { return m_Settings.fullscreen; }
+    bool Fullscreen() const override { return m_Settings.fullscreen; }
     void SetFullscreen(bool t_Fullscreen) override { m_Settings.fullscreen = t_Fullscreen; }
     bool SetClipboardText(const std::string& t_Text) override;
     bool OpenURL(const std::string& t_Address) override;
-    bool touchDevice() const override { return m_Settings.touchDevice; }
+    bool TouchDevice() const override { return m_Settings.touchDevice; }
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
-    int QueuedAudioFrames() const override { return m_AudioQueue.queued(); }
+    int QueuedAudioFrames() const override { return m_AudioQueue.Queued(); }
 
 private:
     HeadlessSettings m_Settings;

@@ -50,9 +50,9 @@ public:
     static std::optional<InputScript> Load(const std::string& t_Path, std::string& t_Error);
 
     // In frame order; lines of the same frame keep their order in the file.
-    const std::vector<ScriptEvent>& events() const { return m_Events; }
+    const std::vector<ScriptEvent>& Events() const { return m_Events; }
     // "file:line: reason", one per skipped line.
-    const std::vector<std::string>& errors() const { return m_Errors; }
+    const std::vector<std::string>& Errors() const { return m_Errors; }
     // Logs each error as a warning.
     void ReportErrors() const;
 

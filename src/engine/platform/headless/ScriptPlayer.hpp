@@ -23,10 +23,10 @@ public:
     // last picture shown: a pointer outside it is outside the game (without one, always inside).
     void Play(long t_Frame, Input& t_Input, std::vector<AppEvent>& t_Events, Vector2Int t_Picture);
     // The frame step of the last "delta" event played, if any.
-    std::optional<float> frameStep() const { return m_FrameStep; }
+    std::optional<float> FrameStep() const { return m_FrameStep; }
     // Frames up to the script's last event, and whether every event has been played.
-    long lastFrame() const;
-    bool finished() const { return m_Next >= m_Script.events().size(); }
+    long LastFrame() const;
+    bool Finished() const { return m_Next >= m_Script.Events().size(); }
 
 private:
     void Apply(const ScriptEvent& t_Event, Input& t_Input, std::vector<AppEvent>& t_Events, Vector2Int t_Picture);

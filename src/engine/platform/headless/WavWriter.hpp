@@ -18,12 +18,12 @@ public:
 
     // False (with a log line) when the file cannot be made.
     bool Open(const std::string& t_Path, int t_SampleRate);
-    bool isOpen() const { return m_File.is_open(); }
+    bool IsOpen() const { return m_File.is_open(); }
     // Interleaved stereo in -1..1; louder samples are clipped.
     void Write(const float* t_Stereo, int t_Frames);
     // Finishes the header. Returns false if anything failed to write.
     bool Close();
-    std::int64_t framesWritten() const { return m_Frames; }
+    std::int64_t FramesWritten() const { return m_Frames; }
 
 private:
     void WriteHeader(std::uint32_t t_DataBytes);

@@ -67,8 +67,8 @@ void SdlAudio::Queue(const float* t_Stereo, int t_Frames) {
     }
 }
 
-int SdlAudio::queuedFrames() const {
-    if (m_Device == 0) return m_Silent.queued();
+int SdlAudio::QueuedFrames() const {
+    if (m_Device == 0) return m_Silent.Queued();
     const int queued = static_cast<int>(SDL_GetQueuedAudioSize(m_Device) / (2u * sizeof(float)));
     return std::max(0, queued - kReserveFrames);
 }

@@ -26,10 +26,10 @@ public:
 
     void Open(int t_SampleRate);
     void Close();
-    bool open() const { return m_Device != 0; }
+    bool Open() const { return m_Device != 0; }
 
     void Queue(const float* t_Stereo, int t_Frames);
-    int queuedFrames() const;
+    int QueuedFrames() const;
     // Lets the stand-in queue drain while there is no device.
     void PassTime(double t_Seconds);
 

@@ -54,19 +54,19 @@ public:
 
     bool Open(const WindowOptions& t_Options, std::string& t_Error);
 
-    std::string_view name() const override { return "sdl"; }
+    std::string_view Name() const override { return "sdl"; }
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
     float NextFrameDelta() override;
     void WaitForNextFrame(int t_FrameRate) override;
-    Vector2Int screenSize() const override;
+    Vector2Int ScreenSize() const override;
     void SetScreenSize(int t_Width, int t_Height) override;
-    bool fullscreen() const override;
+    bool Fullscreen() const override;
     void SetFullscreen(bool t_Fullscreen) override;
     bool SetClipboardText(const std::string& t_Text) override;
     bool OpenURL(const std::string& t_Address) override;
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Audio.Queue(t_Stereo, t_Frames); }
-    int QueuedAudioFrames() const override { return m_Audio.queuedFrames(); }
+    int QueuedAudioFrames() const override { return m_Audio.QueuedFrames(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -188,7 +188,7 @@ void SdlPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     MovePointer(t_Input, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
-                                t_Input.pointerHeld());
+                                t_Input.PointerHeld());
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -226,7 +226,7 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& t_Key, Input& t_Input) {
     const SDL_Scancode code = t_Key.keysym.scancode;
     const bool isReturn = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (down && isReturn && (t_Key.keysym.mod & KMOD_ALT)) {
-        SetFullscreen(!fullscreen());
+        SetFullscreen(!Fullscreen());
         m_SwallowReturnUp = true;
         return;
     }
@@ -234,7 +234,7 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& t_Key, Input& t_Input) {
         m_SwallowReturnUp = false;
         return;
     }
-    if (down && code == SDL_SCANCODE_F11) SetFullscreen(!fullscreen());
+    if (down && code == SDL_SCANCODE_F11) SetFullscreen(!Fullscreen());
     t_Input.SetKey(KeyFromScancode(code), down);
 }
 
@@ -322,7 +322,7 @@ void SdlPlatform::WaitForNextFrame(int t_FrameRate) {
     if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 
-Vector2Int SdlPlatform::screenSize() const {
+Vector2Int SdlPlatform::ScreenSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_Renderer, &w, &h);
     return {w, h};
@@ -333,7 +333,7 @@ void SdlPlatform::SetScreenSize(int t_Width, int t_Height) {
     SDL_SetWindowSize(m_Window, t_Width, t_Height);
 }
 
-bool SdlPlatform::fullscreen() const { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlPlatform::Fullscreen() const { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void SdlPlatform::SetFullscreen(bool t_Fullscreen) {
     if (SDL_SetWindowFullscreen(m_Window, t_Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)

@@ -52,7 +52,7 @@ public:
     void Apply(const std::vector<WebEvent>& t_Events, Input& t_Input, std::vector<AppEvent>& t_AppEvents,
                const Letterbox& t_Box, Vector2Int t_Picture);
 
-    bool hidden() const { return m_Hidden; }
+    bool Hidden() const { return m_Hidden; }
 
 private:
     void Pointer(Input& t_Input, const Letterbox& t_Box, Vector2Int t_Picture, Vector2 t_Canvas, bool t_Held);

@@ -75,18 +75,18 @@ public:
     WebPlatform();
     ~WebPlatform() override;
 
-    std::string_view name() const override { return "web"; }
+    std::string_view Name() const override { return "web"; }
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
     float NextFrameDelta() override;
     void WaitForNextFrame(int t_FrameRate) override { m_FrameRate = t_FrameRate; }
-    Vector2Int screenSize() const override { return m_Canvas; }
+    Vector2Int ScreenSize() const override { return m_Canvas; }
     void SetScreenSize(int, int) override {}  // the page decides the canvas's size
-    bool fullscreen() const override { return qm_web_fullscreen() != 0; }
+    bool Fullscreen() const override { return qm_web_fullscreen() != 0; }
     void SetFullscreen(bool t_Fullscreen) override { qm_web_set_fullscreen(t_Fullscreen ? 1 : 0); }
     bool SetClipboardText(const std::string& t_Text) override;
     bool OpenURL(const std::string& t_Address) override;
-    bool touchDevice() const override { return m_Touch; }
+    bool TouchDevice() const override { return m_Touch; }
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
@@ -348,7 +348,7 @@ void WebPlatform::QueueAudio(const float* t_Stereo, int t_Frames) {
 }
 
 int WebPlatform::QueuedAudioFrames() const {
-    if (!qm_web_audio_running()) return m_Silent.queued();
+    if (!qm_web_audio_running()) return m_Silent.Queued();
     return std::max(0, qm_web_audio_queued(kAudioSampleRate) - kAudioReserveFrames);
 }
 
@@ -396,7 +396,7 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_E
 
 int RunWebLoop(std::unique_ptr<Application> t_Application) {
     auto* loop = new PageLoop{std::move(t_Application)};
-    loop->platform = dynamic_cast<WebPlatform*>(loop->app->platform());
+    loop->platform = dynamic_cast<WebPlatform*>(loop->app->GetPlatform());
     if (!loop->platform) {
         // Headless in a page (a test build): run to the end in place.
         const int status = loop->app->Run();
@@ -405,7 +405,7 @@ int RunWebLoop(std::unique_ptr<Application> t_Application) {
     }
     // Every save point and every changed setting reaches the browser's storage; what the first
     // scene wrote before this hook existed goes now.
-    loop->app->world().service<Storage>().SetOnWritten(qm_web_flush_saves);
+    loop->app->GetWorld().GetService<Storage>().SetOnWritten(qm_web_flush_saves);
     qm_web_flush_saves();
     loop->platform->SetLifecycle([loop] { RunFrame(*loop); }, [loop] { EndPage(*loop); });
     emscripten_set_main_loop_arg(StepPage, loop, 0, 0);
