@@ -59,7 +59,7 @@ void RunWatcher::LateUpdate() {
     if (tracker && tracker->IsClockActive()) {
         ++m_Frames;
         GetWorld().GetService<eng::Storage>().Save().Write(kPlayedFramesKey, static_cast<int>(m_Frames),
-                                                     StatTracker::kRunFile, eng::Location::Cache);
+                                                           StatTracker::kRunFile, eng::Location::Cache);
     }
 
     // A save point of a new level start on the asked day has just been made: stop there.
@@ -86,7 +86,8 @@ void RunWatcher::OnApplicationQuit() {
     // A watched run that the program leaves half way (a closed window, a frame limit, the end of
     // a recording) reports where it stood.
     GameMaster* run = GameMaster::m_Instance;
-    if (run == nullptr || GetWorld().GetService<RunReport>().Ended() || !GetWorld().GetService<AutoplayOptions>().m_WatchRun)
+    if (run == nullptr || GetWorld().GetService<RunReport>().Ended() ||
+        !GetWorld().GetService<AutoplayOptions>().m_WatchRun)
         return;
     Report(*run, RunReport::End::Quit);
 }

@@ -280,7 +280,8 @@ std::vector<SpawnedEnemy> EnemyMaster::SpawnedEnemies() const {
             const PooledEnemy* entry = pool->Entry(i);
             if (entry == nullptr || !entry->m_Spawned || entry->GetEnemyCharacter() == nullptr) continue;
             const EnemyCharacter& enemy = *entry->GetEnemyCharacter();
-            out.push_back({entry->GetGameObject().Name(), enemy.GetTilePosition(), enemy.GetEnemyType(), enemy.IsDead()});
+            out.push_back(
+                {entry->GetGameObject().Name(), enemy.GetTilePosition(), enemy.GetEnemyType(), enemy.IsDead()});
         }
     }
     return out;

@@ -27,8 +27,8 @@ void CameraFollower::Follow() {
         return;
     }
     const Vector3 current = GetTransform().Position();
-    const Vector3 damped =
-        eng::Mathf::SmoothDamp(current, m_TargetPosition, m_CameraVelocity, m_SmoothSpeed, GetWorld().GetTime().DeltaTime());
+    const Vector3 damped = eng::Mathf::SmoothDamp(current, m_TargetPosition, m_CameraVelocity, m_SmoothSpeed,
+                                                  GetWorld().GetTime().DeltaTime());
     Vector3 smoothed = current + (damped - current) * std::clamp(m_SmoothLerp, 0.0f, 1.0f);
     if (Vector3::Distance(smoothed, m_TargetPosition) < m_SnapDistance) smoothed = m_TargetPosition;
     m_SmoothedPosition = smoothed;

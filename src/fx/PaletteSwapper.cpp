@@ -10,7 +10,8 @@
 namespace qm {
 
 void PaletteSwapper::Awake() {
-    const std::string stored = GetWorld().GetService<eng::Storage>().Preferences().GetString(PreferenceKeys::kPalette, "");
+    const std::string stored =
+        GetWorld().GetService<eng::Storage>().Preferences().GetString(PreferenceKeys::kPalette, "");
     if (!stored.empty()) SetOverridePalette(stored);
 }
 

@@ -76,7 +76,8 @@ eng::Routine GameMaster::StartFirstLevel() {
 }
 
 PlayerClass GameMaster::ChosenPlayerClass() const {
-    if (const PlayerClass asked = GetWorld().GetService<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE) return asked;
+    if (const PlayerClass asked = GetWorld().GetService<RunOptions>().m_PlayerClass; asked != PlayerClass::NONE)
+        return asked;
     // The character select's choice is read where it stored it. A fresh statistics tracker
     // always names the first class, so it only speaks when nothing was chosen.
     try {
@@ -174,7 +175,7 @@ void GameMaster::SortLevelOrderRandom() {
         eng::Log::Error("[GameMaster:SortLevelOrderRandom] No level library in the scene; the run has no levels.");
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     GetWorld().GetService<eng::Storage>().Save().Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()),
-                                                 kGameFile, eng::Location::Cache);
+                                                       kGameFile, eng::Location::Cache);
 }
 
 std::array<int, GameMaster::kLevelOrderLength> GameMaster::LevelOrderToIntArray() const {

@@ -157,8 +157,8 @@ void BuildIntroScene(eng::World& t_World) {
     const eng::AudioLibrary& clips = t_World.GetService<eng::AudioLibrary>();
     std::vector<CutscenePage> pages;
     if (const auto* content = t_World.FindService<eng::ContentFolder>())
-        pages = CutsceneScript::Load(content->Path(CutsceneScript::kIntroFile), t_World.GetService<eng::SpriteLibrary>(),
-                                     clips);
+        pages = CutsceneScript::Load(content->Path(CutsceneScript::kIntroFile),
+                                     t_World.GetService<eng::SpriteLibrary>(), clips);
 
     eng::World::ConstructionScope scope(t_World);
     GameObject& canvasObject = t_World.CreateObject("Cutscene Canvas");

@@ -114,7 +114,8 @@ void BuildMainScene(eng::World& t_World) {
 
     // The on-screen pad and buttons: on a touch screen, or on a desktop when asked for (the mouse
     // is the pointer). Otherwise the keyboard and the gamepad steer.
-    const bool touch = t_World.GetService<eng::Device>().TouchDevice() || t_World.GetService<RunOptions>().m_TouchControls;
+    const bool touch =
+        t_World.GetService<eng::Device>().TouchDevice() || t_World.GetService<RunOptions>().m_TouchControls;
     t_World.GetService<InputMode>().m_PreferTouch = t_World.GetService<RunOptions>().m_TouchControls;
     if (touch) {
         eng::Canvas& canvas = t_World.CreateObject("Touch Canvas").AddComponent<eng::Canvas>();

@@ -143,7 +143,8 @@ GUIUpgradeButton& BuildOffer(GameObject& t_Parent, const std::string& t_Name, Ve
     eng::UIText& description = Label(object, "Description", "", {0, -8}, {88, 40});
     description.SetWrap(true);
     if (t_Layout)
-        t_Layout->Move(*description.GetGameObject().GetComponent<RectTransform>(), {0, -8}, {kNarrowOfferSize.x - 8, 40});
+        t_Layout->Move(*description.GetGameObject().GetComponent<RectTransform>(), {0, -8},
+                       {kNarrowOfferSize.x - 8, 40});
 
     GUIUpgradeButton& offer = object.AddComponent<GUIUpgradeButton>();
     offer.m_UpgradeButton = &button;

@@ -73,7 +73,8 @@ void UIMaster::SetGameplayGUI(bool t_Active) {
     Show(m_GameplayGUI, t_Active);
     if (!t_Active) return;
     Show(m_StatusGUI, true);
-    const bool promptUp = m_CarMenu && m_CarMenu->IsActiveAndEnabled() && m_CarMenu->GetGameObject().ActiveInHierarchy();
+    const bool promptUp =
+        m_CarMenu && m_CarMenu->IsActiveAndEnabled() && m_CarMenu->GetGameObject().ActiveInHierarchy();
     if (!promptUp) SetTouchInputGUI(true);
 }
 

@@ -37,7 +37,7 @@ protected:
     }
     const eng::AudioClip* Song(int t_Week, int t_Day) {
         return world.GetService<eng::AudioLibrary>().Find("music/week" + std::to_string(t_Week) + "_day" +
-                                                       std::to_string(t_Day));
+                                                          std::to_string(t_Day));
     }
     std::vector<int> Audible() const {
         std::vector<int> out;
@@ -50,7 +50,9 @@ protected:
         EXPECT_TRUE(world.GetService<eng::AudioMixer>().GetFloat(t_Parameter, db));
         return db;
     }
-    float Preference(const char* t_Key) { return world.GetService<eng::Storage>().Preferences().GetFloat(t_Key, -1.0f); }
+    float Preference(const char* t_Key) {
+        return world.GetService<eng::Storage>().Preferences().GetFloat(t_Key, -1.0f);
+    }
     void Mix(int t_Frames) {
         std::vector<float> out(static_cast<std::size_t>(t_Frames) * 2);
         world.GetService<eng::AudioMixer>().Mix(out.data(), t_Frames);

@@ -345,7 +345,8 @@ TEST_F(PlayerCharacterTest, TheFieldOfViewFollowsTheFlashlightAcrossRuns) {
     const eng::Sprite* large = sprites.Add(eng::Sprite{"masks/fov_large", 1, 1, {0}, {255}});
     pristineData.m_FieldOfView = "masks/fov_small";
     pristineData.m_FlashlightFieldOfView = "masks/fov_large";
-    eng::SpriteMask& mask = world.CreateObject("Field Of View", &player->GetGameObject()).AddComponent<eng::SpriteMask>();
+    eng::SpriteMask& mask =
+        world.CreateObject("Field Of View", &player->GetGameObject()).AddComponent<eng::SpriteMask>();
     player->m_SpriteMask = &mask;
 
     // The last run in this process ended with the flashlight; the live data still says so.

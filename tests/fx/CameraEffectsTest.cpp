@@ -32,7 +32,8 @@ public:
 struct CameraRig {
     explicit CameraRig(int t_Shake = -1) {
         world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
-        if (t_Shake >= 0) world.GetService<eng::Storage>().Preferences().SetInt(CameraEffects::kScreenshakeKey, t_Shake);
+        if (t_Shake >= 0)
+            world.GetService<eng::Storage>().Preferences().SetInt(CameraEffects::kScreenshakeKey, t_Shake);
         world.GetService<eng::TweenLibrary>().LoadText(
             R"({ "Shake": { "kind": "Shake", "duration": 0.25, "strength": [0.25, 0.25] } })", "camera.json",
             "camera/");

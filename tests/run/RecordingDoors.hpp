@@ -161,8 +161,8 @@ public:
         void RequestSpawn(ItemType t_Type, Vector2 t_Position) override {
             if (t_Type != ItemType::CAR) return;
             r.m_World.GetService<eng::Storage>().Save().Write(SaveKeys::Items::kCarPosition,
-                                                           Vector3(t_Position.x, t_Position.y, 0.0f),
-                                                           GameMaster::kItemsFile, eng::Location::Cache);
+                                                              Vector3(t_Position.x, t_Position.y, 0.0f),
+                                                              GameMaster::kItemsFile, eng::Location::Cache);
         }
         void ResetItems() override { r.m_Calls.push_back("Items.ResetItems"); }
         void ResetWeeklyItemBoxChance() override { r.m_Calls.push_back("Items.ResetWeeklyItemBoxChance"); }

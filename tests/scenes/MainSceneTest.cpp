@@ -107,6 +107,6 @@ TEST_F(MainSceneTest, ARunOpenedWithoutTheTitleStillEarnsItsAchievements) {
     qm::GameMaster* master = qm::GameMaster::m_Instance;
     ASSERT_NE(master, nullptr);
     master->UnlockSurvivalistAchievment(1);
-    EXPECT_TRUE(
-        qm::LocalAchievementStore::IsUnlocked(world.GetService<eng::Storage>().Save(), qm::AchievmentType::SURVIVALIST_I));
+    EXPECT_TRUE(qm::LocalAchievementStore::IsUnlocked(world.GetService<eng::Storage>().Save(),
+                                                      qm::AchievmentType::SURVIVALIST_I));
 }

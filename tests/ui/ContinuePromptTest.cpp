@@ -62,7 +62,7 @@ public:
     GUIContinuePrompt& Prompt() { return *hud->m_ContinuePrompt; }
     std::string Shown() {
         return Prompt().m_CountdownText->GetGameObject().ActiveInHierarchy() ? Prompt().m_CountdownText->Text()
-                                                                          : "(hidden)";
+                                                                             : "(hidden)";
     }
     const eng::Selectable* Focus() { return world.GetService<eng::EventSystem>().Selected(); }
 };

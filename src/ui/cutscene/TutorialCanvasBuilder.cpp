@@ -163,7 +163,7 @@ GUITutorialCanvas& BuildTutorialCanvas(GameObject& t_Parent, const GameDoors& t_
     tutorial.m_Achievements = t_Doors.m_AchievementMaster;
     tutorial.m_PageTurn = world.GetService<eng::AudioLibrary>().Find(GUITutorialCanvas::kPageTurnClipName);
     tutorial.SetControlDevice(world.GetService<eng::Device>().TouchDevice() ? ControlDevice::TOUCH
-                                                                         : ControlDevice::KEYBOARD);
+                                                                            : ControlDevice::KEYBOARD);
 
     GameObject& card = Card(root);
     tutorial.m_TutorialCanvas = &card;

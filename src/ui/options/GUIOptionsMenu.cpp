@@ -171,12 +171,12 @@ void GUIOptionsMenu::RequestVolumeStep(bool t_Music, bool t_Up) {
 
 void GUIOptionsMenu::CacheState() {
     GetWorld().GetService<eng::Storage>().Preferences().SetInt(PreferenceKeys::kFireButton,
-                                                         static_cast<int>(m_FireButtonAlignment));
+                                                               static_cast<int>(m_FireButtonAlignment));
 }
 
 void GUIOptionsMenu::LoadState() {
-    const int stored = GetWorld().GetService<eng::Storage>().Preferences().GetInt(PreferenceKeys::kFireButton,
-                                                                            static_cast<int>(ButtonAlignment::RIGHT));
+    const int stored = GetWorld().GetService<eng::Storage>().Preferences().GetInt(
+        PreferenceKeys::kFireButton, static_cast<int>(ButtonAlignment::RIGHT));
     // A stored side outside 0 ... 2 shows no fire button and no choice, as it reads.
     SetFireButtonAlignment(static_cast<ButtonAlignment>(stored));
 }

@@ -98,7 +98,8 @@ void GUICharacterSelect::CheckCharacterUnlocks() {
 
 void GUICharacterSelect::RequestNextClass() {
     if (m_SelectedClassObject) m_SelectedClassObject->SetActive(false);
-    if (m_PreviousClassImage && m_SelectedClassImage) m_PreviousClassImage->SetSprite(m_SelectedClassImage->GetSprite());
+    if (m_PreviousClassImage && m_SelectedClassImage)
+        m_PreviousClassImage->SetSprite(m_SelectedClassImage->GetSprite());
     m_SelectedClass = NextClass(m_SelectedClass);
     SetClassImage();
     SetClassHighscore();

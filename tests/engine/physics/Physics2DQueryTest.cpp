@@ -173,7 +173,8 @@ TEST_F(CastQuery, EqualDistancesKeepRegistrationOrder) {
     auto& map = local.CreateObject("Walls").AddComponent<TilemapCollider2D>();
     map.SetCell({3, 1}, true);
     map.SetCell({3, 0}, true);
-    const std::vector<RaycastHit2D> hits = local.GetService<Physics2D>().BoxCastAll({0, 0.5f}, {0.5f, 0.5f}, 0.0f, {1, 0});
+    const std::vector<RaycastHit2D> hits =
+        local.GetService<Physics2D>().BoxCastAll({0, 0.5f}, {0.5f, 0.5f}, 0.0f, {1, 0});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_FLOAT_EQ(hits[0].distance, 2.25f);
     EXPECT_FLOAT_EQ(hits[1].distance, 2.25f);

@@ -16,7 +16,8 @@ public:
     PixelProbe(bool t_ScreenSpace, Vector2Int t_At, std::uint8_t t_Luminance)
         : Drawable(t_ScreenSpace), m_At(t_At), m_Luminance(t_Luminance) {}
     void Draw(const DrawContext& t_Context) const override {
-        if (t_Context.MaskAllows(m_At.x, m_At.y, GetMaskInteraction())) t_Context.target.Set(m_At.x, m_At.y, m_Luminance);
+        if (t_Context.MaskAllows(m_At.x, m_At.y, GetMaskInteraction()))
+            t_Context.target.Set(m_At.x, m_At.y, m_Luminance);
     }
 
 private:

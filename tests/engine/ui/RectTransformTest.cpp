@@ -40,7 +40,7 @@ TEST(UiRectTransform, AnchorsPivotPositionAndSizeLayOutInTheParent) {
         // Pixels: y flips (80 - top edge).
         const UIRect& e = c.expected;
         EXPECT_EQ(rt.GetPixelRect(), (PixelRect{static_cast<int>(e.x), static_cast<int>(80 - e.YMax()),
-                                             static_cast<int>(e.width), static_cast<int>(e.height)}))
+                                                static_cast<int>(e.width), static_cast<int>(e.height)}))
             << c.what;
     }
 }

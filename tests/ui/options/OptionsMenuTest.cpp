@@ -95,7 +95,9 @@ struct OptionsMenuTest : ::testing::Test {
         return stats.m_PlaytimeSeconds + 60.0f * stats.m_PlaytimeMinutes;
     }
     qm::RangedPlayer& Player() const { return *static_cast<qm::RangedPlayer*>(master->m_Player); }
-    float PlayerX() const { return Player().GetTransform().Position().x + 100.0f * Player().GetTransform().Position().y; }
+    float PlayerX() const {
+        return Player().GetTransform().Position().x + 100.0f * Player().GetTransform().Position().y;
+    }
     // A key that steps the player onto an open tile.
     eng::Key OpenDirection() const {
         struct Way {
@@ -123,8 +125,8 @@ TEST_F(OptionsMenuTest, TheOpenMenuHoldsEveryClockOfTheGameAndReleasesItOnClosin
     bool waited = false;
     const Clock clocks[] = {
         {"the statistics clock", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.PlaySeconds(); }, false},
-        {"the game's scaled time", [](OptionsMenuTest&) {}, [](OptionsMenuTest& t) { return t.world.GetTime().GetTime(); },
-         false},
+        {"the game's scaled time", [](OptionsMenuTest&) {},
+         [](OptionsMenuTest& t) { return t.world.GetTime().GetTime(); }, false},
         {"a turn pause (a scaled wait)",
          [&waited](OptionsMenuTest& t) {
              waited = false;
