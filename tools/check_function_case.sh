@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every function declared in src/ is PascalCase (see CONTRIBUTING.md, "Names"):
+# Checks that every function declared in src/, tests/, bench/ and tools/ is PascalCase (see CONTRIBUTING.md, "Names"):
 # prints each lower-case declaration with its file and line, and exits 1 when there is one.
 # Names shaped after the standard library (begin, end, size, empty, clear, data, contains, ...)
 # keep their standard names so range-for and the algorithms work; snake_case names are the
@@ -9,8 +9,8 @@
 # either ")" or a parameter ("Type t_Name"), as the house style writes them. A local variable
 # built with parentheses ("std::string text(t_First, t_Last)") passes its arguments without a
 # type in front, so it is not taken for a declaration.
-# Usage: tools/check_function_case.sh [--names] [FOLDER]   (default src; --names prints only the
-#        names it finds, one a line, for a rename script)
+# Usage: tools/check_function_case.sh [--names] [FOLDER...]   (default src tests bench tools;
+#        --names prints only the names it finds, one a line, for a rename script)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -19,14 +19,15 @@ if [ "${1:-}" = "--names" ]; then
     names=1
     shift
 fi
-folder="${1:-src}"
+folders=("$@")
+[ ${#folders[@]} -eq 0 ] && folders=(src tests bench tools)
 
 standard='begin|end|cbegin|cend|rbegin|rend|size|empty|clear|data|contains|swap|front|back|push_back|main|bool|operator'
 declaration='^\s*(?:(?:virtual|static|inline|constexpr|explicit|friend|\[\[nodiscard\]\])\s+)*'
 declaration+='(?!(?:return|else|throw|case|new|delete|using|co_return)\b)[A-Za-z_][\w:<>,&* ]*[ &*]'
-declaration+='(?:[A-Za-z_]\w*::)*([a-z][A-Za-z0-9]*)\((?:\)|[^;{}]*?[\w>&*][\s&*]+t_[A-Z]\w*\s*(?:[,)=]|$))'
+declaration+='(?:[A-Za-z_]\w*::)*([a-z][A-Za-z0-9]*)\((?:\)|[^;{}]*?[\w>](?:\s+|[&*]+\s*)t_[A-Z]\w*\s*(?:[,)=]|$))'
 
-found=$(find "$folder" -type f \( -name '*.hpp' -o -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
+found=$(find "${folders[@]}" -type f \( -name '*.hpp' -o -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
           | xargs -0 perl -ne "print \"\$ARGV:\$.: \$_\" if /$declaration/ && \$1 !~ /^($standard)\$/ && !/^\s*(\/\/|\*)/; close ARGV if eof")
 
 if [ "$names" -eq 1 ]; then
@@ -38,4 +39,4 @@ if [ -n "$found" ]; then
     echo "check_function_case: $(echo "$found" | wc -l) function(s) are not PascalCase (see CONTRIBUTING.md, \"Names\")" >&2
     exit 1
 fi
-echo "check_function_case: every function in $folder/ is PascalCase"
+echo "check_function_case: every function in ${folders[*]} is PascalCase"
