@@ -69,7 +69,7 @@ struct Day28 {
         std::filesystem::remove_all(folder, ec);
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
     }
-    qm::UIMaster& hud() { return *qm::UIMaster::m_Instance; }
+    qm::UIMaster& Hud() { return *qm::UIMaster::m_Instance; }
 };
 
 }  // namespace qmbench

@@ -21,7 +21,7 @@ public:
         StartRoutine(EveryFrame());
     }
     void Update() override { m_Sum += GetWorld().GetTime().DeltaTime(); }
-    float sum() const { return m_Sum; }
+    float Sum() const { return m_Sum; }
 
 private:
     eng::Routine Pulse() {

@@ -15,7 +15,7 @@ using qmbench::Day28;
 
 void BM_Day28FrameWithHud(benchmark::State& t_State) {
     Day28 day(true);
-    qm::UIMaster& hud = day.hud();
+    qm::UIMaster& hud = day.Hud();
     int frame = 0;
     for (auto _ : t_State) {
         // Keep the HUD busy as in play: a shot, a hit and a cut-in now and then.

@@ -60,12 +60,12 @@ protected:
         s_Library = nullptr;
     }
 
-    static const eng::SpriteLibrary& library() { return *s_Library; }
+    static const eng::SpriteLibrary& Library() { return *s_Library; }
 
     // The frames of a sheet, or the single sprite; empty when neither exists.
     static std::vector<const eng::Sprite*> FramesOf(const std::string& t_Name) {
-        if (library().Find(t_Name) == nullptr) return {};
-        return library().Frames(t_Name);
+        if (Library().Find(t_Name) == nullptr) return {};
+        return Library().Frames(t_Name);
     }
 
     static std::vector<std::string> TileNamesOfLevels() {
@@ -145,7 +145,7 @@ bool LightPixelUnoutlined(const eng::Sprite& t_Sprite, int& t_X, int& t_Y) {
 TEST_F(SpriteAssets, EveryFileLoadsWithoutAFault) {
     EXPECT_EQ(s_Failed, 0);
     for (const eng::LogLine& line : s_LoadLines) ADD_FAILURE() << "loading logged: " << line.text;
-    EXPECT_GT(library().size(), 0u);
+    EXPECT_GT(Library().size(), 0u);
 }
 
 TEST_F(SpriteAssets, EveryTileTheLevelsAndTheMazeAskForExists) {
@@ -153,7 +153,7 @@ TEST_F(SpriteAssets, EveryTileTheLevelsAndTheMazeAskForExists) {
     EXPECT_FALSE(names.empty());
     names.insert(names.end(), kSharedTiles.begin(), kSharedTiles.end());
     for (const std::string& name : names) {
-        const eng::Sprite* sprite = library().Find(name);
+        const eng::Sprite* sprite = Library().Find(name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_EQ(sprite->width, kTile) << name;
         EXPECT_EQ(sprite->height, kTile) << name;
@@ -167,13 +167,13 @@ TEST_F(SpriteAssets, EveryEnvironmentHasAFloor) {
         if (cut != std::string::npos) environments.insert(name.substr(0, cut));
     }
     EXPECT_EQ(environments.size(), 10u);
-    for (const std::string& env : environments) EXPECT_NE(library().Find(env + "_floor"), nullptr) << env;
+    for (const std::string& env : environments) EXPECT_NE(Library().Find(env + "_floor"), nullptr) << env;
 }
 
 TEST_F(SpriteAssets, DecorationsLetTheFloorShowThrough) {
     // Décor sits on the floor: a tile without clear pixels would paint over it.
     for (const std::string& name : DecorationNamesOfLevels()) {
-        const eng::Sprite* sprite = library().Find(name);
+        const eng::Sprite* sprite = Library().Find(name);
         ASSERT_NE(sprite, nullptr) << name;
         int clear = 0;
         for (int y = 0; y < sprite->height; ++y)

@@ -48,7 +48,7 @@ struct EnvironmentRig {
         effects = BuildEffects(world, doors);
         world.Frame(kFrame);
     }
-    EnvironmentMaster& master() { return *effects.environment; }
+    EnvironmentMaster& Master() { return *effects.environment; }
 
     eng::World world;
     PlayerDoor run;
@@ -66,9 +66,9 @@ TEST(EnvironmentEffect, TheWeatherCoversTheMazeAndGrowsWithItsArea) {
     };
     // 81 x 0.16 = 12.96 -> 13, 6.5 -> 6; 289 x 0.16 = 46.24 -> 46, 23.
     for (const Case c : {Case{9, 9, 13, 6}, Case{17, 17, 46, 23}, Case{10, 8, 13, 6}}) {
-        rig.master().RequestEnvironmentEffects(EnvironmentType::TUNDRA);
-        rig.master().ResizeEffects(c.columns, c.rows);
-        EnvironmentEffect& snow = *rig.master().m_TundraEffects;
+        rig.Master().RequestEnvironmentEffects(EnvironmentType::TUNDRA);
+        rig.Master().ResizeEffects(c.columns, c.rows);
+        EnvironmentEffect& snow = *rig.Master().m_TundraEffects;
         const eng::ParticleSettings& s = snow.m_ParticleEffects->Settings();
         EXPECT_EQ(s.maxParticles, c.particles) << c.columns << " x " << c.rows;
         EXPECT_FLOAT_EQ(s.emissionRate, static_cast<float>(c.perSecond));
@@ -80,7 +80,7 @@ TEST(EnvironmentEffect, TheWeatherCoversTheMazeAndGrowsWithItsArea) {
 
 TEST(EnvironmentMaster, EachEnvironmentHasItsWeatherAndAnUnknownOneStopsIt) {
     EnvironmentRig rig;
-    EnvironmentMaster& m = rig.master();
+    EnvironmentMaster& m = rig.Master();
     struct Case {
         EnvironmentType type;
         EnvironmentEffect* effect;
@@ -117,7 +117,7 @@ protected:
         eng::GameObject& light = rig.world.CreateObject("Field Of View", &body);
         fieldOfView = &light.AddComponent<eng::SpriteMask>(view.get());
         player = &body.AddComponent<Character>();
-        rig.master().m_DeathEffects->m_DeathMask->GetComponent<eng::SpriteMask>()->SetSprite(death.get());
+        rig.Master().m_DeathEffects->m_DeathMask->GetComponent<eng::SpriteMask>()->SetSprite(death.get());
         rig.run.m_Player = player;
         rig.world.Frame(kFrame);
     }
@@ -136,7 +136,7 @@ protected:
 };
 
 TEST_F(DeathViewTest, TheShroudDarkensOnlyWhileTheRunsPlayerHasALight) {
-    ViewShroud& shroud = *rig.master().m_ViewShroud;
+    ViewShroud& shroud = *rig.Master().m_ViewShroud;
     EXPECT_TRUE(shroud.IsLit());
     EXPECT_EQ(OpenPixels(), 32 * 32);
 
@@ -150,16 +150,16 @@ TEST_F(DeathViewTest, TheShroudDarkensOnlyWhileTheRunsPlayerHasALight) {
 }
 
 TEST_F(DeathViewTest, DeathPutsOutTheLivingLightOnceAndLeavesASmallOneOnTheBody) {
-    rig.master().RequestDeathEffects();
+    rig.Master().RequestDeathEffects();
     EXPECT_FALSE(fieldOfView->GetGameObject().ActiveSelf());
-    eng::GameObject& deathView = *rig.master().m_DeathEffects->m_DeathMask;
+    eng::GameObject& deathView = *rig.Master().m_DeathEffects->m_DeathMask;
     EXPECT_TRUE(deathView.ActiveSelf());
     EXPECT_EQ(deathView.GetTransform().Position(), (Vector3{3, 2, 0}));
-    EXPECT_TRUE(rig.master().m_ViewShroud->IsLit());
+    EXPECT_TRUE(rig.Master().m_ViewShroud->IsLit());
     EXPECT_EQ(OpenPixels(), 8 * 8);
 
     // A second request changes nothing, even after the light was put back by hand.
     fieldOfView->GetGameObject().SetActive(true);
-    rig.master().RequestDeathEffects();
+    rig.Master().RequestDeathEffects();
     EXPECT_TRUE(fieldOfView->GetGameObject().ActiveSelf());
 }
