@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/ContentLoader.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/base/Log.hpp"

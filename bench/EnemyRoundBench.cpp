@@ -9,6 +9,7 @@
 #include "characters/Character.hpp"
 #include "core/LevelData.hpp"
 #include "core/PhysicsLayers.hpp"
+#include "doors/IGameMaster.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
@@ -22,7 +23,6 @@
 #include "maze/MazeGenerator.hpp"
 #include "movement/GridMover.hpp"
 #include "run/GameMaster.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace {
 

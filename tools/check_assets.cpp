@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/render/PaletteLoader.hpp"

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameTypes.hpp"
 #include "core/LevelData.hpp"
+#include "doors/GameTypes.hpp"
 #include "enemies/EnemyData.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"

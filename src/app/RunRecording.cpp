@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

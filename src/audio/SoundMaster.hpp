@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/ISoundMaster.hpp"
 #include "audio/MusicMaster.hpp"
 #include "audio/SoundEntity.hpp"
+#include "doors/ISoundMaster.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

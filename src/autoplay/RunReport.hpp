@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/World.hpp"
 
 namespace qm {

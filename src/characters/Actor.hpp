@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/DebugObject.hpp"
-#include "core/GameDoors.hpp"
-#include "core/GameTypes.hpp"
-#include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/ISaveable.hpp"
 
 namespace eng {
 struct AudioClip;

@@ -1,6 +1,6 @@
 #include "characters/ActorAnimator.hpp"
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"

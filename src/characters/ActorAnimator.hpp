@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace eng {
 class Animator;

@@ -11,7 +11,7 @@
 
 #include "characters/AnimatedActor.hpp"
 #include "characters/CharacterData.hpp"
-#include "core/IGridTarget.hpp"
+#include "doors/IGridTarget.hpp"
 #include "engine/time/Routine.hpp"
 
 namespace qm {

@@ -12,7 +12,7 @@
 // which it passes on to its mover and its data.
 
 #include "characters/Character.hpp"
-#include "core/IPlayerTraits.hpp"
+#include "doors/IPlayerTraits.hpp"
 
 namespace eng {
 class AudioSource;

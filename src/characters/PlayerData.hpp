@@ -17,13 +17,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "characters/CharacterData.hpp"
-#include "core/Door.hpp"
-#include "core/GameTypes.hpp"
-#include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "doors/Door.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/ISaveable.hpp"
+#include "doors/IUIMaster.hpp"
 #include "engine/scene/World.hpp"
-#include "ui/IUIMaster.hpp"
 
 namespace eng {
 class AudioLibrary;

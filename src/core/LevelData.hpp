@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class Palette;

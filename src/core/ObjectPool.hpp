@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ISaveable.hpp"
+#include "doors/ISaveable.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/World.hpp"
 

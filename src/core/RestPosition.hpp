@@ -4,7 +4,7 @@
 // item placed from there never clears or marks a tile of the current maze, and a corpse left
 // there is never seen.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "device/IAspectRatioWatcher.hpp"
+#include "doors/IAspectRatioWatcher.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Event.hpp"
 

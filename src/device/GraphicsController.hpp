@@ -7,8 +7,8 @@
 // A frame rate given on the command line (--fps) is the device's override: it paces this process
 // only, and the stored choice is neither changed nor lost by it.
 
-#include "core/ISaveable.hpp"
-#include "device/IGraphicsController.hpp"
+#include "doors/IGraphicsController.hpp"
+#include "doors/ISaveable.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace qm {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Event.hpp"
 

@@ -6,7 +6,7 @@
 // window by a whole number, with bars only where the screen is longer than 16:9. Only scenes
 // that lay out for any shape (AnyShapeLayout) get a shaped picture; others keep the wide one.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace qm {

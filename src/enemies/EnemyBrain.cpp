@@ -1,10 +1,10 @@
 #include "enemies/EnemyBrain.hpp"
 
+#include "doors/IGameMaster.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace qm {
 

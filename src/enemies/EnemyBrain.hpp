@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/DebugObject.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
 
 namespace qm {

@@ -14,8 +14,8 @@
 // the enemy master itself for the skeleton's bug.
 
 #include "characters/Character.hpp"
+#include "doors/IRoadKillTarget.hpp"
 #include "enemies/EnemyData.hpp"
-#include "items/IRoadKillTarget.hpp"
 
 namespace eng {
 class Collider2D;

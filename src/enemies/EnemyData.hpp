@@ -18,7 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "characters/CharacterData.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/World.hpp"
 
 namespace eng {

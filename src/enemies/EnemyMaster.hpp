@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/DebugObject.hpp"
-#include "core/GameDoors.hpp"
-#include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
-#include "enemies/IEnemyMaster.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/IEnemyMaster.hpp"
+#include "doors/ISaveable.hpp"
 
 namespace eng {
 struct Template;

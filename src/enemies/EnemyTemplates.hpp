@@ -8,7 +8,7 @@
 // explosion effect, and its picture: a sprite, the animator of the data's animation set and the
 // enemy front.
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 
 namespace eng {
 class GameObject;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "doors/IGameMaster.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "engine/base/Random.hpp"
 #include "maze/MazeGenerator.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace qm {
 

@@ -9,8 +9,8 @@
 // ("Screenshake" 0); the choice is read when the effects are created and written when it changes.
 
 #include "core/PreferenceKeys.hpp"
+#include "doors/ICameraEffects.hpp"
 #include "engine/scene/Component.hpp"
-#include "fx/ICameraEffects.hpp"
 
 namespace eng {
 class Tween;

@@ -4,9 +4,9 @@
 // is a player preference ("Follow_Mode"); the offset from the target follows the screen's
 // orientation class.
 
-#include "core/GameTypes.hpp"
-#include "core/ISaveable.hpp"
 #include "core/PreferenceKeys.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/ISaveable.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/render/Drawable.hpp"
 
 namespace qm {

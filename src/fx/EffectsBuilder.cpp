@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/anim/TweenLibrary.hpp"
 #include "engine/fx/ParticleLibrary.hpp"
 #include "engine/fx/ParticleSystem.hpp"

@@ -4,10 +4,10 @@
 // level is left; environments share four kinds of weather (below). It also keeps the shroud and
 // the death view on the run's player, whichever player the run has at the moment.
 
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/IEnvironmentMaster.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/scene/Component.hpp"
-#include "fx/IEnvironmentMaster.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace eng {
 class SpriteMask;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

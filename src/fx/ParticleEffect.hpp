@@ -7,8 +7,8 @@
 //
 // Directions turn the effect's emission axis; a zero direction leaves it unturned.
 
-#include "core/GameTypes.hpp"
 #include "core/ObjectPool.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

@@ -5,8 +5,8 @@
 // floating damage numbers. Gore, blood and dust are pooled so that several play at once; every
 // one of them draws from the cosmetic random stream only.
 
+#include "doors/IParticleEffectMaster.hpp"
 #include "engine/scene/Component.hpp"
-#include "fx/IParticleEffectMaster.hpp"
 
 namespace qm {
 

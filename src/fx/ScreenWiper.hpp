@@ -7,7 +7,7 @@
 // the wipe counts scaled time, so a hit-stop stretches it, except while the game clock is paused:
 // the options menu covers the paused game with a wipe, which counts real time.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/anim/Easing.hpp"
 #include "engine/scene/Component.hpp"
 

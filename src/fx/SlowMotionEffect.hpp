@@ -9,9 +9,9 @@
 // waits count only unpaused frames, and it leaves the run's game time scale alone, so input and
 // animations stay stopped behind the menu; the menu hands the run the global scale on closing.
 
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/scene/Component.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace qm {
 

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "core/GameTypes.hpp"
 #include "core/ObjectPool.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class SpriteRenderer;

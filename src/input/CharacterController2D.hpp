@@ -8,7 +8,7 @@
 // The turn rules it reads from the run go through the player's door onto the run controller
 // (loading, the game's time scale); which input path acts is the world's InputMode.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace qm {

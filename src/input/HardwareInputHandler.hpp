@@ -23,7 +23,7 @@
 // It gathers in every mode (the on-screen controls read its direction, so that touch never
 // doubles a keyboard move) but acts only outside touch mode and once it has a controller.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Event.hpp"
 #include "input/InputCleaner.hpp"

@@ -7,7 +7,7 @@
 // It remembers the last direction that went down across frames: that memory is what lets a
 // newly pressed key override a key that is still held.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -18,7 +18,7 @@
 
 #include <array>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class GameObject;

@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Event.hpp"
 #include "input/InputCleaner.hpp"

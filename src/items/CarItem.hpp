@@ -8,7 +8,7 @@
 // "CarItem_Locked"); the maze reads the position when a saved day is restored.
 
 #include "core/SaveKeys.hpp"
-#include "items/IRoadKillTarget.hpp"
+#include "doors/IRoadKillTarget.hpp"
 #include "items/Item.hpp"
 
 namespace eng {

@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
-#include "items/IUsableItem.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/IUsableItem.hpp"
 
 namespace eng {
 class Animator;

@@ -10,10 +10,10 @@
 // Every counter change re-writes the whole state into the cached Items file; the run controller
 // commits it at its save points.
 
-#include "core/GameDoors.hpp"
 #include "core/ObjectPool.hpp"
 #include "core/SaveFiles.hpp"
-#include "items/IItemMaster.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/IItemMaster.hpp"
 
 namespace eng {
 class SaveStore;

@@ -8,7 +8,7 @@
 // The item master, its pools and the single items all wait at the rest position, far outside
 // any maze, so an item back in its pool is never seen and never marks a tile.
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 
 namespace eng {
 class World;

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "core/DebugObject.hpp"
-#include "core/GameDoors.hpp"
-#include "core/GameTypes.hpp"
-#include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/ISaveable.hpp"
 #include "maze/MazePlacements.hpp"
 #include "maze/MazeTile.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class Tilemap;

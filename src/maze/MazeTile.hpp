@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/time/Routine.hpp"
 

@@ -1,11 +1,11 @@
 #include "movement/PlayerMover.hpp"
 
-#include "core/IGridTarget.hpp"
-#include "core/IPlayerTraits.hpp"
+#include "doors/IGridTarget.hpp"
+#include "doors/IPlayerTraits.hpp"
+#include "doors/IUsableItem.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
-#include "items/IUsableItem.hpp"
 #include "maze/MazeGenerator.hpp"
 
 namespace qm {

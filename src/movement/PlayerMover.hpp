@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/time/Routine.hpp"
 #include "movement/GridMover.hpp"
 

@@ -30,13 +30,13 @@
 #include <vector>
 
 #include "core/DebugObject.hpp"
-#include "core/GameDoors.hpp"
-#include "core/GameTypes.hpp"
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
 #include "core/SceneNames.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/time/Routine.hpp"
-#include "run/IGameMaster.hpp"
 #include "run/LevelAttributes.hpp"
 
 namespace eng {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.hpp"
 #include "core/LevelData.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

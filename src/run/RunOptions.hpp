@@ -5,7 +5,7 @@
 // on a desktop (played with the mouse). Set before the first scene opens; the run
 // controller reads it when a new run starts.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/World.hpp"
 
 namespace qm {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "audio/SoundSetup.hpp"
-#include "core/GameDoors.hpp"
 #include "core/SceneNames.hpp"
 #include "device/OrientationLayouts.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/platform/ContentFolder.hpp"

@@ -14,7 +14,7 @@
 
 #include "core/PhysicsLayers.hpp"
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class GameObject;

@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/IAchievementMaster.hpp"
+#include "doors/IGameServiceProvider.hpp"
 #include "engine/scene/Component.hpp"
-#include "services/IAchievementMaster.hpp"
-#include "services/IGameServiceProvider.hpp"
 #include "services/LocalAchievementStore.hpp"
 #include "services/LocalDate.hpp"
 

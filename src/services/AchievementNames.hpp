@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/GameTypes.hpp"
-#include "services/IAchievementMaster.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/IAchievementMaster.hpp"
 
 namespace qm {
 

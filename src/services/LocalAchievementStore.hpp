@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/SaveFiles.hpp"
-#include "services/IAchievementMaster.hpp"
+#include "doors/IAchievementMaster.hpp"
 #include "services/LocalDate.hpp"
 
 namespace eng {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.hpp"
-#include "services/IAchievementMaster.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/IAchievementMaster.hpp"
 #include "services/LocalAchievementStore.hpp"
 
 namespace eng {

@@ -2,8 +2,8 @@
 // The rank of a run: a completed run is graded by its play time, and every continue used costs
 // one step, never below C. A run that did not get past day 28 has no rank.
 
-#include "core/GameTypes.hpp"
-#include "stats/RunStatistics.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/RunStatistics.hpp"
 
 namespace qm {
 

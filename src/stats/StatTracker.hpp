@@ -28,14 +28,14 @@
 
 #include <string>
 
-#include "core/Door.hpp"
-#include "core/ISaveable.hpp"
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "doors/Door.hpp"
+#include "doors/IAchievementMaster.hpp"
+#include "doors/ISaveable.hpp"
+#include "doors/IStatTracker.hpp"
+#include "doors/RunStatistics.hpp"
 #include "engine/scene/Component.hpp"
-#include "services/IAchievementMaster.hpp"
-#include "stats/IStatTracker.hpp"
-#include "stats/RunStatistics.hpp"
 
 namespace eng {
 class SaveStore;

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/Door.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/Door.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/scene/Component.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace eng {
 class Animator;

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

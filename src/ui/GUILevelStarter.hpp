@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace eng {
 class GameObject;

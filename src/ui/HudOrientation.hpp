@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 #include "ui/HudLayout.hpp"
 

@@ -7,7 +7,7 @@
 // Call it once the other doors of the set are filled (the run controller above all); when the
 // set changes later, hand it again with SetDoors on the item master and the HUD.
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 
 namespace eng {
 class World;

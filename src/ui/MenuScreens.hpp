@@ -4,7 +4,7 @@
 // with the pointer, the keyboard and a gamepad through the event system's focus). Every screen
 // starts hidden.
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 
 namespace eng {
 class World;

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "audio/ISoundMaster.hpp"
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/ISoundMaster.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Event.hpp"
 

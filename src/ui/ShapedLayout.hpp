@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
 

@@ -13,9 +13,9 @@
 #include <map>
 #include <string>
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/IUIMaster.hpp"
 #include "engine/scene/Component.hpp"
-#include "ui/IUIMaster.hpp"
 
 namespace eng {
 class GameObject;

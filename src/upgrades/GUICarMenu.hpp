@@ -3,7 +3,7 @@
 // car. Yes drives off (the car asks the run controller for the next level); no, or walking out
 // of the car, closes it. Opening it cancels the player's aim.
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

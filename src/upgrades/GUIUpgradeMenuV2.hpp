@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/IUpgradeMenu.hpp"
 #include "engine/scene/Component.hpp"
 #include "upgrades/GUIUpgradeButton.hpp"
-#include "upgrades/IUpgradeMenu.hpp"
 #include "upgrades/UpgradeData.hpp"
 
 namespace eng {

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "core/Door.hpp"
 #include "core/SaveFiles.hpp"
-#include "items/IItemMaster.hpp"
-#include "ui/IUIMaster.hpp"
+#include "doors/Door.hpp"
+#include "doors/IItemMaster.hpp"
+#include "doors/IUIMaster.hpp"
 
 namespace eng {
 class SaveStore;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/IPlayerTraits.hpp"
 #include "core/SaveFiles.hpp"
+#include "doors/IPlayerTraits.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"

@@ -5,8 +5,8 @@
 // its pristine asset; and the rounds left and the live weapon's stats are kept in the Player
 // save file.
 
-#include "core/ISaveable.hpp"
 #include "core/SaveKeys.hpp"
+#include "doors/ISaveable.hpp"
 #include "weapons/WeaponController.hpp"
 
 namespace eng {

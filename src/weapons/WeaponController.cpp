@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/IGridTarget.hpp"
+#include "doors/IGridTarget.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Mathf.hpp"
 #include "engine/physics/Physics2D.hpp"

@@ -8,8 +8,8 @@
 // Sounds play on m_WeaponSound when there is one; the muzzle flash and the shell go through the
 // particle door, the rounds left to the HUD door (m_Doors, handed over by the one who holds it).
 
-#include "core/GameDoors.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace eng {

@@ -16,11 +16,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/Door.hpp"
-#include "core/GameTypes.hpp"
-#include "core/ISaveable.hpp"
 #include "core/SaveKeys.hpp"
-#include "ui/IUIMaster.hpp"
+#include "doors/Door.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/ISaveable.hpp"
+#include "doors/IUIMaster.hpp"
 
 namespace eng {
 class AudioLibrary;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "characters/Character.hpp"
+#include "doors/IGameMaster.hpp"
 #include "engine/scene/World.hpp"
 #include "movement/GridMover.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace qm::test {
 

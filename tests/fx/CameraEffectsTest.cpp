@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/TempFolder.hpp"
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/anim/TweenLibrary.hpp"
 #include "engine/scene/GameObject.hpp"

@@ -7,7 +7,7 @@
 #include "../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
 #include "characters/Character.hpp"
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/World.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/Character.hpp"
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/fx/ParticleLibrary.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/fx/ParticleLibrary.hpp"
 #include "engine/fx/ParticleSystem.hpp"

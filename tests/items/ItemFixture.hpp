@@ -7,12 +7,12 @@
 
 #include "../characters/PlayerFixture.hpp"
 #include "../support/GameMasterDoor.hpp"
+#include "doors/IStatTracker.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "items/CarItem.hpp"
 #include "items/ItemBox.hpp"
 #include "items/ItemMaster.hpp"
-#include "stats/IStatTracker.hpp"
 #include "ui/ItemsAndMenus.hpp"
 #include "ui/UIMaster.hpp"
 #include "upgrades/GUICarMenu.hpp"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MazeCommand.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "run/LevelAttributes.hpp"
 
 using namespace qm;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDoors.hpp"
 #include "core/LevelData.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"

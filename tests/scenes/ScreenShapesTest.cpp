@@ -5,9 +5,9 @@
 
 #include "../support/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
-#include "core/GameDoors.hpp"
 #include "core/SceneNames.hpp"
 #include "device/AspectRatioWatcher.hpp"
+#include "doors/GameDoors.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Renderer.hpp"

@@ -4,8 +4,8 @@
 // counted instead of running a level transition, so a test can see that each was asked once; so
 // are the continue prompt's two answers (a retry, a game-over request).
 
+#include "doors/IGameMaster.hpp"
 #include "run/GameMaster.hpp"
-#include "run/IGameMaster.hpp"
 
 namespace qmtest {
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/ISoundMaster.hpp"
+#include "doors/IGameMaster.hpp"
+#include "doors/ISoundMaster.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"
 #include "engine/anim/TweenLibrary.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -18,7 +19,6 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/FontLibrary.hpp"
-#include "run/IGameMaster.hpp"
 #include "ui/HudBuilder.hpp"
 #include "ui/UIMaster.hpp"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/ISoundMaster.hpp"
-#include "core/Door.hpp"
+#include "doors/Door.hpp"
+#include "doors/ISoundMaster.hpp"
 #include "engine/scene/Component.hpp"
 #include "ui/cutscene/CutscenePage.hpp"
 

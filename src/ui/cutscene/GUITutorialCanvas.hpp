@@ -20,11 +20,11 @@
 #include <functional>
 #include <vector>
 
-#include "audio/ISoundMaster.hpp"
-#include "core/Door.hpp"
-#include "core/GameDoors.hpp"
+#include "doors/Door.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/IAchievementMaster.hpp"
+#include "doors/ISoundMaster.hpp"
 #include "engine/scene/Component.hpp"
-#include "services/IAchievementMaster.hpp"
 #include "ui/cutscene/ControlLabels.hpp"
 #include "ui/cutscene/TutorialPage.hpp"
 

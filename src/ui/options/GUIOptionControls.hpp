@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Door.hpp"
-#include "device/IGraphicsController.hpp"
+#include "doors/Door.hpp"
+#include "doors/IGraphicsController.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Event.hpp"

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameDoors.hpp"
-#include "core/ISaveable.hpp"
+#include "doors/GameDoors.hpp"
+#include "doors/ISaveable.hpp"
 #include "engine/scene/Component.hpp"
 #include "ui/options/GUIOptionControls.hpp"
 

@@ -4,7 +4,7 @@
 // every control wired to the menu. What the check boxes and the palette choice switch lies outside
 // the interface (the camera, the window, the screen's palette): the game scene wires their events.
 
-#include "core/GameDoors.hpp"
+#include "doors/GameDoors.hpp"
 
 namespace eng {
 class World;

@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Door.hpp"
-#include "core/GameTypes.hpp"
+#include "doors/Door.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/IAchievementMaster.hpp"
+#include "doors/RunStatistics.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/time/Routine.hpp"
-#include "services/IAchievementMaster.hpp"
-#include "stats/RunStatistics.hpp"
 #include "ui/results/ResultsText.hpp"
 
 namespace eng {

@@ -4,8 +4,8 @@
 // file, never through the run's cache, because the run's own files are already gone when the
 // results screen opens.
 
-#include "core/GameTypes.hpp"
-#include "stats/RunStatistics.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/RunStatistics.hpp"
 
 namespace eng {
 class SaveStore;

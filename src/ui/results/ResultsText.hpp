@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.hpp"
-#include "stats/RunStatistics.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/RunStatistics.hpp"
 
 namespace qm {
 

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Component.hpp"
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Door.hpp"
-#include "core/GameTypes.hpp"
-#include "device/IGraphicsController.hpp"
+#include "doors/Door.hpp"
+#include "doors/GameTypes.hpp"
+#include "doors/IGraphicsController.hpp"
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
 

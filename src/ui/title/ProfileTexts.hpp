@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/IAchievementMaster.hpp"
+#include "doors/IAchievementMaster.hpp"
 
 namespace qm {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class SaveStore;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

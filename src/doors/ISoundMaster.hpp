@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 struct AudioClip;

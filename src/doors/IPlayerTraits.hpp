@@ -4,7 +4,7 @@
 // class's portrait). PlayerCharacter implements it; the parts find it on their own object, so
 // they need no knowledge of the character classes above them.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

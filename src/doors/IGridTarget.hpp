@@ -3,7 +3,7 @@
 // mover and the gun sit below the characters, so they reach the one they hit through this
 // interface (Character implements it) rather than through the character class itself.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

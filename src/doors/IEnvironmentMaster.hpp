@@ -4,7 +4,7 @@
 // starts and resumes, sizes and plays it at level starts, stops it when a level is left, and
 // asks for the death view at game over. The null object has no weather and no death view.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

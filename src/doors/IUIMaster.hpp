@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 #include "engine/base/Vector.hpp"
 
 namespace qm {

@@ -4,7 +4,7 @@
 // calls RequestRandomSpawn once per enemy spawn tile while it populates a level; a skeleton that
 // is hurt calls RequestSpawn for its bug. The null object spawns nothing: a day without enemies.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 // orientation-change event at every level start so that every listener lays itself out for the
 // current window. The null object has no listeners and lays out for no shape.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

@@ -15,19 +15,19 @@
 // folder includes scenes/ or app/, and SDL is included only under engine/platform/sdl.
 // tools/check_layers.sh checks all of this.
 
-#include "audio/ISoundMaster.hpp"
-#include "core/Door.hpp"
-#include "device/IAspectRatioWatcher.hpp"
-#include "enemies/IEnemyMaster.hpp"
-#include "fx/ICameraEffects.hpp"
-#include "fx/IEnvironmentMaster.hpp"
-#include "fx/IParticleEffectMaster.hpp"
-#include "items/IItemMaster.hpp"
-#include "run/IGameMaster.hpp"
-#include "services/IAchievementMaster.hpp"
-#include "stats/IStatTracker.hpp"
-#include "ui/IUIMaster.hpp"
-#include "upgrades/IUpgradeMenu.hpp"
+#include "doors/Door.hpp"
+#include "doors/IAchievementMaster.hpp"
+#include "doors/IAspectRatioWatcher.hpp"
+#include "doors/ICameraEffects.hpp"
+#include "doors/IEnemyMaster.hpp"
+#include "doors/IEnvironmentMaster.hpp"
+#include "doors/IGameMaster.hpp"
+#include "doors/IItemMaster.hpp"
+#include "doors/IParticleEffectMaster.hpp"
+#include "doors/ISoundMaster.hpp"
+#include "doors/IStatTracker.hpp"
+#include "doors/IUIMaster.hpp"
+#include "doors/IUpgradeMenu.hpp"
 
 namespace qm {
 

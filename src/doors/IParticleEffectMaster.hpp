@@ -5,7 +5,7 @@
 // Positions and directions are in world units. Every effect is cosmetic: it draws from the
 // cosmetic random stream and never changes a rule. The null object shows nothing.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

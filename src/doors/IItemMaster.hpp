@@ -4,7 +4,7 @@
 // maze calls RequestSpawn while it populates a level (car, gas can, item boxes). The null object
 // spawns nothing and holds no upgrades: a day without items (rule tests, the maze command).
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace qm {
 

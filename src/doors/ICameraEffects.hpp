@@ -5,7 +5,7 @@
 // cut-ins; a dying enemy calls the stop-motion. The null object keeps the camera still and
 // plays nothing; the game scene uses CameraEffects.
 
-#include "core/GameTypes.hpp"
+#include "doors/GameTypes.hpp"
 
 namespace eng {
 class Transform;
