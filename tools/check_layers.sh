@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Checks the include layers of src/ (see the top of src/core/GameDoors.hpp):
+# Checks the include layers of src/ (see the top of src/doors/GameDoors.hpp):
 #   1. the engine never includes a game header;
 #   2. no game folder includes scenes/ or app/ (only scenes/, app/ and src/main.cpp build those);
 #   3. SDL is included only under src/engine/platform/sdl;
 #   4. every include between two game folders points down the layer order below, so the game
-#      folders can never include each other in a cycle. Door headers (core/Door.hpp,
-#      core/GameDoors.hpp and the I*.hpp interfaces of every folder) may be included from anywhere.
+#      folders can never include each other in a cycle. There is no exception: the doors, the
+#      interfaces a lower folder calls up through, live in doors/, the lowest game folder.
 # Prints every offending include with its file and line, and exits 1 when there is one.
 # Usage: tools/check_layers.sh [repository root]
 
@@ -19,7 +19,7 @@ if [ ! -d "$src" ]; then
 fi
 
 # Lowest first. A folder may include the folders before it, never those after it.
-order=(core maze movement weapons characters enemies items upgrades stats services audio ui fx device input run
+order=(doors core maze movement weapons characters enemies items upgrades stats services audio ui fx device input run
        autoplay scenes app)
 
 declare -A rank
@@ -29,13 +29,6 @@ failures=0
 fail() {
     echo "check_layers: $1" >&2
     failures=$((failures + 1))
-}
-
-is_door() {
-    case "$1" in
-        core/Door.hpp | core/GameDoors.hpp) return 0 ;;
-    esac
-    [[ "$(basename "$1")" =~ ^I[A-Z][A-Za-z0-9]*\.hpp$ ]]
 }
 
 # Every quoted include of a source file, as "line:path".
@@ -80,9 +73,8 @@ while IFS= read -r -d '' file; do
             fail "src/$rel:$line: the game folder $folder/ includes \"$header\"; only scenes/, app/ and main.cpp may"
             continue
         fi
-        is_door "$header" && continue
         if [ "${rank[$target]}" -gt "${rank[$folder]}" ]; then
-            fail "src/$rel:$line: $folder/ includes \"$header\" from $target/, which lies above it (order: ${order[*]}); this opens a cycle between the folders: move the code, or call up through a door (an I*.hpp interface)"
+            fail "src/$rel:$line: $folder/ includes \"$header\" from $target/, which lies above it (order: ${order[*]}); this opens a cycle between the folders: move the code, or call up through a door (an interface in doors/)"
         fi
     done < <(includes "$file")
 done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 | sort -z)

@@ -4,15 +4,15 @@
 // spawns and to the maze; the enemy and item masters hand it to what they spawn. A door the
 // scene leaves unset is that subsystem's null object, so a holder never tests for null.
 //
-// Layers. The door headers (core/Door.hpp, this file and the I*.hpp interface of each folder)
-// include only core/, the engine and each other, and may be included from anywhere. Every other
-// include between game folders points down one fixed order:
-//   core < maze < movement < weapons < characters < enemies < items < upgrades < stats
-//        < services < audio < ui < fx < device < input < run < scenes < app
-// so no two folders ever include each other. Where a lower folder must call a higher one (the
-// characters their run controller, the maze the item and enemy masters), it calls through that
-// folder's door, which the higher side hands down. The engine includes no game header, no game
-// folder includes scenes/ or app/, and SDL is included only under engine/platform/sdl.
+// Layers. Every include between game folders points down one fixed order:
+//   doors < core < maze < movement < weapons < characters < enemies < items < upgrades < stats
+//        < services < audio < ui < fx < device < input < run < autoplay < scenes < app
+// so no two folders ever include each other. The doors (this file, Door.hpp and every I*.hpp
+// interface, with the plain types they speak) live in doors/, at the bottom, and include only
+// the engine and each other. Where a lower folder must call a higher one (the characters their
+// run controller, the maze the item and enemy masters), it calls through that folder's door,
+// which the higher side hands down. The engine includes no game header, no game folder includes
+// scenes/ or app/, and SDL is included only under engine/platform/sdl.
 // tools/check_layers.sh checks all of this.
 
 #include "doors/Door.hpp"
