@@ -141,6 +141,9 @@ def main():
 
         status, _ = post(base, b"\x00\xffgarbage{")
         check(status == 400, "garbage is refused with 400 (%d)" % status)
+        deep = b'{"name":"CI","recording":"r","claim":{"x":' + b"[" * 200000 + b"]" * 200000 + b"}}"
+        status, _ = post(base, deep)
+        check(status == 400, "a body nested 200000 deep is refused with 400 (%d)" % status)
         status, _ = post(base, submission("CI", "not a recording", auto_claim))
         check(status == 400, "a text that is no recording is refused with 400 (%d)" % status)
         status, _ = post(base, submission("\x07bell", auto, auto_claim))

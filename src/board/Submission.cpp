@@ -1,5 +1,7 @@
 #include "board/Submission.hpp"
 
+#include <algorithm>
+
 #include "app/RunRecording.hpp"
 #include "board/Boards.hpp"
 
@@ -26,6 +28,31 @@ std::string DailyDate(std::string_view t_Recording) {
     return {};
 }
 
+// How deep the arrays and objects of a JSON text nest, strings skipped. Copying or comparing a
+// parsed value recurses once a level, so a body nested thousands deep would exhaust a thread's
+// stack; a submission needs three levels.
+int NestingDepth(std::string_view t_Text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : t_Text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        if (c == ']' || c == '}') --depth;
+    }
+    return deepest;
+}
+
+constexpr int kMaxDepth = 16;
+
 }  // namespace
 
 std::optional<std::string> NameProblem(std::string_view t_Name) {
@@ -38,6 +65,10 @@ std::optional<std::string> NameProblem(std::string_view t_Name) {
 }
 
 std::optional<Submission> ReadSubmission(std::string_view t_Body, std::string& t_Error) {
+    if (NestingDepth(t_Body) > kMaxDepth) {
+        t_Error = "the body nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     const nlohmann::json body = nlohmann::json::parse(t_Body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) {
         t_Error = "the body is not a JSON object";

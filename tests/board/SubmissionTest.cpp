@@ -79,12 +79,19 @@ TEST(BoardSubmissions, ABodyWithoutItsThreeFieldsIsRefusedWithTheReason) {
         {R"({"name":"n","claim":{}})", "\"recording\""},
         {R"({"name":"n","recording":"r","claim":"win"})", "\"claim\""},
     };
+    const std::string deep =
+        R"({"name":"n","recording":"r","claim":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(ReadSubmission(c.body, error)) << c.body;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.body << ": " << error;
     }
     std::string error;
+    EXPECT_FALSE(ReadSubmission(deep, error)) << "a body nested past any claim's depth";
+    EXPECT_NE(error.find("nests deeper"), std::string::npos) << error;
+    // Brackets inside a text are no nesting: a recording may hold any characters.
+    const std::string brackets = R"({"name":"n","recording":")" + std::string(100, '[') + R"(","claim":{}})";
+    EXPECT_TRUE(ReadSubmission(brackets, error)) << error;
     const auto read = ReadSubmission(R"({"name":"n","recording":"r","claim":{"days":3}})", error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->claim["days"], 3);
