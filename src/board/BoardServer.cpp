@@ -23,6 +23,14 @@ int ServeBoards(BoardService& t_Service, RateLimiter& t_Rate, const ServerSettin
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
 
+    // A form body would be parsed (and capped at 8 KB) by the HTTP library before any handler
+    // runs; a submission is JSON, so a form is refused here with its reason.
+    server.set_pre_routing_handler([](const httplib::Request& t_Request, httplib::Response& t_Response) {
+        const bool form = t_Request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
+        if (t_Request.method != "POST" || !form) return httplib::Server::HandlerResponse::Unhandled;
+        Write(t_Response, ErrorReply(400, "send the body as application/json"));
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.Post("/api/runs", [&](const httplib::Request& t_Request, httplib::Response& t_Response) {
         if (!t_Rate.Allow(t_Request.remote_addr, RateLimiter::Clock::now())) {
             t_Response.set_header("Retry-After", "60");
