@@ -79,6 +79,8 @@ ReplayVerdict ProcessReplayer::RunWorker(const std::string& t_Recording) const {
     posix_spawn_file_actions_adddup2(&actions, in.ends[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out.ends[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // Nothing else of the service (its listening socket, the database) goes into the worker.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     const std::string frames = std::to_string(m_Limits.frames);
     std::vector<std::string> args{m_Program, "--replay-worker", "--frames", frames};
     std::vector<char*> argv;

@@ -1,7 +1,7 @@
 #pragma once
 // How many runs one address may submit: at most a fixed number in any window of a fixed length.
-// The HTTP side asks before it reads a body further, so a flood from one address costs the
-// service a map lookup, not a replay. The time is handed in, so the window can be tested.
+// The HTTP side asks before it looks at a submission, so a flood from one address costs the
+// service a map lookup, never a replay. The time is handed in, so the window can be tested.
 
 #include <chrono>
 #include <deque>
