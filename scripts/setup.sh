@@ -7,7 +7,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install.sh" g++ cmake ninja-build pkg-config libsdl2-dev nlohmann-json3-dev libstb-dev \
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libsqlite3-dev libcpp-httplib-dev
 
 build="${QM_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then

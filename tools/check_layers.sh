@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include layers of src/ (see the top of src/doors/GameDoors.hpp):
 #   1. the engine never includes a game header;
-#   2. no game folder includes scenes/ or app/ (only scenes/, app/ and src/main.cpp build those);
+#   2. no game folder includes scenes/ or app/ (only scenes/, app/, src/main.cpp and the programs
+#      above them, board/, build those);
 #   3. SDL is included only under src/engine/platform/sdl;
 #   4. every include between two game folders points down the layer order below, so the game
 #      folders can never include each other in a cycle. There is no exception: the doors, the
@@ -20,7 +21,7 @@ fi
 
 # Lowest first. A folder may include the folders before it, never those after it.
 order=(doors core maze movement weapons characters enemies items upgrades stats services audio ui fx device input run
-       autoplay scenes app)
+       autoplay scenes app board)
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
@@ -69,7 +70,7 @@ while IFS= read -r -d '' file; do
             fail "src/$rel:$line: the folder $folder/ is not in the layer order of tools/check_layers.sh"
             continue
         fi
-        if [ "$target" = "scenes" ] || [ "$target" = "app" ]; then
+        if { [ "$target" = "scenes" ] || [ "$target" = "app" ]; } && [ "${rank[$folder]}" -le "${rank[app]}" ]; then
             fail "src/$rel:$line: the game folder $folder/ includes \"$header\"; only scenes/, app/ and main.cpp may"
             continue
         fi

@@ -57,6 +57,7 @@ void RunReport::Render() {
     if (!Ended() || m_Described || StatTracker::m_Instance == nullptr) return;
     m_Described = true;
     const RunStatistics stats = StatTracker::m_Instance->GetStatistics();
+    m_Statistics = stats;
     const GameRank rank = StatTracker::m_Instance->GetRank();
     m_Share = GenerateShareableStats(stats, rank);
     m_KilledBy = rank == GameRank::NONE ? KilledByText(stats) : "";

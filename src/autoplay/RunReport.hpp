@@ -13,6 +13,7 @@
 #include <string>
 
 #include "doors/GameTypes.hpp"
+#include "doors/RunStatistics.hpp"
 #include "engine/scene/World.hpp"
 
 namespace qm {
@@ -38,6 +39,8 @@ public:
     // (empty for a won run, or when no statistics were kept).
     std::string m_Share;
     std::string m_KilledBy;
+    // The run's statistics as they stood at its end (the leaderboards' counts come from here).
+    RunStatistics m_Statistics;
     bool m_Described = false;
 
     bool Ended() const { return m_End != End::None; }

@@ -27,6 +27,7 @@ struct ServiceJournal final : IGameServiceProvider {
     void SetLeaderboardScore(LeaderboardType t_Board, std::int64_t t_Score) override {
         scores.emplace_back(t_Board, t_Score);
     }
+    void SubmitRun(const std::string&, const std::string&) override {}
     bool ShowAchievmentsGUI() override { return true; }
     bool ShowLeaderboardGUI() override { return true; }
 };
