@@ -143,6 +143,8 @@ const std::vector<OptionEntry>& Table() {
          Text(&Options::record)},
         {"--replay", "FILE", "play a recording back (headless or in a window); both print the run's result line",
          Text(&Options::replay)},
+        {"--debug-view", "", "draw the maze's marks, the characters' tiles and the enemies' sight over the world",
+         Flag(&Options::debugView)},
     };
     return table;
 }

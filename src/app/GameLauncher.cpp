@@ -14,6 +14,7 @@
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
+#include "device/DebugView.hpp"
 #include "device/DeviceTools.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
@@ -268,6 +269,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
 
     InstallDeviceTools(world);
     InstallFullscreenPreference(world);
+    if (o.debugView) DebugView::Install(world);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
