@@ -37,6 +37,7 @@ struct Options {
     std::string record;      // --record FILE: write the run's input there
     std::string replay;      // --replay FILE: play a recorded run back
     bool debugView = false;  // draw the debug overlay over the world
+    int stress = 0;          // --stress N: N switches of frame rate, window size and full screen; 0: none
 };
 
 struct CommandLine {

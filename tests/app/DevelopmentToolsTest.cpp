@@ -66,19 +66,52 @@ TEST(DevelopmentTools, TheDebugViewDrawsOverThePlayersTileAndNowhereElse) {
     EXPECT_NE(plain.At(middleX - 9, middleY - 9), debug.At(middleX - 9, middleY - 9)) << "its corner";
 }
 
-// The overlay and the debug log lines only look: the built-in player's run ends on the same line.
-TEST(DevelopmentTools, TheDebugViewLeavesTheRunAsItIs) {
-    std::string lines[2];
-    for (int i = 0; i < 2; ++i) {
+// The tools only look and shake: the built-in player's run ends on the same line with the overlay
+// and its debug log lines, and with the window switched under it (the stress test outlasts the
+// run, so it reports that it was cut short).
+TEST(DevelopmentTools, TheDevelopmentToolsLeaveTheRunAsItIs) {
+    const std::vector<std::vector<std::string>> tools{{}, {"--debug-view"}, {"--stress", "100000"}};
+    std::string first;
+    for (const std::vector<std::string>& tool : tools) {
+        SCOPED_TRACE(tool.empty() ? "none" : tool.front());
         qmtest::TempFolder folder;
-        std::vector<std::string> args{"--headless", "--autoplay",  "--seed",
-                                      "3",          "--start-day", "28",
-                                      "--quiet",    "--data-dir",  folder.Path().string()};
-        if (i == 1) args.insert(args.end(), {"--debug-view", "--screenshot", folder.File("end.png")});
+        std::vector<std::string> args{"--headless",
+                                      "--autoplay",
+                                      "--seed",
+                                      "3",
+                                      "--start-day",
+                                      "28",
+                                      "--quiet",
+                                      "--data-dir",
+                                      folder.Path().string(),
+                                      "--screenshot",
+                                      folder.File("end.png")};
+        args.insert(args.end(), tool.begin(), tool.end());
         const Result run = Launch(args);
-        ASSERT_EQ(run.status, 0) << run.err;
-        lines[i] = qmtest::WithoutCpu(run.out);
+        EXPECT_EQ(run.status, tool.empty() || tool.front() != "--stress" ? 0 : 1) << run.err;
+        const std::string line = qmtest::WithoutCpu(run.out.substr(0, run.out.find('\n')));
+        ASSERT_NE(line.find("\"result\":\"win\""), std::string::npos) << run.out;
+        if (first.empty()) first = line;
+        EXPECT_EQ(line, first);
     }
-    ASSERT_FALSE(lines[0].empty());
-    EXPECT_EQ(lines[0], lines[1]);
+}
+
+TEST(DevelopmentTools, TheStressTesterSwitchesThenEndsWithItsLine) {
+    qmtest::TempFolder folder;
+    const Result run = Launch({"--headless", "--class", "SURVIVOR", "--seed", "5", "--stress", "9", "--quiet",
+                               "--data-dir", folder.Path().string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Stress test passed: 9 of 9 switches in 181 frames: 3 of the frame rate, 4 of the window's size, 2 of "
+              "full screen\n");
+}
+
+TEST(DevelopmentTools, AStressTestCutShortSaysSoAndFails) {
+    qmtest::TempFolder folder;
+    const Result run = Launch({"--headless", "--class", "SURVIVOR", "--seed", "5", "--stress", "9", "--frames", "50",
+                               "--quiet", "--data-dir", folder.Path().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "Stress test failed: 2 of 9 switches in 50 frames: 1 of the frame rate, 1 of the window's size, 0 of "
+              "full screen; the program ended before the last switch\n");
 }
