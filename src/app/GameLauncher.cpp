@@ -270,7 +270,9 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     InstallDeviceTools(world);
-    InstallFullscreenPreference(world);
+    // The stress tester's full-screen switches are this session's only, as --fullscreen is: the
+    // player's choice is not watched while it runs.
+    if (o.stress == 0) InstallFullscreenPreference(world);
     if (o.debugView) DebugView::Install(world);
     StressTester::Install(world, o.stress);
     world.LoadSceneNow(first);

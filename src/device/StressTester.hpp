@@ -7,8 +7,9 @@
 // the run's last line.
 //
 // Its frame rates pace this process only (the device's override, unclamped, so 0 uncaps it);
-// the player's stored choice is neither read nor changed. The cycle draws nothing at random, so
-// a seed's run plays the same with it as without.
+// the player's stored choice is neither read nor changed, and the launcher leaves the player's
+// full-screen choice unwatched while it runs, so its switches are not remembered either. The cycle draws nothing at
+// random, so a seed's run plays the same with it as without.
 
 #include <string>
 #include <vector>

@@ -6,7 +6,11 @@
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "engine/platform/ImageFile.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/DataPaths.hpp"
+#include "engine/store/Storage.hpp"
 #include "scenes/MainScene.hpp"
 
 using namespace qm;
@@ -104,6 +108,19 @@ TEST(DevelopmentTools, TheStressTesterSwitchesThenEndsWithItsLine) {
     EXPECT_EQ(run.out,
               "Stress test passed: 9 of 9 switches in 181 frames: 3 of the frame rate, 4 of the window's size, 2 of "
               "full screen\n");
+}
+
+// Five switches end with the window in full screen; the next start must not open that way.
+TEST(DevelopmentTools, TheStressTestersSwitchesAreNotThePlayersSettings) {
+    qmtest::TempFolder folder;
+    const Result run = Launch({"--headless", "--class", "SURVIVOR", "--seed", "5", "--stress", "5", "--quiet",
+                               "--data-dir", folder.Path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    eng::World world;
+    eng::Storage& storage = world.GetService<eng::Storage>();
+    storage.Open(eng::DataPaths::Resolve(folder.Path().string()));
+    EXPECT_EQ(storage.Preferences().GetInt(PreferenceKeys::kFullscreen, 0), 0);
+    EXPECT_EQ(storage.Preferences().GetInt(PreferenceKeys::kFrameRate, 120), 120);
 }
 
 TEST(DevelopmentTools, AStressTestCutShortSaysSoAndFails) {
