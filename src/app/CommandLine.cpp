@@ -143,6 +143,10 @@ const std::vector<OptionEntry>& Table() {
          Text(&Options::record)},
         {"--replay", "FILE", "play a recording back (headless or in a window); both print the run's result line",
          Text(&Options::replay)},
+        {"--debug-view", "", "draw the maze's marks, the characters' tiles and the enemies' sight over the world",
+         Flag(&Options::debugView)},
+        {"--stress", "N", "switch the frame rate, window size and full screen N times, then quit with one line",
+         Integer(&Options::stress, 1, 100000, "expected a whole number from 1 to 100000")},
     };
     return table;
 }
@@ -224,6 +228,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
                     std::string("--replay takes the seed, the class and the input from the recording; leave out ") +
                     name);
     }
+    if (options.stress > 0 && options.runs > 1) return Fail("--stress ends the program; leave out --runs");
     if (!options.record.empty() && options.runs > 1) return Fail("--record records one run; leave out --runs");
     if (options.windowWidth > 0 && options.scale > 0)
         return Fail("--window and --scale both set the window's size; give one of them");

@@ -34,8 +34,10 @@ struct Options {
     int startDay = 1;
     bool touch = false;
     bool quiet = false;
-    std::string record;  // --record FILE: write the run's input there
-    std::string replay;  // --replay FILE: play a recorded run back
+    std::string record;      // --record FILE: write the run's input there
+    std::string replay;      // --replay FILE: play a recorded run back
+    bool debugView = false;  // draw the debug overlay over the world
+    int stress = 0;          // --stress N: N switches of frame rate, window size and full screen; 0: none
 };
 
 struct CommandLine {

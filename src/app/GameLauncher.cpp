@@ -14,7 +14,9 @@
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
+#include "device/DebugView.hpp"
 #include "device/DeviceTools.hpp"
+#include "device/StressTester.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/base/Log.hpp"
@@ -177,9 +179,10 @@ RecordingHeader HeaderOf(const Options& o, const std::string& t_FirstScene) {
     return header;
 }
 
-// One run of the program with these options; fills t_Report when the run was watched.
+// One run of the program with these options; fills t_Report when the run was watched and
+// t_Stress when it was a stress test.
 int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
-            std::ostream& t_Err) {
+            StressReport& t_Stress, std::ostream& t_Err) {
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
     eng::Application& app = *owned;
     eng::World& world = app.GetWorld();
@@ -267,7 +270,11 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     InstallDeviceTools(world);
-    InstallFullscreenPreference(world);
+    // The stress tester's full-screen switches are this session's only, as --fullscreen is: the
+    // player's choice is not watched while it runs.
+    if (o.stress == 0) InstallFullscreenPreference(world);
+    if (o.debugView) DebugView::Install(world);
+    StressTester::Install(world, o.stress);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = app.Run();
@@ -278,6 +285,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
         status = 1;
     }
     t_Report = world.GetService<RunReport>();
+    t_Stress = world.GetService<StressReport>();
     return status;
 }
 
@@ -313,6 +321,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     int deaths = 0;
     double cpuTotal = 0.0;
     const std::uint64_t firstSeed = *options.seed;
+    StressReport stress;  // --stress allows one run only
     for (int i = 0; i < options.runs; ++i) {
         Options one = options;
         one.seed = firstSeed + static_cast<std::uint64_t>(i);
@@ -327,7 +336,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         }
         RunReport report;
         const double cpuStart = CpuSeconds();
-        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, t_Err);
+        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;
@@ -342,6 +351,11 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
             status = 1;
     }
     if (options.runs > 1) t_Out << Summary(options.runs, wins, deaths, cpuTotal) << "\n";
+    // The stress test's line comes last, after the run's own.
+    if (stress.Ran()) {
+        t_Out << stress.Line() << "\n" << std::flush;
+        if (!stress.Passed()) status = 1;
+    }
     return status;
 }
 

@@ -25,6 +25,15 @@ void Actor::UpdateMazePosition(TileType t_Type, Vector2Int t_Previous, Vector2In
     if (MazeGenerator* maze = MazeGenerator::m_Instance) maze->UpdateMazePosition(t_Type, t_Previous, t_Current);
 }
 
+void Actor::DrawDebugView(DebugCanvas& t_Canvas) const {
+    constexpr Vector2Int kUnplaced{0, 0};
+    if (m_Dead || m_CurrentPosition == kUnplaced) return;
+    // A ring one pixel outside the tile, so that the sprite on it does not hide it.
+    t_Canvas.Square(Vector2(m_CurrentPosition), 1.125f, DebugPen::Solid);
+    if (m_PreviousPosition != kUnplaced && m_PreviousPosition != m_CurrentPosition)
+        t_Canvas.Line(Vector2(m_PreviousPosition), Vector2(m_CurrentPosition), DebugPen::Dotted);
+}
+
 void Actor::TakeDamage(int t_Damage, DamageType t_Type) {
     if (m_Dead) return;
     m_CurrentHealthPoints -= t_Damage;

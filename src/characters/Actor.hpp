@@ -43,6 +43,10 @@ public:
     // (0, 0) is a corner of the outer wall: an actor there has not been placed yet.
     Vector2Int m_CurrentPosition{0, 0};
 
+    // The tiles the actor stands on and came from: a square around its tile, a dotted line from
+    // the tile it left. Nothing for an actor not yet placed or dead.
+    void DrawDebugView(DebugCanvas& t_Canvas) const override;
+
     virtual void TakeDamage(int t_Damage, DamageType t_Type);
     virtual void Kill();
     virtual bool AddHealth(int t_HealAmount);

@@ -6,6 +6,7 @@
 #include "doors/IGameMaster.hpp"
 #include "enemies/EnemyCharacter.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/scene/Transform.hpp"
 #include "maze/MazeGenerator.hpp"
 
 namespace qm {
@@ -61,6 +62,26 @@ void SearchingBrain::ResetBrain() {
     m_VisitedPositions.clear();
     m_TraversingBackwards = false;
     m_HuntingMode = false;
+}
+
+void SearchingBrain::DrawDebugView(DebugCanvas& t_Canvas) const {
+    if (m_EnemyCharacter == nullptr || m_EnemyCharacter->IsDead() || !Master().IsRoundInProgress()) return;
+    const eng::Vector3 position = GetTransform().Position();
+    const Vector2 here(position.x, position.y);
+    const Vector2 hit(m_HitPosition.x, m_HitPosition.y);
+    if (m_HasLineOfSight) {
+        t_Canvas.Line(here, Vector2(Master().GetPlayerPosition()), DebugPen::Solid);
+    } else {
+        if (m_HuntingMode) t_Canvas.Square(Vector2(m_LastSeenPosition), 0.5f, DebugPen::Dashed);
+        t_Canvas.Line(here, hit, DebugPen::Dashed);
+    }
+    t_Canvas.Square(hit, 0.25f, DebugPen::Solid);
+    const MazeGenerator* maze = MazeGenerator::m_Instance;
+    if (maze == nullptr) return;
+    for (const MazeTile* tile : maze->GetPathNeighbors(EnemyTile())) {
+        t_Canvas.Line(here, Vector2(tile->Index), DebugPen::Dotted);
+        t_Canvas.Square(Vector2(tile->Index), 0.25f, DebugPen::Dotted);
+    }
 }
 
 void SearchingBrain::Skip() {

@@ -41,6 +41,11 @@ public:
 
     void MakeDecision() override;
     void ResetBrain() override;
+    // While a round is in progress and the enemy lives: a solid line to the player in sight;
+    // out of sight, a dashed line to where the sight line was stopped and, while hunting, a
+    // dashed square on the tile where the player was last seen; a small square where the sight
+    // line ended; and a dotted line and square for every free neighbouring tile it could take.
+    void DrawDebugView(DebugCanvas& t_Canvas) const override;
 
     void ChasePlayerDecision(const std::vector<MazeTile*>& t_Tiles);
     void HuntPlayerDecision(const std::vector<MazeTile*>& t_Tiles);

@@ -1,7 +1,6 @@
 #include "maze/MazeGenerator.hpp"
 
 #include <algorithm>
-#include <sstream>
 
 #include "core/LevelData.hpp"
 #include "core/RestPosition.hpp"
@@ -83,15 +82,19 @@ void MazeGenerator::Awake() { eng::ClaimInstance(m_Instance, *this); }
 
 void MazeGenerator::OnDestroy() { eng::ReleaseInstance(m_Instance, *this); }
 
-void MazeGenerator::DrawDebugView() {
+void MazeGenerator::DrawDebugView(DebugCanvas& t_Canvas) const {
     if (!m_DynamicMaze) return;
-    std::ostringstream text;
-    text << "[MazeGenerator:DrawDebugView] " << m_DynamicMaze->Columns() << " x " << m_DynamicMaze->Rows() << '\n';
-    for (int y = m_DynamicMaze->Rows() - 1; y >= 0; --y) {
-        for (int x = 0; x < m_DynamicMaze->Columns(); ++x) text << static_cast<int>((*m_DynamicMaze)(x, y).Value);
-        text << '\n';
+    // Corner to corner, inside the tile.
+    constexpr float kReach = 0.4f;
+    for (const MazeTile& tile : m_DynamicMaze->Tiles()) {
+        const Vector2 centre(tile.Index);
+        if (tile.Value == TileType::CHARACTER) {
+            t_Canvas.Line(centre + Vector2{-kReach, -kReach}, centre + Vector2{kReach, kReach}, DebugPen::Dashed);
+            t_Canvas.Line(centre + Vector2{-kReach, kReach}, centre + Vector2{kReach, -kReach}, DebugPen::Dashed);
+        } else if (tile.Value == TileType::ITEM) {
+            t_Canvas.Square(centre, 0.5f, DebugPen::Dashed);
+        }
     }
-    eng::Log::Info(text.str());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -137,7 +137,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void DrawDebugView() override;
+    // The marks of the grid: a cross on every CHARACTER tile, a small square on every ITEM tile.
+    void DrawDebugView(DebugCanvas& t_Canvas) const override;
 
     // The only entry point of generation. A missing level data does nothing.
     void RequestGenerateMaze(int t_MazeColumnLength, int t_MazeRowHeight, LevelData* t_LevelData);

@@ -55,6 +55,10 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
         {{"--window", "-540x960"}, "bad value '-540x960' for --window"},
         {{"--window", "540x99999"}, "bad value '540x99999' for --window"},
         {{"--window", "540x960", "--scale", "2"}, "--window and --scale both set the window's size"},
+        {{"--debug-view=1"}, "option '--debug-view' takes no value"},
+        {{"--stress", "0"}, "bad value '0' for --stress"},
+        {{"--stress"}, "option '--stress' needs a value N"},
+        {{"--headless", "--autoplay", "--runs", "3", "--stress", "8"}, "--stress ends the program"},
     };
     for (const auto& c : cases) {
         const CommandLine r = Parse(c.args);
@@ -124,6 +128,10 @@ TEST(CommandLine, GoodCommandLinesFillTheOptions) {
     EXPECT_EQ(Parse({"--class", "HUNTER", "--start-day", "9"}).options.playerClass, "HUNTER");
     EXPECT_EQ(Parse({"--start-day", "28"}).options.startDay, 28);
     EXPECT_TRUE(Parse({"--touch"}).options.touch);
+    EXPECT_FALSE(plain.options.debugView) << "the debug view is off in a normal start";
+    EXPECT_EQ(plain.options.stress, 0) << "so is the stress tester";
+    EXPECT_EQ(Parse({"--stress", "40"}).options.stress, 40);
+    EXPECT_TRUE(Parse({"--debug-view"}).options.debugView);
     const Options upright = Parse({"--window", "540x960"}).options;
     EXPECT_EQ(upright.windowWidth, 540);
     EXPECT_EQ(upright.windowHeight, 960);
@@ -158,7 +166,9 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionComesFromTheBuild) {
                                "--autoplay",
                                "--quiet",
                                "--record FILE",
-                               "--replay FILE"}) {
+                               "--replay FILE",
+                               "--debug-view",
+                               "--stress N"}) {
         const std::size_t at = help.find(std::string("  ") + option + " ");
         ASSERT_NE(at, std::string::npos) << option;
         const std::size_t eol = help.find('\n', at);

@@ -1,8 +1,9 @@
 #pragma once
 // A small arena for the player's tests: a text-drawn maze whose walls are also physics walls
 // (breaking one clears its collider), the run controller for the turn loop, save folders of the
-// test's own, a ranged player with its mover and gun on the game's layers, enemies that record
-// what happens to them, items that count their uses, and one recorder behind every door.
+// test's own, the tests' small player (support/SmallPlayer.hpp) as the real ranged player with
+// its mover, gun and heartbeat on the game's layers, enemies that record what happens to them,
+// items that count their uses, and one recorder behind every door.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "../engine/store/TempFolder.hpp"
 #include "../movement/MazeFixture.hpp"
+#include "../support/SmallPlayer.hpp"
 #include "CharacterProbe.hpp"
 #include "characters/PlayerData.hpp"
 #include "characters/RangedPlayer.hpp"
@@ -21,7 +23,6 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -169,26 +170,19 @@ public:
         liveWeapon = pristineWeapon;
         liveWeapon.m_DefaultWeaponData = &pristineWeapon;
 
-        {
-            eng::World::ConstructionScope scope(world);
-            eng::GameObject& body = world.CreateObject("Hunter");
-            body.SetLayer(Layers::Player);
-            body.GetTransform().SetPosition(ToWorld(t_Start));
-            eng::Collider2D& collider = body.AddComponent<eng::Collider2D>();
-            collider.tag = "Player";
-            body.AddComponent<eng::Rigidbody2D>();
-            mover = &body.AddComponent<PlayerMover>();
-            mover->m_MovementCollisionMask = PlayerMovementMask();
-            gun = &body.AddComponent<PlayerWeaponController>();
-            gun->m_WeaponMask = PlayerWeaponMask();
-            heart = &world.CreateObject("Heartbeat", &body).AddComponent<eng::AudioSource>();
-            player = &body.AddComponent<TestPlayer>();
-            player->m_CharacterData = &liveData;
-            player->m_BodyMover = mover;
-            player->m_WeaponController = gun;
-            player->m_HeartBeatSource = heart;
-            player->m_Doors = doors.Doors(*master);
-        }
+        SmallPlayerKit kit;
+        kit.name = "Hunter";
+        kit.tile = t_Start;
+        kit.movementMask = PlayerMovementMask();
+        kit.data = &liveData;
+        kit.gunMask = PlayerWeaponMask();
+        kit.heartbeat = true;
+        kit.doors = doors.Doors(*master);
+        const auto built = BuildSmallPlayer<TestPlayer, PlayerMover>(world, kit);
+        player = built.character;
+        mover = built.mover;
+        gun = built.gun;
+        heart = built.heartbeat;
         gun->SetWeaponData(&liveWeapon);
         player->MoveDirect(t_Start);
         master->m_Player = player;
@@ -198,18 +192,9 @@ public:
     void StartRound() { master->StartRound(); }
 
     void BuildWalls() {
-        eng::GameObject& level = world.CreateObject("Level Walls");
-        level.SetLayer(Layers::Level);
-        tiles = &level.AddComponent<eng::Tilemap>();
-        walls = &level.AddComponent<eng::TilemapCollider2D>();
-        walls->tag = "Level";
-        tiles->onCellChanged = [this](Vector2Int t_Cell, bool t_Filled) { walls->SetCell(t_Cell, t_Filled); };
-        maze->m_LevelColliders = tiles;
-        const eng::Sprite* block = world.GetService<eng::SpriteLibrary>().Placeholder();
-        for (const MazeTile& tile : maze->m_DynamicMaze->Tiles())
-            if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER ||
-                tile.Value == TileType::FENCE)
-                tiles->SetTile(tile.Index, block);
+        const MazeWalls built = BuildMazeWalls(world, *maze);
+        tiles = built.tiles;
+        walls = built.colliders;
     }
 
     // An enemy on a tile, on the characters' layer, tagged "Character", marked on the grid.

@@ -1,8 +1,8 @@
 #pragma once
 // A small day for the enemies' tests: a maze drawn as text whose walls are physics walls, the
-// real run controller behind its door, a player that waits for input on the player's layer, the
-// enemy master with the test's enemy templates, and recorders behind the statistics, sound,
-// particle and camera doors.
+// real run controller behind its door, the tests' small player (support/SmallPlayer.hpp) as a
+// probe that waits for input, the enemy master with the test's enemy templates, and recorders
+// behind the statistics, sound, particle and camera doors.
 //
 // Drawing (top row first): '#' wall (outer on the border, inner inside), '.' floor, '@' the
 // player, 'p' the tile the player just left, 'L' a floor tile the test names (a last-seen tile),
@@ -16,6 +16,7 @@
 
 #include "../characters/CharacterProbe.hpp"
 #include "../movement/MazeFixture.hpp"
+#include "../support/SmallPlayer.hpp"
 #include "../support/TempFolder.hpp"
 #include "core/LevelData.hpp"
 #include "core/PhysicsLayers.hpp"
@@ -29,9 +30,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/TilemapCollider2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/GameMaster.hpp"
@@ -176,32 +175,19 @@ public:
     }
 
     void BuildWalls() {
-        eng::GameObject& levelWalls = world.CreateObject("Level Walls");
-        levelWalls.SetLayer(Layers::Level);
-        tiles = &levelWalls.AddComponent<eng::Tilemap>();
-        walls = &levelWalls.AddComponent<eng::TilemapCollider2D>();
-        walls->tag = "Level";
-        tiles->onCellChanged = [this](Vector2Int t_Cell, bool t_Filled) { walls->SetCell(t_Cell, t_Filled); };
-        maze->m_LevelColliders = tiles;
-        const eng::Sprite* block = world.GetService<eng::SpriteLibrary>().Placeholder();
-        for (const MazeTile& tile : maze->m_DynamicMaze->Tiles())
-            if (tile.Value == TileType::WALL_OUTER || tile.Value == TileType::WALL_INNER ||
-                tile.Value == TileType::FENCE)
-                tiles->SetTile(tile.Index, block);
+        const MazeWalls built = BuildMazeWalls(world, *maze);
+        tiles = built.tiles;
+        walls = built.colliders;
     }
 
+    // A player that waits for input: a probe, with no gun, on its tile as it wakes.
     void BuildPlayer(Vector2Int t_Tile) {
-        eng::World::ConstructionScope scope(world);
-        eng::GameObject& body = world.CreateObject("Survivor");
-        body.SetLayer(Layers::Player);
-        body.GetTransform().SetPosition(ToWorld(t_Tile));
-        body.AddComponent<eng::Collider2D>().tag = "Player";
-        body.AddComponent<eng::Rigidbody2D>();
-        ProbeMover& mover = body.AddComponent<ProbeMover>();
-        player = &body.AddComponent<ProbeCharacter>();
-        player->m_BodyMover = &mover;
-        player->m_ActionPoints = 1;
-        player->m_CurrentPosition = t_Tile;
+        SmallPlayerKit kit;
+        kit.name = "Survivor";
+        kit.tile = t_Tile;
+        kit.actionPoints = 1;
+        kit.standsOnTile = true;
+        player = BuildSmallPlayer<ProbeCharacter, ProbeMover>(world, kit).character;
         maze->UpdateMazePosition(TileType::CHARACTER, {0, 0}, t_Tile);
         master->m_Player = player;
         master->m_PlayerPosition = t_Tile;

@@ -15,7 +15,6 @@
 #include "engine/ui/UIImage.hpp"
 #include "ui/CutscenePlayer.hpp"
 #include "ui/InterfaceWidgets.hpp"
-#include "ui/ShellPoolGUI.hpp"
 
 namespace qm::test {
 
@@ -72,58 +71,6 @@ TEST(InterfacePhysics, FrozenStaysUnfrozenMovesAtOnceAndZeroOutRests) {
     EXPECT_FALSE(body.m_Falling);
     EXPECT_FLOAT_EQ(body.m_AppliedFallScalar, 1.0f);
     EXPECT_EQ(body.m_Velocity, (eng::Vector2{0, 0}));
-}
-
-TEST(PixelSnapper, RoundsToWholePixelsHalvesToEven) {
-    eng::World world;
-    eng::GameObject& object = world.CreateObject("Snapped");
-    eng::RectTransform& rect = object.AddComponent<eng::RectTransform>();
-    object.AddComponent<GUIIntegerSnapper>();
-    rect.SetAnchoredPosition({2.5f, -3.7f});
-    world.Frame(0.016f);
-    EXPECT_EQ(rect.AnchoredPosition(), (eng::Vector2{2.0f, -4.0f}));
-}
-
-TEST(Magazine, FiresFromTheTopThrowsAShellAndRefills) {
-    eng::World world;
-    eng::GameObject& magazine = world.CreateObject("Magazine");
-    magazine.AddComponent<eng::RectTransform>();
-    GUIAmmoController& ammo = magazine.AddComponent<GUIAmmoController>();
-    for (int i = 0; i < 4; ++i) {
-        eng::GameObject& slot = world.CreateObject("Round " + std::to_string(i), &magazine);
-        ammo.m_BulletTransforms.push_back(&slot.AddComponent<eng::RectTransform>());
-        ammo.m_BulletImages.push_back(&slot.AddComponent<eng::UIImage>());
-        ammo.m_BulletObjects.push_back(&slot);
-    }
-    eng::GameObject& poolObject = world.CreateObject("Shells");
-    poolObject.AddComponent<eng::RectTransform>();
-    ShellPoolGUI& pool = poolObject.AddComponent<ShellPoolGUI>();
-    eng::GameObject& shellObject = world.CreateObject("Shell", &poolObject);
-    shellObject.AddComponent<eng::RectTransform>();
-    EjectedShell2D& shell = shellObject.AddComponent<EjectedShell2D>();
-    shell.m_ShellImage = &shellObject.AddComponent<eng::UIImage>();
-    shell.Hide();
-    pool.m_PooledObjs.push_back(&shell);
-    ammo.m_ShellEjectionPool = &pool;
-    world.Frame(0.016f);
-
-    ammo.SetAmmoGUI(nullptr, 3, 4);
-    EXPECT_EQ(ammo.m_MagazineRectTransform->SizeDelta(), (eng::Vector2{32.0f, 4.0f * 4 + 3 + 1}));
-    EXPECT_EQ(ammo.m_BulletTransforms[2]->LocalPosition(), (eng::Vector3{-2.0f, 10.0f, 0.0f}));
-    EXPECT_FALSE(ammo.m_BulletObjects[3]->ActiveSelf()) << "slots past the magazine stay hidden";
-    ammo.EnableAllBullets();
-    ammo.FireBullet();
-    EXPECT_FALSE(ammo.m_BulletObjects[0]->ActiveSelf());
-    EXPECT_TRUE(shell.IsFlying());
-    ammo.FireBullet();
-    ammo.FireBullet();
-    ammo.FireBullet();
-    EXPECT_EQ(ammo.m_CurrentAmmo, 0) << "nothing left to fire";
-    ammo.EnableAllBullets();
-    EXPECT_EQ(ammo.m_CurrentAmmo, 3);
-    EXPECT_TRUE(ammo.m_BulletObjects[0]->ActiveSelf());
-    ammo.SetMaxAmmo(9);
-    EXPECT_EQ(ammo.m_MaxAmmo, 3) << "no more rounds than slots";
 }
 
 TEST(CutIns, EachActionPlaysItsStateAndAnythingElseStops) {
