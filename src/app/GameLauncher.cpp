@@ -133,9 +133,9 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
         t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
         return 2;
     }
-    if (header->version != VersionNumber()) {
+    if (header->version != RecordingHeader::CurrentVersion()) {
         t_Err << "quellmoor: the recording \"" << path << "\" was made by version " << header->version
-              << " of the game; this is version " << VersionNumber()
+              << " of the game; this is version " << RecordingHeader::CurrentVersion()
               << ", which plays the same input differently, so it does not replay it\n";
         return 2;
     }
@@ -167,7 +167,7 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
 // What the recording of this run says about it besides its input.
 RecordingHeader HeaderOf(const Options& o, const std::string& t_FirstScene) {
     RecordingHeader header;
-    header.version = std::string(VersionNumber());
+    header.version = RecordingHeader::CurrentVersion();
     header.seed = *o.seed;
     header.playerClass = o.playerClass;
     header.scene = t_FirstScene;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/CommandLine.hpp"
+#include "core/SaveVersions.hpp"
 #include "doors/GameTypes.hpp"
 
 namespace qm {
@@ -31,6 +33,10 @@ bool Flag(std::string_view t_Text, bool& t_Out) {
 }
 
 }  // namespace
+
+std::string RecordingHeader::CurrentVersion() {
+    return std::string(VersionNumber()) + "+" + std::to_string(static_cast<int>(kCurrentRunSave));
+}
 
 std::vector<std::string> RecordingHeader::Lines() const {
     std::vector<std::string> lines{std::string(kMarker), "version " + version, "seed " + std::to_string(seed)};

@@ -50,6 +50,7 @@ namespace qm {
 class Character;
 class HardwareInputHandler;
 class LevelData;
+class MazeGenerator;
 class PaletteSwapper;
 class PlayerCharacter;
 class TouchInputHandler;
@@ -311,6 +312,12 @@ private:
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();
+    // The seed of the run being played: the stored run's while its level is rebuilt, else the
+    // source's.
+    std::uint64_t RunSeed() const;
+    // Generates the day's maze from the day's own stream (run/RunStreams.hpp), or for a restart
+    // of the day the restart's stream; the rules' stream is left where it stood.
+    void GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart = false);
     // The running StartLevelWithDelay, so that a second request does not build the level twice.
     eng::RoutineHandle m_LevelStartRoutine;
 };

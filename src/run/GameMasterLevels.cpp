@@ -9,6 +9,7 @@
 #include "characters/PlayerData.hpp"
 #include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -24,6 +25,7 @@
 #include "run/LevelAttributes.hpp"
 #include "run/LevelLibrary.hpp"
 #include "run/RunOptions.hpp"
+#include "run/RunStreams.hpp"
 
 namespace qm {
 
@@ -169,10 +171,12 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
 
 void GameMaster::SortLevelOrderRandom() {
     m_LevelOrder.clear();
-    if (LevelLibrary* library = LevelLibrary::m_Instance)
+    if (LevelLibrary* library = LevelLibrary::m_Instance) {
+        const eng::ScopedRulesStream levelOrderStream(LevelOrderSeed(RunSeed()));
         m_LevelOrder = library->DrawLevelOrder();
-    else
+    } else {
         eng::Log::Error("[GameMaster:SortLevelOrderRandom] No level library in the scene; the run has no levels.");
+    }
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     GetWorld().GetService<eng::Storage>().Save().Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()),
                                                        kGameFile, eng::Location::Cache);
@@ -186,6 +190,15 @@ std::array<int, GameMaster::kLevelOrderLength> GameMaster::LevelOrderToIntArray(
     for (std::size_t i = 0; i < order.size() && i < m_LevelOrder.size(); ++i)
         if (m_LevelOrder[i] != nullptr) order[i] = static_cast<int>(m_LevelOrder[i]->m_EnvironmentType);
     return order;
+}
+
+std::uint64_t GameMaster::RunSeed() const { return m_StoredRandom ? m_StoredRandom->seed : eng::Random::CurrentSeed(); }
+
+void GameMaster::GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart) {
+    const std::uint64_t seed =
+        t_Restart ? RestartMazeSeed(RunSeed(), m_Calendar.m_Day) : DayMazeSeed(RunSeed(), m_Calendar.m_Day);
+    const eng::ScopedRulesStream dayStream(seed);
+    t_Maze.RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -330,7 +343,7 @@ void GameMaster::StartLevel() {
     if (MazeGenerator* maze = MazeGenerator::m_Instance) {
         // The maze asks this controller (its door, wired by the scene) for the day's counts and
         // to place the player.
-        maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
+        GenerateDayMaze(*maze);
     } else {
         eng::Log::Error("[GameMaster:StartLevel] No maze generator in the scene; the level has no maze.");
     }

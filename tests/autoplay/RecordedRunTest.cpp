@@ -9,6 +9,7 @@
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "app/RunRecording.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/IntroScene.hpp"
@@ -166,7 +167,8 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
 TEST(RecordedRun, ARecordingCutShortStopsAfterItsLastInput) {
     qmtest::TempFolder folder;
     const auto path = folder.Path() / "cut.txt";
-    std::ofstream(path) << "# quellmoor recording\n# version " QM_VERSION "\n# seed 4\n1 delta 0.0166666675\n"
+    std::ofstream(path) << "# quellmoor recording\n# version " << RecordingHeader::CurrentVersion()
+                        << "\n# seed 4\n1 delta 0.0166666675\n"
                         << "200 key down Right\n210 key up Right";
     const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});
     EXPECT_EQ(replay.status, 0) << replay.err;
