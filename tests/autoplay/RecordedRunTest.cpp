@@ -146,6 +146,9 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
         const char* says;
     } cases[] = {
         {write("old.txt", "# quellmoor recording\n# version 0.0.1\n# seed 4\n5 quit\n"), 2, "version 0.0.1"},
+        // The same game version under older run rules plays other mazes.
+        {write("rules.txt", "# quellmoor recording\n# version " QM_VERSION "\n# seed 4\n5 quit\n"), 2,
+         "made by version " QM_VERSION " of the game"},
         {write("script.txt", "5 key down Up\n"), 2, "does not begin with"},
         {write("noseed.txt", "# quellmoor recording\n# version 0.1.0\n"), 2, "names no seed"},
         {write("class.txt", header + "# class NONE\n"), 2, "bad class"},
