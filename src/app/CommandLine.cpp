@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Compat.hpp"
+#include "services/LocalDate.hpp"
 
 namespace qm {
 
@@ -147,6 +148,15 @@ const std::vector<OptionEntry>& Table() {
          Text(&Options::record)},
         {"--replay", "FILE", "play a recording back (headless or in a window); both print the run's result line",
          Text(&Options::replay)},
+        {"--daily", "", "play the daily run: the seed of the date (UTC), the same for every player",
+         Flag(&Options::daily)},
+        {"--date", "YYYY-MM-DD", "with --daily: the daily run of another date",
+         [](Options& o, std::string_view v) -> std::string {
+             const auto date = LocalDate::Parse(std::string(v));
+             if (!date) return "expected a date as YYYY-MM-DD";
+             o.dailyDate = date->ToString();
+             return {};
+         }},
     };
     return table;
 }
@@ -227,6 +237,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
                 return Fail(
                     std::string("--replay takes the seed, the class and the input from the recording; leave out ") +
                     name);
+    }
+    if (!options.dailyDate.empty() && !options.daily) return Fail("--date needs --daily");
+    if (options.daily) {
+        // The date gives the seed, and a daily run is one whole run from its first day.
+        const std::pair<bool, const char*> clashes[] = {
+            {options.seed.has_value(), "--seed"},
+            {options.startDayGiven, "--start-day"},
+            {options.runs > 1, "--runs"},
+            {!options.replay.empty(), "--replay"},
+        };
+        for (const auto& [given, name] : clashes)
+            if (given) return Fail(std::string("--daily takes its seed from the date; leave out ") + name);
     }
     if (!options.record.empty() && options.runs > 1) return Fail("--record records one run; leave out --runs");
     if (options.windowWidth > 0 && options.scale > 0)

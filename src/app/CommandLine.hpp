@@ -35,8 +35,11 @@ struct Options {
     bool startDayGiven = false;  // --start-day was given (day 1 too): a new run begins at once
     bool touch = false;
     bool quiet = false;
-    std::string record;  // --record FILE: write the run's input there
-    std::string replay;  // --replay FILE: play a recorded run back
+    std::string record;                 // --record FILE: write the run's input there
+    std::string replay;                 // --replay FILE: play a recorded run back
+    bool daily = false;                 // --daily: the day's daily run, seeded from the date
+    std::string dailyDate;              // --date YYYY-MM-DD; empty: today (UTC)
+    std::optional<bool> dailyPractice;  // a later attempt of the date; from the recording or the profile
 };
 
 struct CommandLine {

@@ -26,8 +26,11 @@
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/DataPaths.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/RunOptions.hpp"
+#include "services/DailyRun.hpp"
+#include "services/LocalDate.hpp"
 
 namespace qm {
 
@@ -106,7 +109,7 @@ private:
 
 // A class, a later start day or the machine playing goes into a run at once; everything else
 // opens the first scene.
-bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDayGiven || o.autoplay; }
+bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDayGiven || o.autoplay || o.daily; }
 
 std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     if (!o.scene.empty()) return o.scene;
@@ -146,6 +149,9 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
     t_Options.startDayGiven = header->startDay != 1;
     t_Options.touch = header->touch;
     t_Options.autoplay = header->autoplay;
+    t_Options.daily = !header->dailyDate.empty();
+    t_Options.dailyDate = header->dailyDate;
+    if (t_Options.daily) t_Options.dailyPractice = header->dailyPractice;
     std::string events = text.str();
     eng::InputScript script = eng::InputScript::Parse(events, path);
     script.ReportErrors();
@@ -175,12 +181,26 @@ RecordingHeader HeaderOf(const Options& o, const std::string& t_FirstScene) {
     header.startDay = o.startDay;
     header.touch = o.touch;
     header.autoplay = o.autoplay;
+    if (o.daily) {
+        header.dailyDate = o.dailyDate;
+        header.dailyPractice = o.dailyPractice.value_or(false);
+    }
     return header;
 }
 
 // One run of the program with these options; fills t_Report when the run was watched.
-int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
+// Whether the profile of the folder the run keeps its saves in saw the date's daily run before.
+bool DailyAttemptedBefore(const Options& o) {
+    const eng::DataPaths paths = eng::DataPaths::Resolve(o.dataDir.empty() ? std::nullopt : std::optional(o.dataDir));
+    const eng::SaveStore profile(paths.saves);
+    return WasDailyAttempted(profile, o.dailyDate);
+}
+
+int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
             std::ostream& t_Err) {
+    Options o = t_Options;
+    // Known before the recording's header is written: the recording names the attempt.
+    if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
     eng::Application& app = *owned;
     eng::World& world = app.GetWorld();
@@ -249,7 +269,11 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     // A chosen class or a later start day opens a new run; otherwise the stored run resumes. A
     // recording (and its replay) is always of a new run: a stored one is not in the file.
     const bool recorded = !o.record.empty() || t_Replay != nullptr;
-    run.m_NewRun = !o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded;
+    run.m_NewRun = !o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded || o.daily;
+    if (o.daily) {
+        run.m_DailyDate = o.dailyDate;
+        run.m_DailyPractice = o.dailyPractice;
+    }
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
@@ -305,6 +329,10 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     std::optional<eng::InputScript> replay;
     if (!options.replay.empty())
         if (const int status = LoadReplay(options, replay, t_Err); status != 0) return status;
+    if (options.daily && !replay) {
+        if (options.dailyDate.empty()) options.dailyDate = TodayUtc().ToString();
+        options.seed = DailySeed(*LocalDate::Parse(options.dailyDate));
+    }
     if (!options.seed) options.seed = ClockSeed();
     const bool recorded = !options.record.empty() || replay.has_value();
     const bool printsResult = options.autoplay || recorded;

@@ -11,6 +11,8 @@
 //     # start-day 1
 //     # touch false
 //     # autoplay false
+//     # daily 2027-01-04        (a daily run only, with the next line)
+//     # practice false
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,10 @@ struct RecordingHeader {
     int startDay = 1;
     bool touch = false;
     bool autoplay = false;  // the built-in player played: its moves are no platform input
+    // A daily run: its date ("2027-01-04"; empty for another run) and whether the attempt was
+    // practice. Written only for a daily run, after the lines above.
+    std::string dailyDate;
+    bool dailyPractice = false;
 
     // The version a recording of this build names: the game's version and, after a "+", the
     // version of what its run files hold (core/SaveVersions.hpp), which changes with every change

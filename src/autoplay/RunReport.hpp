@@ -38,6 +38,9 @@ public:
     // (empty for a won run, or when no statistics were kept).
     std::string m_Share;
     std::string m_KilledBy;
+    // A daily run's date and whether it was practice; the line names them only for a daily run.
+    std::string m_DailyDate;
+    bool m_DailyPractice = false;
     bool m_Described = false;
 
     bool Ended() const { return m_End != End::None; }

@@ -101,6 +101,8 @@ inline constexpr const char* kPlayTimeSeconds = "PlayTime_Seconds";
 inline constexpr const char* kPlayTimeMinutes = "PlayTime_Minutes";
 inline constexpr const char* kPlayTimeHours = "PlayTime_Hours";
 inline constexpr const char* kKilledBy = "Killed_By";
+inline constexpr const char* kDailyDate = "Daily_Date";          // a daily run's date; empty for another run
+inline constexpr const char* kDailyPractice = "Daily_Practice";  // a later attempt of the date
 }  // namespace Run
 
 // The Upgrades file: uses left, after an upgrade's name.

@@ -315,6 +315,9 @@ private:
     // The seed of the run being played: the stored run's while its level is rebuilt, else the
     // source's.
     std::uint64_t RunSeed() const;
+    // A daily run asked for: names its date to the statistics, practice when the profile saw
+    // the date attempted before, and marks the date attempted.
+    void StartDailyRun();
     // Generates the day's maze from the day's own stream (run/RunStreams.hpp), or for a restart
     // of the day the restart's stream; the rules' stream is left where it stood.
     void GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart = false);

@@ -26,6 +26,7 @@
 #include "run/LevelLibrary.hpp"
 #include "run/RunOptions.hpp"
 #include "run/RunStreams.hpp"
+#include "services/DailyRun.hpp"
 
 namespace qm {
 
@@ -53,6 +54,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     // The statistics keep the class of the run for the results and the class records.
     const PlayerClass playerClass = ChosenPlayerClass();
     m_Doors.m_StatTracker->SetPlayerClass(playerClass);
+    StartDailyRun();
     InitializePlayer(playerClass, false);
     if (m_Player) m_Player->Hide();
     SortLevelOrderRandom();
@@ -75,6 +77,18 @@ eng::Routine GameMaster::StartFirstLevel() {
     m_Doors.m_AspectRatioWatcher->RaiseOrientationChangeEvent();
     m_Doors.m_UpgradeMenu->ResetUpgradesDefault();
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
+}
+
+void GameMaster::StartDailyRun() {
+    const RunOptions& options = GetWorld().GetService<RunOptions>();
+    if (options.m_DailyDate.empty()) return;
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    const bool practice = options.m_DailyPractice.value_or(WasDailyAttempted(store, options.m_DailyDate));
+    MarkDailyAttempted(store, options.m_DailyDate);
+    m_Doors.m_StatTracker->SetDailyRun(options.m_DailyDate, practice);
+    eng::Log::Info("[GameMaster:StartFirstLevel] " + DailyLabel(options.m_DailyDate, practice) + ": seed " +
+                   std::to_string(RunSeed()) +
+                   (practice ? "; the first attempt of the day counted." : "; this attempt counts."));
 }
 
 PlayerClass GameMaster::ChosenPlayerClass() const {

@@ -55,6 +55,11 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
         {{"--window", "-540x960"}, "bad value '-540x960' for --window"},
         {{"--window", "540x99999"}, "bad value '540x99999' for --window"},
         {{"--window", "540x960", "--scale", "2"}, "--window and --scale both set the window's size"},
+        {{"--date", "2027-01-04"}, "--date needs --daily"},
+        {{"--daily", "--date", "2027-02-30"}, "bad value '2027-02-30' for --date"},
+        {{"--daily", "--date", "27-01-04"}, "bad value '27-01-04' for --date"},
+        {{"--daily", "--seed", "3"}, "--daily takes its seed from the date; leave out --seed"},
+        {{"--daily", "--start-day", "1"}, "--daily takes its seed from the date; leave out --start-day"},
     };
     for (const auto& c : cases) {
         const CommandLine r = Parse(c.args);

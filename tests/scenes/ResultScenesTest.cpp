@@ -11,6 +11,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
@@ -35,9 +36,11 @@ struct RunToTheEnd : ::testing::Test {
 
     void SetUp() override { Begin(ClassToPlay()); }
     virtual qm::PlayerClass ClassToPlay() const { return qm::PlayerClass::NONE; }
+    virtual std::string DailyDate() const { return {}; }
     void Begin(qm::PlayerClass t_PlayerClass) {
         eng::Random::Seed(7);
         world.GetService<qm::RunOptions>().m_PlayerClass = t_PlayerClass;
+        world.GetService<qm::RunOptions>().m_DailyDate = DailyDate();
         world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
@@ -149,6 +152,37 @@ struct AssaultRunToTheEnd : RunToTheEnd {
 };
 
 }  // namespace
+
+struct DailyRunToTheEnd : RunToTheEnd {
+    std::string DailyDate() const override { return "2027-01-04"; }
+};
+
+// A daily run's results name its date and the profile keeps the result; the next attempt of the
+// date is practice and says so.
+TEST_F(DailyRunToTheEnd, TheResultsNameTheDateAndTheNextAttemptIsPractice) {
+    const eng::SaveStore& profile = world.GetService<eng::Storage>().Save();
+    EXPECT_TRUE(profile.Read<bool>("Daily_2027-01-04_Attempted", false, "Save")) << "marked as it starts";
+    KillPlayer();
+    Seconds(14.0f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
+    EXPECT_EQ(Column("Daily"), "Daily 2027-01-04");
+    ASSERT_NE(Statistics(), nullptr);
+    EXPECT_EQ(Statistics()->m_ShareStats.rfind("Quellmoor | Daily 2027-01-04 | ", 0), 0u) << Statistics()->m_ShareStats;
+    EXPECT_EQ(profile.Read<std::string>("Daily_2027-01-04_Best", std::string(), "Save").rfind("dead ", 0), 0u);
+
+    UntilTheButtons();
+    ASSERT_NE(Loader(), nullptr);
+    Loader()->ReturnToMainMenu();
+    Seconds(8.1f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
+    const qm::RunStatistics again = qm::StatTracker::m_Instance->GetStatistics();
+    EXPECT_EQ(again.m_DailyDate, "2027-01-04");
+    EXPECT_TRUE(again.m_DailyPractice);
+    KillPlayer();
+    Seconds(14.0f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
+    EXPECT_EQ(Column("Daily"), "Daily 2027-01-04 (practice)");
+}
 
 // The class records and the unlock come from the class the run was played with, though the
 // run's own files are gone by the time the results open.
