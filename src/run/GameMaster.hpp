@@ -315,6 +315,9 @@ private:
     // The seed of the run being played: the stored run's while its level is rebuilt, else the
     // source's.
     std::uint64_t RunSeed() const;
+    // A new run's seed: the date's for a daily run, one drawn from the last run's for a later
+    // run of this sitting, else the one the program was given.
+    void SeedNewRun();
     // A daily run asked for: names its date to the statistics, practice when the profile saw
     // the date attempted before, and marks the date attempted.
     void StartDailyRun();

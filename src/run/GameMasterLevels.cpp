@@ -32,6 +32,9 @@ namespace qm {
 
 namespace {
 
+// A later run of one sitting draws its seed from the one before: the number names that part.
+constexpr std::uint64_t kNextRunPart = 0x4E5854;
+
 const std::string& LevelName(const LevelData* t_Level) {
     static const std::string kNone;
     return t_Level ? t_Level->m_LevelName : kNone;
@@ -54,6 +57,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     // The statistics keep the class of the run for the results and the class records.
     const PlayerClass playerClass = ChosenPlayerClass();
     m_Doors.m_StatTracker->SetPlayerClass(playerClass);
+    SeedNewRun();
     StartDailyRun();
     InitializePlayer(playerClass, false);
     if (m_Player) m_Player->Hide();
@@ -79,11 +83,29 @@ eng::Routine GameMaster::StartFirstLevel() {
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
 }
 
+void GameMaster::SeedNewRun() {
+    RunOptions& options = GetWorld().GetService<RunOptions>();
+    const bool later = options.m_RunsStarted++ > 0;
+    const std::optional<LocalDate> date =
+        options.m_DailyDate.empty() ? std::nullopt : LocalDate::Parse(options.m_DailyDate);
+    if (!options.m_DailyDate.empty() && !date) {
+        eng::Log::Error("[GameMaster:StartFirstLevel] \"" + options.m_DailyDate +
+                        "\" is no date; the run is no daily run.");
+        options.m_DailyDate.clear();
+    }
+    if (!date && !later) return;
+    const std::uint64_t seed =
+        date ? DailySeed(*date) : eng::Random::DeriveSeed(eng::Random::CurrentSeed(), kNextRunPart);
+    eng::Random::Seed(seed);
+    eng::Log::Info("Seed: " + std::to_string(seed) + " (a new run)");
+}
+
 void GameMaster::StartDailyRun() {
-    const RunOptions& options = GetWorld().GetService<RunOptions>();
+    RunOptions& options = GetWorld().GetService<RunOptions>();
     if (options.m_DailyDate.empty()) return;
     eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     const bool practice = options.m_DailyPractice.value_or(WasDailyAttempted(store, options.m_DailyDate));
+    options.m_DailyPractice.reset();
     MarkDailyAttempted(store, options.m_DailyDate);
     m_Doors.m_StatTracker->SetDailyRun(options.m_DailyDate, practice);
     eng::Log::Info("[GameMaster:StartFirstLevel] " + DailyLabel(options.m_DailyDate, practice) + ": seed " +

@@ -26,7 +26,11 @@ public:
     std::string m_DailyDate;
     // Whether the attempt is practice, when the launcher knew it (a recording names it, and a
     // replay plays it so); otherwise the profile says whether the date was attempted before.
+    // Taken (and cleared) by the run it was meant for.
     std::optional<bool> m_DailyPractice;
+    // New runs begun in this process: the first plays the seed the program was given, each
+    // later one a seed drawn from it, so that two runs of one sitting meet different mazes.
+    int m_RunsStarted = 0;
 };
 
 }  // namespace qm

@@ -21,8 +21,8 @@ std::string AttemptedKey(const std::string& t_Date) { return "Daily_" + t_Date +
 std::string BestKey(const std::string& t_Date) { return "Daily_" + t_Date + "_Best"; }
 
 double TotalSeconds(const RunStatistics& t_Stats) {
-    return static_cast<double>(t_Stats.m_PlaytimeHours) * 3600.0 + static_cast<double>(t_Stats.m_PlaytimeMinutes) * 60.0 +
-           static_cast<double>(t_Stats.m_PlaytimeSeconds);
+    return static_cast<double>(t_Stats.m_PlaytimeHours) * 3600.0 +
+           static_cast<double>(t_Stats.m_PlaytimeMinutes) * 60.0 + static_cast<double>(t_Stats.m_PlaytimeSeconds);
 }
 
 // "win 1234.500 28 SURVIVOR counted": one value, so that a best is never half written.
@@ -79,8 +79,8 @@ bool WasDailyAttempted(const eng::SaveStore& t_Store, const std::string& t_Date)
         return t_Store.Read<bool>(AttemptedKey(t_Date), false, kProfile);
     } catch (const eng::SaveError& error) {
         // A profile that cannot be read is set aside elsewhere; this attempt counts.
-        eng::Log::Warning(std::string("[DailyRun] The profile cannot be read (") + error.what() +
-                          "); the attempt of " + t_Date + " counts.");
+        eng::Log::Warning(std::string("[DailyRun] The profile cannot be read (") + error.what() + "); the attempt of " +
+                          t_Date + " counts.");
         return false;
     }
 }

@@ -100,6 +100,7 @@ struct RunToTheEnd : ::testing::Test {
 
 TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     eng::LogCapture log;
+    const eng::IntGrid firstMaze = world.GetService<eng::Storage>().Save().Read<eng::IntGrid>("Maze", "Maze");
     KillPlayer();
     ASSERT_NE(Prompt(), nullptr);
     EXPECT_TRUE(Prompt()->Visible());
@@ -125,6 +126,8 @@ TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     ASSERT_NE(Master(), nullptr);
     EXPECT_EQ(Master()->m_Calendar.m_Day, 1);
     EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_EnemiesDefeated, 0) << "a fresh tracker";
+    EXPECT_NE(world.GetService<eng::Storage>().Save().Read<eng::IntGrid>("Maze", "Maze"), firstMaze)
+        << "the next run of a sitting has a seed of its own";
 }
 
 TEST_F(RunToTheEnd, ASecondDeathAfterTheContinueGoesStraightToGameOver) {
@@ -162,6 +165,7 @@ struct DailyRunToTheEnd : RunToTheEnd {
 TEST_F(DailyRunToTheEnd, TheResultsNameTheDateAndTheNextAttemptIsPractice) {
     const eng::SaveStore& profile = world.GetService<eng::Storage>().Save();
     EXPECT_TRUE(profile.Read<bool>("Daily_2027-01-04_Attempted", false, "Save")) << "marked as it starts";
+    const eng::IntGrid firstMaze = profile.Read<eng::IntGrid>("Maze", "Maze");
     KillPlayer();
     Seconds(14.0f);
     ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
@@ -178,6 +182,7 @@ TEST_F(DailyRunToTheEnd, TheResultsNameTheDateAndTheNextAttemptIsPractice) {
     const qm::RunStatistics again = qm::StatTracker::m_Instance->GetStatistics();
     EXPECT_EQ(again.m_DailyDate, "2027-01-04");
     EXPECT_TRUE(again.m_DailyPractice);
+    EXPECT_EQ(profile.Read<eng::IntGrid>("Maze", "Maze"), firstMaze) << "the date's maze again";
     KillPlayer();
     Seconds(14.0f);
     ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
