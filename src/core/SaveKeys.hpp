@@ -73,6 +73,8 @@ inline constexpr const char* kDirectionSuffix = "_Direction";
 // The Player file: the class, the player data, the gun.
 namespace Player {
 inline constexpr const char* kPlayerClass = "Player_Class";
+// The date of the daily run the title started ("2027-01-04"); empty for another run.
+inline constexpr const char* kNextRunDaily = "Next_Run_Daily";
 inline constexpr const char* kHealthPoints = "Health_Points";
 inline constexpr const char* kFlashlight = "Has_Flashlight";
 inline constexpr const char* kKnifeDamage = "Knife_Damage";

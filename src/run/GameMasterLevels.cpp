@@ -4,10 +4,12 @@
 // waits, so slow motion stretches them.
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/PlayerCharacter.hpp"
 #include "characters/PlayerData.hpp"
 #include "core/LevelData.hpp"
+#include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/Device.hpp"
@@ -57,8 +59,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     // The statistics keep the class of the run for the results and the class records.
     const PlayerClass playerClass = ChosenPlayerClass();
     m_Doors.m_StatTracker->SetPlayerClass(playerClass);
-    SeedNewRun();
-    StartDailyRun();
+    StartDailyRun(SeedNewRun());
     InitializePlayer(playerClass, false);
     if (m_Player) m_Player->Hide();
     SortLevelOrderRandom();
@@ -83,32 +84,47 @@ eng::Routine GameMaster::StartFirstLevel() {
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
 }
 
-void GameMaster::SeedNewRun() {
+std::string GameMaster::DailyDateAskedFor() const {
     RunOptions& options = GetWorld().GetService<RunOptions>();
-    const bool later = options.m_RunsStarted++ > 0;
-    const std::optional<LocalDate> date =
-        options.m_DailyDate.empty() ? std::nullopt : LocalDate::Parse(options.m_DailyDate);
-    if (!options.m_DailyDate.empty() && !date) {
-        eng::Log::Error("[GameMaster:StartFirstLevel] \"" + options.m_DailyDate +
-                        "\" is no date; the run is no daily run.");
-        options.m_DailyDate.clear();
+    if (!options.m_DailyDate.empty()) return std::exchange(options.m_DailyDate, std::string());
+    // The title's "Daily run" leaves the date beside the chosen class.
+    try {
+        return GetWorld().GetService<eng::Storage>().Save().Read<std::string>(SaveKeys::Player::kNextRunDaily,
+                                                                              std::string(), kPlayerFile);
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The choice of a daily run cannot be read (") +
+                          error.what() + "); the run is no daily run.");
+        return {};
     }
-    if (!date && !later) return;
-    const std::uint64_t seed =
-        date ? DailySeed(*date) : eng::Random::DeriveSeed(eng::Random::CurrentSeed(), kNextRunPart);
-    eng::Random::Seed(seed);
-    eng::Log::Info("Seed: " + std::to_string(seed) + " (a new run)");
 }
 
-void GameMaster::StartDailyRun() {
+std::string GameMaster::SeedNewRun() {
     RunOptions& options = GetWorld().GetService<RunOptions>();
-    if (options.m_DailyDate.empty()) return;
+    const bool later = options.m_RunsStarted++ > 0;
+    std::string daily = DailyDateAskedFor();
+    const std::optional<LocalDate> date = daily.empty() ? std::nullopt : LocalDate::Parse(daily);
+    if (!daily.empty() && !date) {
+        eng::Log::Error("[GameMaster:StartFirstLevel] \"" + daily + "\" is no date; the run is no daily run.");
+        daily.clear();
+    }
+    if (date || later) {
+        const std::uint64_t seed =
+            date ? DailySeed(*date) : eng::Random::DeriveSeed(eng::Random::CurrentSeed(), kNextRunPart);
+        eng::Random::Seed(seed);
+        eng::Log::Info("Seed: " + std::to_string(seed) + " (a new run)");
+    }
+    return daily;
+}
+
+void GameMaster::StartDailyRun(const std::string& t_Date) {
+    if (t_Date.empty()) return;
+    RunOptions& options = GetWorld().GetService<RunOptions>();
     eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
-    const bool practice = options.m_DailyPractice.value_or(WasDailyAttempted(store, options.m_DailyDate));
+    const bool practice = options.m_DailyPractice.value_or(WasDailyAttempted(store, t_Date));
     options.m_DailyPractice.reset();
-    MarkDailyAttempted(store, options.m_DailyDate);
-    m_Doors.m_StatTracker->SetDailyRun(options.m_DailyDate, practice);
-    eng::Log::Info("[GameMaster:StartFirstLevel] " + DailyLabel(options.m_DailyDate, practice) + ": seed " +
+    MarkDailyAttempted(store, t_Date);
+    m_Doors.m_StatTracker->SetDailyRun(t_Date, practice);
+    eng::Log::Info("[GameMaster:StartFirstLevel] " + DailyLabel(t_Date, practice) + ": seed " +
                    std::to_string(RunSeed()) +
                    (practice ? "; the first attempt of the day counted." : "; this attempt counts."));
 }

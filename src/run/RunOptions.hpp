@@ -21,8 +21,8 @@ public:
     // A class or a start day was asked for: a new run begins even when a stored run exists.
     bool m_NewRun = false;
     bool m_Effects = true;  // false: the camera only (comparisons, measurements)
-    // The date ("2027-01-04") of the daily run to start; empty for another run. Whoever sets it
-    // seeds the random source with the date's seed (services/DailyRun.hpp).
+    // The date ("2027-01-04") of the daily run to start; empty for another run. The next new run
+    // takes it (and clears it), seeded with the date's seed (services/DailyRun.hpp).
     std::string m_DailyDate;
     // Whether the attempt is practice, when the launcher knew it (a recording names it, and a
     // replay plays it so); otherwise the profile says whether the date was attempted before.

@@ -175,6 +175,8 @@ TEST_F(DailyRunToTheEnd, TheResultsNameTheDateAndTheNextAttemptIsPractice) {
     EXPECT_EQ(profile.Read<std::string>("Daily_2027-01-04_Best", std::string(), "Save").rfind("dead ", 0), 0u);
 
     UntilTheButtons();
+    EXPECT_TRUE(world.GetService<qm::RunOptions>().m_DailyDate.empty()) << "taken by the run";
+    world.GetService<qm::RunOptions>().m_DailyDate = DailyDate();  // asked for again
     ASSERT_NE(Loader(), nullptr);
     Loader()->ReturnToMainMenu();
     Seconds(8.1f);
