@@ -119,6 +119,9 @@ std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
 
 // Reads the recording --replay names and takes the run's seed, class and start from its header;
 // the script to play comes back in t_Script. Returns 0, or the exit status after the message.
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+                   std::ostream& t_Err);
+
 int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
     std::error_code ec;
@@ -130,8 +133,15 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
     }
     std::ostringstream text;
     text << file.rdbuf();
+    return LoadReplayText(t_Options, text.str(), t_Script, t_Err);
+}
+
+// The same for a recording's text; t_Options.replay names it in the messages.
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+                   std::ostream& t_Err) {
+    const std::string& path = t_Options.replay;
     std::string why;
-    const auto header = RecordingHeader::Read(text.str(), why);
+    const auto header = RecordingHeader::Read(t_Text, why);
     if (!header) {
         t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
         return 2;
@@ -152,7 +162,7 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
     t_Options.daily = !header->dailyDate.empty();
     t_Options.dailyDate = header->dailyDate;
     if (t_Options.daily) t_Options.dailyPractice = header->dailyPractice;
-    std::string events = text.str();
+    std::string events = t_Text;
     eng::InputScript script = eng::InputScript::Parse(events, path);
     script.ReportErrors();
     // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
@@ -295,7 +305,14 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     InstallFullscreenPreference(world);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
-    int status = app.Run();
+    int status = 0;
+    if (t_Hooks.stopEarly) {
+        while (app.Step())
+            if (t_Hooks.stopEarly()) break;
+        status = app.Finish();
+    } else {
+        status = app.Run();
+    }
     // A WAV or a recording that could not be finished is a failed run, not a quiet one.
     if (headless && !headless->CloseWav()) status = 1;
     if (recorder && !recorder->Finish()) {
@@ -372,6 +389,53 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     }
     if (options.runs > 1) t_Out << Summary(options.runs, wins, deaths, cpuTotal) << "\n";
     return status;
+}
+
+ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Limits, const LaunchHooks& t_Hooks) {
+    ReplayOutcome outcome;
+    Options options;
+    options.headless = true;
+    options.quiet = true;
+    options.replay = "(recording)";
+    std::ostringstream err;
+    std::optional<eng::InputScript> script;
+    eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
+    const auto finish = [&outcome](ReplayOutcome::End t_End, std::string t_Error) {
+        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+        outcome.end = t_End;
+        outcome.error = std::move(t_Error);
+        return outcome;
+    };
+    if (LoadReplayText(options, std::string(t_Text), script, err) != 0)
+        return finish(ReplayOutcome::End::Refused, err.str());
+    ScratchFolder scratch;
+    if (scratch.Path().empty()) return finish(ReplayOutcome::End::Failed, "no scratch folder for the replay's saves");
+    options.dataDir = scratch.Path();
+
+    LaunchHooks hooks = t_Hooks;
+    hooks.openWindow = nullptr;
+    hooks.runLoop = nullptr;
+    // Both limits are checked after every frame, so a stopped replay is told from a recording
+    // that ends by itself.
+    const char* overLimit = nullptr;
+    long frames = 0;
+    const double cpuStart = CpuSeconds();
+    hooks.stopEarly = [&overLimit, &frames, &t_Limits, cpuStart] {
+        if (t_Limits.maxFrames > 0 && ++frames >= t_Limits.maxFrames) overLimit = "the replay ran past its frames";
+        if (t_Limits.maxCpuSeconds > 0.0 && CpuSeconds() - cpuStart > t_Limits.maxCpuSeconds)
+            overLimit = "the replay took more than its seconds";
+        return overLimit != nullptr;
+    };
+    RunReport report;
+    const int status = RunOnce(options, &*script, hooks, report, err);
+    const double cpu = CpuSeconds() - cpuStart;
+    if (overLimit != nullptr) return finish(ReplayOutcome::End::OverLimit, overLimit);
+    if (status != 0 || !report.Ended()) {
+        const std::string why = err.str().empty() ? "the replay did not end" : err.str();
+        return finish(ReplayOutcome::End::Failed, why);
+    }
+    outcome.line = report.ToJson(cpu);
+    return finish(ReplayOutcome::End::Played, "");
 }
 
 }  // namespace qm

@@ -165,6 +165,43 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
     EXPECT_NE(clash.err.find("leave out --seed"), std::string::npos) << clash.err;
 }
 
+// The replay a program linking the game calls: the recording's text in, the result line out, or
+// why not; its limits stop a replay that would run on.
+TEST(RecordedRun, ARecordingsTextReplaysInProcessToItsLineWithinItsLimits) {
+    qmtest::TempFolder folder;
+    const std::string recording = (folder.Path() / "run.txt").string();
+    const Result run =
+        Launch({"--headless", "--autoplay", "--seed", "6", "--start-day", "27", "--quiet", "--record", recording});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = Read(recording);
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterMainScene;
+    hooks.firstScene = kMainScenePC;
+
+    const ReplayOutcome played = ReplayRecording(text, {.maxFrames = 1000000, .maxCpuSeconds = 600.0}, hooks);
+    ASSERT_EQ(played.end, ReplayOutcome::End::Played) << played.error;
+    EXPECT_EQ(WithoutCpu(played.line + "\n"), WithoutCpu(run.out));
+
+    const ReplayOutcome capped = ReplayRecording(text, {.maxFrames = 200}, hooks);
+    EXPECT_EQ(capped.end, ReplayOutcome::End::OverLimit);
+    EXPECT_TRUE(capped.line.empty());
+    const ReplayOutcome slow = ReplayRecording(text, {.maxCpuSeconds = 1e-9}, hooks);
+    EXPECT_EQ(slow.end, ReplayOutcome::End::OverLimit);
+
+    const struct {
+        std::string text;
+        const char* says;
+    } refused[] = {
+        {"garbage", "does not begin with"},
+        {"# quellmoor recording\n# version 0.0.1\n# seed 4\n5 quit\n", "version 0.0.1"},
+    };
+    for (const auto& r : refused) {
+        const ReplayOutcome outcome = ReplayRecording(r.text, {}, hooks);
+        EXPECT_EQ(outcome.end, ReplayOutcome::End::Refused);
+        EXPECT_NE(outcome.error.find(r.says), std::string::npos) << outcome.error;
+    }
+}
+
 // A recording whose run crashed has no quit at its end: the replay stops after its last input
 // instead of idling for ever.
 TEST(RecordedRun, ARecordingCutShortStopsAfterItsLastInput) {
