@@ -315,9 +315,9 @@ private:
     // The seed of the run being played: the stored run's while its level is rebuilt, else the
     // source's.
     std::uint64_t RunSeed() const;
-    // The date of the daily run this new run is to be (the command line's, taken once, or the
-    // title's); empty for another run.
-    std::string DailyDateAskedFor() const;
+    // The date of the daily run this new run is to be (the command line's or the title's, each
+    // taken once); empty for another run.
+    std::string DailyDateAskedFor();
     // A new run's seed: the date's for a daily run, one drawn from the last run's for a later
     // run of this sitting, else the one the program was given. Returns the daily run's date.
     std::string SeedNewRun();

@@ -84,13 +84,16 @@ eng::Routine GameMaster::StartFirstLevel() {
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
 }
 
-std::string GameMaster::DailyDateAskedFor() const {
+std::string GameMaster::DailyDateAskedFor() {
     RunOptions& options = GetWorld().GetService<RunOptions>();
     if (!options.m_DailyDate.empty()) return std::exchange(options.m_DailyDate, std::string());
-    // The title's "Daily run" leaves the date beside the chosen class.
+    // The title's "Daily run" leaves the date beside the chosen class; it is taken once, so that
+    // a run the title did not start never finds it.
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
     try {
-        return GetWorld().GetService<eng::Storage>().Save().Read<std::string>(SaveKeys::Player::kNextRunDaily,
-                                                                              std::string(), kPlayerFile);
+        const std::string date = store.Read<std::string>(SaveKeys::Player::kNextRunDaily, std::string(), kPlayerFile);
+        if (!date.empty()) store.DeleteKey(SaveKeys::Player::kNextRunDaily, kPlayerFile);
+        return date;
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The choice of a daily run cannot be read (") +
                           error.what() + "); the run is no daily run.");

@@ -20,6 +20,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/ResultScenes.hpp"
+#include "services/DailyRun.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/UIMaster.hpp"
@@ -37,11 +38,14 @@ struct RunToTheEnd : ::testing::Test {
     void SetUp() override { Begin(ClassToPlay()); }
     virtual qm::PlayerClass ClassToPlay() const { return qm::PlayerClass::NONE; }
     virtual std::string DailyDate() const { return {}; }
+    // What the stores hold before the game scene opens.
+    virtual void Prepare(eng::SaveStore&) {}
     void Begin(qm::PlayerClass t_PlayerClass) {
         eng::Random::Seed(7);
         world.GetService<qm::RunOptions>().m_PlayerClass = t_PlayerClass;
         world.GetService<qm::RunOptions>().m_DailyDate = DailyDate();
         world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+        Prepare(world.GetService<eng::Storage>().Save());
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
         qm::RegisterResultScenes(world);
@@ -189,6 +193,17 @@ TEST_F(DailyRunToTheEnd, TheResultsNameTheDateAndTheNextAttemptIsPractice) {
     Seconds(14.0f);
     ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
     EXPECT_EQ(Column("Daily"), "Daily 2027-01-04 (practice)");
+}
+
+struct DailyRunFromTheTitle : RunToTheEnd {
+    void Prepare(eng::SaveStore& t_Store) override { t_Store.Write("Next_Run_Daily", "2027-01-05", "Player"); }
+};
+
+// The title leaves the date beside the class; the run takes it once.
+TEST_F(DailyRunFromTheTitle, TheRunTakesTheDateTheTitleLeft) {
+    EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_DailyDate, "2027-01-05");
+    EXPECT_EQ(eng::Random::CurrentSeed(), qm::DailySeed({2027, 1, 5}));
+    EXPECT_FALSE(world.GetService<eng::Storage>().Save().KeyExists("Next_Run_Daily", "Player"));
 }
 
 // The class records and the unlock come from the class the run was played with, though the
