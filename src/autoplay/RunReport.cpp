@@ -50,6 +50,8 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
     json.pop_back();
     json += ",\"share\":" + quoted(m_Share);
     json += ",\"killed_by\":" + (m_KilledBy.empty() ? std::string("null") : quoted(m_KilledBy));
+    if (!m_DailyDate.empty())
+        json += ",\"daily\":" + quoted(m_DailyDate) + ",\"practice\":" + (m_DailyPractice ? "true" : "false");
     return json + "}";
 }
 
@@ -61,6 +63,8 @@ void RunReport::Render() {
     const GameRank rank = StatTracker::m_Instance->GetRank();
     m_Share = GenerateShareableStats(stats, rank);
     m_KilledBy = rank == GameRank::NONE ? KilledByText(stats) : "";
+    m_DailyDate = stats.m_DailyDate;
+    m_DailyPractice = stats.m_DailyPractice;
 }
 
 }  // namespace qm

@@ -41,6 +41,9 @@ public:
     std::string m_KilledBy;
     // The run's statistics as they stood at its end (the leaderboards' counts come from here).
     RunStatistics m_Statistics;
+    // A daily run's date and whether it was practice; the line names them only for a daily run.
+    std::string m_DailyDate;
+    bool m_DailyPractice = false;
     bool m_Described = false;
 
     bool Ended() const { return m_End != End::None; }

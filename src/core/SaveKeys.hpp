@@ -73,6 +73,8 @@ inline constexpr const char* kDirectionSuffix = "_Direction";
 // The Player file: the class, the player data, the gun.
 namespace Player {
 inline constexpr const char* kPlayerClass = "Player_Class";
+// The date of the daily run the title started ("2027-01-04"); empty for another run.
+inline constexpr const char* kNextRunDaily = "Next_Run_Daily";
 inline constexpr const char* kHealthPoints = "Health_Points";
 inline constexpr const char* kFlashlight = "Has_Flashlight";
 inline constexpr const char* kKnifeDamage = "Knife_Damage";
@@ -101,6 +103,8 @@ inline constexpr const char* kPlayTimeSeconds = "PlayTime_Seconds";
 inline constexpr const char* kPlayTimeMinutes = "PlayTime_Minutes";
 inline constexpr const char* kPlayTimeHours = "PlayTime_Hours";
 inline constexpr const char* kKilledBy = "Killed_By";
+inline constexpr const char* kDailyDate = "Daily_Date";          // a daily run's date; empty for another run
+inline constexpr const char* kDailyPractice = "Daily_Practice";  // a later attempt of the date
 }  // namespace Run
 
 // The Upgrades file: uses left, after an upgrade's name.

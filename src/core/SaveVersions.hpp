@@ -18,8 +18,11 @@ enum class RunSaveVersion : int {
     TURN_ORDER = 5,    // the Actors file keeps the enemies' order of entry ("Turn_Order") and what every pool
                        // entry's brain carries between spawns ("_Alerted", "_Hunting_Turns", "_Direction");
                        // the Upgrades file the order of the upgrades on offer ("Offer_Order")
+    DAY_STREAMS = 6,   // the level order and each day's maze draw from streams of the seed and the day, no longer
+                       // from "Rules_Random"; the Run file names a daily run's date ("Daily_Date",
+                       // "Daily_Practice"; a run without them is no daily run)
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::TURN_ORDER;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::DAY_STREAMS;
 
 }  // namespace qm

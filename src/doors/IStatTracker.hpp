@@ -21,6 +21,9 @@ public:
     virtual PlayerClass GetPlayerClass() const = 0;
     // The run controller names the run's class at start-up.
     virtual void SetPlayerClass(PlayerClass t_PlayerClass) = 0;
+    // The run controller names the date of a daily run as it starts one (t_Practice: a later
+    // attempt of the date); the results and the shared text name it.
+    virtual void SetDailyRun(const std::string& t_Date, bool t_Practice) = 0;
     virtual void SetDaysSurvived(int t_Days) = 0;
     virtual void StartClock() = 0;
     virtual void StopClock() = 0;
@@ -51,6 +54,7 @@ class NullStatTracker : public IStatTracker {
 public:
     PlayerClass GetPlayerClass() const override { return PlayerClass::NONE; }
     void SetPlayerClass(PlayerClass) override {}
+    void SetDailyRun(const std::string&, bool) override {}
     void SetDaysSurvived(int) override {}
     void StartClock() override {}
     void StopClock() override {}

@@ -45,7 +45,6 @@ void ItemBox::Spawn() {
     Item::Spawn();
     if (m_ItemMaster) m_ItemMaster->ItemBoxSpawned();
     m_UpgradeSpawnChance = UpgradeChance(true);
-    m_RandomSpawnChance = eng::Random::Value();
 }
 
 void ItemBox::LoadState() {
@@ -53,7 +52,6 @@ void ItemBox::LoadState() {
     // Restored, not new: the box is not counted again and has no seventh-day certainty.
     Item::Spawn();
     m_UpgradeSpawnChance = UpgradeChance(false);
-    m_RandomSpawnChance = eng::Random::Value();
     MarkLoadedTile();
 }
 
@@ -72,8 +70,10 @@ void ItemBox::UseItem() {
     const bool upgradeAllowed = m_ItemMaster && m_ItemMaster->GetUpgradesToSpawn() > 0 &&
                                 m_Doors.m_GameMaster->GetWeek() <= 3 && DayOfWeek(m_Doors.m_GameMaster->GetDay()) >= 4;
     const float share = m_ItemMaster ? m_ItemMaster->GetItemSpawnRatio() : 0.0f;
-    // The draw is taken only when health or ammunition is chosen, as the rules' stream expects.
-    if (upgradeAllowed && m_UpgradeSpawnChance >= m_RandomSpawnChance) {
+    // The upgrade's draw comes first, then the loot's, which is taken only when health or
+    // ammunition is chosen.
+    const float randomSpawnChance = eng::Random::Value();
+    if (upgradeAllowed && m_UpgradeSpawnChance >= randomSpawnChance) {
         m_RandomItemType = ItemType::UPGRADE;
         m_ItemMaster->UpgradeSpawned();
     } else {

@@ -50,6 +50,7 @@ namespace qm {
 class Character;
 class HardwareInputHandler;
 class LevelData;
+class MazeGenerator;
 class PaletteSwapper;
 class PlayerCharacter;
 class TouchInputHandler;
@@ -311,6 +312,21 @@ private:
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();
+    // The seed of the run being played: the stored run's while its level is rebuilt, else the
+    // source's.
+    std::uint64_t RunSeed() const;
+    // The date of the daily run this new run is to be (the command line's or the title's, each
+    // taken once); empty for another run.
+    std::string DailyDateAskedFor();
+    // A new run's seed: the date's for a daily run, one drawn from the last run's for a later
+    // run of this sitting, else the one the program was given. Returns the daily run's date.
+    std::string SeedNewRun();
+    // A daily run: names its date to the statistics, practice when the profile saw the date
+    // attempted before, and marks the date attempted. Nothing for an empty date.
+    void StartDailyRun(const std::string& t_Date);
+    // Generates the day's maze from the day's own stream (run/RunStreams.hpp), or for a restart
+    // of the day the restart's stream; the rules' stream is left where it stood.
+    void GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart = false);
     // The running StartLevelWithDelay, so that a second request does not build the level twice.
     eng::RoutineHandle m_LevelStartRoutine;
 };

@@ -95,7 +95,7 @@ eng::Routine GameMaster::RestartLevel() {
     co_await m_WaitOneSeconds;
 
     if (MazeGenerator* maze = MazeGenerator::m_Instance)
-        maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
+        GenerateDayMaze(*maze, true);
     else
         eng::Log::Error("[GameMaster:RestartLevel] No maze generator in the scene; the level has no maze.");
     m_PlayerPosition = m_Player ? m_Player->GetTilePosition() : Vector2Int{0, 0};

@@ -166,7 +166,7 @@ eng::Routine GameMaster::StartLoadedLevel() {
             m_Doors.m_ItemMaster->LoadState();
             m_Doors.m_EnemyMaster->LoadState();
         } else if (maze != nullptr) {
-            maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
+            GenerateDayMaze(*maze);
         } else {
             eng::Log::Error("[GameMaster:StartLoadedLevel] No maze generator in the scene; the level has no maze.");
         }

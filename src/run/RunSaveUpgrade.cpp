@@ -81,6 +81,11 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             // pool, as runs of that version always did.
             version = ToInt(RunSaveVersion::TURN_ORDER);
         }
+        if (version == ToInt(RunSaveVersion::TURN_ORDER)) {
+            // Nothing to rewrite: the stored maze and level order are kept, and the days still to
+            // come are generated from their own streams.
+            version = ToInt(RunSaveVersion::DAY_STREAMS);
+        }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
         t_Why = error.what();

@@ -148,6 +148,11 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     title.SetText(t_Won ? ResultTexts::kWonTitle : ResultTexts::kLostTitle);
     title.SetFontScale(2);
     layout.Move(*title.GetGameObject().GetComponent<eng::RectTransform>(), {0, -10}, {208, 20});
+    // A daily run says which, between the numbers and the buttons; another run leaves the line
+    // empty.
+    statistics.m_DailyText =
+        &Text(canvas, "Daily", {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 46}, {200, 8}, eng::TextAlign::Center);
+    layout.Move(*statistics.m_DailyText->GetGameObject().GetComponent<eng::RectTransform>(), {0, 46}, {208, 8});
     // Two columns meeting at the middle: the labels end a little left of it, the values start a
     // little right of it.
     statistics.m_StatLabelsTextMesh =

@@ -103,6 +103,30 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
     EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));
 }
 
+// The date gives the seed; the profile tells the first attempt of the date from practice, and a
+// recording keeps which it was, so its replay ends on the same line.
+TEST(AutoplayRun, ADailyRunIsSeededByItsDateAndItsSecondAttemptIsPractice) {
+    qmtest::TempFolder folder;
+    const std::vector<std::string> daily{"--headless", "--autoplay", "--daily",    "--date",
+                                         "2027-01-04", "--quiet",    "--data-dir", folder.Path().string()};
+    const Result first = Launch(daily);
+    std::vector<std::string> recorded = daily;
+    recorded.insert(recorded.end(), {"--record", (folder.Path() / "second.txt").string()});
+    const Result second = Launch(recorded);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(first.out.find(",\"daily\":\"2027-01-04\",\"practice\":false}"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\"share\":\"Quellmoor | Daily 2027-01-04 | Survivor"), std::string::npos);
+    EXPECT_NE(second.out.find(",\"daily\":\"2027-01-04\",\"practice\":true}"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("Daily 2027-01-04 (practice) | "), std::string::npos);
+    const std::string seed = first.out.substr(0, first.out.find(','));
+    EXPECT_EQ(second.out.substr(0, second.out.find(',')), seed) << "the same seed on the same date";
+
+    const Result replay = Launch({"--headless", "--quiet", "--replay", (folder.Path() / "second.txt").string()});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(WithoutCpu(replay.out), WithoutCpu(second.out));
+}
+
 TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
     const std::vector<std::vector<std::string>> bad{
         {"--autoplay", "--runs", "3"},

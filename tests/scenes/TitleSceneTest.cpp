@@ -30,6 +30,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/TitleScene.hpp"
 #include "services/LocalAchievementStore.hpp"
+#include "services/LocalDate.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
@@ -301,7 +302,9 @@ TEST_F(TitleScene, EveryScreenIsReachedAndLeftWithKeysPadAndPointer) {
     Open();
     Pad(eng::PadButton::South);
     ASSERT_EQ(Title().View(), TitleView::MainMenu);
-    eng::UIButton* achievements = dynamic_cast<eng::UIButton*>(Title().m_NewGameButton->FindSelectable({0, -1}));
+    eng::Selectable* daily = Title().m_NewGameButton->FindSelectable({0, -1});
+    ASSERT_NE(daily, nullptr);
+    eng::UIButton* achievements = dynamic_cast<eng::UIButton*>(daily->FindSelectable({0, -1}));
     ASSERT_NE(achievements, nullptr);
     Click(*achievements);
     EXPECT_EQ(Title().View(), TitleView::Achievements);
@@ -340,6 +343,27 @@ TEST_F(TitleScene, ErasingEverythingAsksFirstAndLeadsBackToTheFirstStart) {
     EXPECT_FALSE(Store().FileExists("Game"));
     EXPECT_EQ(Title().View(), TitleView::Splash);
     EXPECT_FALSE(Title().m_ContinueButton->GetGameObject().ActiveSelf());
+}
+
+// "Daily run" goes through the character select as "New game" does, and leaves today's date for
+// the run; a new game after it is no daily run.
+TEST_F(TitleScene, TheDailyRunStartsThroughTheSelectAndNamesTodaysDate) {
+    Open();
+    ToMainMenu();
+    Press(Key::Down);
+    Press(Key::Return);
+    ASSERT_EQ(Title().View(), TitleView::ClassSelect);
+    Press(Key::Return);
+    EXPECT_EQ(Store().Read<std::string>("Next_Run_Daily", std::string(), "Player"), TodayUtc().ToString());
+    Seconds(5.2f);
+    EXPECT_EQ(loaded, std::vector<std::string>{kMainScenePC});
+
+    loaded.clear();
+    Open();
+    ToMainMenu();
+    Press(Key::Return);
+    Press(Key::Return);
+    EXPECT_EQ(Store().Read<std::string>("Next_Run_Daily", std::string("unset"), "Player"), "");
 }
 
 TEST_F(TitleScene, AStrayRequestCannotStartARunOutsideTheSelect) {

@@ -9,6 +9,7 @@
 #include "engine/store/Storage.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
+#include "services/DailyRun.hpp"
 #include "stats/Rank.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/results/ResultRecords.hpp"
@@ -30,7 +31,14 @@ void GUIStatistics::Start() {
     m_Completed = m_Rank != GameRank::NONE;
     m_ShareStats = GenerateShareableStats(m_Stats, m_Rank);
     PrintResultsEffect();
-    if (m_Completed) UnlockCharacters(GetWorld().GetService<eng::Storage>().Save(), m_Stats.m_PlayerClass);
+    eng::SaveStore& profile = GetWorld().GetService<eng::Storage>().Save();
+    if (m_Completed) UnlockCharacters(profile, m_Stats.m_PlayerClass);
+    if (!m_Stats.m_DailyDate.empty()) {
+        if (m_DailyText) m_DailyText->SetText(DailyLabel(m_Stats.m_DailyDate, m_Stats.m_DailyPractice));
+        // Kept at once, so that leaving the screen early loses nothing.
+        if (SaveDailyBest(profile, m_Stats.m_DailyDate, DailyResultOf(m_Stats, m_Completed)))
+            eng::Log::Info("[GUIStatistics] The best result of " + DailyLabel(m_Stats.m_DailyDate, false) + ".");
+    }
 }
 
 void GUIStatistics::Update() {

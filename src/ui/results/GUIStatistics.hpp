@@ -55,6 +55,7 @@ public:
 
     eng::UIText* m_StatLabelsTextMesh = nullptr;
     eng::UIText* m_StatValuesTextMesh = nullptr;
+    eng::UIText* m_DailyText = nullptr;  // "Daily 2027-01-04" under the title of a daily run
     std::string m_StaticLabelString;
     std::string m_StaticValuesString;
 

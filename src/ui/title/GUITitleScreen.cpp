@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "services/AchievementMaster.hpp"
+#include "services/LocalDate.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
 #include "ui/title/TitleProfile.hpp"
@@ -168,8 +169,15 @@ void GUITitleScreen::LeaveMainMenu(TitleView t_View, eng::Selectable* t_Focus) {
     Show(t_View, t_Focus);
 }
 
+void GUITitleScreen::DailyRunButton() {
+    if (m_View != TitleView::MainMenu) return;
+    NewGameButton();
+    m_DailyChosen = m_View != TitleView::MainMenu;
+}
+
 void GUITitleScreen::NewGameButton() {
     if (m_View != TitleView::MainMenu) return;
+    m_DailyChosen = false;
     if (TitleProfile(GetWorld().GetService<eng::Storage>().Save()).RunSaved())
         LeaveMainMenu(TitleView::NewRunQuestion, m_NewRunFocus);
     else
@@ -260,6 +268,9 @@ void GUITitleScreen::RequestContinueGame() {
 void GUITitleScreen::RequestStartNewGame(bool t_SkipIntro) {
     if (m_View != TitleView::ClassSelect) return;
     if (!m_ClassSelectCanvas || !m_ClassSelectCanvas->ActiveInHierarchy()) return;
+    const std::string daily = m_DailyChosen ? TodayUtc().ToString() : std::string();
+    TitleProfile(GetWorld().GetService<eng::Storage>().Save()).WriteRunDaily(daily);
+    if (m_DailyChosen) eng::Log::Info("[GUITitleScreen:RequestStartNewGame] The daily run of " + daily + " starts.");
     if (t_SkipIntro) {
         m_StartRoutine = StartRoutine(StartGame(m_GameSceneName));
         return;

@@ -3,8 +3,8 @@
 // It decides what the player may do first: leave the splash (on the very first start into the
 // tutorial, later straight into the main menu), continue the saved run (the button shows only
 // while one exists), start a new one (through the abandon-run question when a run is saved, then
-// the character select), look at the achievements and leaderboards the profile holds, erase all
-// saved data (behind a question of its own), or quit.
+// the character select), start the day's daily run (the same way), look at the achievements and leaderboards the
+// profile holds, erase all saved data (behind a question of its own), or quit.
 //
 // Starting a game is a timed sequence in scaled time: the announcer speaks, the menu music stops
 // and the screen flashes; two seconds later the load transition covers the screen, three more
@@ -96,7 +96,7 @@ public:
     // The main menu's entries top to bottom, stacked m_MenuStep apart around the plate's middle;
     // a hidden one (continue without a saved run) leaves no gap.
     std::vector<eng::UIButton*> m_MenuEntries;
-    float m_MenuStep = 16.0f;
+    float m_MenuStep = 15.0f;
     // Menu sounds: forward and back.
     eng::AudioSource* m_MenuSounds = nullptr;
     const eng::AudioClip* m_MenuOpenClip = nullptr;
@@ -115,6 +115,9 @@ public:
 
     void StartButton();
     void NewGameButton();
+    // A new run as NewGameButton starts one, but the day's daily run: the seed of today's date
+    // (UTC), in a class of the player's choosing.
+    void DailyRunButton();
     void RequestContinueGame();
     void DeleteRun();
     void DeleteSave();
@@ -149,6 +152,8 @@ private:
     void StartGameWithIntro();
 
     TitleView m_View = TitleView::Splash;
+    // The run the character select will start is the day's daily run.
+    bool m_DailyChosen = false;
     eng::RoutineHandle m_StartRoutine;
     eng::Selectable* m_ReturnFocus = nullptr;
     const eng::Selectable* m_ShownFocus = nullptr;

@@ -238,6 +238,7 @@ void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     } entries[] = {
         {"Continue Button", TitleTexts::kContinue, &GUITitleScreen::RequestContinueGame},
         {"New Game Button", TitleTexts::kNewGame, &GUITitleScreen::NewGameButton},
+        {"Daily Run Button", TitleTexts::kDailyRun, &GUITitleScreen::DailyRunButton},
         {"Achievements Button", TitleTexts::kAchievements, &GUITitleScreen::ShowAchievements},
         {"Leaderboards Button", TitleTexts::kLeaderboards, &GUITitleScreen::ShowLeaderboards},
         {"Erase Button", TitleTexts::kErase, &GUITitleScreen::RequestEraseQuestion},
@@ -250,7 +251,7 @@ void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         if (entry.press == &GUITitleScreen::RequestContinueGame) t_Title.m_ContinueButton = &button;
         if (entry.press == &GUITitleScreen::NewGameButton) t_Title.m_NewGameButton = &button;
         t_Title.m_MenuEntries.push_back(&button);
-        y -= 16;
+        y -= 15;
     }
     t_Title.m_MainMenuCanvas = &menu;
 }

@@ -30,6 +30,7 @@ constexpr const char* kTapToStart = "Tap to start";
 constexpr const char* kTagline = "Twenty-eight days. One way out.";
 constexpr const char* kContinue = "Continue";
 constexpr const char* kNewGame = "New game";
+constexpr const char* kDailyRun = "Daily run";
 constexpr const char* kAchievements = "Achievements";
 constexpr const char* kLeaderboards = "Leaderboards";
 constexpr const char* kErase = "Erase data";

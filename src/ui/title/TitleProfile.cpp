@@ -128,6 +128,11 @@ void TitleProfile::WriteRunClass(PlayerClass t_PlayerClass) {
                         std::string("the game's default class."));
 }
 
+void TitleProfile::WriteRunDaily(const std::string& t_Date) {
+    if (!m_Store.Write(SaveKeys::Player::kNextRunDaily, t_Date, SaveFiles::kPlayer, eng::Location::File))
+        eng::Log::Error("[GUITitleScreen:RequestStartNewGame] The choice of the daily run could not be stored.");
+}
+
 bool TitleProfile::DeleteRun() {
     bool removed = Forget(m_Store, eng::SaveStore::kDefaultFile);
     for (const char* file : kRunFiles) removed = Forget(m_Store, file) && removed;

@@ -48,6 +48,8 @@ public:
 
     // The class of the next run, for the game scene.
     void WriteRunClass(PlayerClass t_PlayerClass);
+    // The date of the daily run the next run is ("2027-01-04"), or empty for any other run.
+    void WriteRunDaily(const std::string& t_Date);
 
     // Forgets the saved run (the default file and the run files); the profile stays. False when
     // a file could not be removed (logged).
