@@ -154,6 +154,16 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<
               << ", which plays the same input differently, so it does not replay it\n";
         return 2;
     }
+    // A daily run's seed and first day come from its date: a recording that names a date with
+    // another seed or start would put a made-up run on that date's board.
+    if (!header->dailyDate.empty()) {
+        const auto date = LocalDate::Parse(header->dailyDate);
+        if (!date || header->seed != DailySeed(*date) || header->startDay != 1) {
+            t_Err << "quellmoor: the recording \"" << path << "\" names the daily run of " << header->dailyDate
+                  << " but not its seed and first day, so it does not replay it\n";
+            return 2;
+        }
+    }
     t_Options.seed = header->seed;
     t_Options.playerClass = header->playerClass;
     if (!header->scene.empty()) t_Options.scene = header->scene;

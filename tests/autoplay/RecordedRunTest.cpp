@@ -15,6 +15,8 @@
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/TitleScene.hpp"
+#include "services/DailyRun.hpp"
+#include "services/LocalDate.hpp"
 
 using namespace qm;
 
@@ -194,6 +196,13 @@ TEST(RecordedRun, ARecordingsTextReplaysInProcessToItsLineWithinItsLimits) {
     } refused[] = {
         {"garbage", "does not begin with"},
         {"# quellmoor recording\n# version 0.0.1\n# seed 4\n5 quit\n", "version 0.0.1"},
+        {"# quellmoor recording\n# version " + RecordingHeader::CurrentVersion() +
+             "\n# seed 4\n# daily 2027-01-04\n# practice false\n5 quit\n",
+         "names the daily run of 2027-01-04 but not its seed"},
+        {"# quellmoor recording\n# version " + RecordingHeader::CurrentVersion() + "\n# seed " +
+             std::to_string(DailySeed(*LocalDate::Parse("2027-01-04"))) +
+             "\n# start-day 8\n# daily 2027-01-04\n# practice false\n5 quit\n",
+         "names the daily run of 2027-01-04 but not its seed"},
     };
     for (const auto& r : refused) {
         const ReplayOutcome outcome = ReplayRecording(r.text, {}, hooks);
