@@ -67,8 +67,7 @@ void GUIOptionsMenu::Open() {
     m_Doors.m_UIMaster->SetTouchInputGUI(false);
     Show(m_OptionsGUI, true);
     ShowKeysPage(false);
-    InitializeVolumeSliders();
-    if (m_FullscreenBox) m_FullscreenBox->ShowChecked(GetWorld().GetService<eng::Device>().FullScreen());
+    ShowStoredChoices();
 
     m_OptionsMenuVisible = true;
     if (auto* player = dynamic_cast<RangedPlayer*>(m_Doors.m_GameMaster->GetPlayer())) player->CancelAim();
@@ -80,6 +79,18 @@ void GUIOptionsMenu::Open() {
     m_FocusBefore = events.Selected();
     m_FocusBeforeId = m_FocusBefore ? events.IdentityOf(*m_FocusBefore) : 0;
     Focus(m_FirstSettingsControl);
+}
+
+void GUIOptionsMenu::ShowStoredChoices() {
+    InitializeVolumeSliders();
+    for (GUICheckboxButton* box :
+         {static_cast<GUICheckboxButton*>(m_CameraShakeBox), static_cast<GUICheckboxButton*>(m_CameraSnapBox),
+          static_cast<GUICheckboxButton*>(m_FullscreenBox)})
+        if (box) box->ShowStoredState();
+    if (m_FrameRateOptions) m_FrameRateOptions->ShowStoredRate();
+    if (m_PaletteChoice) m_PaletteChoice->ShowStoredChoice();
+    for (GUIAlignmentRequest* choice : m_FireOptionButtons)
+        if (choice) choice->UpdateButton(m_FireButtonAlignment);
 }
 
 void GUIOptionsMenu::Close() {

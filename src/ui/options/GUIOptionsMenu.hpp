@@ -99,6 +99,8 @@ public:
 
 private:
     void Open();
+    // Every control of the settings page shows what is stored, from the first frame it is seen.
+    void ShowStoredChoices();
     void Close();
     void Pause(bool t_Paused);
     void ShowFireButtons();
