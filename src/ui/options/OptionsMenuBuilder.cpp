@@ -300,6 +300,8 @@ struct Builder {
         rows.push_back(ControlOf(*t_Menu.m_FullscreenBox));
         rows.push_back(PaletteRow(page, t_Menu, 7));
 
+        t_Menu.m_GiveUpNote =
+            &Text(page, "Give Up Note", "", {0, kBottomY + kRowStep}, {200, kButtonHeight}, eng::TextAlign::Center);
         Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
         Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);
         Button resume = FramedButton(page, "Resume Button", "Resume", {35, kBottomY}, 62);

@@ -5,6 +5,7 @@
 
 #include "../../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
+#include "characters/RangedPlayer.hpp"
 #include "core/PreferenceKeys.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
-#include "characters/RangedPlayer.hpp"
 #include "run/GameMaster.hpp"
 #include "run/RunOptions.hpp"
 #include "scenes/MainScene.hpp"
