@@ -296,6 +296,25 @@ TEST_F(TitleScene, TheTutorialOpensOnTheVeryFirstStartOnly) {
     EXPECT_EQ(Title().View(), TitleView::MainMenu);
 }
 
+// The window's keys (full screen, screenshot, Alt+Tab, Alt+Enter) are no "press any key": a
+// screenshot of the splash shows the splash, and the tutorial is still unseen.
+TEST_F(TitleScene, TheWindowsKeysLeaveTheSplashAlone) {
+    OpenWithTutorial();
+    for (const Key key : {Key::F11, Key::F12, Key::LeftAlt, Key::RightAlt, Key::Tab}) {
+        Press(key);
+        EXPECT_EQ(Title().View(), TitleView::Splash) << static_cast<int>(key);
+    }
+    In().SetKey(Key::LeftAlt, true);
+    Press(Key::Return);
+    In().SetKey(Key::LeftAlt, false);
+    Frames(1);
+    EXPECT_EQ(Title().View(), TitleView::Splash) << "Alt+Enter";
+    EXPECT_TRUE(tutorialsOpened.empty());
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", false, "Save"));
+    Press(Key::Return);
+    EXPECT_EQ(Title().View(), TitleView::Tutorial);
+}
+
 TEST_F(TitleScene, EveryScreenIsReachedAndLeftWithKeysPadAndPointer) {
     Store().Write("Shown_Tutorial", true, "Save");
     Open();

@@ -1,6 +1,7 @@
 #include "ui/title/GUITitleScreen.hpp"
 
 #include "core/SceneNames.hpp"
+#include "core/WindowKeys.hpp"
 #include "engine/anim/TweenPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
@@ -68,8 +69,7 @@ bool GUITitleScreen::AnyPress() const {
     if (BackPressed()) return false;
     const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (input.PointerDown()) return true;
-    for (int key = 1; key < static_cast<int>(eng::Key::Count); ++key)
-        if (input.GetKeyDown(static_cast<eng::Key>(key))) return true;
+    if (AnyScreenKeyDown(input)) return true;
     for (int button = 1; button < static_cast<int>(eng::PadButton::Count); ++button)
         if (input.GetPadDown(static_cast<eng::PadButton>(button))) return true;
     return false;
