@@ -136,7 +136,10 @@ const std::vector<OptionEntry>& Table() {
              return {};
          }},
         {"--start-day", "D", "begin a new run on day D (1 to 28; for looking at later weeks)",
-         Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
+         [](Options& o, std::string_view v) -> std::string {
+             o.startDayGiven = true;
+             return Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")(o, v);
+         }},
         {"--touch", "", "show the on-screen controls (play them with the mouse)", Flag(&Options::touch)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
         {"--record", "FILE", "record a new run: every input with its frame, and the seed, class and version, into FILE",
@@ -213,7 +216,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
             {!options.inputScript.empty(), "--input"},
             {options.seed.has_value(), "--seed"},
             {!options.playerClass.empty(), "--class"},
-            {options.startDay != 1, "--start-day"},
+            {options.startDayGiven, "--start-day"},
             {options.autoplay, "--autoplay"},
             {options.touch, "--touch"},
             {options.quitAfterDay > 0, "--quit-after-day"},

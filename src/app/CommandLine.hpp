@@ -32,6 +32,7 @@ struct Options {
     int quitAfterDay = 0;     // 0: play on
     std::string playerClass;  // empty: the run's own choice
     int startDay = 1;
+    bool startDayGiven = false;  // --start-day was given, even as 1: a new run at once
     bool touch = false;
     bool quiet = false;
     std::string record;  // --record FILE: write the run's input there

@@ -104,9 +104,9 @@ private:
     std::string m_Path;
 };
 
-// A class, a later start day or the machine playing goes into a run at once; everything else
-// opens the first scene.
-bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDay != 1 || o.autoplay; }
+// A class, a start day (day 1 too) or the machine playing goes into a run at once; everything
+// else opens the first scene.
+bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDayGiven || o.autoplay; }
 
 std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     if (!o.scene.empty()) return o.scene;
@@ -248,7 +248,7 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     // A chosen class or a later start day opens a new run; otherwise the stored run resumes. A
     // recording (and its replay) is always of a new run: a stored one is not in the file.
     const bool recorded = !o.record.empty() || t_Replay != nullptr;
-    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1 || o.runs > 1 || recorded;
+    run.m_NewRun = !o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded;
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);

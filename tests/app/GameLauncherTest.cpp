@@ -176,8 +176,13 @@ TEST(GameLauncher, ARunAskedForOnTheCommandLineSkipsTheFirstScene) {
         std::vector<std::string_view> args;
         const char* opened;
     } cases[] = {
-        {{}, "Front"},           {{"--class", "HUNTER"}, "Run"}, {{"--start-day", "8"}, "Run"},
-        {{"--autoplay"}, "Run"}, {{"--touch"}, "Front"},         {{"--class", "ASSAULT", "--scene", "Front"}, "Front"},
+        {{}, "Front"},
+        {{"--class", "HUNTER"}, "Run"},
+        {{"--start-day", "8"}, "Run"},
+        {{"--start-day", "1"}, "Run"},
+        {{"--autoplay"}, "Run"},
+        {{"--touch"}, "Front"},
+        {{"--class", "ASSAULT", "--scene", "Front"}, "Front"},
     };
     for (const auto& c : cases) {
         TempFolder tmp;
