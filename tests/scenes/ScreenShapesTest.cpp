@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "engine/ui/BitmapFont.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
@@ -21,6 +23,8 @@
 #include "scenes/ResultScenes.hpp"
 #include "scenes/TitleScene.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
+#include "ui/title/GUIAchievementsScreen.hpp"
+#include "ui/title/GUITitleScreen.hpp"
 
 using namespace qm;
 
@@ -119,6 +123,32 @@ TEST_P(ScreenShapes, TheTitleItsScreensAndTheTutorialFitThePicture) {
     ASSERT_NE(canvas, nullptr);
     OpenTitleTutorial(*canvas, {});
     ExpectEverythingInsideThePicture(kTitleScreenScene);
+}
+
+// Each achievement's description, the longest with "(not yet)", is wrapped within its box, and
+// the box within the plate.
+TEST_P(ScreenShapes, EveryAchievementsDescriptionStaysInsideThePlate) {
+    Open(kTitleScreenScene);
+    GUITitleScreen& title = *world.FindObjectOfType<GUITitleScreen>(true);
+    title.ShowMainMenu();
+    title.ShowAchievements();
+    const GUIAchievementsScreen& screen = *title.m_AchievementsCanvas;
+    const eng::UIText& text = *screen.m_DescriptionText;
+    const eng::PixelRect plate = text.GetGameObject().Parent()->GetComponent<eng::RectTransform>()->GetPixelRect();
+    const eng::PixelRect box = text.GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
+    EXPECT_TRUE(box.x >= plate.x && box.y >= plate.y && box.x + box.width <= plate.x + plate.width &&
+                box.y + box.height <= plate.y + plate.height);
+    for (const auto& entry : screen.m_Entries) {
+        world.GetService<eng::EventSystem>().SetSelected(entry.m_Control);
+        world.Frame(1.0f / 60.0f);
+        ASSERT_FALSE(text.Text().empty());
+        EXPECT_TRUE(text.Wrap());
+        const eng::BitmapFont& font = text.ResolvedFont();
+        const std::vector<std::string> lines = font.Wrap(text.Text(), box.width);
+        for (const std::string& line : lines) EXPECT_LE(font.LineWidth(line), box.width) << line;
+        const int block = static_cast<int>(lines.size() - 1) * font.LineAdvance() + font.Height();
+        EXPECT_LE(block, box.height) << text.Text();
+    }
 }
 
 TEST_P(ScreenShapes, TheIntroFitsThePicture) {

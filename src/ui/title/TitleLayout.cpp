@@ -350,12 +350,12 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GUIAchievementsScreen& shown = screen.AddComponent<GUIAchievementsScreen>();
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
     NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
-    // Narrow: one column of sixteen, the back button and the count on the top line (the
-    // heading gives way to them), the description below.
+    // Narrow: one column of sixteen; on the top line the back button and beside it the
+    // description, wrapped on two lines (the heading gives way to them); the count below.
     eng::UIText& heading = Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
     Shape(plate).HideWhenNarrow(heading.GetGameObject());
     shown.m_CountText = &Label(plate, "Count", "", {130, 74}, {90, 10}, eng::TextAlign::Right);
-    MoveWhenNarrow(*shown.m_CountText, {52, 94}, {90, 10});
+    MoveWhenNarrow(*shown.m_CountText, {0, -98}, {200, 10});
 
     const auto all = AllAchievements();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -383,7 +383,8 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         slot.m_Veil = &veil.GetGameObject();
     }
     shown.m_DescriptionText = &Label(plate, "Description", "", {0, -58}, {340, 10});
-    MoveWhenNarrow(*shown.m_DescriptionText, {0, -98}, {200, 10});
+    shown.m_DescriptionText->SetWrap(true);
+    MoveWhenNarrow(*shown.m_DescriptionText, {37, 93}, {128, 20});
     t_Title.m_AchievementsFocus = shown.m_Entries[0].m_Control;
     MoveWhenNarrow(BackButton(plate, t_Title, {0, -74}), {-62, 94});
     t_Title.m_AchievementsCanvas = &shown;
