@@ -7,6 +7,7 @@
 #include "app/ContentLoader.hpp"
 #include "core/SceneNames.hpp"
 #include "device/AspectRatioWatcher.hpp"
+#include "device/DeviceTools.hpp"
 #include "doors/GameDoors.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
@@ -149,6 +150,21 @@ TEST_P(ScreenShapes, EveryAchievementsDescriptionStaysInsideThePlate) {
         const int block = static_cast<int>(lines.size() - 1) * font.LineAdvance() + font.Height();
         EXPECT_LE(block, box.height) << text.Text();
     }
+}
+
+// The screenshot notice keeps clear of the tutorial's page counter.
+TEST_P(ScreenShapes, TheScreenshotNoticeLeavesTheTutorialsPageCounterClear) {
+    InstallDeviceTools(world);
+    Open(kTitleScreenScene);
+    OpenTitleTutorial(*world.Find("Title Canvas"), {});
+    world.Frame(1.0f / 60.0f);
+    const eng::GameObject* notice = world.Find("Notice Text");
+    const eng::GameObject* counter = world.Find("Page Number");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(counter, nullptr);
+    const eng::PixelRect r = notice->GetComponent<eng::RectTransform>()->GetPixelRect();
+    const eng::PixelRect s = counter->GetComponent<eng::RectTransform>()->GetPixelRect();
+    EXPECT_TRUE(r.x + r.width <= s.x || s.x + s.width <= r.x || r.y + r.height <= s.y || s.y + s.height <= r.y);
 }
 
 TEST_P(ScreenShapes, TheIntroFitsThePicture) {
