@@ -152,6 +152,25 @@ TEST_P(ScreenShapes, EveryAchievementsDescriptionStaysInsideThePlate) {
     }
 }
 
+// The main menu's plate hides the car and the survivor on the moor whole, never a piece of them.
+TEST_P(ScreenShapes, TheMainMenuPlateCoversTheMoorsCarWhole) {
+    Open(kTitleScreenScene);
+    world.FindObjectOfType<GUITitleScreen>(true)->ShowMainMenu();
+    world.Frame(1.0f / 60.0f);
+    const eng::PixelRect plate = world.Find("Main Menu")
+                                     ->GetComponentInChildren<eng::UIButton>()
+                                     ->GetGameObject()
+                                     .Parent()
+                                     ->GetComponent<eng::RectTransform>()
+                                     ->GetPixelRect();
+    for (const char* name : {"Car", "Survivor"}) {
+        const eng::PixelRect r = world.Find(name)->GetComponent<eng::RectTransform>()->GetPixelRect();
+        EXPECT_TRUE(r.x >= plate.x && r.y >= plate.y && r.x + r.width <= plate.x + plate.width &&
+                    r.y + r.height <= plate.y + plate.height)
+            << name;
+    }
+}
+
 // The screenshot notice keeps clear of the tutorial's page counter.
 TEST_P(ScreenShapes, TheScreenshotNoticeLeavesTheTutorialsPageCounterClear) {
     InstallDeviceTools(world);

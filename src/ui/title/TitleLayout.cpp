@@ -194,7 +194,8 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_TitleSplashVeil = &veil.GetGameObject();
 
     // The moor under the title: a horizon, the car waiting on the road and the survivor
-    // walking up to it.
+    // walking up to it. Both stand within the main menu's plate, which hides them whole rather
+    // than leaving a piece of the car at its edge.
     GameObject& moor = Child(t_Canvas, "Moor");
     Stretch(moor);
     t_Title.m_Backdrop = &moor;
@@ -208,8 +209,8 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         Place(tuft, kCentre, {x, y}, {static_cast<float>(1 + i % 3), 1});
         tuft.AddComponent<eng::UIImage>().SetColor(eng::Color::White());
     }
-    Picture(moor, "Car", FirstFrame(world, "items/car"), {60, -48});
-    Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {20, -48});
+    Picture(moor, "Car", FirstFrame(world, "items/car"), {44, -48});
+    Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {12, -48});
 }
 
 void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title, bool t_TouchControls) {
