@@ -417,6 +417,16 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_LeaderboardsCanvas = &shown;
 }
 
+// What a page that cannot close its own tab shows once the player quits: the game has stopped
+// and nothing is lost.
+void BuildClosed(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    GameObject& screen = Screen(t_Canvas, "Closed");
+    Label(screen, "Closed Title", TitleTexts::kClosedTitle, {0, 0}, {200, 10});
+    eng::UIText& detail = Label(screen, "Closed Detail", TitleTexts::kClosedDetail, {0, -22}, {200, 20});
+    detail.SetWrap(true);
+    t_Title.m_ClosedCanvas = &screen;
+}
+
 void BuildTransitions(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& flash = Screen(t_Canvas, "New Game Flash");
     GUIBlink& blink = flash.AddComponent<GUIBlink>();
@@ -483,6 +493,7 @@ GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& 
     BuildAchievements(canvasObject, title);
     BuildLeaderboards(canvasObject, title);
     title.m_TutorialCanvas = &Screen(canvasObject, "Tutorial");
+    BuildClosed(canvasObject, title);
     BuildTransitions(canvasObject, title);
     return title;
 }
