@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "../../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
@@ -74,49 +75,49 @@ struct OptionsMenuNavigationTest : ::testing::Test {
 
 // The arrows move along the rows of the settings page as they are drawn: Left and Right stay in
 // a row, Up and Down go to the row above or below (the control in the same place, or the row's
-// last), and the last row leads back to the first.
+// last), and the last row leads back to the first. Every control, every direction.
 TEST_F(OptionsMenuNavigationTest, TheArrowsFollowTheRowsOfTheSettingsPage) {
     GameStart game(folder);
     game.OpenMenu();
-    struct Move {
+    struct Neighbours {
         const char* from;
-        eng::Key key;
-        const char* to;
+        const char* up;
+        const char* down;
+        const char* left;
+        const char* right;
     };
-    const Move moves[] = {
-        {"Game Volume Down", eng::Key::Right, "Game Volume Up"},
-        {"Game Volume Up", eng::Key::Right, "Game Volume Up"},
-        {"Game Volume Down", eng::Key::Left, "Game Volume Down"},
-        {"Game Volume Down", eng::Key::Down, "Music Volume Down"},
-        {"Game Volume Up", eng::Key::Down, "Music Volume Up"},
-        {"Game Volume Down", eng::Key::Up, "Keys Button"},
-        {"Music Volume Up", eng::Key::Down, "Fire Middle"},
-        {"Fire Left", eng::Key::Right, "Fire Middle"},
-        {"Fire Middle", eng::Key::Right, "Fire Right"},
-        {"Fire Right", eng::Key::Up, "Music Volume Up"},
-        {"Fire Right", eng::Key::Down, "Camera shake Box"},
-        {"Camera shake Box", eng::Key::Right, "Camera shake Box"},
-        {"Camera shake Box", eng::Key::Down, "Snap camera Box"},
-        {"Snap camera Box", eng::Key::Down, "Frame Rate 30"},
-        {"Frame Rate 30", eng::Key::Right, "Frame Rate 60"},
-        {"Frame Rate 90", eng::Key::Right, "Frame Rate 120"},
-        {"Frame Rate 120", eng::Key::Up, "Snap camera Box"},
-        {"Frame Rate 120", eng::Key::Down, "Full screen Box"},
-        {"Full screen Box", eng::Key::Down, "Palette Choice"},
-        {"Palette Choice", eng::Key::Up, "Full screen Box"},
-        {"Palette Choice", eng::Key::Down, "Keys Button"},
-        {"Keys Button", eng::Key::Right, "Give Up Button"},
-        {"Give Up Button", eng::Key::Right, "Resume Button"},
-        {"Resume Button", eng::Key::Up, "Palette Choice"},
-        {"Resume Button", eng::Key::Down, "Game Volume Up"},
+    const Neighbours table[] = {
+        {"Game Volume Down", "Keys Button", "Music Volume Down", "Game Volume Down", "Game Volume Up"},
+        {"Game Volume Up", "Give Up Button", "Music Volume Up", "Game Volume Down", "Game Volume Up"},
+        {"Music Volume Down", "Game Volume Down", "Fire Left", "Music Volume Down", "Music Volume Up"},
+        {"Music Volume Up", "Game Volume Up", "Fire Middle", "Music Volume Down", "Music Volume Up"},
+        {"Fire Left", "Music Volume Down", "Camera shake Box", "Fire Left", "Fire Middle"},
+        {"Fire Middle", "Music Volume Up", "Camera shake Box", "Fire Left", "Fire Right"},
+        {"Fire Right", "Music Volume Up", "Camera shake Box", "Fire Middle", "Fire Right"},
+        {"Camera shake Box", "Fire Left", "Snap camera Box", "Camera shake Box", "Camera shake Box"},
+        {"Snap camera Box", "Camera shake Box", "Frame Rate 30", "Snap camera Box", "Snap camera Box"},
+        {"Frame Rate 30", "Snap camera Box", "Full screen Box", "Frame Rate 30", "Frame Rate 60"},
+        {"Frame Rate 60", "Snap camera Box", "Full screen Box", "Frame Rate 30", "Frame Rate 90"},
+        {"Frame Rate 90", "Snap camera Box", "Full screen Box", "Frame Rate 60", "Frame Rate 120"},
+        {"Frame Rate 120", "Snap camera Box", "Full screen Box", "Frame Rate 90", "Frame Rate 120"},
+        {"Full screen Box", "Frame Rate 30", "Palette Choice", "Full screen Box", "Full screen Box"},
+        {"Palette Choice", "Full screen Box", "Keys Button", "Palette Choice", "Palette Choice"},
+        {"Keys Button", "Palette Choice", "Game Volume Down", "Keys Button", "Give Up Button"},
+        {"Give Up Button", "Palette Choice", "Game Volume Up", "Keys Button", "Resume Button"},
+        {"Resume Button", "Palette Choice", "Game Volume Up", "Give Up Button", "Resume Button"},
     };
-    for (const Move& move : moves) {
-        SCOPED_TRACE(std::string(move.from) + " -> " + move.to);
-        eng::UIButton* from = game.Control(move.from);
-        ASSERT_NE(from, nullptr);
-        game.Events().SetSelected(from);
-        game.TapKey(move.key);
-        EXPECT_EQ(game.Focused(), move.to);
+    for (const Neighbours& row : table) {
+        eng::UIButton* from = game.Control(row.from);
+        ASSERT_NE(from, nullptr) << row.from;
+        const std::pair<eng::Key, const char*> moves[] = {{eng::Key::Up, row.up},
+                                                          {eng::Key::Down, row.down},
+                                                          {eng::Key::Left, row.left},
+                                                          {eng::Key::Right, row.right}};
+        for (const auto& [key, to] : moves) {
+            game.Events().SetSelected(from);
+            game.TapKey(key);
+            EXPECT_EQ(game.Focused(), to) << "from " << row.from << ", key " << static_cast<int>(key);
+        }
     }
 }
 
