@@ -3,7 +3,8 @@
 //   1. on a desktop-sized page the first frame (the title) is the native headless build's first
 //      frame of the same scene and seed, pixel for pixel; start-up to that frame is measured;
 //      no on-screen controls show with a keyboard and a mouse, and the keyboard plays (Return
-//      leaves the splash, Escape closes the first-start tutorial);
+//      leaves the splash, Escape closes the first-start tutorial, and Quit leaves a picture that
+//      says the game has stopped);
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
@@ -182,6 +183,20 @@ try {
   await desk.keyboard.press('Escape');
   await waitForLog(deskLog, '[GUITutorialCanvas:Close]', 'Return, then Escape, on the desktop title', 5000);
   check(true, 'the keyboard leaves the splash and closes the tutorial');
+  // A page cannot close its own tab: Quit, the last of the main menu's five entries, leaves a
+  // picture that says the game has stopped, and the loop ends.
+  await sleep(600);
+  const mainMenu = await desk.evaluate(() => window.qmPicture());
+  for (let i = 0; i < 4; ++i) {
+    await desk.keyboard.press('ArrowDown');
+    await sleep(150);
+  }
+  await desk.keyboard.press('Enter');
+  await waitForLog(deskLog, 'The game has ended', 'Quit in the desktop title', 5000);
+  const closed = await desk.evaluate(() => window.qmPicture());
+  keep('desktop-quit', closed);
+  const quitChanged = await differingPixels(desk, mainMenu, closed);
+  check(quitChanged > 500, `Quit on the page shows that the game has stopped (${quitChanged} pixels changed)`);
   await deskContext.close();
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;

@@ -109,8 +109,8 @@ private:
     std::string m_Path;
 };
 
-// A class, a later start day or the machine playing goes into a run at once; everything else
-// opens the first scene.
+// A class, a start day (day 1 too), the daily run or the machine playing goes into a run at once;
+// everything else opens the first scene.
 bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDayGiven || o.autoplay || o.daily; }
 
 std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {

@@ -126,11 +126,21 @@ void PlayerCharacter::ReportPositionToRun() const {
 void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
     // A dead player takes nothing more: no shake, no count, no health shown.
     if (m_Dead) return;
+    Hurt(t_Damage, t_Type);
+    m_Doors.m_StatTracker->DamageTaken(t_Damage);
+}
+
+void PlayerCharacter::Hurt(int t_Damage, DamageType t_Type) {
     Character::TakeDamage(t_Damage, t_Type);
     ShakeCamera();
     ShowHealth();
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
-    m_Doors.m_StatTracker->DamageTaken(t_Damage);
+}
+
+void PlayerCharacter::GiveUp(DamageType t_Type) {
+    if (m_Dead) return;
+    Hurt(m_CurrentHealthPoints, t_Type);
+    if (!m_Dead) m_Doors.m_StatTracker->SuicidePrevented();
 }
 
 void PlayerCharacter::Die() {
@@ -192,7 +202,7 @@ void PlayerCharacter::Revive() {
 void PlayerCharacter::RequestSuicide() {
     if (m_Dead) return;
     m_Doors.m_StatTracker->Suicide();
-    TakeDamage(m_CurrentHealthPoints, DamageType::MELEE);
+    GiveUp(DamageType::MELEE);
 }
 
 void PlayerCharacter::SetHeartBeatMuted(bool t_Muted) {

@@ -35,6 +35,8 @@ public:
     virtual void HealthUsed() = 0;
     virtual void DamageTaken(int t_DamageAmount) = 0;
     virtual void Suicide() = 0;
+    // A medkit turned the give-up into a heal: the run goes on, and its end is not the player's.
+    virtual void SuicidePrevented() = 0;
     virtual void EnemyDefeated() = 0;
     virtual void RoadKill() = 0;
     virtual void SetKilledByEnemy(const std::string& t_KilledByEnemyName) = 0;
@@ -64,6 +66,7 @@ public:
     void HealthUsed() override {}
     void DamageTaken(int) override {}
     void Suicide() override {}
+    void SuicidePrevented() override {}
     void EnemyDefeated() override {}
     void RoadKill() override {}
     void SetKilledByEnemy(const std::string&) override {}

@@ -93,6 +93,7 @@ public:
     // The run ends by the player's own hand: flagged, the give-up achievement reported, and the
     // counters cached for the save that follows.
     void Suicide() override;
+    void SuicidePrevented() override { m_Stats.m_Suicide = false; }
     void EnemyDefeated() override { ++m_Stats.m_EnemiesDefeated; }
     void RoadKill() override { ++m_Stats.m_RoadKills; }
     void SetKilledByEnemy(const std::string& t_KilledByEnemyName) override {

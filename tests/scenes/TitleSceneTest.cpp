@@ -297,6 +297,70 @@ TEST_F(TitleScene, TheTutorialOpensOnTheVeryFirstStartOnly) {
     EXPECT_EQ(Title().View(), TitleView::MainMenu);
 }
 
+// The window's keys (full screen, screenshot, Alt+Tab, Alt+Enter) are no "press any key": a
+// screenshot of the splash shows the splash, and the tutorial is still unseen.
+TEST_F(TitleScene, TheWindowsKeysLeaveTheSplashAlone) {
+    OpenWithTutorial();
+    for (const Key key : {Key::F11, Key::F12, Key::LeftAlt, Key::RightAlt, Key::Tab}) {
+        Press(key);
+        EXPECT_EQ(Title().View(), TitleView::Splash) << static_cast<int>(key);
+    }
+    In().SetKey(Key::LeftAlt, true);
+    Press(Key::Return);
+    In().SetKey(Key::LeftAlt, false);
+    Frames(1);
+    EXPECT_EQ(Title().View(), TitleView::Splash) << "Alt+Enter";
+    EXPECT_TRUE(tutorialsOpened.empty());
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", false, "Save"));
+    Press(Key::Return);
+    EXPECT_EQ(Title().View(), TitleView::Tutorial);
+}
+
+// Only a run that can go on is offered: what a finished run left behind (its file marked over,
+// or a Game file without a day) shows no Continue, and New game asks nothing.
+TEST_F(TitleScene, WhatAnEndedRunLeftBehindOffersNoContinue) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    const std::function<void()> leftovers[] = {
+        [this] {
+            SaveARun();
+            Store().Write("Game_Over", true, "Game");
+        },
+        [this] { Store().Write("Seconds", 3.0f, "Game"); },
+    };
+    for (const auto& leave : leftovers) {
+        leave();
+        Open();
+        ToMainMenu();
+        EXPECT_FALSE(Shown(Title().m_ContinueButton));
+        EXPECT_EQ(Focus(), Title().m_NewGameButton);
+        Title().NewGameButton();
+        EXPECT_EQ(Title().View(), TitleView::ClassSelect) << "no run to abandon";
+        Store().DeleteFile("Game");
+    }
+}
+
+// Where quitting cannot close the page (a browser), Quit shows that the game has ended, and the
+// program stops only once that screen has been drawn; a window just closes.
+TEST_F(TitleScene, QuitOnAPageThatCannotCloseSaysSoBeforeItStops) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    for (const bool closes : {false, true}) {
+        world.GetService<eng::Device>().SetClosesOnQuit(closes);
+        Open();
+        ToMainMenu();
+        Title().QuitButton();
+        if (closes) {
+            EXPECT_TRUE(world.QuitRequested());
+            continue;
+        }
+        EXPECT_FALSE(world.QuitRequested()) << "not before the screen is drawn";
+        EXPECT_EQ(Title().View(), TitleView::Closed);
+        EXPECT_TRUE(Shown(world.Find("Closed Detail")->GetComponent<eng::UIText>()));
+        EXPECT_FALSE(Title().m_MainMenuCanvas->ActiveInHierarchy());
+        Frames(1);
+        EXPECT_TRUE(world.QuitRequested());
+    }
+}
+
 TEST_F(TitleScene, EveryScreenIsReachedAndLeftWithKeysPadAndPointer) {
     Store().Write("Shown_Tutorial", true, "Save");
     Open();

@@ -42,6 +42,7 @@ void Device::SetFullScreen(bool t_FullScreen) {
 
 bool Device::TouchDevice() const { return m_Platform && m_Platform->TouchDevice(); }
 bool Device::Headless() const { return !m_Platform || m_Platform->Headless(); }
+bool Device::ClosesOnQuit() const { return m_Platform ? m_Platform->ClosesOnQuit() : m_ClosesOnQuit; }
 
 bool Device::SetClipboardText(const std::string& t_Text) {
     m_Clipboard = t_Text;

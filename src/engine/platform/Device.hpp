@@ -36,6 +36,10 @@ public:
 
     bool TouchDevice() const;
     bool Headless() const;
+    // Whether quitting closes what the player sees (false in a browser's page). Without a
+    // platform it is what SetClosesOnQuit last said (true at first).
+    bool ClosesOnQuit() const;
+    void SetClosesOnQuit(bool t_Closes) { m_ClosesOnQuit = t_Closes; }
 
     bool SetClipboardText(const std::string& t_Text);
     // The last text the game copied (what a paste would give).
@@ -64,6 +68,7 @@ private:
     int m_Override = -1;
     Vector2Int m_Screen{1152, 648};
     bool m_FullScreen = false;
+    bool m_ClosesOnQuit = true;
     std::string m_Clipboard;
     std::string m_ScreenshotFolder;
     std::vector<std::string> m_ScreenshotRequests;

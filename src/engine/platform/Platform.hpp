@@ -73,6 +73,9 @@ public:
     // and implementations check again.
     virtual bool OpenURL(const std::string& t_Address) = 0;
     virtual bool TouchDevice() const { return false; }
+    // Whether ending the program closes what the player sees: a window does; a browser page
+    // cannot close its own tab, it only stops.
+    virtual bool ClosesOnQuit() const { return true; }
 
     // Audio output: 48000 Hz, interleaved stereo floats, queued from the game thread.
     virtual void QueueAudio(const float* t_Stereo, int t_Frames) = 0;

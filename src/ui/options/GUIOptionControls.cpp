@@ -52,7 +52,9 @@ void GUICameraShakeCheckbox::ReadInitialState() {
 }
 
 void GUICameraSnapCheckbox::ReadInitialState() {
-    if (Preferences(GetWorld()).GetInt(PreferenceKeys::kFollowMode, 1) == 0) m_Checked = true;
+    const bool snapped = Preferences(GetWorld()).GetInt(PreferenceKeys::kFollowMode, 1) == 0;
+    if (snapped || m_ReadOnce) m_Checked = snapped;
+    m_ReadOnce = true;
 }
 
 void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = GetWorld().GetService<eng::Device>().FullScreen(); }
@@ -69,7 +71,9 @@ void GUIFrameRateButton::SetButtonActive(bool t_Active) {
     if (m_FrameRateImage) m_FrameRateImage->SetColor(t_Active ? eng::Color::White() : m_DisabledColor);
 }
 
-void GUIFrameRateOptions::Start() {
+void GUIFrameRateOptions::Start() { ShowStoredRate(); }
+
+void GUIFrameRateOptions::ShowStoredRate() {
     Refresh(Preferences(GetWorld()).GetInt(PreferenceKeys::kFrameRate, IGraphicsController::kDefaultFrameRate));
 }
 
@@ -80,7 +84,9 @@ void GUIFrameRateOptions::Refresh(int t_NewFrameRate) {
 
 // ---- Palette ----
 
-void GUIPaletteChoice::Start() {
+void GUIPaletteChoice::Start() { ShowStoredChoice(); }
+
+void GUIPaletteChoice::ShowStoredChoice() {
     const std::string stored = Preferences(GetWorld()).GetString(PreferenceKeys::kPalette, "");
     m_Current = 0;
     for (int i = 0; i < static_cast<int>(m_Choices.size()); ++i)

@@ -15,6 +15,7 @@
 // and the mouse reach every control; the focus marker shows where the keyboard stands.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "doors/GameDoors.hpp"
@@ -27,6 +28,7 @@ class AudioSource;
 struct AudioClip;
 class GameObject;
 class Selectable;
+class UIText;
 }  // namespace eng
 
 namespace qm {
@@ -52,6 +54,8 @@ public:
     eng::GameObject* m_KeysPage = nullptr;
     eng::Selectable* m_FirstSettingsControl = nullptr;
     eng::Selectable* m_FirstKeysControl = nullptr;
+    // The line over the give-up button: what a medkit will do with a give-up.
+    eng::UIText* m_GiveUpNote = nullptr;
     // The controls whose events the scene wires to what they switch.
     GUICameraShakeCheckbox* m_CameraShakeBox = nullptr;
     GUICameraSnapCheckbox* m_CameraSnapBox = nullptr;
@@ -89,6 +93,8 @@ public:
     // Between the two pages of the open panel.
     void ShowKeysPage(bool t_Keys);
     bool KeysPageShown() const;
+    // The give-up note for this many medkits: empty without one.
+    static std::string GiveUpNote(int t_Medkits);
 
     // Writes "Fire_Button".
     void CacheState() override;
@@ -99,6 +105,8 @@ public:
 
 private:
     void Open();
+    // Every control of the settings page shows what is stored, from the first frame it is seen.
+    void ShowStoredChoices();
     void Close();
     void Pause(bool t_Paused);
     void ShowFireButtons();

@@ -1,10 +1,12 @@
 #include "ui/title/GUITitleScreen.hpp"
 
 #include "core/SceneNames.hpp"
+#include "core/WindowKeys.hpp"
 #include "engine/anim/TweenPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -43,6 +45,13 @@ void GUITitleScreen::Start() {
 }
 
 void GUITitleScreen::Update() {
+    if (m_QuitWhenShown) {
+        // The closed screen has been drawn once: the page keeps it when the program ends.
+        m_QuitWhenShown = false;
+        GetWorld().RequestQuit();
+        return;
+    }
+    if (m_View == TitleView::Closed) return;
     if (m_IgnoreNextUpdate) {
         m_IgnoreNextUpdate = false;
         m_ShownFocus = GetWorld().GetService<eng::EventSystem>().Selected();
@@ -69,8 +78,7 @@ bool GUITitleScreen::AnyPress() const {
     if (BackPressed()) return false;
     const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (input.PointerDown()) return true;
-    for (int key = 1; key < static_cast<int>(eng::Key::Count); ++key)
-        if (input.GetKeyDown(static_cast<eng::Key>(key))) return true;
+    if (AnyScreenKeyDown(input)) return true;
     for (int button = 1; button < static_cast<int>(eng::PadButton::Count); ++button)
         if (input.GetPadDown(static_cast<eng::PadButton>(button))) return true;
     return false;
@@ -95,6 +103,7 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
     if (t_View != TitleView::Starting) SetActive(m_ClassSelectCanvas, t_View == TitleView::ClassSelect);
     SetActive(ObjectOf(m_AchievementsCanvas), t_View == TitleView::Achievements);
     SetActive(ObjectOf(m_LeaderboardsCanvas), t_View == TitleView::Leaderboards);
+    SetActive(m_ClosedCanvas, t_View == TitleView::Closed);
     const bool wide =
         t_View == TitleView::ClassSelect || t_View == TitleView::Achievements || t_View == TitleView::Leaderboards;
     SetActive(m_Backdrop, !wide);
@@ -232,7 +241,8 @@ void GUITitleScreen::Back() {
     switch (m_View) {
         case TitleView::Splash:
         case TitleView::Tutorial:
-        case TitleView::Starting: return;
+        case TitleView::Starting:
+        case TitleView::Closed: return;
         case TitleView::MainMenu:
             PlayMenuSound(m_MenuCloseClip);
             Show(TitleView::Splash, nullptr);
@@ -251,7 +261,14 @@ void GUITitleScreen::Back() {
 void GUITitleScreen::QuitButton() {
     if (m_View != TitleView::MainMenu) return;
     eng::Log::Info("[GUITitleScreen] The player left the game from the title.");
-    GetWorld().RequestQuit();
+    if (GetWorld().GetService<eng::Device>().ClosesOnQuit()) {
+        GetWorld().RequestQuit();
+        return;
+    }
+    // The page stays with its last picture: that picture must say that the game has ended.
+    Show(TitleView::Closed, nullptr);
+    SetActive(m_Backdrop, false);
+    m_QuitWhenShown = true;
 }
 
 void GUITitleScreen::DimTitleSplash() { SetActive(m_TitleSplashVeil, true); }

@@ -53,7 +53,9 @@ enum class TitleView {
     ClassSelect,
     Achievements,
     Leaderboards,
-    Starting
+    Starting,
+    // The player quit where quitting cannot close the page (a browser): the game has stopped.
+    Closed
 };
 
 class GUITitleScreen : public eng::Component {
@@ -82,6 +84,7 @@ public:
     // The moor under the title; the wide screens hide it, since it would show past their edges.
     eng::GameObject* m_Backdrop = nullptr;
     eng::GameObject* m_EraseCanvas = nullptr;
+    eng::GameObject* m_ClosedCanvas = nullptr;
     GUIAchievementsScreen* m_AchievementsCanvas = nullptr;
     GUILeaderboardsScreen* m_LeaderboardsCanvas = nullptr;
     // The control each screen gives the focus to when it opens.
@@ -133,6 +136,8 @@ public:
     void ShowLeaderboards();
     // One screen back (the splash from the main menu); nothing on the splash or while starting.
     void Back();
+    // Ends the program; where that cannot close the page, it first says so on a screen of its
+    // own, and the program ends once that screen has been shown.
     void QuitButton();
 
     TitleView View() const { return m_View; }
@@ -159,6 +164,7 @@ private:
     const eng::Selectable* m_ShownFocus = nullptr;
     bool m_SplashReady = true;
     bool m_IgnoreNextUpdate = false;
+    bool m_QuitWhenShown = false;
 };
 
 }  // namespace qm

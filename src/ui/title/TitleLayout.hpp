@@ -48,6 +48,8 @@ constexpr const char* kConfirmClass = "Start run";
 constexpr const char* kSkipIntro = "Skip intro";
 constexpr const char* kBack = "Back";
 constexpr const char* kLoading = "Loading";
+constexpr const char* kClosedTitle = "Thanks for playing";
+constexpr const char* kClosedDetail = "The game is saved.\nYou can close this tab.";
 }  // namespace TitleTexts
 
 GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& t_Options);

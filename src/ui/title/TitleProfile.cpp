@@ -36,7 +36,18 @@ bool Forget(eng::SaveStore& t_Store, const std::string& t_File) {
 
 }  // namespace
 
-bool TitleProfile::RunSaved() const { return m_Store.FileExists(SaveFiles::kGame); }
+bool TitleProfile::RunSaved() const {
+    if (!m_Store.FileExists(SaveFiles::kGame)) return false;
+    try {
+        // A run stored after it ended, or what is left of one without its day, has nothing to
+        // continue: offering it would start an odd run.
+        return m_Store.KeyExists(SaveKeys::Game::kDay, SaveFiles::kGame) &&
+               !m_Store.Read<bool>(SaveKeys::Game::kGameOver, false, SaveFiles::kGame);
+    } catch (const eng::SaveError&) {
+        // Damaged: the game scene reports it and starts afresh, as for any broken save.
+        return true;
+    }
+}
 
 bool TitleProfile::ProfileExists() const { return m_Store.FileExists(kProfileFile); }
 

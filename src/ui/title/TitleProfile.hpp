@@ -23,7 +23,8 @@ class TitleProfile {
 public:
     explicit TitleProfile(eng::SaveStore& t_Store) : m_Store(t_Store) {}
 
-    // A run is saved while the Game file exists (a damaged one too: the game scene recovers it).
+    // A run is saved while the Game file holds a day of a run that has not ended (a damaged file
+    // counts too: the game scene recovers it).
     bool RunSaved() const;
     bool ProfileExists() const;
     // On the very first start: the profile is made with both flags false.

@@ -87,6 +87,7 @@ public:
     bool SetClipboardText(const std::string& t_Text) override;
     bool OpenURL(const std::string& t_Address) override;
     bool TouchDevice() const override { return m_Touch; }
+    bool ClosesOnQuit() const override { return false; }
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
