@@ -14,7 +14,9 @@
 //   4. a tab put behind another pauses the game at once;
 //   5. a reload opens the title again, and its Continue resumes the run kept in IndexedDB;
 //   6. with QM_SHOT_DIR set, the title and the game on phones upright and sideways are kept
-//      as screenshots of the whole page, and the picture's scale is a whole number.
+//      as screenshots of the whole page, and the picture's scale is a whole number;
+//   7. in the game on each phone, every on-screen control's hit area measures at least 44 CSS
+//      px in the page (the game logs its hit areas; the picture's box converts them).
 // Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
 // that runs out names what it waited for and the page's last log lines. Prints one line per
 // check, the measured figures, and a JSON line of them; exits 1 when a check fails.
@@ -69,6 +71,41 @@ function keep(name, dataUrl) {
 function watch(page, log) {
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('PAGE ERROR ' + e.message));
+}
+
+// The on-screen controls' hit areas the game last logged, measured in the page's CSS pixels
+// through the scale the picture is drawn at: every one must be at least a thumb (44 CSS px) wide.
+// A pad arm is a quarter of the pad cut along its diagonals, so a third of the pad's side counts.
+async function checkTouchTargets(page, log, what) {
+  const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
+  if (!line) {
+    check(false, `${what}: the game logged no hit areas of its on-screen controls`);
+    return;
+  }
+  const cssPerPixel = await page.evaluate(() => {
+    const b = window.qmPictureBox();
+    return b.width / b.pictureWidth / window.devicePixelRatio;
+  });
+  const sizes = {};
+  for (const [, name, w, h] of line.matchAll(/(\w+) (\d+)x(\d+)/g)) {
+    const side = Math.min(+w, +h) * cssPerPixel;
+    sizes[name] = +(name === 'pad' ? side / 3 : side).toFixed(1);
+  }
+  const names = ['pad', 'fire', 'skip', 'options'];
+  const small = names.filter((n) => !(sizes[n] >= 44));
+  figures[`touch targets ${what}`] = sizes;
+  check(small.length === 0, `${what}: every on-screen control is at least 44 CSS px where it is tapped ` +
+        `(${names.map((n) => `${n === 'pad' ? 'pad arm' : n} ${sizes[n]}`).join(', ')})`);
+}
+
+// A point on the pad the game last logged, in picture pixels: t_Across and t_Up are fractions of
+// the pad's half side from its centre (1, 0 is the right arm's outer edge).
+async function padPoint(page, log, across, up) {
+  const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
+  const [, w, , x, y] = line.match(/pad (\d+)x(\d+) at (\d+),(\d+)/).map(Number);
+  const pictureHeight = await page.evaluate(() => window.qmPictureBox().pictureHeight);
+  const half = w / 2;
+  return [x + half + across * half, pictureHeight - (y + half) - up * half];
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -222,8 +259,9 @@ try {
   await sleep(1500);
   const paceInGame = await phone.evaluate(() => ({...window.qmStats, firstPicture: null}));
   const before = await phone.evaluate(() => window.qmPicture());
-  // The pad's right arrow, held for a moment, then let go.
-  await tap(phone, 46, 184, 300);
+  // The pad's right arm, held for a moment, then let go.
+  const [rx, ry] = await padPoint(phone, phoneLog, 0.6, 0);
+  await tap(phone, rx, ry, 300);
   await sleep(1500);
   const after = await phone.evaluate(() => window.qmPicture());
   keep('phone-before-step', before);
@@ -244,7 +282,7 @@ try {
   const picture = () => phone.evaluate(() => window.qmPicture());
   const around = (p) => region(p, 192 - 48, 108 - 48, 96, 96);  // the player, whom the camera keeps in the middle
   const [fx, fy] = await pagePoint(phone, 358, 192);
-  const [lx, ly] = await pagePoint(phone, 18, 184);
+  const [lx, ly] = await pagePoint(phone, ...(await padPoint(phone, phoneLog, -0.6, 0)));
   const cdp = await phone.target().createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
   const fire = {x: fx, y: fy, id: 1};
@@ -296,10 +334,12 @@ try {
     }
     throw new Stuck(`${what}: the picture is not ${shape} within 10 s`);
   };
+  await checkTouchTargets(phone, phoneLog, 'the game sideways 844x390');
   await phone.setViewport({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await waitForShape('upright', 'the phone turned upright in the game');
   await sleep(500);
   keep('phone-turned-upright', await picture());
+  await checkTouchTargets(phone, phoneLog, 'the game upright 390x844');
   await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await waitForShape('sideways', 'the phone turned back sideways');
   check(true, 'the game turns with the phone, upright and back, after the scenes before it are gone');
@@ -373,6 +413,7 @@ async function shootLayouts(browser) {
       check(Number.isInteger(scale) && box.height / box.pictureHeight === scale,
             `the ${what} picture (${box.pictureWidth}x${box.pictureHeight}) is drawn at a whole scale (${scale}), ` +
             `filling ${Math.round(fill * 100)}% of the page`);
+      if (scene.name === 'game') await checkTouchTargets(page, log, what);
       if (process.env.QM_SHOT_DIR)
         await page.screenshot({path: `${process.env.QM_SHOT_DIR}/page-${scene.name}-${size.name}.png`});
       const errors = log.filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));

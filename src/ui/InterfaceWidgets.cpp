@@ -86,13 +86,6 @@ void GUIIntegerSnapper::LateUpdate() {
 
 // ---------------------------------------------------------------------------------------------
 
-void GUIIrregularButton::OnEnable() {
-    if (m_Image == nullptr) m_Image = GetComponent<eng::UIImage>();
-    if (m_Image) m_Image->SetAlphaHitTestMinimumThreshold(m_AlphaMinimumThreshold);
-}
-
-// ---------------------------------------------------------------------------------------------
-
 void GUIAmmoController::Start() {
     if (m_MagazineRectTransform == nullptr) m_MagazineRectTransform = GetComponent<eng::RectTransform>();
     DisableAllBullets();

@@ -86,15 +86,6 @@ public:
     void LateUpdate() override;
 };
 
-// A button whose hit area is the opaque part of its image.
-class GUIIrregularButton : public eng::Component {
-public:
-    float m_AlphaMinimumThreshold = 0.1f;
-    eng::UIImage* m_Image = nullptr;
-
-    void OnEnable() override;
-};
-
 // A magazine: one slot per round, stacked with a one-pixel step to the left per round, so the
 // column leans like rounds in a clip.
 class GUIAmmoController : public eng::Component {

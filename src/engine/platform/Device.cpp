@@ -41,6 +41,10 @@ void Device::SetFullScreen(bool t_FullScreen) {
 }
 
 bool Device::TouchDevice() const { return m_Platform && m_Platform->TouchDevice(); }
+float Device::PixelsPerPoint() const {
+    const float pixels = m_Platform ? m_Platform->PixelsPerPoint() : m_PixelsPerPoint;
+    return pixels > 0.0f ? pixels : 1.0f;
+}
 bool Device::Headless() const { return !m_Platform || m_Platform->Headless(); }
 
 bool Device::SetClipboardText(const std::string& t_Text) {

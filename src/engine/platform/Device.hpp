@@ -35,6 +35,10 @@ public:
     void SetFullScreen(bool t_FullScreen);
 
     bool TouchDevice() const;
+    // Screen pixels per point (a browser's CSS pixel): what a control needs to be big enough
+    // for a finger. Without a platform it is the value last set, 1 at first.
+    float PixelsPerPoint() const;
+    void SetPixelsPerPoint(float t_Pixels) { m_PixelsPerPoint = t_Pixels; }
     bool Headless() const;
 
     bool SetClipboardText(const std::string& t_Text);
@@ -64,6 +68,7 @@ private:
     int m_Override = -1;
     Vector2Int m_Screen{1152, 648};
     bool m_FullScreen = false;
+    float m_PixelsPerPoint = 1.0f;
     std::string m_Clipboard;
     std::string m_ScreenshotFolder;
     std::vector<std::string> m_ScreenshotRequests;

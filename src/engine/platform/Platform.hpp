@@ -73,6 +73,9 @@ public:
     // and implementations check again.
     virtual bool OpenURL(const std::string& t_Address) = 0;
     virtual bool TouchDevice() const { return false; }
+    // Screen pixels per point, the unit a finger is measured in (a browser's CSS pixel, the
+    // desktop's unscaled pixel): 3 on a phone with a dense screen, 1 on most desktops.
+    virtual float PixelsPerPoint() const { return 1.0f; }
 
     // Audio output: 48000 Hz, interleaved stereo floats, queued from the game thread.
     virtual void QueueAudio(const float* t_Stereo, int t_Frames) = 0;

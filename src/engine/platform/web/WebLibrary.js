@@ -74,6 +74,11 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Canvas pixels per CSS pixel, as qm_web_canvas_size measures the canvas.
+  qm_web_pixels_per_point: function() {
+    return window.devicePixelRatio || 1;
+  },
+
   // A touch screen, whatever its maker: the on-screen controls follow the capability.
   qm_web_touch_device: function() {
     return (navigator.maxTouchPoints > 0 || 'ontouchstart' in window) ? 1 : 0;

@@ -40,6 +40,7 @@ void qm_web_canvas_size(int* t_Width, int* t_Height);
 void qm_web_present(const std::uint8_t* t_Rgba, int t_Width, int t_Height, int t_X, int t_Y, int t_BoxWidth,
                     int t_BoxHeight);
 int qm_web_touch_device();
+double qm_web_pixels_per_point();
 void qm_web_audio_unlock();
 int qm_web_audio_running();
 int qm_web_audio_queued(int t_SampleRate);
@@ -87,6 +88,7 @@ public:
     bool SetClipboardText(const std::string& t_Text) override;
     bool OpenURL(const std::string& t_Address) override;
     bool TouchDevice() const override { return m_Touch; }
+    float PixelsPerPoint() const override { return static_cast<float>(qm_web_pixels_per_point()); }
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
