@@ -16,7 +16,9 @@
 //   6. with QM_SHOT_DIR set, the title and the game on phones upright and sideways are kept
 //      as screenshots of the whole page, and the picture's scale is a whole number;
 //   7. in the game on each phone, every on-screen control's hit area measures at least 44 CSS
-//      px in the page (the game logs its hit areas; the picture's box converts them).
+//      px in the page (the game logs its hit areas; the picture's box converts them);
+//   8. the server sends the files gzipped; the page links its manifest, and once its service
+//      worker has stored the files, a reload with the server stopped starts and plays the game.
 // Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
 // that runs out names what it waited for and the page's last log lines. Prints one line per
 // check, the measured figures, and a JSON line of them; exits 1 when a check fails.
@@ -193,6 +195,11 @@ try {
   const desk = await deskContext.newPage();
   watch(desk, deskLog);
   await desk.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+  const encodings = {};
+  desk.on('response', (r) => {
+    const name = new URL(r.url()).pathname.split('/').pop();
+    if (['index.js', 'index.wasm', 'index.data'].includes(name)) encodings[name] = r.headers()['content-encoding'] || 'none';
+  });
   await desk.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
   await waitForFirstPicture(desk, 'the desktop page');
   const first = await desk.evaluate(() => window.qmStats);
@@ -200,6 +207,8 @@ try {
   keep('desktop-first-frame', first.firstPicture);
   const differ = await differingPixels(desk, first.firstPicture, 'data:image/png;base64,' + reference);
   check(differ === 0, `the title's first frame equals the native headless frame (seed ${seed}; ${differ} pixels differ)`);
+  check(['index.js', 'index.wasm', 'index.data'].every((f) => encodings[f] === 'gzip'),
+        `the server sends the game's files gzipped (${Object.entries(encodings).map(([f, e]) => `${f} ${e}`).join(', ')})`);
   const touchOnDesk = await desk.evaluate(() => navigator.maxTouchPoints > 0);
   check(!touchOnDesk && deskLog.every((l) => !l.includes('on-screen controls')),
         'a page with a keyboard and mouse shows no on-screen controls');
@@ -378,6 +387,12 @@ try {
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
   check(false, e.message);
+}
+try {
+  await playOffline(browser);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
 } finally {
   await browser.close();
 }
@@ -421,4 +436,55 @@ async function shootLayouts(browser) {
       await context.close();
     }
   }
+}
+
+// 8: the page installs and plays with no network. A first visit (the game scene on an upright
+// phone) lets the service worker store the game's files; then the server is stopped, and a
+// reload must still start the game and take a step with the pad. Runs last: the server is gone.
+async function playOffline(browser) {
+  if (!process.env.QM_SERVER_PID) {
+    console.log('web_browser_test: skip playing offline (no QM_SERVER_PID to stop the server with)');
+    return;
+  }
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const log = [];
+  watch(page, log);
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await page.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the first visit');
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    return link ? (await fetch(link.href)).json() : null;
+  });
+  check(manifest !== null && manifest.display === 'fullscreen' && manifest.icons.some((i) => i.sizes === '512x512'),
+        'the page links a web app manifest (full screen, icons up to 512 px)');
+  const until = Date.now() + 30000;
+  let stored = 0;
+  while (Date.now() < until) {
+    stored = await page.evaluate(async () => {
+      if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return 0;
+      return (await (await caches.open('quellmoor')).keys()).length;
+    });
+    if (stored >= 10) break;
+    await sleep(200);
+  }
+  if (stored < 10) throw new Stuck(`the service worker stored ${stored} of the game's 10 files within 30 s`);
+  process.kill(Number(process.env.QM_SERVER_PID));
+  await sleep(300);
+  const offline = await fetch(`${url}/index.html`).then(() => false, () => true);
+  check(offline, 'the server is stopped: the page has no network');
+  const beforeReload = log.length;
+  await page.reload({waitUntil: 'load'});
+  await waitForLog(log, '[GameMaster:SaveState()]', 'the game reloaded with no network', 30000, beforeReload);
+  await sleep(1500);
+  const before = await page.evaluate(() => window.qmPicture());
+  const [rx, ry] = await padPoint(page, log, 0.6, 0);
+  await tap(page, rx, ry, 300);
+  await sleep(1500);
+  const moved = await differingPixels(page, before, await page.evaluate(() => window.qmPicture()));
+  check(moved > 500, `with no network the reloaded game starts and the pad takes a step (${moved} pixels changed)`);
+  const errors = log.filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
+  check(errors.length === 0, `no errors in the page played offline${errors.length ? ': ' + errors[0] : ''}`);
+  await context.close();
 }
