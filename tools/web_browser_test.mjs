@@ -3,7 +3,7 @@
 //   1. on a desktop-sized page the first frame (the title) is the native headless build's first
 //      frame of the same scene and seed, pixel for pixel; start-up to that frame is measured;
 //      no on-screen controls show with a keyboard and a mouse, and the keyboard plays (Return
-//      leaves the splash, Escape closes the first-start tutorial);
+//      leaves the splash, Escape closes the first-start tutorial), and F12 downloads a PNG;
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
@@ -228,6 +228,20 @@ try {
   await desk.keyboard.press('Escape');
   await waitForLog(deskLog, '[GUITutorialCanvas:Close]', 'Return, then Escape, on the desktop title', 5000);
   check(true, 'the keyboard leaves the splash and closes the tutorial');
+  // F12 hands the screenshot to the browser's downloads as a PNG file.
+  const downloads = fs.mkdtempSync('/tmp/qm-downloads-');
+  const session = await desk.createCDPSession();
+  await session.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await desk.keyboard.press('F12');
+  await waitForLog(deskLog, '[WebPlatform:DeliverScreenshot] Downloaded', 'F12 on the desktop title', 5000);
+  let shot = null;
+  for (let i = 0; i < 50 && !shot; i++) {
+    shot = fs.readdirSync(downloads).find((f) => f.endsWith('.png'));
+    if (!shot) await sleep(100);
+  }
+  const png = shot ? fs.readFileSync(`${downloads}/${shot}`) : Buffer.alloc(0);
+  check(png.subarray(1, 4).toString() === 'PNG', `F12 downloads the screenshot as a PNG file (${shot || 'none'}, ${png.length} bytes)`);
+  fs.rmSync(downloads, {recursive: true, force: true});
   await deskContext.close();
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;

@@ -73,6 +73,9 @@ public:
     // and implementations check again.
     virtual bool OpenURL(const std::string& t_Address) = 0;
     virtual bool TouchDevice() const { return false; }
+    // Hands a screenshot to the player the platform's own way (a browser downloads it, named
+    // after t_Path's file name) and says whether it did; if not, the picture is written to t_Path.
+    virtual bool DeliverScreenshot(const Image& /*t_Picture*/, const std::string& /*t_Path*/) { return false; }
     // Screen pixels per point, the unit a finger is measured in (a browser's CSS pixel, the
     // desktop's unscaled pixel): 3 on a phone with a dense screen, 1 on most desktops.
     virtual float PixelsPerPoint() const { return 1.0f; }

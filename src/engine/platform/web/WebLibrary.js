@@ -74,6 +74,25 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Offers a file of the page's memory as a download (a screenshot to the player's downloads).
+  qm_web_download_file: function(path, name, type) {
+    try {
+      var bytes = FS.readFile(UTF8ToString(path));
+      var address = URL.createObjectURL(new Blob([bytes], {type: UTF8ToString(type)}));
+      var link = document.createElement('a');
+      link.href = address;
+      link.download = UTF8ToString(name);
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(address); }, 10000);
+      return 1;
+    } catch (e) {
+      console.warn('[WebPlatform] ' + e);
+      return 0;
+    }
+  },
+
   // Canvas pixels per CSS pixel, as qm_web_canvas_size measures the canvas.
   qm_web_pixels_per_point: function() {
     return window.devicePixelRatio || 1;
