@@ -4,10 +4,8 @@
 #include <string>
 
 #include "device/OrientationCallback.hpp"
+#include "device/ThumbReach.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/platform/Device.hpp"
-#include "engine/platform/Letterbox.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -91,16 +89,6 @@ FireSide ChosenFireSide(const TouchControls& t_Controls) {
     if (active(t_Controls.fireLeft)) return FireSide::LEFT;
     if (active(t_Controls.fireMiddle)) return FireSide::MIDDLE;
     return FireSide::RIGHT;
-}
-
-// The smallest hit side in interface pixels on the screen the world shows: a thumb's points in
-// screen pixels, over the whole scale the picture is drawn at.
-float MinimumTarget(eng::World& t_World) {
-    const eng::Device& device = t_World.GetService<eng::Device>();
-    const eng::Renderer& renderer = t_World.GetService<eng::Renderer>();
-    const eng::Letterbox box =
-        eng::FitPicture(device.ScreenWidth(), device.ScreenHeight(), renderer.Width(), renderer.Height());
-    return kMinimumTouchPoints * InterfacePixelsPerPoint(device.PixelsPerPoint(), box.scale);
 }
 
 std::string Describe(const char* t_Name, const eng::UIRect& t_Rect) {
@@ -247,7 +235,7 @@ TouchLayout LayOutTouchControls(const TouchControls& t_Controls, OrientationMode
     if (t_Controls.root == nullptr) return {};
     const RectTransform* rootRect = t_Controls.root->GetComponent<RectTransform>();
     const Vector2 interface = rootRect != nullptr ? rootRect->size() : Vector2{};
-    const float minimum = MinimumTarget(t_Controls.root->GetWorld());
+    const float minimum = ThumbSide(t_Controls.root->GetWorld());
     const auto layOut = [&](FireSide t_Side) { return LayOutTouchTargets(interface, minimum, t_Side, t_Orientation); };
     const TouchLayout layout = layOut(ChosenFireSide(t_Controls));
     if (t_Controls.padRect != nullptr) {

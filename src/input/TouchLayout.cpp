@@ -24,11 +24,6 @@ float TouchControlsLift(OrientationMode t_Orientation) {
     return t_Orientation == OrientationMode::PORTRAIT ? kPortraitLift : kMargin;
 }
 
-float InterfacePixelsPerPoint(float t_PixelsPerPoint, float t_PictureScale) {
-    if (t_PixelsPerPoint <= 0.0f || t_PictureScale <= 0.0f) return 1.0f;
-    return t_PixelsPerPoint / t_PictureScale;
-}
-
 TouchLayout LayOutTouchTargets(eng::Vector2 t_Interface, float t_MinimumTarget, FireSide t_Fire,
                                OrientationMode t_Orientation) {
     const float lift = TouchControlsLift(t_Orientation);

@@ -5,13 +5,11 @@
 // that size in interface pixels while its picture keeps its own; the hit areas never overlap,
 // and the fire button always sits on the other side from the pad, under the other thumb.
 
+#include "device/ThumbReach.hpp"
 #include "doors/GameTypes.hpp"
 #include "engine/ui/UIRect.hpp"
 
 namespace qm {
-
-// The smallest side of a touch target, in points (a browser's CSS pixels).
-constexpr float kMinimumTouchPoints = 44.0f;
 
 // Which placement of the fire button the player chose.
 enum class FireSide { LEFT, RIGHT, MIDDLE };
@@ -29,11 +27,8 @@ struct TouchLayout {
 // How far above the bottom edge the pad and the fire buttons sit for a screen class.
 float TouchControlsLift(OrientationMode t_Orientation);
 
-// Interface pixels one point covers: the screen's pixels per point over the picture's scale.
-float InterfacePixelsPerPoint(float t_PixelsPerPoint, float t_PictureScale);
-
 // t_Interface is the interface's size, t_MinimumTarget the smallest hit side in interface
-// pixels (kMinimumTouchPoints times InterfacePixelsPerPoint).
+// pixels (ThumbSide).
 TouchLayout LayOutTouchTargets(eng::Vector2 t_Interface, float t_MinimumTarget, FireSide t_Fire,
                                OrientationMode t_Orientation);
 

@@ -28,16 +28,17 @@ TEST(TouchLayout, EveryControlIsAThumbWideAndNoneOverlapOnPhonesAndTablets) {
         int width, height;
         float density;
     } screens[] = {
-        {360, 640, 1}, {360, 640, 2}, {360, 640, 3}, {640, 360, 1}, {640, 360, 3},   {390, 844, 3},
+        {360, 640, 1}, {360, 640, 2},      {360, 640, 3},  {640, 360, 1},  {640, 360, 3},   {390, 844, 3},
         {844, 390, 2}, {412, 915, 2.625f}, {768, 1024, 2}, {1024, 768, 1}, {1366, 1024, 2},
     };
     const FireSide sides[] = {FireSide::LEFT, FireSide::RIGHT, FireSide::MIDDLE};
     for (const auto& s : screens) {
-        const int pixelsWide = static_cast<int>(s.width * s.density), pixelsHigh = static_cast<int>(s.height * s.density);
+        const int pixelsWide = static_cast<int>(s.width * s.density),
+                  pixelsHigh = static_cast<int>(s.height * s.density);
         const Vector2Int picture = PictureSizer::PictureSizeFor({pixelsWide, pixelsHigh});
         const float scale = eng::FitPicture(pixelsWide, pixelsHigh, picture.x, picture.y).scale;
         const float perPoint = InterfacePixelsPerPoint(s.density, scale);
-        const eng::Vector2 interface{static_cast<float>(picture.x), static_cast<float>(picture.y)};
+        const eng::Vector2 interface { static_cast<float>(picture.x), static_cast<float>(picture.y) };
         const OrientationMode orientation = s.width < s.height ? OrientationMode::PORTRAIT : OrientationMode::LANDSCAPE;
         for (const FireSide side : sides) {
             SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.density) +
@@ -45,8 +46,10 @@ TEST(TouchLayout, EveryControlIsAThumbWideAndNoneOverlapOnPhonesAndTablets) {
             const TouchLayout l = LayOutTouchTargets(interface, kMinimumTouchPoints * perPoint, side, orientation);
             // A pad arm is a quarter of the pad cut along its diagonals: a third of its side fits.
             const std::vector<std::pair<const char*, float>> targets = {
-                {"pad arm", l.pad.width / 3.0f}, {"fire", std::min(l.fire.width, l.fire.height)},
-                {"skip", std::min(l.skip.width, l.skip.height)}, {"options", std::min(l.options.width, l.options.height)}};
+                {"pad arm", l.pad.width / 3.0f},
+                {"fire", std::min(l.fire.width, l.fire.height)},
+                {"skip", std::min(l.skip.width, l.skip.height)},
+                {"options", std::min(l.options.width, l.options.height)}};
             for (const auto& [name, length] : targets) EXPECT_GE(length / perPoint, kMinimumTouchPoints) << name;
             const std::vector<UIRect> rects = {l.pad, l.fire, l.skip, l.options};
             for (std::size_t i = 0; i < rects.size(); ++i) {
