@@ -363,6 +363,18 @@ try {
   await sleep(500);
   keep('phone-turned-upright', await picture());
   await checkTouchTargets(phone, phoneLog, 'the game upright 390x844');
+  // Upright, the width sets the largest whole scale and the picture runs down the screen at it
+  // (to its 480-pixel limit), leaving the space under the maze to the controls.
+  const upright = await phone.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {...window.qmPictureBox(), canvasWidth: c.width, canvasHeight: c.height};
+  });
+  const uprightScale = upright.width / upright.pictureWidth;
+  check(uprightScale === Math.floor(upright.canvasWidth / upright.pictureWidth) &&
+        (upright.canvasHeight - upright.height < uprightScale || upright.pictureHeight === 480),
+        `upright, the picture (${upright.pictureWidth}x${upright.pictureHeight} at ${uprightScale}) fills the ` +
+        `width at the largest whole scale and runs down the screen (${upright.width}x${upright.height} of ` +
+        `${upright.canvasWidth}x${upright.canvasHeight})`);
   await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await waitForShape('sideways', 'the phone turned back sideways');
   check(true, 'the game turns with the phone, upright and back, after the scenes before it are gone');
