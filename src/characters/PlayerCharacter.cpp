@@ -128,6 +128,7 @@ void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
     if (m_Dead) return;
     Character::TakeDamage(t_Damage, t_Type);
     ShakeCamera();
+    m_Doors.m_Haptics->PlayerHit();
     ShowHealth();
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
     m_Doors.m_StatTracker->DamageTaken(t_Damage);
@@ -149,6 +150,7 @@ void PlayerCharacter::Die() {
     if (m_CharacterData) PlaySoundDelayed(m_CharacterData->GetDeathClip());
     RequestGoreEffect(Vector2(m_CurrentPosition));
     SetHeartBeatMuted(true);
+    m_Doors.m_Haptics->PlayerDied();
     m_Doors.m_GameMaster->RequestGameOver();
 }
 

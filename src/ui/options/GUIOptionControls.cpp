@@ -1,6 +1,7 @@
 #include "ui/options/GUIOptionControls.hpp"
 
 #include "core/PreferenceKeys.hpp"
+#include "core/VibrationSetting.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -54,6 +55,14 @@ void GUICameraShakeCheckbox::ReadInitialState() {
 void GUICameraSnapCheckbox::ReadInitialState() {
     if (Preferences(GetWorld()).GetInt(PreferenceKeys::kFollowMode, 1) == 0) m_Checked = true;
 }
+
+void GUIVibrationCheckbox::Awake() {
+    eng::World& world = GetWorld();
+    m_OnCheckboxEnableEvent.Add([&world] { SetVibrationEnabled(world, true); });
+    m_OnCheckboxDisableEvent.Add([&world] { SetVibrationEnabled(world, false); });
+}
+
+void GUIVibrationCheckbox::ReadInitialState() { m_Checked = VibrationEnabled(GetWorld()); }
 
 void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = GetWorld().GetService<eng::Device>().FullScreen(); }
 

@@ -263,6 +263,7 @@ struct Builder {
         FrameRateRow(page, t_Menu, t_Doors, 5, Door<IGraphicsController>());
         t_Menu.m_FullscreenBox = &CheckboxRow<GUIFullscreenCheckbox>(page, 6, "Full screen", false);
         PaletteRow(page, t_Menu, 7);
+        t_Menu.m_VibrationBox = &CheckboxRow<GUIVibrationCheckbox>(page, 8, "Vibration", false);
 
         Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
         Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);

@@ -93,6 +93,24 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // A buzz: the phone's motor (the Vibration API knows no strength) and the rumble of every
+  // gamepad that has one. Browsers without either ignore it.
+  qm_web_vibrate: function(strength, milliseconds) {
+    try {
+      if (navigator.vibrate) navigator.vibrate(milliseconds);
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      for (var i = 0; i < pads.length; i++) {
+        var motor = pads[i] && pads[i].vibrationActuator;
+        if (motor && motor.playEffect) {
+          motor.playEffect('dual-rumble', {duration: milliseconds, strongMagnitude: strength, weakMagnitude: strength})
+            .catch(function() {});
+        }
+      }
+    } catch (e) {
+      // A browser that refuses a buzz (no user gesture yet) plays on without it.
+    }
+  },
+
   // Canvas pixels per CSS pixel, as qm_web_canvas_size measures the canvas.
   qm_web_pixels_per_point: function() {
     return window.devicePixelRatio || 1;

@@ -44,6 +44,7 @@ void qm_web_present(const std::uint8_t* t_Rgba, int t_Width, int t_Height, int t
                     int t_BoxHeight);
 int qm_web_touch_device();
 double qm_web_pixels_per_point();
+void qm_web_vibrate(double t_Strength, int t_Milliseconds);
 void qm_web_audio_unlock();
 int qm_web_audio_running();
 int qm_web_audio_queued(int t_SampleRate);
@@ -95,6 +96,7 @@ public:
     // A browser's screenshot goes to the player's downloads, not into the page's storage.
     bool DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) override;
     float PixelsPerPoint() const override { return static_cast<float>(qm_web_pixels_per_point()); }
+    void Vibrate(float t_Strength, int t_Milliseconds) override { qm_web_vibrate(t_Strength, t_Milliseconds); }
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
