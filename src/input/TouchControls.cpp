@@ -107,15 +107,19 @@ public:
 
     void Update() override {
         const TouchLayout layout = LayOutTouchControls(m_Controls, m_Orientation);
-        const std::string described = Describe("pad", layout.pad) + ", " + Describe("fire", layout.fire) + ", " +
-                                      Describe("skip", layout.skip) + ", " + Describe("options", layout.options);
-        if (described == m_Described) return;
-        m_Described = described;
-        eng::Log::Info("[TouchControls] Hit areas in interface pixels: " + described + ".");
+        if (m_Logged && layout.pad == m_Last.pad && layout.fire == m_Last.fire && layout.skip == m_Last.skip &&
+            layout.options == m_Last.options)
+            return;
+        m_Logged = true;
+        m_Last = layout;
+        eng::Log::Info("[TouchControls] Hit areas in interface pixels: " + Describe("pad", layout.pad) + ", " +
+                       Describe("fire", layout.fire) + ", " + Describe("skip", layout.skip) + ", " +
+                       Describe("options", layout.options) + ".");
     }
 
 private:
-    std::string m_Described;
+    TouchLayout m_Last;
+    bool m_Logged = false;
 };
 
 }  // namespace
