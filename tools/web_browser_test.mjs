@@ -7,10 +7,10 @@
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
-//      first-start tutorial, the main menu, the character select and the intro (its Skip), into
-//      the game scene's first round; there a press on the direction pad takes a step, the first
-//      tap has started the sound and full screen, and two fingers work at once (fire held, the
-//      aim turned with the pad, a shot);
+//      first-start tutorial, the main menu (New game tapped just off its entry), the character
+//      select and the intro (its Skip), into the game scene's first round; there a press on the
+//      direction pad takes a step, the first tap has started the sound and full screen, and two
+//      fingers work at once (fire held, the aim turned with the pad, a shot);
 //   4. a tab put behind another pauses the game at once;
 //   5. a reload opens the title again, and its Continue resumes the run kept in IndexedDB;
 //   6. with QM_SHOT_DIR set, the title and the game on phones upright and sideways are kept
@@ -265,8 +265,11 @@ try {
   await sleep(400);
   // The main menu without a stored run: New game heads its five entries.
   const menu = await phone.evaluate(() => window.qmPicture());
-  await tap(phone, 192, 84);
-  await waitForChange(phone, menu, 2000, 'New game in the main menu opens the character select');
+  // A tap just above New game (its 14-pixel entry spans y 77 to 90), off the entry itself: a thumb
+  // within reach of a small entry still takes it.
+  await tap(phone, 192, 72);
+  await waitForChange(phone, menu, 2000, 'a tap just above New game in the main menu opens the character select');
+  check(true, 'a tap just off a small menu entry still reaches it');
   await sleep(300);
   await tap(phone, 276, 116);  // Start run
   await waitForLog(phoneLog, '[GUITitleScreen:StartGame]', 'Start run in the character select');
