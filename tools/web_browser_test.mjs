@@ -3,7 +3,8 @@
 //   1. on a desktop-sized page the first frame (the title) is the native headless build's first
 //      frame of the same scene and seed, pixel for pixel; start-up to that frame is measured;
 //      no on-screen controls show with a keyboard and a mouse, and the keyboard plays (Return
-//      leaves the splash, Escape closes the first-start tutorial), and F12 downloads a PNG;
+//      leaves the splash, Escape closes the first-start tutorial), F12 downloads a PNG, and a
+//      browser without WebAssembly is told so;
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
@@ -242,6 +243,13 @@ try {
   const png = shot ? fs.readFileSync(`${downloads}/${shot}`) : Buffer.alloc(0);
   check(png.subarray(1, 4).toString() === 'PNG', `F12 downloads the screenshot as a PNG file (${shot || 'none'}, ${png.length} bytes)`);
   fs.rmSync(downloads, {recursive: true, force: true});
+  // A browser without WebAssembly is told so, in place of the loading bar.
+  const bare = await deskContext.newPage();
+  await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await bare.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  const refusal = await bare.evaluate(() => document.getElementById('line').textContent);
+  check(refusal.includes('needs WebAssembly'), `a browser without WebAssembly gets a plain message ("${refusal}")`);
+  await bare.close();
   await deskContext.close();
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
