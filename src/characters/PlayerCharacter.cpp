@@ -133,6 +133,7 @@ void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
 void PlayerCharacter::Hurt(int t_Damage, DamageType t_Type) {
     Character::TakeDamage(t_Damage, t_Type);
     ShakeCamera();
+    m_Doors.m_Haptics->PlayerHit();
     ShowHealth();
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
 }
@@ -159,6 +160,7 @@ void PlayerCharacter::Die() {
     if (m_CharacterData) PlaySoundDelayed(m_CharacterData->GetDeathClip());
     RequestGoreEffect(Vector2(m_CurrentPosition));
     SetHeartBeatMuted(true);
+    m_Doors.m_Haptics->PlayerDied();
     m_Doors.m_GameMaster->RequestGameOver();
 }
 

@@ -3,6 +3,7 @@
 #include "audio/SoundSetup.hpp"
 #include "autoplay/AutoplaySetup.hpp"
 #include "device/AspectRatioWatcher.hpp"
+#include "device/Haptics.hpp"
 #include "device/OrientationLayouts.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
@@ -96,6 +97,7 @@ void BuildMainScene(eng::World& t_World) {
     doors.m_SoundMaster = sound;
     doors.m_StatTracker = tracker;
     doors.m_AchievementMaster = achievements;
+    doors.m_Haptics = t_World.CreateObject("Haptics").AddComponent<Haptics>();
     master.SetDoors(doors);
     doors = master.DoorsForActors();
     // The camera and every effect; they read the run controller's door.

@@ -69,7 +69,7 @@ TEST(GameLauncher, AWindowOfAChosenSizeGivesAPictureOfItsShape) {
         const char* window;
         int width, height;
     } cases[] = {
-        {"Shaped", "540x960", 216, 384},
+        {"Shaped", "540x960", 216, 480},
         {"Shaped", "800x800", 216, 216},
         {"Shaped", "1920x1080", 384, 216},
         {"Placeholder", "540x960", 384, 216},

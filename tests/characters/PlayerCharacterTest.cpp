@@ -206,9 +206,12 @@ TEST_F(PlayerCharacterTest, DeathWithoutMedkitEndsTheRunAndReviveBringsThePlayer
     EXPECT_FALSE(body->Enabled());
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
 
+    EXPECT_EQ(doors.Count("Buzz death"), 1);
+
     player->TakeDamage(1, DamageType::MELEE);
     EXPECT_EQ(doors.Count("DamageTaken 9"), 1);
     EXPECT_FALSE(doors.Has("DamageTaken 1")) << "a dead player takes nothing more";
+    EXPECT_EQ(doors.Count("Buzz hit"), 1) << "nor buzzes again";
 
     player->Revive();
     EXPECT_FALSE(player->IsDead());

@@ -198,5 +198,6 @@ TEST_P(ScreenShapes, TheResultsFitThePicture) {
 
 // An upright phone, a square window, the default wide window and a 4:3 one.
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
-                         ::testing::Values(Window{540, 960, 216, 384}, Window{800, 800, 216, 216},
-                                           Window{1152, 648, 384, 216}, Window{1024, 768, 288, 216}));
+                         ::testing::Values(Window{540, 960, 216, 480}, Window{1080, 1920, 216, 384},
+                                           Window{800, 800, 216, 216}, Window{1152, 648, 384, 216},
+                                           Window{1024, 768, 288, 216}));

@@ -1,6 +1,7 @@
 #include "ui/options/GUIOptionControls.hpp"
 
 #include "core/PreferenceKeys.hpp"
+#include "core/VibrationSetting.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -56,6 +57,14 @@ void GUICameraSnapCheckbox::ReadInitialState() {
     if (snapped || m_ReadOnce) m_Checked = snapped;
     m_ReadOnce = true;
 }
+
+void GUIVibrationCheckbox::Awake() {
+    eng::World& world = GetWorld();
+    m_OnCheckboxEnableEvent.Add([&world] { SetVibrationEnabled(world, true); });
+    m_OnCheckboxDisableEvent.Add([&world] { SetVibrationEnabled(world, false); });
+}
+
+void GUIVibrationCheckbox::ReadInitialState() { m_Checked = VibrationEnabled(GetWorld()); }
 
 void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = GetWorld().GetService<eng::Device>().FullScreen(); }
 

@@ -104,6 +104,16 @@ protected:
     void ReadInitialState() override;
 };
 
+// Checked while hits and death buzz the player's hand ("Vibration"; absent: on for a touch
+// screen). The box keeps the choice itself, so it holds in every scene.
+class GUIVibrationCheckbox : public GUICheckboxButton {
+public:
+    void Awake() override;
+
+protected:
+    void ReadInitialState() override;
+};
+
 class GUIFrameRateOptions;
 
 // One frame-rate choice.

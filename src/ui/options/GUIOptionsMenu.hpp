@@ -58,6 +58,7 @@ public:
     eng::UIText* m_GiveUpNote = nullptr;
     // The controls whose events the scene wires to what they switch.
     GUICameraShakeCheckbox* m_CameraShakeBox = nullptr;
+    GUIVibrationCheckbox* m_VibrationBox = nullptr;
     GUICameraSnapCheckbox* m_CameraSnapBox = nullptr;
     GUIFullscreenCheckbox* m_FullscreenBox = nullptr;
     GUIPaletteChoice* m_PaletteChoice = nullptr;

@@ -299,6 +299,8 @@ struct Builder {
         t_Menu.m_FullscreenBox = &CheckboxRow<GUIFullscreenCheckbox>(page, 6, "Full screen", false);
         rows.push_back(ControlOf(*t_Menu.m_FullscreenBox));
         rows.push_back(PaletteRow(page, t_Menu, 7));
+        t_Menu.m_VibrationBox = &CheckboxRow<GUIVibrationCheckbox>(page, 8, "Vibration", false);
+        rows.push_back(ControlOf(*t_Menu.m_VibrationBox));
 
         t_Menu.m_GiveUpNote =
             &Text(page, "Give Up Note", "", {0, kBottomY + kRowStep}, {200, kButtonHeight}, eng::TextAlign::Center);

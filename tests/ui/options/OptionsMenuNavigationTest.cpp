@@ -101,10 +101,11 @@ TEST_F(OptionsMenuNavigationTest, TheArrowsFollowTheRowsOfTheSettingsPage) {
         {"Frame Rate 90", "Snap camera Box", "Full screen Box", "Frame Rate 60", "Frame Rate 120"},
         {"Frame Rate 120", "Snap camera Box", "Full screen Box", "Frame Rate 90", "Frame Rate 120"},
         {"Full screen Box", "Frame Rate 30", "Palette Choice", "Full screen Box", "Full screen Box"},
-        {"Palette Choice", "Full screen Box", "Keys Button", "Palette Choice", "Palette Choice"},
-        {"Keys Button", "Palette Choice", "Game Volume Down", "Keys Button", "Give Up Button"},
-        {"Give Up Button", "Palette Choice", "Game Volume Up", "Keys Button", "Resume Button"},
-        {"Resume Button", "Palette Choice", "Game Volume Up", "Give Up Button", "Resume Button"},
+        {"Palette Choice", "Full screen Box", "Vibration Box", "Palette Choice", "Palette Choice"},
+        {"Vibration Box", "Palette Choice", "Keys Button", "Vibration Box", "Vibration Box"},
+        {"Keys Button", "Vibration Box", "Game Volume Down", "Keys Button", "Give Up Button"},
+        {"Give Up Button", "Vibration Box", "Game Volume Up", "Keys Button", "Resume Button"},
+        {"Resume Button", "Vibration Box", "Game Volume Up", "Give Up Button", "Resume Button"},
     };
     for (const Neighbours& row : table) {
         eng::UIButton* from = game.Control(row.from);
