@@ -2,6 +2,7 @@
 
 #include "audio/SoundSetup.hpp"
 #include "autoplay/AutoplaySetup.hpp"
+#include "core/DrawOrder.hpp"
 #include "device/AspectRatioWatcher.hpp"
 #include "device/OrientationLayouts.hpp"
 #include "enemies/EnemyMaster.hpp"
@@ -37,12 +38,6 @@ namespace qm {
 
 namespace {
 
-// Drawing order of the world: floor, then decorations and the road on it, then walls; the
-// characters and items sort above these (their orders start at 1).
-constexpr int kFloorOrder = -30;
-constexpr int kDecorationOrder = -20;
-constexpr int kWallOrder = -10;
-
 eng::Tilemap& MakeTilemap(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, int t_Order) {
     eng::Tilemap& map = t_World.CreateObject(t_Name, &t_Parent).AddComponent<eng::Tilemap>();
     map.SetSortingOrder(t_Order);
@@ -59,9 +54,9 @@ void BuildMainScene(eng::World& t_World) {
 
     eng::GameObject& mazeObject = t_World.CreateObject("Maze Generator");
     MazeGenerator& maze = mazeObject.AddComponent<MazeGenerator>();
-    maze.m_LevelFloor = &MakeTilemap(t_World, mazeObject, "Level Floor", kFloorOrder);
-    maze.m_LevelDecorations = &MakeTilemap(t_World, mazeObject, "Level Decorations", kDecorationOrder);
-    eng::Tilemap& walls = MakeTilemap(t_World, mazeObject, "Level Colliders", kWallOrder);
+    maze.m_LevelFloor = &MakeTilemap(t_World, mazeObject, "Level Floor", DrawOrder::kFloor);
+    maze.m_LevelDecorations = &MakeTilemap(t_World, mazeObject, "Level Decorations", DrawOrder::kDecoration);
+    eng::Tilemap& walls = MakeTilemap(t_World, mazeObject, "Level Colliders", DrawOrder::kWall);
     maze.m_LevelColliders = &walls;
     // Every painted wall, fence and tunnel is a physics cell tagged "Level": steps bump into
     // it, shots and sight lines stop at it.

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
+#include "characters/ActorAnimator.hpp"
 #include "characters/Character.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Tilemap.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "items/Item.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "scenes/MainScene.hpp"
@@ -109,4 +115,28 @@ TEST_F(MainSceneTest, ARunOpenedWithoutTheTitleStillEarnsItsAchievements) {
     master->UnlockSurvivalistAchievment(1);
     EXPECT_TRUE(qm::LocalAchievementStore::IsUnlocked(world.GetService<eng::Storage>().Save(),
                                                       qm::AchievmentType::SURVIVALIST_I));
+}
+
+// The player and the enemies are drawn above every item, box, the car with its lock and the
+// maze's own layers, so that no tile, shared or busy, hides a living character.
+TEST_F(MainSceneTest, EveryLivingCharacterIsDrawnAboveTheItemsTheCarAndTheMaze) {
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    qm::GameMaster* master = qm::GameMaster::m_Instance;
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(master->m_Player, nullptr);
+
+    int highestBelow = std::numeric_limits<int>::min();
+    for (const eng::SpriteRenderer* sprite : world.FindObjectsOfType<eng::SpriteRenderer>(true))
+        if (sprite->GetGameObject().GetComponentInParent<qm::Item>() != nullptr)
+            highestBelow = std::max(highestBelow, sprite->SortingOrder());
+    for (const eng::Tilemap* map : world.FindObjectsOfType<eng::Tilemap>(true))
+        highestBelow = std::max(highestBelow, map->SortingOrder());
+    ASSERT_GT(highestBelow, std::numeric_limits<int>::min());
+
+    EXPECT_GT(master->m_Player->GetGameObject().GetComponent<eng::SpriteRenderer>()->SortingOrder(), highestBelow);
+    // The enemies waiting in their pools stand alive the moment they are spawned.
+    const std::vector<qm::ActorAnimator*> fronts = world.FindObjectsOfType<qm::ActorAnimator>(true);
+    ASSERT_GT(fronts.size(), 1u) << "the player and the pooled enemies";
+    for (const qm::ActorAnimator* front : fronts) EXPECT_GT(front->m_LivingSortOrder, highestBelow);
 }
