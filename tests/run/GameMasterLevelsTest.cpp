@@ -373,15 +373,21 @@ TEST_F(RunScene, AClassWithoutATemplateCreatesNoPlayer) {
     }
 }
 
-TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpgradeMenu) {
+TEST_F(RunScene, TheWeeksPaletteComesWithItsDaysCardAndTheNeutralOneWithTheUpgradeMenu) {
     eng::PaletteLibrary& palettes = world.GetService<eng::PaletteLibrary>();
     ASSERT_EQ(palettes.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
     library->ResolvePalettes(palettes);
     world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
     const eng::Renderer& renderer = world.GetService<eng::Renderer>();
 
-    StartNewRun();
+    master->StartRoutine(master->StartFirstLevel());
+    Run(1.2f);
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
+    Run(1.3f);
     ASSERT_NE(master->m_LevelOrder[0]->m_LevelPalette, nullptr);
+    ASSERT_FALSE(master->IsRoundInProgress()) << "the day's card is still up";
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
+    Run(4.5f);
     EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
 
     master->StopAllRoutines();
@@ -391,7 +397,10 @@ TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpg
     Run(2.0f);
     EXPECT_EQ(renderer.GetPalette().Name(), eng::PaletteLibrary::kDefaultName);
     master->RequestStartLevel();
-    Run(4.0f);
+    Run(1.5f);
+    ASSERT_FALSE(master->IsRoundInProgress()) << "the day's card is still up";
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
+    Run(2.5f);
     EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
 }
 
