@@ -15,6 +15,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "fx/CameraEffects.hpp"
+#include "fx/CameraFollower.hpp"
 #include "fx/EffectsBuilder.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
@@ -23,6 +24,7 @@
 #include "input/OptionsMenuConnections.hpp"
 #include "input/TouchControls.hpp"
 #include "input/TouchInputHandler.hpp"
+#include "items/CarItem.hpp"
 #include "items/ItemMaster.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
@@ -100,6 +102,9 @@ void BuildMainScene(eng::World& t_World) {
     doors.m_EnemyMaster = enemies;
     const ItemsAndMenus items = BuildItemsAndMenus(t_World, doors);
     if (effects.camera) effects.camera->m_CutscenePlayer = items.hud->m_CutscenePlayer;
+    // At the end of a day the camera rides along with the car's moving part as it drives off.
+    if (effects.follower && items.items->m_CarItem && items.items->m_CarItem->m_Body)
+        effects.follower->m_CarTransform = &items.items->m_CarItem->m_Body->GetTransform();
     // Every holder gets the completed set once all of it exists.
     enemies.SetDoors(doors);
     items.items->SetDoors(doors);

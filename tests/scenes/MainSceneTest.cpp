@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "../engine/platform/TempFolder.hpp"
@@ -14,7 +15,10 @@
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "fx/CameraFollower.hpp"
+#include "items/CarItem.hpp"
 #include "items/Item.hpp"
+#include "items/ItemMaster.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "scenes/MainScene.hpp"
@@ -139,4 +143,33 @@ TEST_F(MainSceneTest, EveryLivingCharacterIsDrawnAboveTheItemsTheCarAndTheMaze) 
     const std::vector<qm::ActorAnimator*> fronts = world.FindObjectsOfType<qm::ActorAnimator>(true);
     ASSERT_GT(fronts.size(), 1u) << "the player and the pooled enemies";
     for (const qm::ActorAnimator* front : fronts) EXPECT_GT(front->m_LivingSortOrder, highestBelow);
+}
+
+// When the day ends the camera leaves the player and rides along with the car as it drives off.
+TEST_F(MainSceneTest, TheCameraFollowsTheCarAsItDrivesOffAtTheEndOfADay) {
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    auto* items = world.FindObjectOfType<qm::ItemMaster>();
+    auto* follower = world.FindObjectOfType<qm::CameraFollower>();
+    ASSERT_NE(items, nullptr);
+    ASSERT_NE(follower, nullptr);
+    qm::CarItem* car = items->m_CarItem;
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(car->m_Body, nullptr);
+    const eng::Transform& body = car->m_Body->GetTransform();
+
+    car->RequestUnlock();
+    car->m_PromptActive = true;
+    car->AcceptItemPrompt();
+    ASSERT_TRUE(car->IsDriving());
+    EXPECT_EQ(follower->m_TargetTransform, &body);
+    const auto onCamera = [&] { return follower->GetTransform().Position() - follower->m_CameraTransformOffset; };
+    const float cameraStart = onCamera().x;
+    Frames(40);
+    EXPECT_GT(onCamera().x, cameraStart + 3.0f) << "under way, the camera trails the car";
+    EXPECT_LT(onCamera().x, body.Position().x);
+    Frames(80);
+    EXPECT_GT(body.Position().x, cameraStart + 10.0f) << "the car has driven off";
+    EXPECT_NEAR(onCamera().x, body.Position().x, 0.01f);
+    EXPECT_NEAR(onCamera().y, body.Position().y, 0.01f);
 }
