@@ -95,7 +95,11 @@ void ItemBox::SpawnItemEvent() {
     m_LootSpawned = true;
     eng::Transform& at = m_ItemTransform ? *m_ItemTransform : GetTransform();
     PooledObject* loot = m_ItemMaster->Spawn(m_RandomItemType, at);
-    if (loot == nullptr) return;
+    if (loot == nullptr) {
+        // The box opens on nothing (no loot of its kind is left to give): say so.
+        m_Doors.m_UIMaster->ShowNotice(Notices::kBoxHeldNothingNew);
+        return;
+    }
     m_SpawnedItem = &loot->GetGameObject();
     m_OriginalParent = m_SpawnedItem->Parent();
     if (m_ItemTransform) m_SpawnedItem->SetParent(&m_ItemTransform->GetGameObject(), true);

@@ -69,7 +69,8 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     SpawnAt(ItemType::CAR, {4, 1});
     SpawnAt(ItemType::GASCAN, {2, 1});
     car.RequestUseItem();
-    EXPECT_FALSE(hud->CarMenuVisible()) << "the locked car does nothing";
+    EXPECT_FALSE(hud->CarMenuVisible()) << "the locked car opens no prompt";
+    EXPECT_EQ(hud->m_Remembered.notices, std::vector<std::string>{Notices::kCarNeedsGas}) << "but says why";
 
     Step(kRight);
     EXPECT_FALSE(items->m_GasItem->m_Spawned);
@@ -79,6 +80,7 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     Step(kRight);
     Step(kRight);
     EXPECT_TRUE(hud->CarMenuVisible());
+    EXPECT_EQ(hud->m_Remembered.notices.size(), 1u) << "the unlocked car needs no notice";
     EXPECT_TRUE(player->m_StopAttacking) << "no shot while the prompt is up";
     Step(kLeft);
     EXPECT_FALSE(hud->CarMenuVisible()) << "walking out closes the prompt";
@@ -165,6 +167,7 @@ TEST_F(ItemDay, TheUpgradePickUpAddsAHeldUpgradeThatTheMenuSpends) {
     SpawnAt(ItemType::UPGRADE, {2, 1})->RequestUseItem();
     EXPECT_EQ(items->GetAvailableUpgrades(), 1);
     EXPECT_TRUE(hud->ItemStatus("Upgrade"));
+    EXPECT_EQ(hud->m_Remembered.notices, std::vector<std::string>{Notices::kUpgradeWaits});
     EXPECT_TRUE(items->RequestUseUpgrade());
     EXPECT_FALSE(items->RequestUseUpgrade()) << "none held";
     EXPECT_EQ(items->GetAvailableUpgrades(), 0);
