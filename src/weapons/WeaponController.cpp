@@ -61,6 +61,24 @@ void WeaponController::FireBullet(Vector2 t_Position, Vector2 t_Direction) {
     if (pierces) DamageCollider(hits[1], t_Direction);
 }
 
+int WeaponController::ReachInTiles(Vector2 t_Position, Vector2 t_Direction) const {
+    if (m_EquippedWeapon == nullptr) return 0;
+    const WeaponData& weapon = *m_EquippedWeapon;
+    const int range = weapon.GetRange();
+    const eng::Physics2D* physics = GetWorld().FindService<eng::Physics2D>();
+    if (physics == nullptr) return range;
+    // The same segment a shot is cast along.
+    const Vector2 muzzle = t_Position + t_Direction * 0.5f;
+    const Vector2 end = t_Position + t_Direction * static_cast<float>(range);
+    for (const eng::RaycastHit2D& hit : physics->LinecastAll(muzzle, end, m_WeaponMask)) {
+        if (!hit.CompareTag("Level")) continue;
+        // The face of the wall tile k lies k - 1 from the muzzle.
+        const int wallTile = eng::Mathf::RoundToInt(hit.distance) + 1;
+        return std::min(range, weapon.HasDestroyWalls() ? wallTile : wallTile - 1);
+    }
+    return range;
+}
+
 Vector2Int WeaponController::WallTileBeyond(Vector2 t_HitPoint, Vector2 t_Direction) {
     // The hit lies on the face the shot crossed; stepping past it along the shot and rounding
     // gives the tile behind that face.

@@ -39,8 +39,7 @@ TEST_F(NoticeLine, ANoticeShowsForAFewSecondsAndANewerOneReplacesIt) {
     EXPECT_TRUE(Plate().ActiveSelf()) << "the newer notice has its own time";
     Seconds(1.0f);
     EXPECT_FALSE(Plate().ActiveSelf());
-    EXPECT_EQ(hud->m_Remembered.notices,
-              (std::vector<std::string>{Notices::kCarNeedsGas, Notices::kMedkitSaved}));
+    EXPECT_EQ(hud->m_Remembered.notices, (std::vector<std::string>{Notices::kCarNeedsGas, Notices::kMedkitSaved}));
 }
 
 TEST_F(NoticeLine, ANoticeReadsToItsEndWhileTheInterfaceIsHidden) {
