@@ -32,7 +32,8 @@ IGridTarget* CharacterOf(const eng::Collider2D& t_Collider) {
 bool WeaponController::RequestFire(Vector2 t_Position, Vector2 t_Direction) {
     if (m_EquippedWeapon == nullptr) return false;
     if (m_CurrentAmmo <= 0) {
-        PlaySoundPitchShift(m_WeaponEmptyClip);
+        // The dry click is the gun's own, the same every time.
+        PlaySound(m_WeaponEmptyClip);
         return false;
     }
     FireBullet(t_Position, t_Direction);
@@ -148,8 +149,15 @@ void WeaponController::ShowAmmo() { m_Doors.m_UIMaster->SetAmmoGUI(m_CurrentAmmo
 
 // The sound entity of the gun (its pitch range and delay) is not part of the game yet; until it
 // is, the clips play plainly on the gun's source.
-void WeaponController::PlaySoundPitchShift(const eng::AudioClip* t_Clip) { PlaySound(t_Clip); }
-void WeaponController::PlaySoundPitchShiftDelayed(const eng::AudioClip* t_Clip) { PlaySound(t_Clip); }
+// The shot and its falling shell go through the sound master's effect voices: each at a pitch of
+// its own, and the shell after the voices' delay, so the clink follows the bang instead of
+// sounding inside it.
+void WeaponController::PlaySoundPitchShift(const eng::AudioClip* t_Clip) {
+    m_Doors.m_SoundMaster->PlaySound(t_Clip, SoundPlay{.m_PitchShift = true});
+}
+void WeaponController::PlaySoundPitchShiftDelayed(const eng::AudioClip* t_Clip) {
+    m_Doors.m_SoundMaster->PlaySound(t_Clip, SoundPlay{.m_PitchShift = true, .m_Delayed = true});
+}
 void WeaponController::PlaySound(const eng::AudioClip* t_Clip) {
     if (m_WeaponSound && t_Clip) m_WeaponSound->PlayOneShot(t_Clip);
 }
