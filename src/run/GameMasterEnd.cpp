@@ -137,7 +137,8 @@ eng::Routine GameMaster::GameOver() {
     m_Doors.m_SoundMaster->PlaySound(m_AnnouncerGameOverClip, SoundPlay{});
     co_await m_WaitOneSeconds;
 
-    if (m_Player) m_Doors.m_ParticleEffects->RequestGoreEffect(Vector2(m_Player->GetTilePosition()));
+    // The living light goes out and a small one stays on the body: the view of a lost run.
+    if (auto* player = dynamic_cast<PlayerCharacter*>(m_Player)) player->RequestDeathEffects();
     co_await m_WaitTwoSeconds;
 
     ApplyPalette(DefaultPalette());

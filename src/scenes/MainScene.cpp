@@ -74,8 +74,10 @@ void BuildMainScene(eng::World& t_World) {
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
     master.m_OpenRunOnStart = true;
-    if (const auto* clips = t_World.FindService<eng::AudioLibrary>())
+    if (const auto* clips = t_World.FindService<eng::AudioLibrary>()) {
         master.m_WeekStartClip = clips->Find("sfx/week_start");
+        master.m_AnnouncerGameOverClip = clips->Find("sfx/announcer_game_over");
+    }
 
     // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
     // and the statistics (a new tracker replaces the last run's, so each game starts from zero).

@@ -8,6 +8,7 @@
 #include "app/ContentLoader.hpp"
 #include "characters/ActorAnimator.hpp"
 #include "characters/Character.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
@@ -16,6 +17,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "fx/CameraFollower.hpp"
+#include "fx/DeathEffects.hpp"
 #include "items/CarItem.hpp"
 #include "items/Item.hpp"
 #include "items/ItemMaster.hpp"
@@ -172,4 +174,24 @@ TEST_F(MainSceneTest, TheCameraFollowsTheCarAsItDrivesOffAtTheEndOfADay) {
     EXPECT_GT(body.Position().x, cameraStart + 10.0f) << "the car has driven off";
     EXPECT_NEAR(onCamera().x, body.Position().x, 0.01f);
     EXPECT_NEAR(onCamera().y, body.Position().y, 0.01f);
+}
+
+// A lost run ends with the announcer's call and the view of a lost run: the living light goes
+// out and a small one stays on the body, before the results open.
+TEST_F(MainSceneTest, ALostRunCallsGameOverAndShowsTheDeathView) {
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    qm::GameMaster* master = qm::GameMaster::m_Instance;
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(master->m_AnnouncerGameOverClip, nullptr);
+    EXPECT_EQ(master->m_AnnouncerGameOverClip->name, "sfx/announcer_game_over");
+    auto* deathView = world.FindObjectOfType<qm::DeathEffects>();
+    ASSERT_NE(deathView, nullptr);
+
+    master->m_ShownContinue = true;
+    master->m_Player->m_Dead = true;
+    master->RequestGameOver();
+    Frames(150);
+    EXPECT_TRUE(deathView->m_Played);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC) << "the view stands a while";
 }
