@@ -69,6 +69,9 @@ eng::Routine GameMaster::StartFirstLevel() {
     }
     // The run's first start wears its week's colours from here on, as every later start does.
     if (m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
+    // A run begun on a later day of a week never passes that week's start, where the week's
+    // songs are chosen: choose them here, or its days would be silent.
+    if (!m_Calendar.m_NewWeek) m_Doors.m_SoundMaster->SetMusicTracks(m_Calendar.m_Week);
     m_Doors.m_ItemMaster->ResetItems();
     m_Doors.m_EnemyMaster->ResetEnemyPools();
     // Camera and interface lay out again for the screen the run starts on.

@@ -418,6 +418,31 @@ TEST_F(RunScene, ARunBegunMidWeekShowsItsWeeksPalette) {
     EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
 }
 
+// Whatever day a run begins on, the songs of its week are chosen before the day's music starts.
+TEST_F(RunScene, ARunBegunOnAnyDayHearsItsWeeksSongs) {
+    struct Case {
+        int startDay;
+        int week;
+    };
+    for (const Case c : {Case{1, 1}, Case{8, 2}, Case{10, 2}, Case{27, 4}}) {
+        SCOPED_TRACE(c.startDay);
+        world.GetService<RunOptions>().m_StartDay = c.startDay;
+        doors.Take();
+        StartNewRun();
+        const Calls calls = doors.Take();
+        const std::string tracks = "Music.SetMusicTracks(" + std::to_string(c.week) + ")";
+        const std::string music =
+            "Music.RequestMusic(" + std::to_string(c.startDay) + ", " + std::to_string(c.week) + ")";
+        const auto chosen = std::find(calls.begin(), calls.end(), tracks);
+        ASSERT_NE(chosen, calls.end());
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), tracks), 1) << "chosen once";
+        EXPECT_NE(std::find(chosen, calls.end(), music), calls.end()) << "and then played";
+        master->StopAllRoutines();
+        master->m_LoadInProgress = false;
+        master->m_RoundInProgress = false;
+    }
+}
+
 TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {
     eng::World world;
     PaletteSwapper& swapper = world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
