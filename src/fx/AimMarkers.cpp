@@ -59,8 +59,7 @@ void AimMarkers::EnsureMarkers(int t_Count) {
 AimMarkers& AttachAimMarkers(eng::World& t_World, RangedPlayer& t_Player) {
     // Under the player, so the markers go (and hide) with it; their places are set in world
     // space every frame, so the body's slides and nudges do not carry them.
-    AimMarkers& markers =
-        t_World.CreateObject("Aim Markers", &t_Player.GetGameObject()).AddComponent<AimMarkers>();
+    AimMarkers& markers = t_World.CreateObject("Aim Markers", &t_Player.GetGameObject()).AddComponent<AimMarkers>();
     markers.m_Player = &t_Player;
     const eng::SpriteLibrary* sprites = t_World.FindService<eng::SpriteLibrary>();
     markers.m_MarkerSprite = sprites ? sprites->Find(kMarkerSprite) : nullptr;
