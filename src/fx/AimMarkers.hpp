@@ -11,7 +11,7 @@
 
 namespace eng {
 class GameObject;
-class Sprite;
+struct Sprite;
 class World;
 }  // namespace eng
 
