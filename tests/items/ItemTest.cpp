@@ -247,4 +247,27 @@ TEST_F(ItemDay, AResumedDayWhoseGasCanWasTakenHasTheCarUnlocked) {
     EXPECT_TRUE(hud->ItemStatus("Gas"));
 }
 
+// Loot the player cannot take now stays on the floor; the notice line says the box held nothing
+// new, and says nothing when the loot is taken.
+TEST(ItemBox, ABoxWhoseLootThePlayerCannotTakeSaysSo) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "nothing missing" : "hurt and short of rounds");
+        ItemArena arena;
+        arena.BuildDay();
+        eng::Random::Seed(7);
+        if (!full) {
+            arena.player->m_CurrentHealthPoints = 1;
+            arena.gun->m_CurrentAmmo = 0;
+        }
+        arena.SpawnAt(ItemType::ITEMBOX, {3, 1});
+        arena.Step(kRight);
+        arena.StartRound();
+        arena.mover->RequestMove(kRight);
+        arena.Seconds(0.7f);
+        ASSERT_EQ(arena.items->m_ItemBoxesOpened, 1);
+        const std::vector<std::string>& notices = arena.hud->m_Remembered.notices;
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), Notices::kBoxHeldNothingNew), full ? 1 : 0);
+    }
+}
+
 }  // namespace qm::test
