@@ -8,6 +8,8 @@
 #include "input/HardwareInputHandler.hpp"
 #include "items/ItemMaster.hpp"
 #include "run/GameMaster.hpp"
+#include "ui/GUIContinuePrompt.hpp"
+#include "ui/UIMaster.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeButton.hpp"
 #include "upgrades/GUIUpgradeMenuV2.hpp"
@@ -87,6 +89,12 @@ void Autoplayer::TakeContinue(GameMaster& t_Run) {
     if (++m_ContinueFrames < kContinuePauseFrames) return;
     m_ContinueFrames = 0;
     m_RetryAsked = true;
+    // Through the prompt, as a player's press goes: it closes the prompt and stops its countdown,
+    // whose end would otherwise mute the music of the continued day.
+    if (UIMaster* hud = UIMaster::m_Instance; hud && hud->m_ContinuePrompt && hud->m_ContinuePrompt->Visible()) {
+        hud->m_ContinuePrompt->RequestContinue();
+        return;
+    }
     static_cast<IGameMaster&>(t_Run).Retry();
 }
 

@@ -150,6 +150,7 @@ void PlayerCharacter::Die() {
         // The medkit turns the death into a full heal; nothing else of dying happens.
         Heal();
         data->UseMedkit();
+        m_Doors.m_UIMaster->ShowNotice(Notices::kMedkitSaved);
         return;
     }
     // The player's save entries stay: the continue restarts the level from them.

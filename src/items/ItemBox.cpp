@@ -1,9 +1,12 @@
 #include "items/ItemBox.hpp"
 
+#include "characters/RangedPlayer.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "items/ItemMaster.hpp"
+#include "weapons/PlayerWeaponController.hpp"
+#include "weapons/WeaponData.hpp"
 
 namespace qm {
 
@@ -95,10 +98,25 @@ void ItemBox::SpawnItemEvent() {
     m_LootSpawned = true;
     eng::Transform& at = m_ItemTransform ? *m_ItemTransform : GetTransform();
     PooledObject* loot = m_ItemMaster->Spawn(m_RandomItemType, at);
+    // Loot the player cannot take now (a heal at full health, rounds for a full gun) stays on
+    // the floor and looks like a reward that failed: say so.
+    if (loot == nullptr || !PlayerCanTake(m_RandomItemType))
+        m_Doors.m_UIMaster->ShowNotice(Notices::kBoxHeldNothingNew);
     if (loot == nullptr) return;
     m_SpawnedItem = &loot->GetGameObject();
     m_OriginalParent = m_SpawnedItem->Parent();
     if (m_ItemTransform) m_SpawnedItem->SetParent(&m_ItemTransform->GetGameObject(), true);
+}
+
+bool ItemBox::PlayerCanTake(ItemType t_Loot) const {
+    const PlayerCharacter* player = Player();
+    if (player == nullptr) return true;
+    if (t_Loot == ItemType::HEALTH) return player->GetHealthPoints() < player->m_HealthPoints;
+    if (t_Loot != ItemType::AMMO) return true;
+    const auto* ranged = dynamic_cast<const RangedPlayer*>(player);
+    const PlayerWeaponController* gun = ranged ? ranged->GetWeaponController() : nullptr;
+    const WeaponData* weapon = gun ? gun->GetEquippedWeaponData() : nullptr;
+    return weapon == nullptr || gun->GetCurrentAmmo() < weapon->GetMaxAmmo();
 }
 
 void ItemBox::ChestAnimationFinished() {

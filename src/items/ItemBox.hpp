@@ -40,6 +40,8 @@ protected:
 
 private:
     float UpgradeChance(bool t_SeventhDayRule) const;
+    // Whether the player could take loot of this kind now (true without a player).
+    bool PlayerCanTake(ItemType t_Loot) const;
 };
 
 }  // namespace qm

@@ -237,7 +237,8 @@ public:
     void Retry() override;
     // Restarts the day without any continue bookkeeping.
     void Restart();
-    eng::Routine RestartLevel();
+    // After the continue, the restarted day opens with a notice that it was the run's one.
+    eng::Routine RestartLevel(bool t_AfterContinue = false);
     eng::Routine GameOver();
     eng::Routine GameWin();
 

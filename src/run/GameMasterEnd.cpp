@@ -67,12 +67,12 @@ void GameMaster::Retry() {
     }
     m_AcceptedContinue = true;
     m_Doors.m_StatTracker->UsedContinue();
-    StartRoutine(RestartLevel());
+    StartRoutine(RestartLevel(true));
 }
 
 void GameMaster::Restart() { StartRoutine(RestartLevel()); }
 
-eng::Routine GameMaster::RestartLevel() {
+eng::Routine GameMaster::RestartLevel(bool t_AfterContinue) {
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
     m_Doors.m_StatTracker->StopClock();
@@ -121,6 +121,7 @@ eng::Routine GameMaster::RestartLevel() {
     m_Doors.m_UIMaster->SetLoadingIcon(false);
     m_Doors.m_UIMaster->SetUserInterfaceGUI(true);
     m_Doors.m_UIMaster->SetGameplayGUI(true);
+    if (t_AfterContinue) m_Doors.m_UIMaster->ShowNotice(Notices::kContinueUsed);
     m_Doors.m_StatTracker->StartClock();
     SaveState();
     StartRound();
@@ -136,7 +137,8 @@ eng::Routine GameMaster::GameOver() {
     m_Doors.m_SoundMaster->PlaySound(m_AnnouncerGameOverClip, SoundPlay{});
     co_await m_WaitOneSeconds;
 
-    if (m_Player) m_Doors.m_ParticleEffects->RequestGoreEffect(Vector2(m_Player->GetTilePosition()));
+    // The living light goes out and a small one stays on the body: the view of a lost run.
+    if (auto* player = dynamic_cast<PlayerCharacter*>(m_Player)) player->RequestDeathEffects();
     co_await m_WaitTwoSeconds;
 
     ApplyPalette(DefaultPalette());

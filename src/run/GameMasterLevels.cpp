@@ -76,6 +76,11 @@ eng::Routine GameMaster::StartFirstLevel() {
         if (m_Calendar.m_Day > 1) SetLevelAttributes();
         m_Calendar.CalculateDay();
     }
+    // The run's first start wears its week's colours from here on, as every later start does.
+    if (m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
+    // A run begun on a later day of a week never passes that week's start, where the week's
+    // songs are chosen: choose them here, or its days would be silent.
+    if (!m_Calendar.m_NewWeek) m_Doors.m_SoundMaster->SetMusicTracks(m_Calendar.m_Week);
     m_Doors.m_ItemMaster->ResetItems();
     m_Doors.m_EnemyMaster->ResetEnemyPools();
     // Camera and interface lay out again for the screen the run starts on.
@@ -368,6 +373,10 @@ eng::Routine GameMaster::StartLevelWithDelay() {
 
     m_Doors.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
     SetLevelAttributes();
+    // The day's card already wears its week's colours, rather than the grey of the upgrade menu
+    // (or the renderer's plain black, white and grey on a run's first start) until the maze
+    // appears.
+    if (m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
     m_Doors.m_EnvironmentMaster->StopEffects();
 
     m_Doors.m_UIMaster->RequestLevelStartEffects(

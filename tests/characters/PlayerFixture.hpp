@@ -100,6 +100,7 @@ public:
     void RequestShellEject(Vector2) override { calls.push_back("ShellEject"); }
     void RequestSlashEffect(Vector2) override { calls.push_back("Slash"); }
     void RequestDeathEffects() override { calls.push_back("DeathEffects"); }
+    void ShowNotice(const std::string& t_Text) override { calls.push_back("Notice " + t_Text); }
 };
 
 // The arena's run controller: the real turn loop, with the end of the run written down.

@@ -69,7 +69,8 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     SpawnAt(ItemType::CAR, {4, 1});
     SpawnAt(ItemType::GASCAN, {2, 1});
     car.RequestUseItem();
-    EXPECT_FALSE(hud->CarMenuVisible()) << "the locked car does nothing";
+    EXPECT_FALSE(hud->CarMenuVisible()) << "the locked car opens no prompt";
+    EXPECT_EQ(hud->m_Remembered.notices, std::vector<std::string>{Notices::kCarNeedsGas}) << "but says why";
 
     Step(kRight);
     EXPECT_FALSE(items->m_GasItem->m_Spawned);
@@ -79,6 +80,7 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     Step(kRight);
     Step(kRight);
     EXPECT_TRUE(hud->CarMenuVisible());
+    EXPECT_EQ(hud->m_Remembered.notices.size(), 1u) << "the unlocked car needs no notice";
     EXPECT_TRUE(player->m_StopAttacking) << "no shot while the prompt is up";
     Step(kLeft);
     EXPECT_FALSE(hud->CarMenuVisible()) << "walking out closes the prompt";
@@ -165,6 +167,7 @@ TEST_F(ItemDay, TheUpgradePickUpAddsAHeldUpgradeThatTheMenuSpends) {
     SpawnAt(ItemType::UPGRADE, {2, 1})->RequestUseItem();
     EXPECT_EQ(items->GetAvailableUpgrades(), 1);
     EXPECT_TRUE(hud->ItemStatus("Upgrade"));
+    EXPECT_EQ(hud->m_Remembered.notices, std::vector<std::string>{Notices::kUpgradeWaits});
     EXPECT_TRUE(items->RequestUseUpgrade());
     EXPECT_FALSE(items->RequestUseUpgrade()) << "none held";
     EXPECT_EQ(items->GetAvailableUpgrades(), 0);
@@ -242,6 +245,29 @@ TEST_F(ItemDay, AResumedDayWhoseGasCanWasTakenHasTheCarUnlocked) {
     items->LoadState();
     EXPECT_FALSE(items->m_CarItem->IsLocked());
     EXPECT_TRUE(hud->ItemStatus("Gas"));
+}
+
+// Loot the player cannot take now stays on the floor; the notice line says the box held nothing
+// new, and says nothing when the loot is taken.
+TEST(ItemBox, ABoxWhoseLootThePlayerCannotTakeSaysSo) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "nothing missing" : "hurt and short of rounds");
+        ItemArena arena;
+        arena.BuildDay();
+        eng::Random::Seed(7);
+        if (!full) {
+            arena.player->m_CurrentHealthPoints = 1;
+            arena.gun->m_CurrentAmmo = 0;
+        }
+        arena.SpawnAt(ItemType::ITEMBOX, {3, 1});
+        arena.Step(kRight);
+        arena.StartRound();
+        arena.mover->RequestMove(kRight);
+        arena.Seconds(0.7f);
+        ASSERT_EQ(arena.items->m_ItemBoxesOpened, 1);
+        const std::vector<std::string>& notices = arena.hud->m_Remembered.notices;
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), Notices::kBoxHeldNothingNew), full ? 1 : 0);
+    }
 }
 
 }  // namespace qm::test

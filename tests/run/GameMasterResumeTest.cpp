@@ -300,6 +300,8 @@ TEST(RunEnd, TheFirstDeathOffersOneContinueAndTheNextDeathEndsTheRun) {
     EXPECT_TRUE(run.Store().Read<bool>("Accepted_Continue", "Game"));
     EXPECT_EQ(run.Store().Read<int>("Day", "Game"), 1);
     EXPECT_NE(run.Store().Read<eng::IntGrid>("Maze", "Maze"), firstMaze);
+    EXPECT_TRUE(run.doors.Called(std::string("UI.ShowNotice(") + Notices::kContinueUsed + ")"))
+        << "the restarted day says the continue is spent";
 
     // A second death: no prompt, the run ends and its files go.
     run.doors.Take();

@@ -71,6 +71,7 @@ public:
         }
         void ShowUpgradeMenu() override { r.m_Calls.push_back("UI.ShowUpgradeMenu"); }
         void RequestContinuePrompt() override { r.m_Calls.push_back("UI.RequestContinuePrompt"); }
+        void ShowNotice(const std::string& t_Text) override { r.m_Calls.push_back("UI.ShowNotice(" + t_Text + ")"); }
         void RequestLevelStartEffects(int t_Day, const std::string& t_Name, eng::Color) override {
             r.m_Calls.push_back("UI.RequestLevelStartEffects(" + std::to_string(t_Day) + ", " + t_Name + ")");
         }
