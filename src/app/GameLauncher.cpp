@@ -3,10 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
@@ -17,6 +15,7 @@
 #include "device/DeviceTools.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/ContentFolder.hpp"
@@ -118,17 +117,14 @@ std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
 // the script to play comes back in t_Script. Returns 0, or the exit status after the message.
 int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
-    std::error_code ec;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        t_Err << "quellmoor: cannot read the recording \"" << path << "\"\n";
+    // A regular file of a sane size only, like every other file the game reads.
+    std::string text;
+    std::string why;
+    if (!eng::FileReader::Read(path, text, why)) {
+        t_Err << "quellmoor: cannot read the recording \"" << path << "\": it " << why << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string why;
-    const auto header = RecordingHeader::Read(text.str(), why);
+    const auto header = RecordingHeader::Read(text, why);
     if (!header) {
         t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
         return 2;
@@ -145,7 +141,7 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
     t_Options.startDay = header->startDay;
     t_Options.touch = header->touch;
     t_Options.autoplay = header->autoplay;
-    std::string events = text.str();
+    std::string events = text;
     eng::InputScript script = eng::InputScript::Parse(events, path);
     script.ReportErrors();
     // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
