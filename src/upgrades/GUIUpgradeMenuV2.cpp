@@ -134,10 +134,7 @@ void GUIUpgradeMenuV2::SaveState() {
     std::string order;
     for (const UpgradeData* upgrade : m_AvailableUpgrades) order += upgrade->GetUpgradeName() + '\n';
     Store().Write(SaveKeys::Upgrades::kOfferOrder, order, UpgradeData::kUpgradesFile, eng::Location::Cache);
-    Store().Commit(UpgradeData::kUpgradesFile);
 }
-
-void GUIUpgradeMenuV2::DeleteState() { Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::File); }
 
 void GUIUpgradeMenuV2::ResetUpgradesDefault() {
     m_AvailableUpgrades.clear();
@@ -172,9 +169,9 @@ void GUIUpgradeMenuV2::RemoveAvailableUpgrade(const std::string& t_DeleteUpgrade
 }
 
 void GUIUpgradeMenuV2::LoadState() {
-    const bool fileExists = Store().FileExists(UpgradeData::kUpgradesFile, eng::Location::File);
-    if (fileExists && m_Doors.m_GameMaster->GetWeek() < 2) {
-        DeleteState();
+    // Week 1 has had no menu: every upgrade is at its defaults. They are cached, and the stored
+    // file stays as the save point left it until the next one replaces it.
+    if (m_Doors.m_GameMaster->GetWeek() < 2) {
         ResetUpgradesDefault();
         return;
     }

@@ -103,6 +103,30 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
     EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));
 }
 
+// The resumed day is quit before its next save point (a closed window, a kill): the next start
+// still resumes the run and plays it out as the unbroken run. Only the time differs, since the
+// quit day's minutes count.
+TEST(AutoplayRun, QuittingAResumedWeekOneDayLosesNoRun) {
+    const auto playOnly = [](const std::string& t_Line) {
+        return std::regex_replace(WithoutCpu(t_Line), std::regex("\"game_seconds\":[0-9.]+|⏱ [0-9:]+"), "");
+    };
+    qmtest::TempFolder whole, broken;
+    const std::string dir = broken.Path().string();
+    const Result unbroken =
+        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.Path().string()});
+    ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+    ASSERT_EQ(Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet", "--data-dir", dir})
+                  .status,
+              0);
+    ASSERT_EQ(Launch({"--headless", "--autoplay", "--frames", "600", "--quiet", "--data-dir", dir}).status, 0);
+    eng::LogCapture log;
+    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", dir});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_FALSE(log.contains("Failed to load game"));
+    ASSERT_FALSE(unbroken.out.empty());
+    EXPECT_EQ(playOnly(resumed.out), playOnly(unbroken.out));
+}
+
 TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
     const std::vector<std::vector<std::string>> bad{
         {"--autoplay", "--runs", "3"},
