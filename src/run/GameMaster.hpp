@@ -251,11 +251,12 @@ public:
 
     // ---- Save points --------------------------------------------------------------------------
 
-    // The run controller's keys: the Game file and the maze size in the Maze file.
+    // The run controller's keys in the Game file.
     void CacheState();
     // The level's dynamic state, cached by its owners: the player, the items, the enemies, the
-    // statistics and the maze.
+    // statistics and the maze with its size.
     virtual void CacheDynamicState();
+    void CacheMazeSize();
     void SaveState();
     void SaveDynamic();
     void DeleteState();

@@ -46,9 +46,13 @@ void GameMaster::CacheState() {
     store.Write(kAcceptedContinueKey, m_AcceptedContinue, kGameFile, cache);
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
-    store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, cache);
-    store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, cache);
     CacheRandom();
+}
+
+void GameMaster::CacheMazeSize() {
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, eng::Location::Cache);
+    store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, eng::Location::Cache);
 }
 
 void GameMaster::CacheRandom() {
@@ -67,6 +71,9 @@ void GameMaster::CacheDynamicState() {
     m_Doors.m_EnemyMaster->CacheState();
     m_Doors.m_StatTracker->CacheState();
     if (MazeGenerator* maze = MazeGenerator::m_Instance) maze->CacheState();
+    // The resume reads the size with the maze; every save point that writes the Maze file holds
+    // it, also one made by a resumed process that has cached nothing else yet.
+    CacheMazeSize();
 }
 
 bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {

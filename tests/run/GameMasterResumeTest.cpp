@@ -185,6 +185,37 @@ TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
     EXPECT_TRUE(again.Store().Read<bool>("Shown_Continue", "Game"));
 }
 
+// A resumed process has cached nothing when its first save point comes (the menu's close, or the
+// save before the menu): that save point must still hold every key the next resume reads.
+TEST(Resume, ASavePointMadeRightAfterAResumeResumesAgain) {
+    const struct {
+        const char* name;
+        std::function<void(GameMaster&)> save;
+    } cases[] = {
+        {"the upgrade menu's close", [](GameMaster& t_Run) { t_Run.SaveUpgradeChoice(); }},
+        {"the save before the menu", [](GameMaster& t_Run) { t_Run.SaveDynamic(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qmtest::TempFolder folder;
+        PlayUntilDay(folder.Path(), 14);
+        {
+            GameStart resumed(folder.Path());
+            resumed.master->LoadState();
+            resumed.Run(7.0f);
+            ASSERT_TRUE(resumed.master->IsRoundInProgress());
+            c.save(*resumed.master);
+        }
+        GameStart again(folder.Path());
+        eng::LogCapture log;
+        again.master->OpenRun();
+        again.Run(7.0f);
+        EXPECT_FALSE(log.contains("Failed to load game"));
+        EXPECT_EQ(again.master->m_Calendar.m_Day, 14);
+        EXPECT_TRUE(again.master->IsRoundInProgress());
+    }
+}
+
 TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
     struct Case {
         const char* name;
