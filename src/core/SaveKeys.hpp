@@ -10,6 +10,8 @@ namespace qm::SaveKeys {
 // A set whose files name different save points is not one run.
 inline constexpr const char* kSaveVersion = "Save_Version";
 inline constexpr const char* kSavePoint = "Save_Point";
+// The run files the save point wrote, one name a line: one that is missing later was lost since.
+inline constexpr const char* kSaveFiles = "Save_Files";
 
 // The Game file: the run controller's calendar, continue flags and level order.
 namespace Game {

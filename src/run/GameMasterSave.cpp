@@ -11,6 +11,8 @@
 // side are a broken save, whatever brought them together. The profile (the Save file) is no run
 // file and no save point touches it.
 
+#include <algorithm>
+
 #include "characters/Character.hpp"
 #include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
@@ -86,8 +88,16 @@ bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {
         stored = 0;  // a damaged Game file is replaced now
     }
     const int savePoint = std::max(m_SavePoint, stored) + 1;
+    // The files the set will hold: those cached, and those stored that are not to go.
+    std::string written;
+    for (const std::string& file : RunSaveUpgrade::RunFiles()) {
+        const bool cached = store.FileExists(file, eng::Location::Cache);
+        const bool goes = std::find(t_Stale.begin(), t_Stale.end(), file) != t_Stale.end();
+        if (cached || (!goes && store.FileExists(file, eng::Location::File))) written += file + '\n';
+    }
     const eng::SaveValues stamp{{SaveKeys::kSaveVersion, eng::SaveValue(static_cast<int>(kCurrentRunSave))},
-                                {SaveKeys::kSavePoint, eng::SaveValue(savePoint)}};
+                                {SaveKeys::kSavePoint, eng::SaveValue(savePoint)},
+                                {SaveKeys::kSaveFiles, eng::SaveValue(written)}};
     if (!store.CommitTogether(RunSaveUpgrade::RunFiles(), t_Stale, stamp)) {
         eng::Log::Error("[GameMaster:SaveState()] The run could not be saved; the last save point is kept.");
         return false;

@@ -234,7 +234,11 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
         {"the Maze file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Maze.json"); },
          false},
         {"the Player file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Player.json"); },
-         true},
+         false},
+        {"the Items file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Items.json"); },
+         false},
+        {"the Run file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Run.json"); },
+         false},
         {"no level order",
          [&](const std::filesystem::path& s) {
              setKey(s, [](eng::SaveStore& st) { st.DeleteKey("Level_Order", "Game"); });
