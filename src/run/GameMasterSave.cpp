@@ -21,6 +21,7 @@
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
+#include "run/RunOptions.hpp"
 #include "run/RunSaveUpgrade.hpp"
 
 namespace qm {
@@ -189,6 +190,17 @@ void GameMaster::BrokenSaveReload() {
     eng::Log::Error("Failed to load game. Corrupted files. Reloading Game");
     m_BrokenSave = true;
     DeleteAll();
+    // A file that cannot be deleted (a folder in its place, a read-only disk) would be found
+    // broken again by the reloaded scene, for ever: it is reported once, and the reload opens a
+    // new run without looking at the stored one.
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    for (const std::string& file : RunSaveUpgrade::RunFiles()) {
+        if (!store.FileExists(file, eng::Location::File)) continue;
+        eng::Log::Error("[GameMaster:BrokenSaveReload] The stored run's " + file + " file (" +
+                        store.PathOf(file).string() + ") cannot be deleted; a new run starts without the stored one.");
+        GetWorld().GetService<RunOptions>().m_NewRun = true;
+        break;
+    }
     GetWorld().LoadScene(GetWorld().ActiveSceneName());
 }
 
