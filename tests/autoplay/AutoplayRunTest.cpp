@@ -127,6 +127,20 @@ TEST(AutoplayRun, QuittingAResumedWeekOneDayLosesNoRun) {
     EXPECT_EQ(playOnly(resumed.out), playOnly(unbroken.out));
 }
 
+// Seed 100 met an enemy pacing the pocket of the gas can on day 12, and seed 4096 as ASSAULT one
+// between two corridors on day 6: the built-in player turned with it, back and forth, for ever.
+TEST(AutoplayRun, RunsThatOnceWentOnForEverEnd) {
+    for (const std::vector<std::string>& asked : {std::vector<std::string>{"--seed", "100"},
+                                                  std::vector<std::string>{"--seed", "4096", "--class", "ASSAULT"}}) {
+        qmtest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--autoplay", "--quiet", "--data-dir", folder.Path().string()};
+        args.insert(args.end(), asked.begin(), asked.end());
+        const Result run = Launch(args);
+        EXPECT_EQ(run.status, 0) << asked[1] << ": " << run.err;
+        EXPECT_TRUE(std::regex_search(run.out, std::regex("\"result\":\"(win|dead)\""))) << run.out;
+    }
+}
+
 TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
     const std::vector<std::vector<std::string>> bad{
         {"--autoplay", "--runs", "3"},
