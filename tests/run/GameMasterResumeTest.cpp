@@ -359,8 +359,9 @@ TEST(RunEnd, SurvivingTheLastDayWinsAndDeletesTheRun) {
     eng::LogCapture log;
     run.master->RequestNextLevel();
     EXPECT_TRUE(run.master->IsGameOver());
+    EXPECT_FALSE(run.Store().FileExists("Game", eng::Location::File))
+        << "gone at the win: a window closed before the results must not offer the run again";
     run.Run(3.0f);
-    EXPECT_FALSE(run.Store().FileExists("Game", eng::Location::File));
     EXPECT_TRUE(log.contains("\"Game Win\""));
 }
 
