@@ -46,6 +46,12 @@ void RunWatcher::Restore(const GameMaster& t_Run) {
 void RunWatcher::LateUpdate() {
     GameMaster* run = GameMaster::m_Instance;
     RunReport& report = GetWorld().GetService<RunReport>();
+    if (report.Ended() && m_AwaitingResults && ++m_FramesAfterEnd > kResultsFrames) {
+        // The results scene never opened (a build without it): the program ends all the same.
+        m_AwaitingResults = false;
+        eng::Log::Warning("[RunWatcher] The results screen did not open; the program ends without it.");
+        GetWorld().RequestQuit();
+    }
     if (run == nullptr || report.Ended()) return;
     const AutoplayOptions& options = GetWorld().GetService<AutoplayOptions>();
 
@@ -149,7 +155,13 @@ void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
             stats.m_PlaytimeHours * 3600.0 + stats.m_PlaytimeMinutes * 60.0 + stats.m_PlaytimeSeconds;
         report.m_Rank = tracker->GetRank();
     }
-    if (GetWorld().GetService<AutoplayOptions>().m_QuitAtEnd || report.m_End == RunReport::End::Quit ||
+    // The built-in player's run that ended as a run ends goes on through its results screen,
+    // which ends the program (QuitAfterResults in the results scene).
+    const AutoplayOptions& options = GetWorld().GetService<AutoplayOptions>();
+    const bool toResults =
+        options.m_Autoplay && (report.m_End == RunReport::End::Win || report.m_End == RunReport::End::Dead);
+    m_AwaitingResults = options.m_QuitAtEnd && toResults;
+    if ((options.m_QuitAtEnd && !toResults) || report.m_End == RunReport::End::Quit ||
         report.m_End == RunReport::End::Stall)
         GetWorld().RequestQuit();
 }

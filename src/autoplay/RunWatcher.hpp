@@ -2,7 +2,8 @@
 // Watches a run for the program: notices its end at the run controller's own decision (the game
 // over or the win, before the results scene is even loaded), a run stuck without progress for
 // too long, and the save point to stop at; writes what it saw into the RunReport service and
-// asks the loop to stop when the options say so.
+// asks the loop to stop when the options say so (after the results screen, for a run of the
+// built-in player that was won or lost).
 //
 // Progress is a new day, a kill, a pick-up or a step onto a tile not stood on before that day.
 // Rounds played without any (skipped turns, or a walk back and forth) count towards the stall
@@ -25,6 +26,9 @@ class GUIUpgradeMenuV2;
 class RunWatcher : public eng::Component {
 public:
     static constexpr const char* kPlayedFramesKey = "Played_Frames";
+    // Frames after a won or lost run's end within which its results screen must have opened:
+    // far beyond the sequence that leads there.
+    static constexpr long kResultsFrames = 60L * 60L;
 
     void LateUpdate() override;
     void OnApplicationQuit() override;
@@ -47,6 +51,9 @@ private:
     int m_ProgressKills = 0;
     int m_ProgressUses = 0;
     std::set<std::pair<int, int>> m_TilesToday;
+    // The run ended as a run ends and the results screen, not the watcher, ends the program.
+    bool m_AwaitingResults = false;
+    long m_FramesAfterEnd = 0;
 };
 
 }  // namespace qm

@@ -9,7 +9,9 @@
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/ResultScenes.hpp"
 
 using namespace qm;
 
@@ -138,6 +140,40 @@ TEST(AutoplayRun, RunsThatOnceWentOnForEverEnd) {
         const Result run = Launch(args);
         EXPECT_EQ(run.status, 0) << asked[1] << ": " << run.err;
         EXPECT_TRUE(std::regex_search(run.out, std::regex("\"result\":\"(win|dead)\""))) << run.out;
+    }
+}
+
+// A headless run of the built-in player goes on through the results screen, so it keeps what a
+// player's run keeps there, and no run is left to resume.
+TEST(AutoplayRun, AHeadlessRunGoesThroughItsResultsAndLeavesNoRunBehind) {
+    const struct {
+        std::vector<std::string> asked;
+        const char* result;
+        bool completed;
+    } cases[] = {
+        {{"--seed", "2", "--start-day", "28"}, "win", true},
+        {{"--seed", "60", "--class", "SURVIVOR"}, "dead", false},
+    };
+    LaunchHooks hooks;
+    hooks.registerScenes = [](eng::World& t_World) {
+        RegisterMainScene(t_World);
+        RegisterResultScenes(t_World);
+    };
+    hooks.firstScene = kMainScenePC;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        qmtest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--autoplay", "--quiet", "--data-dir", folder.Path().string()};
+        args.insert(args.end(), c.asked.begin(), c.asked.end());
+        const Result run = qmtest::LaunchGame(args, hooks);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("\"result\":\"") + c.result + "\""), std::string::npos) << run.out;
+        eng::SaveStore profile(folder.Path());
+        EXPECT_EQ(profile.KeyExists("SURVIVOR_Rank", "Save"), c.completed) << "the best rank";
+        EXPECT_EQ(profile.KeyExists("SURVIVOR_Hours", "Save"), c.completed) << "the best time";
+        EXPECT_EQ(profile.KeyExists("ASSAULT_Unlocked", "Save"), c.completed) << "a lost run unlocks no class";
+        EXPECT_EQ(profile.KeyExists("Leaderboard_ENEMIES_DEFEATED", "Save"), c.completed);
+        EXPECT_FALSE(profile.FileExists("Game", eng::Location::File)) << "the run files are gone";
     }
 }
 
