@@ -143,6 +143,7 @@ void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
     report.m_End = t_End;
     report.m_Seed = eng::Random::CurrentSeed();
     report.m_Day = t_Run.GetDay();
+    report.m_Resumes = t_Run.m_Resumes;
     report.m_Frames = m_Frames;
     if (StatTracker* tracker = StatTracker::m_Instance) {
         const RunStatistics stats = tracker->GetStatistics();

@@ -28,6 +28,8 @@ inline constexpr const char* kLevelOrder = "Level_Order";
 // stream as it stood at the save point (four 32-bit words).
 inline constexpr const char* kSeed = "Seed";
 inline constexpr const char* kRulesRandom = "Rules_Random";
+// How many times the run was resumed and played on to a save point.
+inline constexpr const char* kResumes = "Resumes";
 }  // namespace Game
 
 // The Maze file: the size the run controller caches and the grid the maze caches.

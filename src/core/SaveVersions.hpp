@@ -18,7 +18,8 @@ enum class RunSaveVersion : int {
     TURN_ORDER = 5,    // the Actors file keeps the enemies' order of entry ("Turn_Order") and what every pool
                        // entry's brain carries between spawns ("_Alerted", "_Hunting_Turns", "_Direction");
                        // the Upgrades file the order of the upgrades on offer ("Offer_Order")
-    SAVE_FILES = 6,    // every run file names the files of its save point ("Save_Files")
+    SAVE_FILES = 6,    // every run file names the files of its save point ("Save_Files"); the Game file
+                       // counts the run's resumes ("Resumes")
 };
 
 inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_FILES;

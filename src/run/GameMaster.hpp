@@ -141,6 +141,8 @@ public:
     const eng::AudioClip* m_AnnouncerGameOverClip = nullptr;
     // The number of the last save point this run made or resumed (every run file carries it).
     int m_SavePoint = 0;
+    // How many times this run was resumed, this start included when it is one ("Resumes").
+    int m_Resumes = 0;
     // Set when this scene's save was found broken: the sequences stop, the scene reloads.
     bool m_BrokenSave = false;
 

@@ -44,6 +44,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     if (!eng::ClaimInstance(m_Instance, *this)) co_return;
     m_ShownContinue = false;
     m_AcceptedContinue = false;
+    m_Resumes = 0;
     m_Calendar.m_Day = 0;
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);

@@ -71,6 +71,8 @@ void GameMaster::LoadState() {
         Require(side(m_Calendar.m_LevelRows) && side(m_Calendar.m_LevelColumns), "a maze size no day has");
         m_Calendar.m_ItemBoxesPerWeek = day == 1 ? 0 : m_Calendar.m_Week;
         m_SavePoint = store.Read<int>(SaveKeys::kSavePoint, kGameFile);
+        m_Resumes = store.Read<int>(SaveKeys::Game::kResumes, 0, kGameFile) + 1;
+        Require(m_Resumes >= 1, "a count of resumes below 0");
         ReadStoredRandom();
 
         m_Doors.m_StatTracker->LoadState();

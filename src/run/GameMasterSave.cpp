@@ -49,6 +49,7 @@ void GameMaster::CacheState() {
     store.Write(kAcceptedContinueKey, m_AcceptedContinue, kGameFile, cache);
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
+    store.Write(SaveKeys::Game::kResumes, m_Resumes, kGameFile, cache);
     CacheRandom();
 }
 

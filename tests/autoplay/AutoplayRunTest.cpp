@@ -20,6 +20,11 @@ namespace {
 using Result = qmtest::LaunchResult;
 using qmtest::WithoutCpu;
 
+// The line but for the count of resumes, which is all a resumed run's line may add.
+std::string WithoutResumes(const std::string& t_Line) {
+    return std::regex_replace(t_Line, std::regex("\"resumes\":[0-9]+,"), "");
+}
+
 Result Launch(const std::vector<std::string>& t_Args) {
     LaunchHooks hooks;
     hooks.registerScenes = RegisterMainScene;
@@ -41,7 +46,9 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
         const std::regex shape(
             "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)"
             "\","
-            "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"frames\":[1-9][0-9]*,\"game_seconds\":[0-9.]+,"
+            "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"stalled\":false,\"resumes\":0,\"frames\":[1-9][0-9]"
+            "*,"
+            "\"game_seconds\":[0-9.]+,"
             "\"cpu_seconds\":[0-9.]+,\"share\":\"Quellmoor \\| Survivor "
             "\\\\n[^\"]*\",\"killed_by\":(null|\"[^\"]+\")\\}\n");
         ASSERT_TRUE(std::regex_match(run.out, shape)) << run.out;
@@ -102,7 +109,9 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
     const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     ASSERT_FALSE(unbroken.out.empty());
-    EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));
+    EXPECT_NE(unbroken.out.find("\"resumes\":0,"), std::string::npos) << unbroken.out;
+    EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << "the line counts the resume: " << resumed.out;
+    EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
 }
 
 // The resumed day is quit before its next save point (a closed window, a kill): the next start
@@ -110,7 +119,8 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
 // quit day's minutes count.
 TEST(AutoplayRun, QuittingAResumedWeekOneDayLosesNoRun) {
     const auto playOnly = [](const std::string& t_Line) {
-        return std::regex_replace(WithoutCpu(t_Line), std::regex("\"game_seconds\":[0-9.]+|⏱ [0-9:]+"), "");
+        return std::regex_replace(WithoutResumes(WithoutCpu(t_Line)), std::regex("\"game_seconds\":[0-9.]+|⏱ [0-9:]+"),
+                                  "");
     };
     qmtest::TempFolder whole, broken;
     const std::string dir = broken.Path().string();

@@ -74,6 +74,7 @@ TEST(RunWatcher, ARunWithoutProgressEndsAsAStallWhateverThePlayerDoes) {
         watched.Play(300, c.round);
         const RunReport& report = watched.world.GetService<RunReport>();
         EXPECT_EQ(report.m_End == RunReport::End::Stall, c.stalls);
+        EXPECT_EQ(report.ToJson(0.0).find("\"stalled\":true,") != std::string::npos, c.stalls) << "the line says so";
         if (!c.stalls) continue;
         EXPECT_EQ(report.m_Day, 3);
         EXPECT_TRUE(log.contains(eng::LogLevel::Error, "on day 3, the player at (")) << "where it stuck";
