@@ -126,11 +126,13 @@ void PlayerCharacter::ReportPositionToRun() const {
 void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
     // A dead player takes nothing more: no shake, no count, no health shown.
     if (m_Dead) return;
+    // Counted before the blow lands: a fatal one saves the run (the first death's save point)
+    // inside the call, and the count must be in that save.
+    m_Doors.m_StatTracker->DamageTaken(t_Damage);
     Character::TakeDamage(t_Damage, t_Type);
     ShakeCamera();
     ShowHealth();
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
-    m_Doors.m_StatTracker->DamageTaken(t_Damage);
 }
 
 void PlayerCharacter::Die() {
