@@ -131,6 +131,10 @@ void GUIUpgradeMenuV2::CleanUpgradeList() {
 
 void GUIUpgradeMenuV2::SaveState() {
     CleanUpgradeList();
+    CacheOfferOrder();
+}
+
+void GUIUpgradeMenuV2::CacheOfferOrder() {
     std::string order;
     for (const UpgradeData* upgrade : m_AvailableUpgrades) order += upgrade->GetUpgradeName() + '\n';
     Store().Write(SaveKeys::Upgrades::kOfferOrder, order, UpgradeData::kUpgradesFile, eng::Location::Cache);
@@ -198,6 +202,7 @@ void GUIUpgradeMenuV2::RestoreOfferOrder() {
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[GUIUpgradeMenuV2.LoadState()] The order of the offer cannot be read (") +
                           error.what() + "); the catalogue's order is used.");
+        CacheOfferOrder();
         return;
     }
     std::vector<std::string> names;
@@ -213,6 +218,8 @@ void GUIUpgradeMenuV2::RestoreOfferOrder() {
     };
     std::stable_sort(m_AvailableUpgrades.begin(), m_AvailableUpgrades.end(),
                      [&place](const UpgradeData* a, const UpgradeData* b) { return place(a) < place(b); });
+    // Cached again like the uses: the next save point keeps the order even without a menu.
+    CacheOfferOrder();
 }
 
 void GUIUpgradeMenuV2::RebuildUpgradeFile() {

@@ -78,6 +78,7 @@ private:
     eng::SaveStore& Store() const;
     // Puts the upgrades on offer back in the order the stored run's last menu left them.
     void RestoreOfferOrder();
+    void CacheOfferOrder();
 
     GameDoors m_Doors;
     // Owns every upgrade the lists point at, including those taken out of them.
