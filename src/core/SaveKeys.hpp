@@ -30,6 +30,8 @@ inline constexpr const char* kSeed = "Seed";
 inline constexpr const char* kRulesRandom = "Rules_Random";
 // How many times the run was resumed and played on to a save point.
 inline constexpr const char* kResumes = "Resumes";
+// The save point was made as the upgrade menu closed: a resume goes on to the next level.
+inline constexpr const char* kUpgradeMenuClosed = "Upgrade_Menu_Closed";
 }  // namespace Game
 
 // The Maze file: the size the run controller caches and the grid the maze caches.
@@ -53,6 +55,10 @@ inline constexpr const char* kAmmoItemsSpawned = "Ammo_Items_Spawned";
 // After an item's object name ("Gas Can_Spawned", "CarItem_Position").
 inline constexpr const char* kSpawnedSuffix = "_Spawned";
 inline constexpr const char* kPositionSuffix = "_Position";
+// After an item box's object name: the chances it drew when it spawned, so a resumed box opens
+// as it would have.
+inline constexpr const char* kUpgradeChanceSuffix = "_Upgrade_Chance";
+inline constexpr const char* kRandomChanceSuffix = "_Random_Chance";
 inline constexpr const char* kCarPrefix = "CarItem";
 inline constexpr const char* kCarSpawned = "CarItem_Spawned";
 inline constexpr const char* kCarPosition = "CarItem_Position";

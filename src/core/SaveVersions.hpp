@@ -19,7 +19,9 @@ enum class RunSaveVersion : int {
                        // entry's brain carries between spawns ("_Alerted", "_Hunting_Turns", "_Direction");
                        // the Upgrades file the order of the upgrades on offer ("Offer_Order")
     SAVE_FILES = 6,    // every run file names the files of its save point ("Save_Files"); the Game file
-                       // counts the run's resumes ("Resumes")
+                       // counts the run's resumes ("Resumes") and marks the menu's close
+                       // ("Upgrade_Menu_Closed"); the Items file keeps each box's draws
+                       // ("_Upgrade_Chance", "_Random_Chance")
 };
 
 inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_FILES;

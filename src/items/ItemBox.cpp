@@ -1,8 +1,10 @@
 #include "items/ItemBox.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "items/ItemMaster.hpp"
 
 namespace qm {
@@ -48,10 +50,34 @@ void ItemBox::Spawn() {
     m_RandomSpawnChance = eng::Random::Value();
 }
 
+void ItemBox::CacheState() {
+    Item::CacheState();
+    if (!m_Spawned) return;
+    Store().Write(UpgradeChanceKey(), m_UpgradeSpawnChance, kItemsFile, eng::Location::Cache);
+    Store().Write(RandomChanceKey(), m_RandomSpawnChance, kItemsFile, eng::Location::Cache);
+}
+
+void ItemBox::DeleteState() {
+    Item::DeleteState();
+    Store().DeleteKey(UpgradeChanceKey(), kItemsFile, eng::Location::Cache);
+    Store().DeleteKey(RandomChanceKey(), kItemsFile, eng::Location::Cache);
+}
+
 void ItemBox::LoadState() {
     if (!LoadSpawnedPosition()) return;
-    // Restored, not new: the box is not counted again and has no seventh-day certainty.
+    // Restored, not new: the box is not counted again.
     Item::Spawn();
+    try {
+        if (Store().KeyExists(UpgradeChanceKey(), kItemsFile) && Store().KeyExists(RandomChanceKey(), kItemsFile)) {
+            m_UpgradeSpawnChance = Store().Read<float>(UpgradeChanceKey(), kItemsFile);
+            m_RandomSpawnChance = Store().Read<float>(RandomChanceKey(), kItemsFile);
+            MarkLoadedTile();
+            return;
+        }
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning("[ItemBox] " + Name() + ": " + error.what() + "; its chances are drawn again");
+    }
+    // A box stored before its draws were kept draws them again, without the seventh-day certainty.
     m_UpgradeSpawnChance = UpgradeChance(false);
     m_RandomSpawnChance = eng::Random::Value();
     MarkLoadedTile();

@@ -23,6 +23,10 @@ public:
     void Awake() override;
     void Reset() override;
     void Spawn() override;
+    // The box's draws are kept with it: a resumed box draws nothing, so it opens as the unbroken
+    // run's box did.
+    void CacheState() override;
+    void DeleteState() override;
     void LoadState() override;
     void UseItem() override;
 
@@ -39,6 +43,8 @@ protected:
 
 private:
     float UpgradeChance(bool t_SeventhDayRule) const;
+    std::string UpgradeChanceKey() const { return Name() + SaveKeys::Items::kUpgradeChanceSuffix; }
+    std::string RandomChanceKey() const { return Name() + SaveKeys::Items::kRandomChanceSuffix; }
 };
 
 }  // namespace qm

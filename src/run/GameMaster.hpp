@@ -143,6 +143,9 @@ public:
     int m_SavePoint = 0;
     // How many times this run was resumed, this start included when it is one ("Resumes").
     int m_Resumes = 0;
+    // The upgrade menu of this level change has closed ("Upgrade_Menu_Closed"): a resume from its
+    // save point goes on to the next level without the menu.
+    bool m_UpgradeMenuClosed = false;
     // Set when this scene's save was found broken: the sequences stop, the scene reloads.
     bool m_BrokenSave = false;
 
@@ -314,6 +317,11 @@ private:
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();
+    // The end of a resume's restore: the stored random stream back, and the Game file's keys
+    // cached as stored. Once, at the end of the restore, or earlier when the restored player
+    // stood on the car (a save point between two levels) and the car takes it on at once.
+    void FinishRestore();
+    bool m_RestorePending = false;
     // The running StartLevelWithDelay, so that a second request does not build the level twice.
     eng::RoutineHandle m_LevelStartRoutine;
 };

@@ -50,6 +50,7 @@ void GameMaster::CacheState() {
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
     store.Write(SaveKeys::Game::kResumes, m_Resumes, kGameFile, cache);
+    store.Write(SaveKeys::Game::kUpgradeMenuClosed, m_UpgradeMenuClosed, kGameFile, cache);
     CacheRandom();
 }
 
@@ -112,6 +113,8 @@ void GameMaster::SaveState() {
     m_Doors.m_UIMaster->SetSavingIcon(true);
     eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving Game State Cache to Local Storage.");
+    // A level start (or a death in a level) is past every menu.
+    m_UpgradeMenuClosed = false;
     CacheState();
     CacheDynamicState();
     // The stored run files without a cached copy go; the upgrades are not one of them.
@@ -125,8 +128,11 @@ void GameMaster::SaveDynamic() {
                    ") Saving Dynamic Game State Cache to Local Storage.");
     // Cached while the stored Player file still exists: the weapon caches its current
     // ammunition only then, and the menu between weeks must keep today's count, not the count of
-    // the morning. The Game and Upgrades files keep their contents.
+    // the morning. The Game file keeps the morning's calendar but takes the random stream of this
+    // moment, so a resume draws on from here, not from the morning again; the Upgrades file
+    // keeps its contents.
     CacheDynamicState();
+    CacheRandom();
     CommitSavePoint(kDynamicFiles);
     m_Doors.m_UIMaster->SetSavingIcon(false);
 }
@@ -170,8 +176,13 @@ void GameMaster::SaveUpgradeChoice() {
     eng::Log::Info("[GameMaster:SaveUpgradeChoice] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving the upgrades taken with the counters they changed.");
     // The upgrade's effect (player data, weapon), the spent upgrade (items), the count of
-    // purchases (statistics) and the uses left (the menu's cached Upgrades file) in one save point.
+    // purchases (statistics) and the uses left (the menu's cached Upgrades file) in one save point,
+    // with the random stream of this moment (the menu's draws are behind it).
     CacheDynamicState();
+    CacheRandom();
+    m_UpgradeMenuClosed = true;
+    GetWorld().GetService<eng::Storage>().Save().Write(SaveKeys::Game::kUpgradeMenuClosed, true, kGameFile,
+                                                       eng::Location::Cache);
     CommitSavePoint(kDynamicFiles);
     m_Doors.m_UIMaster->SetSavingIcon(false);
 }

@@ -106,7 +106,8 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
         if (version == ToInt(RunSaveVersion::TURN_ORDER)) {
             // Nothing to rewrite: without the list, the files that are there are checked, as
             // runs of that version always were; the next save point writes the list. A run
-            // without a count of its resumes has had none that counted.
+            // without a count of its resumes has had none that counted; a box without its draws
+            // draws them again, as boxes of that version always did.
             version = ToInt(RunSaveVersion::SAVE_FILES);
         }
         return CheckOneSavePoint(t_Store, t_Why);

@@ -164,6 +164,43 @@ TEST(Resume, AResumedRunDrawsOnFromItsSavePointsSeedAndRandomStream) {
     EXPECT_EQ(eng::Random::Rules().State(), atSavePoint);
 }
 
+// The upgrade menu's close is a save point of its own: a quit after it resumes with the stream
+// the menu left (not the morning's, which would draw the rest of the run again) and goes on to
+// the next level without the menu.
+TEST(Resume, TheMenusCloseResumesWithItsOwnStreamAndWithoutTheMenu) {
+    qmtest::TempFolder folder;
+    std::array<std::uint32_t, 4> atClose{};
+    {
+        eng::Random::Seed(23);
+        GameStart first(folder.Path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        while (first.master->m_Calendar.m_Day < 7) {
+            first.master->RequestNextLevel();
+            first.Run(6.0f);
+        }
+        first.doors.m_AvailableUpgrades = 1;
+        first.master->RequestNextLevel();
+        first.Run(2.5f);
+        ASSERT_TRUE(first.doors.Called("UI.ShowUpgradeMenu"));
+        eng::Random::Range(0, 100);  // the menu's own draws
+        first.master->RequestStartLevel();
+        atClose = eng::Random::Rules().State();
+    }
+    eng::Random::Seed(999);
+    GameStart again(folder.Path());
+    again.doors.m_AvailableUpgrades = 1;
+    again.master->LoadState();
+    again.Run(7.0f);
+    EXPECT_EQ(eng::Random::Rules().State(), atClose);
+    again.doors.Take();
+    again.master->RequestNextLevel();  // the car, as the restored player stands on it
+    again.Run(6.0f);
+    EXPECT_FALSE(again.doors.Called("UI.ShowUpgradeMenu")) << "the menu was closed at the save point";
+    EXPECT_EQ(again.master->m_Calendar.m_Day, 8);
+    EXPECT_TRUE(again.master->IsRoundInProgress());
+}
+
 TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
     qmtest::TempFolder folder;
     {
