@@ -253,11 +253,40 @@ TEST(Resume, ASavePointMadeRightAfterAResumeResumesAgain) {
     }
 }
 
+TEST(Resume, ARunResumedAfterItsContinueWasTakenGetsNoSecondOne) {
+    qmtest::TempFolder folder;
+    {
+        eng::Random::Seed(5);
+        GameStart first(folder.Path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        first.player->m_CurrentHealthPoints = 0;
+        first.player->m_Dead = true;
+        first.master->RequestGameOver();
+        first.player->m_Dead = false;  // revived by the continue
+        first.player->m_CurrentHealthPoints = 3;
+        first.master->Retry();
+        first.Run(8.0f);
+        ASSERT_TRUE(first.Store().Read<bool>("Accepted_Continue", "Game"));
+    }
+    GameStart again(folder.Path());
+    again.master->LoadState();
+    again.Run(7.0f);
+    ASSERT_TRUE(again.master->IsRoundInProgress());
+    again.doors.Take();
+    again.player->m_CurrentHealthPoints = 0;
+    again.player->m_Dead = true;
+    again.master->RequestGameOver();
+    EXPECT_TRUE(again.master->IsGameOver()) << "the second death ends the run";
+    EXPECT_FALSE(again.doors.Called("UI.RequestContinuePrompt"));
+}
+
 TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path&)> damage;
         bool resumes;
+        int day = 2;
     };
     const auto rewrite = [](const std::filesystem::path& t_File, const std::string& t_Text) {
         std::ofstream(t_File, std::ios::trunc) << t_Text;
@@ -288,6 +317,22 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
          false},
         {"the day of the wrong type",
          [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.Write("Day", true, "Game"); }); },
+         false},
+        {"the last day",
+         [&](const std::filesystem::path& s) {
+             setKey(s, [](eng::SaveStore& st) {
+                 st.Write("Day", 28, "Game");
+                 st.Write("Week", 4, "Game");
+             });
+         },
+         true, 28},
+        {"the day after the last",
+         [&](const std::filesystem::path& s) {
+             setKey(s, [](eng::SaveStore& st) {
+                 st.Write("Day", 29, "Game");
+                 st.Write("Week", 5, "Game");
+             });
+         },
          false},
         {"the day far past the last",
          [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.Write("Day", 400, "Game"); }); },
@@ -325,7 +370,7 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
             EXPECT_FALSE(again.Store().FileExists("Game", eng::Location::File)) << "the broken run is deleted";
             EXPECT_FALSE(again.Store().FileExists("Maze", eng::Location::File));
         } else {
-            EXPECT_EQ(again.master->m_Calendar.m_Day, 2);
+            EXPECT_EQ(again.master->m_Calendar.m_Day, c.day);
         }
     }
 }
