@@ -237,6 +237,24 @@ TEST_F(UpgradeDay, AResumedRunOffersFromTheLastMenusOrderAndItsNextCloseKeepsEve
         EXPECT_TRUE(Store().KeyExists(name + "_Upgrade", UpgradeData::kUpgradesFile)) << name;
 }
 
+TEST_F(UpgradeDay, AfterAResumeInWeekTwoAUsedUpUpgradeIsNoLongerOfferedAndAHalfUsedOneIs) {
+    Menu().ResetUpgradesDefault();
+    Hold(2);
+    Upgrade("Knockback").UseUpgrade(Context());
+    Upgrade("Ammo").UseUpgrade(Context());
+    Menu().SaveState();
+    Store().Commit(UpgradeData::kUpgradesFile);  // the save point after the menu
+
+    Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::Cache);  // the next start of the game
+    Menu().LoadState();
+    const auto offered = [this](const char* t_Name) {
+        return std::count(Menu().m_AvailableUpgrades.begin(), Menu().m_AvailableUpgrades.end(), &Upgrade(t_Name));
+    };
+    EXPECT_EQ(offered("Knockback"), 0) << "its one use is spent";
+    EXPECT_EQ(offered("Ammo"), 1) << "one of its two uses is left";
+    EXPECT_EQ(Upgrade("Ammo").GetUses(), 1);
+}
+
 TEST_F(UpgradeDay, AClassWithAFlashlightNeverSeesTheFlashlightOffered) {
     Menu().ResetUpgradesDefault();
     hud->RemoveUpgrade("Flashlight");
