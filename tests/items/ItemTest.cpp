@@ -255,6 +255,17 @@ TEST_F(ItemDay, ARestoredBoxKeepsTheChancesItDrewAndDrawsNothing) {
     EXPECT_TRUE(items->m_UpgradeItem->m_Spawned) << "the certain upgrade";
 }
 
+TEST_F(ItemDay, ASecondUseOfABoxWhoseLidIsStillOpeningChangesNothing) {
+    BuildDay();
+    qm::Item* box = SpawnAt(ItemType::ITEMBOX, {3, 1});
+    box->RequestUseItem();
+    const int opened = items->m_ItemBoxesOpened;
+    box->RequestUseItem();
+    Seconds(1.0f);
+    EXPECT_EQ(items->m_ItemBoxesOpened, opened);
+    EXPECT_EQ(items->m_HealthItemsSpawned + items->m_AmmoItemsSpawned, 1) << "one loot";
+}
+
 TEST_F(ItemDay, AResumedDayWhoseGasCanWasTakenHasTheCarUnlocked) {
     BuildDay();
     SpawnAt(ItemType::CAR, {6, 1});
