@@ -3,10 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
@@ -19,6 +17,7 @@
 #include "device/StressTester.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/ContentFolder.hpp"
@@ -126,16 +125,14 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<
 
 int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
-    std::error_code ec;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        t_Err << "quellmoor: cannot read the recording \"" << path << "\"\n";
+    // A regular file of a sane size only, like every other file the game reads.
+    std::string text;
+    std::string why;
+    if (!eng::FileReader::Read(path, text, why)) {
+        t_Err << "quellmoor: cannot read the recording \"" << path << "\": it " << why << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadReplayText(t_Options, text.str(), t_Script, t_Err);
+    return LoadReplayText(t_Options, text, t_Script, t_Err);
 }
 
 // The same for a recording's text; t_Options.replay names it in the messages.

@@ -124,7 +124,9 @@ void Autoplayer::PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterCo
     }
     if (t_Controller.IsAiming()) t_Controller.CancelAim();
 
-    AutoplayAction action = AutoplayBrain::Decide(LookAtLevel(GetWorld(), t_Run, t_Player));
+    LevelView view = LookAtLevel(GetWorld(), t_Run, t_Player);
+    view.waitedTurns = m_WaitedTurns;
+    AutoplayAction action = AutoplayBrain::Decide(view);
     if (action.kind == AutoplayAction::Kind::Step) {
         const bool again = t_Player.GetTilePosition() == m_LastStepFrom && t_Run.m_RoundsTaken == m_LastStepRound;
         m_RefusedFrames = again ? m_RefusedFrames + 1 : 0;
@@ -135,6 +137,7 @@ void Autoplayer::PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterCo
             action = {};
         }
     }
+    m_WaitedTurns = action.kind == AutoplayAction::Kind::Skip ? m_WaitedTurns + 1 : 0;
     switch (action.kind) {
         case AutoplayAction::Kind::Step: t_Controller.RequestMove2D(action.direction); break;
         case AutoplayAction::Kind::Shoot:

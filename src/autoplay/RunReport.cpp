@@ -39,9 +39,11 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"seed\":%llu,\"class\":\"%s\",\"result\":\"%s\",\"days\":%d,\"rank\":\"%s\",\"kills\":%d,"
-                  "\"shots\":%d,\"continues\":%d,\"frames\":%ld,\"game_seconds\":%.3f,\"cpu_seconds\":%.3f}",
+                  "\"shots\":%d,\"continues\":%d,\"stalled\":%s,\"resumes\":%d,\"frames\":%ld,\"game_seconds\":%.3f,"
+                  "\"cpu_seconds\":%.3f}",
                   static_cast<unsigned long long>(m_Seed), std::string(ToString(m_Class)).c_str(), EndName(m_End),
-                  m_Days, RankName(m_Rank), m_Kills, m_Shots, m_Continues, m_Frames, m_GameSeconds, t_CpuSeconds);
+                  m_Days, RankName(m_Rank), m_Kills, m_Shots, m_Continues, m_End == End::Stall ? "true" : "false",
+                  m_Resumes, m_Frames, m_GameSeconds, t_CpuSeconds);
     // A name read from a damaged save may not be UTF-8; it is replaced, never thrown on.
     const auto quoted = [](const std::string& t_Text) {
         return nlohmann::json(t_Text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

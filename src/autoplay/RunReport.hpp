@@ -35,6 +35,8 @@ public:
     double m_GameSeconds = 0.0;
     // The day the run stood on when it ended (for a stall: where it stuck).
     int m_Day = 0;
+    // How many times the run was resumed from its saves.
+    int m_Resumes = 0;
     // The results screen's shareable text, and who ended a lost run as the screen names it
     // (empty for a won run, or when no statistics were kept).
     std::string m_Share;

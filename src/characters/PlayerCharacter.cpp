@@ -126,8 +126,10 @@ void PlayerCharacter::ReportPositionToRun() const {
 void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
     // A dead player takes nothing more: no shake, no count, no health shown.
     if (m_Dead) return;
-    Hurt(t_Damage, t_Type);
+    // Counted before the blow lands: a fatal one saves the run (the first death's save point)
+    // inside the call, and the count must be in that save.
     m_Doors.m_StatTracker->DamageTaken(t_Damage);
+    Hurt(t_Damage, t_Type);
 }
 
 void PlayerCharacter::Hurt(int t_Damage, DamageType t_Type) {

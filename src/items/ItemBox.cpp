@@ -2,8 +2,10 @@
 
 #include "characters/RangedPlayer.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "items/ItemMaster.hpp"
 #include "weapons/PlayerWeaponController.hpp"
 #include "weapons/WeaponData.hpp"
@@ -50,10 +52,32 @@ void ItemBox::Spawn() {
     m_UpgradeSpawnChance = UpgradeChance(true);
 }
 
+void ItemBox::CacheState() {
+    Item::CacheState();
+    if (!m_Spawned) return;
+    Store().Write(UpgradeChanceKey(), m_UpgradeSpawnChance, kItemsFile, eng::Location::Cache);
+}
+
+void ItemBox::DeleteState() {
+    Item::DeleteState();
+    Store().DeleteKey(UpgradeChanceKey(), kItemsFile, eng::Location::Cache);
+}
+
 void ItemBox::LoadState() {
     if (!LoadSpawnedPosition()) return;
-    // Restored, not new: the box is not counted again and has no seventh-day certainty.
+    // Restored, not new: the box is not counted again.
     Item::Spawn();
+    try {
+        if (Store().KeyExists(UpgradeChanceKey(), kItemsFile)) {
+            m_UpgradeSpawnChance = Store().Read<float>(UpgradeChanceKey(), kItemsFile);
+            MarkLoadedTile();
+            return;
+        }
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning("[ItemBox] " + Name() + ": " + error.what() + "; its chance is worked out again");
+    }
+    // A box stored before its chance was kept works it out again, without the seventh-day
+    // certainty. The draw against it is made when the box opens, on the run's own stream.
     m_UpgradeSpawnChance = UpgradeChance(false);
     MarkLoadedTile();
 }

@@ -24,6 +24,10 @@ public:
     void Awake() override;
     void Reset() override;
     void Spawn() override;
+    // The box's draws are kept with it: a resumed box draws nothing, so it opens as the unbroken
+    // run's box did.
+    void CacheState() override;
+    void DeleteState() override;
     void LoadState() override;
     void UseItem() override;
 
@@ -42,6 +46,7 @@ private:
     float UpgradeChance(bool t_SeventhDayRule) const;
     // Whether the player could take loot of this kind now (true without a player).
     bool PlayerCanTake(ItemType t_Loot) const;
+    std::string UpgradeChanceKey() const { return Name() + SaveKeys::Items::kUpgradeChanceSuffix; }
 };
 
 }  // namespace qm

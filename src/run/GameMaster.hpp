@@ -142,6 +142,11 @@ public:
     const eng::AudioClip* m_AnnouncerGameOverClip = nullptr;
     // The number of the last save point this run made or resumed (every run file carries it).
     int m_SavePoint = 0;
+    // How many times this run was resumed, this start included when it is one ("Resumes").
+    int m_Resumes = 0;
+    // The upgrade menu of this level change has closed ("Upgrade_Menu_Closed"): a resume from its
+    // save point goes on to the next level without the menu.
+    bool m_UpgradeMenuClosed = false;
     // Set when this scene's save was found broken: the sequences stop, the scene reloads.
     bool m_BrokenSave = false;
 
@@ -253,11 +258,12 @@ public:
 
     // ---- Save points --------------------------------------------------------------------------
 
-    // The run controller's keys: the Game file and the maze size in the Maze file.
+    // The run controller's keys in the Game file.
     void CacheState();
     // The level's dynamic state, cached by its owners: the player, the items, the enemies, the
-    // statistics and the maze.
+    // statistics and the maze with its size.
     virtual void CacheDynamicState();
+    void CacheMazeSize();
     void SaveState();
     void SaveDynamic();
     void DeleteState();
@@ -328,6 +334,11 @@ private:
     // Generates the day's maze from the day's own stream (run/RunStreams.hpp), or for a restart
     // of the day the restart's stream; the rules' stream is left where it stood.
     void GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart = false);
+    // The end of a resume's restore: the stored random stream back, and the Game file's keys
+    // cached as stored. Once, at the end of the restore, or earlier when the restored player
+    // stood on the car (a save point between two levels) and the car takes it on at once.
+    void FinishRestore();
+    bool m_RestorePending = false;
     // The running StartLevelWithDelay, so that a second request does not build the level twice.
     eng::RoutineHandle m_LevelStartRoutine;
 };

@@ -147,13 +147,15 @@ eng::Routine GameMaster::GameOver() {
 }
 
 eng::Routine GameMaster::GameWin() {
+    // The run is over from this moment: a window closed during the sequence must not offer it
+    // again.
+    DeleteAll();
     m_Doors.m_UIMaster->SetUserInterfaceGUI(false);
     co_await m_WaitOneSeconds;
 
     m_Doors.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
     co_await m_WaitOneSeconds;
 
-    DeleteAll();
     ApplyPalette(DefaultPalette());
     m_Doors.m_SoundMaster->ResetAmbience();
     GetWorld().LoadScene(kGameWinScene);

@@ -52,6 +52,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     if (!eng::ClaimInstance(m_Instance, *this)) co_return;
     m_ShownContinue = false;
     m_AcceptedContinue = false;
+    m_Resumes = 0;
     m_Calendar.m_Day = 0;
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
@@ -320,6 +321,10 @@ void GameMaster::SetLevelAttributes() {
 // Between levels
 
 void GameMaster::RequestNextLevel() {
+    // A resume whose restored player stood on the car: the car takes it on before the restore
+    // has ended, and the run draws from its save point from here.
+    const bool restoring = m_RestorePending;
+    FinishRestore();
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
     m_RoundInProgress = false;
@@ -335,8 +340,10 @@ void GameMaster::RequestNextLevel() {
         RequestGameOver();
         return;
     }
+    // The restore loaded the upgrades of the day it restored; the new week's are the stored ones.
+    if (restoring) m_Doors.m_UpgradeMenu->LoadState();
     const bool holdsUpgrade = m_Doors.m_ItemMaster->GetAvailableUpgrades() > 0;
-    if (m_Calendar.m_Day > 1 && m_Calendar.m_NewWeek && holdsUpgrade)
+    if (m_Calendar.m_Day > 1 && m_Calendar.m_NewWeek && holdsUpgrade && !m_UpgradeMenuClosed)
         StartRoutine(ShowUpgradeMenu());
     else
         m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());

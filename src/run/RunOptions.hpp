@@ -18,7 +18,8 @@ public:
     PlayerClass m_PlayerClass = PlayerClass::NONE;  // NONE: the run's own choice
     int m_StartDay = 1;                             // 1 to 28
     bool m_TouchControls = false;                   // on-screen controls even without a touch screen
-    // A class or a start day was asked for: a new run begins even when a stored run exists.
+    // A class or a start day was asked for: a new run begins even when a stored run exists. The
+    // run controller sets it too when a broken stored run cannot be deleted.
     bool m_NewRun = false;
     bool m_Effects = true;  // false: the camera only (comparisons, measurements)
     // The date ("2027-01-04") of the daily run to start; empty for another run. The next new run

@@ -114,6 +114,11 @@ TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
     }
     {
         Launch launch;
+        EXPECT_EQ(launch.Run({"--headless", "--input", "/dev/zero"}), 1) << "read for ever, it would never start";
+        EXPECT_NE(launch.err.str().find("not a regular file"), std::string::npos) << launch.err.str();
+    }
+    {
+        Launch launch;
         EXPECT_EQ(launch.Run({"--headless", "--frames", "1", "--wav", tmp.File("no/such/dir/x.wav")}), 1);
         EXPECT_NE(launch.err.str().find("x.wav"), std::string::npos);
     }

@@ -156,6 +156,8 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
         {write("class.txt", header + "# class NONE\n"), 2, "bad class"},
         {write("day.txt", header + "# start-day 40\n"), 2, "bad start-day"},
         {(folder.Path() / "missing.txt").string(), 1, "cannot read"},
+        {folder.Path().string(), 1, "not a regular file"},
+        {"/dev/zero", 1, "not a regular file"},
     };
     for (const auto& c : cases) {
         const Result replay = Launch({"--headless", "--replay", c.path});
@@ -213,13 +215,17 @@ TEST(RecordedRun, ARecordingsTextReplaysInProcessToItsLineWithinItsLimits) {
 
 // A recording whose run crashed has no quit at its end: the replay stops after its last input
 // instead of idling for ever.
+// A frame number beyond any run is a bad line, not the recording's end.
 TEST(RecordedRun, ARecordingCutShortStopsAfterItsLastInput) {
     qmtest::TempFolder folder;
-    const auto path = folder.Path() / "cut.txt";
-    std::ofstream(path) << "# quellmoor recording\n# version " << RecordingHeader::CurrentVersion()
-                        << "\n# seed 4\n1 delta 0.0166666675\n"
-                        << "200 key down Right\n210 key up Right";
-    const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});
-    EXPECT_EQ(replay.status, 0) << replay.err;
-    EXPECT_NE(replay.out.find("\"result\":\"quit\""), std::string::npos) << replay.out;
+    for (const char* last : {"210 key up Right", "9223372036854775807 key up Right"}) {
+        const auto path = folder.Path() / "cut.txt";
+        std::ofstream(path) << "# quellmoor recording\n# version " << RecordingHeader::CurrentVersion()
+                            << "\n# seed 4\n1 delta 0.0166666675\n"
+                            << "200 key down Right\n"
+                            << last;
+        const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});
+        EXPECT_EQ(replay.status, 0) << last << ": " << replay.err;
+        EXPECT_NE(replay.out.find("\"result\":\"quit\""), std::string::npos) << last << ": " << replay.out;
+    }
 }

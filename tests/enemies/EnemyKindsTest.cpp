@@ -24,6 +24,7 @@ TEST(EnemyImp, PushesThePlayerAwayWhenTheTileBehindIsFreeAndHurtsEitherWay) {
         day.Turn(*day.enemy);
         EXPECT_EQ(day.player->GetTilePosition(), c.playerEndsOn);
         EXPECT_EQ(day.player->GetHealthPoints(), 3);
+        ASSERT_FALSE(day.recorder.calls.empty()) << "the imp's hit is reported";
         EXPECT_EQ(day.recorder.calls.front(), "KilledBy Imp");
         EXPECT_EQ(day.Tile(c.playerEndsOn), TileType::CHARACTER);
     }

@@ -233,6 +233,42 @@ TEST_F(ItemDay, ASavedDayRestoresItsItemsOpenedBoxesAndCounters) {
     EXPECT_EQ(TileAt(*maze, {5, 1}), TileType::PATH) << "pick-up tiles stay as the saved grid has them";
 }
 
+// The seventh day's box holds the week's upgrade for certain; restored, it draws nothing, so it
+// still does, and the run's stream goes on untouched.
+TEST_F(ItemDay, ARestoredBoxKeepsTheChancesItDrewAndDrawsNothing) {
+    BuildDay(7, 1);
+    items->SetUpgradesToSpawn(1);
+    SpawnAt(ItemType::ITEMBOX, {3, 1});
+    maze->UpdateMazePosition(TileType::ITEM, {3, 1}, {3, 1});
+    items->CacheState();
+    Store().Commit(qm::Item::kItemsFile);
+    items->ResetItems();
+
+    eng::Random::Seed(77);
+    const auto before = eng::Random::Rules().State();
+    items->LoadState();
+    EXPECT_EQ(eng::Random::Rules().State(), before) << "the restore draws nothing";
+    ItemBox* box = nullptr;
+    for (PooledObject* member : items->ItemBoxPool->m_PooledObjs)
+        if (member->m_Spawned) box = dynamic_cast<ItemBox*>(member);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->m_UpgradeSpawnChance, 1.0f);
+    box->RequestUseItem();
+    Seconds(1.0f);
+    EXPECT_TRUE(items->m_UpgradeItem->m_Spawned) << "the certain upgrade";
+}
+
+TEST_F(ItemDay, ASecondUseOfABoxWhoseLidIsStillOpeningChangesNothing) {
+    BuildDay();
+    qm::Item* box = SpawnAt(ItemType::ITEMBOX, {3, 1});
+    box->RequestUseItem();
+    const int opened = items->m_ItemBoxesOpened;
+    box->RequestUseItem();
+    Seconds(1.0f);
+    EXPECT_EQ(items->m_ItemBoxesOpened, opened);
+    EXPECT_EQ(items->m_HealthItemsSpawned + items->m_AmmoItemsSpawned, 1) << "one loot";
+}
+
 TEST_F(ItemDay, AResumedDayWhoseGasCanWasTakenHasTheCarUnlocked) {
     BuildDay();
     SpawnAt(ItemType::CAR, {6, 1});

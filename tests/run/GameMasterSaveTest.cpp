@@ -9,6 +9,8 @@
 #include "characters/RangedPlayer.hpp"
 #include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/store/Storage.hpp"
+#include "run/RunOptions.hpp"
 #include "run/RunSaveUpgrade.hpp"
 #include "scenes/PlayerTemplates.hpp"
 #include "weapons/PlayerWeaponController.hpp"
@@ -231,6 +233,28 @@ TEST(GameMasterBrokenSave, IsDiscardedAndTheSceneReloadedIntoANewRun) {
     world.Frame(0.25f);
     EXPECT_EQ(builds, 2);
     EXPECT_NE(GameMaster::m_Instance, nullptr);
+}
+
+// A folder where the Game file should be cannot be read nor deleted: the reloaded scene would
+// find the same broken save again, for ever.
+TEST(GameMasterBrokenSave, ARunFileThatCannotBeDeletedIsReportedOnceAndANewRunStarts) {
+    qmtest::TempFolder folder;
+    eng::World world;
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    eng::SaveStore& store = world.GetService<eng::Storage>().Save();
+    std::filesystem::create_directories(store.PathOf(GameMaster::kGameFile) / "inside");
+    int builds = 0;
+    world.RegisterScene("Main Scene [PC]", [&builds](eng::World& t_World) {
+        ++builds;
+        t_World.CreateObject("Game Master").AddComponent<GameMaster>().m_OpenRunOnStart = true;
+    });
+    eng::LogCapture log;
+    ASSERT_TRUE(world.LoadSceneNow("Main Scene [PC]"));
+    for (int frame = 0; frame < 40; ++frame) world.Frame(0.25f);
+    EXPECT_EQ(builds, 2) << "one reload, into a new run";
+    EXPECT_EQ(log.Count("Failed to load game"), 1u);
+    EXPECT_EQ(log.Count("file (" + store.PathOf(GameMaster::kGameFile).string() + ") cannot be deleted"), 1u);
+    EXPECT_TRUE(world.GetService<RunOptions>().m_NewRun);
 }
 
 TEST_F(RunScene, QuittingStoresOnlyThePlayTime) {

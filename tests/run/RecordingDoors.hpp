@@ -173,6 +173,15 @@ public:
             r.m_Calls.push_back("Items.CacheState");
             r.Cache(GameMaster::kItemsFile, "Available_Upgrades", r.m_AvailableUpgrades);
         }
+        // The resumed car is the stored one, cached again as the item master's car would be.
+        void LoadState() override {
+            r.m_Calls.push_back("Items.LoadState");
+            eng::SaveStore& store = r.m_World.GetService<eng::Storage>().Save();
+            if (!store.KeyExists(SaveKeys::Items::kCarPosition, GameMaster::kItemsFile)) return;
+            store.Write(SaveKeys::Items::kCarPosition,
+                        store.Read<Vector3>(SaveKeys::Items::kCarPosition, GameMaster::kItemsFile),
+                        GameMaster::kItemsFile, eng::Location::Cache);
+        }
     };
     struct Enemies final : NullEnemyMaster {
         RecordingDoors& r;

@@ -122,6 +122,11 @@ public:
     // Whether the file exists on disk (damaged or not) or has a cached copy.
     bool FileExists(const std::string& t_File = kDefaultFile, Location t_Location = Location::File) const;
 
+    // Writes several keys into the stored file in one replacement of it: all of them, or (a
+    // refused value, a damaged file, a failed write) none, the file then as it was. For values
+    // that are only true together, such as the parts of one time.
+    bool WriteTogether(const SaveValues& t_Values, const std::string& t_File = kDefaultFile);
+
     // Removes a key from the cached or the stored copy; a key or file that is not there is no
     // error. Returns false when the change could not be made (refused name, damaged stored file,
     // failed write).
