@@ -13,7 +13,9 @@ GameObject::~GameObject() = default;
 
 void GameObject::RefreshActiveInHierarchy() {
     ++m_World.m_HierarchyVersion;
+    const bool was = m_ActiveInHierarchy;
     m_ActiveInHierarchy = m_ActiveSelf && (m_Parent == nullptr || m_Parent->m_ActiveInHierarchy);
+    if (was != m_ActiveInHierarchy) m_World.OnActivityChanged(*this);
     for (GameObject* child : m_Children) child->RefreshActiveInHierarchy();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/scene/World.hpp"
 
 #include <algorithm>
+#include <array>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/base/Log.hpp"
 
@@ -149,7 +152,7 @@ void World::FlushDestroyed() {
         if (!any && m_PendingComponentDestroy.empty()) break;
     }
     // Free the components and objects that are gone, after the call lists let go of them.
-    const auto gone = [](const Component& c) { return c.m_Destroyed || c.m_GameObject->m_PendingDestroy; };
+    const auto gone = [](Component& c) { return c.m_Destroyed || c.m_GameObject->m_PendingDestroy; };
     Prune(m_FixedUpdateList, gone);
     Prune(m_StartList, gone);
     Prune(m_UpdateList, gone);
@@ -246,19 +249,58 @@ void World::ForEachComponent(const std::function<void(Component&)>& t_Call, bool
     }
 }
 
+bool World::Belongs(const Component& t_Component, std::uint8_t t_Call) {
+    if (t_Component.m_Destroyed) return false;
+    return t_Call == 0 ? !t_Component.m_Started : (t_Component.m_FrameCalls & t_Call) != 0;
+}
+
+std::array<std::pair<World::CallList*, std::uint8_t>, 4> World::CallLists() {
+    return {{{&m_FixedUpdateList, Component::kFixedUpdateCall},
+             {&m_StartList, 0},
+             {&m_UpdateList, Component::kUpdateCall},
+             {&m_LateUpdateList, Component::kLateUpdateCall}}};
+}
+
+void World::InsertEntry(CallList& t_List, const Enlisted& t_Entry) {
+    // After the object's other components: they were attached earlier.
+    const auto at = std::upper_bound(t_List.begin(), t_List.end(), t_Entry.objectSerial,
+                                     [](std::uint64_t serial, const Enlisted& e) { return serial < e.objectSerial; });
+    const std::size_t index = static_cast<std::size_t>(at - t_List.begin());
+    t_List.insert(at, t_Entry);
+    if (m_Pass != nullptr && m_Pass->list == &t_List && index < m_Pass->next) ++m_Pass->next;
+}
+
 void World::EnlistComponent(Component& t_Component) {
     ++m_HierarchyVersion;
     t_Component.m_Serial = m_NextComponentSerial++;
-    const Enlisted entry{t_Component.m_GameObject->m_Serial, t_Component.m_Serial, &t_Component};
+    if (const auto known = m_MissingCalls.find(std::type_index(typeid(t_Component))); known != m_MissingCalls.end())
+        t_Component.m_FrameCalls &= static_cast<std::uint8_t>(~known->second);
     // Added to the object being called: the pass took that object's components as they were.
     if (m_Pass != nullptr && m_Pass->visiting == t_Component.m_GameObject) t_Component.m_SkipPass = m_Pass->id;
-    for (CallList* list : {&m_FixedUpdateList, &m_StartList, &m_UpdateList, &m_LateUpdateList}) {
-        const auto at =
-            std::upper_bound(list->begin(), list->end(), entry.objectSerial,
-                             [](std::uint64_t serial, const Enlisted& e) { return serial < e.objectSerial; });
-        const std::size_t index = static_cast<std::size_t>(at - list->begin());
-        list->insert(at, entry);
-        if (m_Pass != nullptr && m_Pass->list == list && index < m_Pass->next) ++m_Pass->next;
+    // An inactive object's components join the lists when it becomes active.
+    if (!t_Component.m_GameObject->m_ActiveInHierarchy) return;
+    const Enlisted entry{t_Component.m_GameObject->m_Serial, t_Component.m_Serial, &t_Component};
+    for (const auto& [list, call] : CallLists())
+        if (Belongs(t_Component, call)) InsertEntry(*list, entry);
+}
+
+void World::OnActivityChanged(GameObject& t_Object) {
+    for (const auto& [list, call] : CallLists()) {
+        if (t_Object.m_ActiveInHierarchy) {
+            for (const auto& owned : t_Object.m_Components) {
+                const Component& c = *owned;
+                if (Belongs(c, call)) InsertEntry(*list, {t_Object.m_Serial, c.m_Serial, owned.get()});
+            }
+            continue;
+        }
+        const auto [first, last] =
+            std::equal_range(list->begin(), list->end(), Enlisted{t_Object.m_Serial, 0, nullptr},
+                             [](const Enlisted& x, const Enlisted& y) { return x.objectSerial < y.objectSerial; });
+        const auto from = static_cast<std::size_t>(first - list->begin());
+        const auto to = static_cast<std::size_t>(last - list->begin());
+        if (m_Pass != nullptr && m_Pass->list == list && from < m_Pass->next)
+            m_Pass->next -= std::min(m_Pass->next, to) - from;
+        list->erase(first, last);
     }
 }
 
@@ -291,10 +333,21 @@ void World::Visit(CallList& t_List, std::uint8_t t_Leaves, Call t_Call) {
         if (c.m_Destroyed || !c.m_Awoken || !c.m_Enabled) continue;
         pass.visiting = &o;
         t_Call(c);
-        anyLeft |= (c.m_FrameCalls & t_Leaves) == 0 && t_Leaves != 0;
+        if (t_Leaves != 0 && (c.m_FrameCalls & t_Leaves) == 0) {
+            m_MissingCalls[std::type_index(typeid(c))] |= t_Leaves;
+            anyLeft = true;
+        }
     }
     m_Pass = outer;
-    if (anyLeft) Prune(t_List, [t_Leaves](const Component& c) { return (c.m_FrameCalls & t_Leaves) == 0; });
+    if (!anyLeft) return;
+    // Every component of a type found lacking the call goes, those of inactive objects too.
+    Prune(t_List, [this, t_Leaves](Component& c) {
+        if ((c.m_FrameCalls & t_Leaves) == 0) return true;
+        const auto known = m_MissingCalls.find(std::type_index(typeid(c)));
+        if (known == m_MissingCalls.end() || (known->second & t_Leaves) == 0) return false;
+        c.m_FrameCalls &= static_cast<std::uint8_t>(~t_Leaves);
+        return true;
+    });
 }
 
 void World::Frame(float t_RealDelta) {
@@ -316,7 +369,7 @@ void World::Frame(float t_RealDelta) {
         anyStarted = true;
         c.Start();
     });
-    if (anyStarted) Prune(m_StartList, [](const Component& c) { return c.m_Started; });
+    if (anyStarted) Prune(m_StartList, [](Component& c) { return c.m_Started; });
     Visit(m_UpdateList, Component::kUpdateCall, [](Component& c) {
         if (c.m_Started) c.Update();
     });

@@ -18,10 +18,12 @@
 //  11. objects and components destroyed during the frame go; a requested scene load happens
 // Components are visited in the order their objects were made, and in the order they were added.
 // Each frame call walks its own list, which holds only the components that have that call (a
-// component leaves a list the first time the base's empty call runs) and, for Start, those that
-// have not started. A pass visits the objects made before it began; a component added during a
+// component leaves a list the first time the base's empty call runs, and from then on every
+// component of its type is left out) and, for Start, those that have not started; only active
+// objects' components are on them. A pass visits the objects made before it began; a component added during a
 // pass is visited by it when its object comes later in the order than the one being called.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -187,6 +189,12 @@ private:
     };
 
     void EnlistComponent(Component& t_Component);
+    // Only the components of active objects are on the lists: they leave and come back here.
+    void OnActivityChanged(GameObject& t_Object);
+    void InsertEntry(CallList& t_List, const Enlisted& t_Entry);
+    std::array<std::pair<CallList*, std::uint8_t>, 4> CallLists();
+    // Whether the component belongs on the list of t_Call (0: the list awaiting Start).
+    static bool Belongs(const Component& t_Component, std::uint8_t t_Call);
     template <class Call>
     void Visit(CallList& t_List, std::uint8_t t_Leaves, Call t_Call);
     // Drops from t_List the components t_Drop names, keeping a running pass's place.
@@ -215,6 +223,8 @@ private:
     CallList m_StartList;
     CallList m_UpdateList;
     CallList m_LateUpdateList;
+    // The frame calls each component type is known to lack (the base's empty call ran for it).
+    std::unordered_map<std::type_index, std::uint8_t> m_MissingCalls;
     std::vector<Component*> m_PendingAwake;
     std::vector<Component*> m_PendingComponentDestroy;
     int m_ConstructionDepth = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.hpp"
@@ -186,6 +187,18 @@ private:
     std::function<void()> m_OnStart;
 };
 
+// Runs a hook on its first Update.
+class FirstUpdateHook : public Component {
+public:
+    explicit FirstUpdateHook(std::function<void()> t_Hook) : m_Hook(std::move(t_Hook)) {}
+    void Update() override {
+        if (m_Hook) std::exchange(m_Hook, {})();
+    }
+
+private:
+    std::function<void()> m_Hook;
+};
+
 // Starts, but has no frame calls of its own.
 class StartOnly : public Component {
 public:
@@ -235,6 +248,27 @@ TEST(WorldFrameOrder, AComponentAddedDuringAPassJoinsItOnlyWhenItsObjectIsStillT
     world.Frame(0.016f);
     EXPECT_EQ(j, (std::vector<std::string>{"early.added.Start", "caller.added.Start", "new.Start", "early",
                                            "early.added", "caller", "caller.added", "late", "late.added", "new"}));
+}
+
+TEST(WorldFrameOrder, AnObjectShownDuringAPassIsVisitedOnlyWhenStillToCome) {
+    std::vector<std::string> j;
+    World world;
+    GameObject& shownEarly = world.CreateObject("ShownEarly");
+    GameObject& caller = world.CreateObject("Caller");
+    GameObject& flickers = world.CreateObject("Flickers");
+    shownEarly.AddComponent<UpdateNoter>(j, "shownEarly");
+    flickers.AddComponent<UpdateNoter>(j, "flickers");
+    world.Frame(0.016f);
+    shownEarly.SetActive(false);
+    caller.AddComponent<FirstUpdateHook>([&] {
+        flickers.SetActive(false);
+        flickers.SetActive(true);
+        shownEarly.SetActive(true);
+    });
+    j.clear();
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_EQ(j, (std::vector<std::string>{"flickers", "shownEarly", "flickers"}));
 }
 
 TEST(WorldFrameOrder, AComponentWithoutFrameCallsStillStartsAndTheOthersStillUpdate) {
