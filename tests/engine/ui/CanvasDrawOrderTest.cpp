@@ -53,13 +53,15 @@ TEST(CanvasDrawOrder, FollowsTheTreeAfterEveryKindOfChange) {
              back->SetActive(true);
          },
          {"Back", "Middle", "Front"}},
-        {"an image is switched off", [](uitest::UiScene& s) { s.world.Find("Middle")->GetComponent<UIImage>()->SetEnabled(false); },
+        {"an image is switched off",
+         [](uitest::UiScene& s) { s.world.Find("Middle")->GetComponent<UIImage>()->SetEnabled(false); },
          {"Back", "Front"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         uitest::UiScene scene;
-        for (const char* name : {"Back", "Middle", "Front"}) scene.Widget(name, 0, 0, 4, 4).GetGameObject().AddComponent<UIImage>();
+        for (const char* name : {"Back", "Middle", "Front"})
+            scene.Widget(name, 0, 0, 4, 4).GetGameObject().AddComponent<UIImage>();
         scene.Step();
         c.apply(scene);
         scene.Step();
