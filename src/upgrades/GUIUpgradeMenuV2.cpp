@@ -141,10 +141,13 @@ void GUIUpgradeMenuV2::DeleteState() { Store().DeleteFile(UpgradeData::kUpgrades
 
 void GUIUpgradeMenuV2::ResetUpgradesDefault() {
     m_AvailableUpgrades.clear();
+    // One replacement of the stored file for all the upgrades, not one for each.
+    eng::SaveValues stored;
     for (UpgradeData* upgrade : m_Upgrades) {
-        upgrade->SaveDefaults();
+        upgrade->SaveDefaults(stored);
         m_AvailableUpgrades.push_back(upgrade);
     }
+    if (!stored.empty()) Store().WriteAll(stored, UpgradeData::kUpgradesFile);
 }
 
 namespace {

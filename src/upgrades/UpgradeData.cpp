@@ -142,12 +142,12 @@ void UpgradeData::RemoveUpgrade() {
     CacheState();
 }
 
-void UpgradeData::SaveDefaults() {
+void UpgradeData::SaveDefaults(eng::SaveValues& t_Stored) {
     m_CurrentUses = m_DefaultUses;
     m_Acquired = false;
     if (m_Store == nullptr) return;
     m_Store->Write(SaveKey(), m_DefaultUses, kUpgradesFile, eng::Location::Cache);
-    m_Store->Write(SaveKey(), m_DefaultUses, kUpgradesFile, eng::Location::File);
+    t_Stored[SaveKey()] = eng::SaveValue(m_DefaultUses);
 }
 
 void UpgradeData::CacheState() {

@@ -17,6 +17,7 @@
 #include "doors/Door.hpp"
 #include "doors/IItemMaster.hpp"
 #include "doors/IUIMaster.hpp"
+#include "engine/store/SaveStore.hpp"
 
 namespace eng {
 class SaveStore;
@@ -56,8 +57,9 @@ public:
     virtual void ApplyUpgrade(const UpgradeContext& t_Context);
     // Declines the upgrade (see the header comment).
     void RemoveUpgrade();
-    // Back to the default uses, written into the cached and the stored file; not acquired.
-    virtual void SaveDefaults();
+    // Back to the default uses, written into the cached file; not acquired. The stored entry is
+    // added to t_Stored, which the caller writes into the stored file once for every upgrade.
+    virtual void SaveDefaults(eng::SaveValues& t_Stored);
     virtual void CacheState();
     virtual void DeleteState();
     // The stored uses; 0 (used up) when the key is missing or unreadable.

@@ -230,6 +230,19 @@ TEST_F(UpgradeDay, AResumedRunOffersFromTheLastMenusOrderAndItsNextCloseKeepsEve
         EXPECT_TRUE(Store().KeyExists(name + "_Upgrade", UpgradeData::kUpgradesFile)) << name;
 }
 
+TEST_F(UpgradeDay, ANewRunsDefaultsReachTheStoredFileInOneWrite) {
+    int writes = 0;
+    Store().SetOnWritten([&writes] { ++writes; });
+    Menu().ResetUpgradesDefault();
+    Store().SetOnWritten({});
+    EXPECT_EQ(writes, 1);
+    ASSERT_FALSE(Menu().m_Upgrades.empty());
+    for (const UpgradeData* upgrade : Menu().m_Upgrades)
+        EXPECT_EQ(Store().Read<int>(upgrade->GetUpgradeName() + "_Upgrade", UpgradeData::kUpgradesFile),
+                  upgrade->GetUses())
+            << upgrade->GetUpgradeName();
+}
+
 TEST_F(UpgradeDay, AClassWithAFlashlightNeverSeesTheFlashlightOffered) {
     Menu().ResetUpgradesDefault();
     hud->RemoveUpgrade("Flashlight");

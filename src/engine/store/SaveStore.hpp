@@ -77,6 +77,10 @@ public:
         return WriteValue(t_Key, SaveValue(std::string(t_Value ? t_Value : "")), t_File, t_Location);
     }
 
+    // Writes several values into one file at once: in the stored copy, one replacement of the
+    // file whatever their number. Refused as a whole for the reasons a single Write is.
+    bool WriteAll(const SaveValues& t_Values, const std::string& t_File, Location t_Location = Location::File);
+
     // Reads a key from the stored file. Throws SaveError when the file or the key is missing,
     // when the value has another type, and when the file is damaged.
     template <class T>
