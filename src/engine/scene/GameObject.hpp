@@ -44,6 +44,9 @@ public:
     GameObject* FindChild(const std::string& t_Name) const;
 
     bool Destroyed() const { return m_PendingDestroy; }
+    // Rises with every object the world makes: objects sort by it into the order the frame and
+    // FindObjectsOfType visit them.
+    std::uint64_t CreationOrder() const { return m_Serial; }
     bool DontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
 
     template <class T, class... Args>
