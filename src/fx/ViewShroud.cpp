@@ -1,5 +1,7 @@
 #include "fx/ViewShroud.hpp"
 
+#include <algorithm>
+
 #include "engine/render/Framebuffer.hpp"
 #include "engine/render/SpriteMask.hpp"
 
@@ -21,14 +23,20 @@ void ViewShroud::Draw(const eng::DrawContext& t_Context) const {
     const eng::PixelRect clip = t_Context.ClipRect();
     const std::uint8_t* mask = t_Context.MaskData();
     eng::Framebuffer& target = t_Context.target;
-    const int width = target.Width();
-    std::vector<std::uint8_t>& pixels = target.Pixels();
+    const std::size_t width = static_cast<std::size_t>(target.Width());
+    std::uint8_t* const pixels = target.Pixels().data();
+    const std::uint8_t luminance = m_Luminance;
+    const std::size_t count = static_cast<std::size_t>(clip.width);
     for (int y = clip.y; y < clip.y + clip.height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = clip.x; x < clip.x + clip.width; ++x) {
-            const std::size_t at = row + static_cast<std::size_t>(x);
-            if (mask == nullptr || mask[at] == 0) pixels[at] = m_Luminance;
+        const std::size_t row = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(clip.x);
+        std::uint8_t* out = pixels + row;
+        if (mask == nullptr) {
+            std::fill(out, out + count, luminance);
+            continue;
         }
+        // A select rather than a branch, so the row goes through in vector steps.
+        const std::uint8_t* in = mask + row;
+        for (std::size_t x = 0; x < count; ++x) out[x] = in[x] == 0 ? luminance : out[x];
     }
 }
 
