@@ -142,6 +142,7 @@ void GUIUpgradeMenuV2::CacheOfferOrder() {
 
 void GUIUpgradeMenuV2::ResetUpgradesDefault() {
     m_AvailableUpgrades.clear();
+    // Into the cached file only: the run's next save point commits them, once, with the rest.
     for (UpgradeData* upgrade : m_Upgrades) {
         upgrade->SaveDefaults();
         m_AvailableUpgrades.push_back(upgrade);

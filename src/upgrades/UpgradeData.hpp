@@ -17,6 +17,7 @@
 #include "doors/Door.hpp"
 #include "doors/IItemMaster.hpp"
 #include "doors/IUIMaster.hpp"
+#include "engine/store/SaveStore.hpp"
 
 namespace eng {
 class SaveStore;

@@ -105,6 +105,23 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     EXPECT_FALSE(car.m_KillerCollider->Enabled());
 }
 
+TEST_F(ItemDay, TheMastersLiveItemsAreWhatASearchOfTheWorldFinds) {
+    BuildDay();
+    eng::Random::Seed(3);
+    // Single items and pool members of every kind, spawned out of their making order.
+    SpawnAt(ItemType::CAR, {5, 1});
+    SpawnAt(ItemType::AMMO, {4, 1});
+    SpawnAt(ItemType::ITEMBOX, {3, 1});
+    SpawnAt(ItemType::HEALTH, {2, 1});
+    SpawnAt(ItemType::GASCAN, {1, 2});
+    const std::vector<qm::Item*> found = world.FindObjectsOfType<qm::Item>();
+    EXPECT_GE(found.size(), 5u);
+    EXPECT_EQ(items->LiveItems(), found);
+    // A picked-up item's object goes inactive and leaves both.
+    SpawnAt(ItemType::AMMO, {1, 3})->GetGameObject().SetActive(false);
+    EXPECT_EQ(items->LiveItems(), world.FindObjectsOfType<qm::Item>());
+}
+
 TEST_F(ItemDay, LootJustOutOfABoxIgnoresTouchUntilItsDelayHasRun) {
     BuildDay();
     eng::Random::Seed(7);

@@ -9,6 +9,8 @@
 #include "characters/RangedPlayer.hpp"
 #include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/store/AtomicFile.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/RunOptions.hpp"
 #include "run/RunSaveUpgrade.hpp"
@@ -136,12 +138,13 @@ TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheWholeLastSavePoint) {
     StartNewRun();
     const auto yesterday = Store().Read<eng::IntGrid>("Maze", "Maze");
 
-    // Day 2 is saved while the disk refuses the Maze file (its staged copy cannot be made).
+    // Day 2 is saved while the disk refuses the save point's journal.
     master->CalculateDay();
     master->SetLevelAttributes();
     maze->RequestGenerateMaze(master->m_Calendar.m_LevelColumns, master->m_Calendar.m_LevelRows,
                               master->m_CurrentLevelData);
-    const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".staged.tmp";
+    const std::filesystem::path blocker =
+        eng::AtomicFile::TemporaryPath(Store().Folder() / std::string(eng::SaveStore::kJournalName));
     std::filesystem::create_directory(blocker);
     eng::LogCapture log;
     master->SaveState();
