@@ -70,7 +70,8 @@ void BM_MinimalLoopFrame(benchmark::State& t_State) {
     std::vector<std::uint8_t> rgba(picture.size() * 4);
     std::vector<std::uint8_t> presented(rgba.size());
     std::array<std::uint32_t, 256> palette{};
-    for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = 0xff000000u | static_cast<std::uint32_t>(i * 0x010101u);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = 0xff000000u | static_cast<std::uint32_t>(i * 0x010101u);
     const int originX = kWidth / 2 - kMazeTiles * kTile / 2;
     const int originY = kHeight / 2 - kMazeTiles * kTile / 2;
     int frame = 0;
