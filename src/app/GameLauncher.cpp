@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"

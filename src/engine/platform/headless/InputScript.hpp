@@ -33,8 +33,9 @@ namespace eng {
 struct ScriptEvent {
     enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause, Delta };
     // The last frame a script may name: over a year of play at 30 frames a second, and far enough
-    // below the limit of a long that a frame number plus one, or a count of frames, never wraps.
-    static constexpr long kLastFrame = 1'000'000'000'000L;
+    // below the limit of a long, 32 bits in the browser's build, that a frame number plus one, or
+    // a count of frames, never wraps.
+    static constexpr long kLastFrame = 1'000'000'000L;
     long frame = 0;
     Kind kind = Kind::Quit;
     Key key = Key::None;
