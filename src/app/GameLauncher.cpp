@@ -439,25 +439,27 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     hooks.runLoop = nullptr;
     // Both limits are checked after every frame, so a stopped replay is told from a recording
     // that ends by itself.
-    const char* overLimit = nullptr;
+    std::string overLimit;
     long frames = 0;
     const double cpuStart = CpuSeconds();
     hooks.stopEarly = [&overLimit, &frames, &t_Limits, cpuStart] {
-        if (t_Limits.maxFrames > 0 && ++frames >= t_Limits.maxFrames) overLimit = "the replay ran past its frames";
+        if (t_Limits.maxFrames > 0 && ++frames >= t_Limits.maxFrames)
+            overLimit = "the run did not end within " + std::to_string(t_Limits.maxFrames) + " frames";
         if (t_Limits.maxCpuSeconds > 0.0 && CpuSeconds() - cpuStart > t_Limits.maxCpuSeconds)
             overLimit = "the replay took more than its seconds";
-        return overLimit != nullptr;
+        return !overLimit.empty();
     };
     RunReport report;
     StressReport stress;  // a replay runs no stress test
     const int status = RunOnce(options, &*script, hooks, report, stress, err);
     const double cpu = CpuSeconds() - cpuStart;
-    if (overLimit != nullptr) return finish(ReplayOutcome::End::OverLimit, overLimit);
+    if (!overLimit.empty()) return finish(ReplayOutcome::End::OverLimit, overLimit);
     if (status != 0 || !report.Ended()) {
         const std::string why = err.str().empty() ? "the replay did not end" : err.str();
         return finish(ReplayOutcome::End::Failed, why);
     }
     outcome.line = report.ToJson(cpu);
+    outcome.report = report;
     return finish(ReplayOutcome::End::Played, "");
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/RunReport.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace eng {
@@ -54,8 +55,10 @@ struct ReplayOutcome {
         Failed,     // the run could not be played (error says why)
     };
     End end = End::Failed;
-    // The result line, as `--replay` prints it (without the newline); empty unless Played.
+    // The result line, as `--replay` prints it (without the newline), and the report it came
+    // from (the run's statistics too, which the line leaves out); empty unless Played.
     std::string line;
+    RunReport report;
     std::string error;
 };
 

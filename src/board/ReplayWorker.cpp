@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/RecordingReplay.hpp"
+#include "app/GameLauncher.hpp"
 #include "board/Boards.hpp"
 #include "board/IRunReplayer.hpp"
 #include "engine/app/Application.hpp"
@@ -41,13 +41,13 @@ LaunchHooks GameHooks() {
 
 int RunReplayWorker(long t_FrameLimit, std::istream& t_In, std::ostream& t_Out) {
     const std::string text{std::istreambuf_iterator<char>(t_In), std::istreambuf_iterator<char>()};
-    const RecordingReplay replay = ReplayRecordingText(text, t_FrameLimit, GameHooks());
+    const ReplayOutcome replay = ReplayRecording(text, ReplayLimits{.maxFrames = t_FrameLimit}, GameHooks());
     // Ordered, so the result line keeps the order of its fields as the game prints them.
     nlohmann::ordered_json line;
-    if (!replay.ended) {
+    if (replay.end != ReplayOutcome::End::Played) {
         line["error"] = replay.error;
     } else {
-        line["result"] = nlohmann::ordered_json::parse(replay.resultLine, nullptr, false);
+        line["result"] = nlohmann::ordered_json::parse(replay.line, nullptr, false);
         const bool won = replay.report.m_End == RunReport::End::Win;
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (const auto& value : ScoreValues(replay.report.m_Statistics, won))
