@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,25 @@ extern char** environ;
 namespace qm::board {
 
 namespace {
+
+// A write into the worker's pipe that does not end the service when the worker has gone: the
+// broken pipe's signal is held back for this thread during the write and taken off again, so
+// the write fails with EPIPE, which the caller handles. Other threads keep their own signals.
+ssize_t WriteToWorker(int t_Pipe, const char* t_Data, std::size_t t_Size) {
+    sigset_t brokenPipe, previous;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &previous);
+    const ssize_t written = write(t_Pipe, t_Data, t_Size);
+    const int error = errno;
+    if (written < 0 && error == EPIPE) {
+        const timespec now{0, 0};
+        while (sigtimedwait(&brokenPipe, nullptr, &now) == SIGPIPE) {}
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return written;
+}
 
 // A pipe's two ends, closed with the object.
 struct Pipe {
@@ -110,7 +130,7 @@ ReplayVerdict ProcessReplayer::RunWorker(const std::string& t_Recording) const {
         const nfds_t count = in.ends[1] >= 0 ? 2 : 1;
         if (poll(fds, count, static_cast<int>(std::min<long long>(left, 1000))) < 0) continue;
         if (count == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t n = write(in.ends[1], t_Recording.data() + written, t_Recording.size() - written);
+            const ssize_t n = WriteToWorker(in.ends[1], t_Recording.data() + written, t_Recording.size() - written);
             if (n > 0) written += static_cast<std::size_t>(n);
             if (n < 0 && errno != EAGAIN) in.Close(1);
             if (written == t_Recording.size()) in.Close(1);

@@ -43,6 +43,12 @@ TEST(ProcessReplayer, TheWorkersAnswerIsTheVerdictAndABrokenWorkerIsTheServicesF
     EXPECT_EQ(verdict.values[0], 1);
     EXPECT_FALSE(verdict.values[1]);
 
+    // A worker that leaves without reading breaks the pipe under a long recording: a failed
+    // replay, not the end of the service.
+    const std::string leaves = Worker(folder, "leaves.sh", "exit 0");
+    EXPECT_EQ(ProcessReplayer(leaves, Limits(1, 0, 30)).Replay(std::string(1 << 20, 'x')).kind,
+              ReplayVerdict::Kind::Failed);
+
     const std::string crashes = Worker(folder, "crashes.sh", "kill -SEGV $$");
     EXPECT_EQ(ProcessReplayer(crashes, Limits(1, 0, 30)).Replay("run").kind, ReplayVerdict::Kind::Failed);
     EXPECT_EQ(ProcessReplayer(folder.File("missing"), Limits(1, 0, 30)).Replay("run").kind,
