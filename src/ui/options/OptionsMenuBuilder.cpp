@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ControlBindings.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -18,6 +19,7 @@
 #include "ui/InterfaceWidgets.hpp"
 #include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
+#include "ui/options/GUITextField.hpp"
 
 namespace qm {
 
@@ -263,6 +265,9 @@ struct Builder {
         FrameRateRow(page, t_Menu, t_Doors, 5, Door<IGraphicsController>());
         t_Menu.m_FullscreenBox = &CheckboxRow<GUIFullscreenCheckbox>(page, 6, "Full screen", false);
         PaletteRow(page, t_Menu, 7);
+        RowLabel(page, 8, "Leaderboard");
+        Button board = FramedButton(page, "Leaderboard Button", "Name, address", {kControlX, Row(8)}, kControlWidth);
+        board.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(true); });
 
         Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
         Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);
@@ -272,6 +277,46 @@ struct Builder {
         resume.button->onClick.Add([&t_Menu] {
             if (t_Menu.Visible()) t_Menu.ToggleOptionsMenu();
         });
+    }
+
+    GUITextField& TextFieldRow(GameObject& t_Page, int t_Row, const char* t_Label, TextFieldKind t_Kind,
+                               const char* t_Key) const {
+        RowLabel(t_Page, t_Row, t_Label);
+        Button b = FramedButton(t_Page, std::string(t_Label) + " Field", "", {kControlX, Row(t_Row)}, kControlWidth);
+        // Text from the left, clear of the rim.
+        b.label->SetAlignment(eng::TextAlign::Left);
+        RectTransform* labelRect = b.label->GetGameObject().GetComponent<RectTransform>();
+        labelRect->SetAnchoredPosition({1, 0});
+        labelRect->SetSizeDelta({kControlWidth - 8.0f, kButtonHeight});
+        GUITextField& field = b.button->GetGameObject().AddComponent<GUITextField>();
+        field.m_Kind = t_Kind;
+        field.m_PreferenceKey = t_Key;
+        field.m_Label = b.label;
+        b.button->onClick.Add([&field] { field.RequestEdit(); });
+        return field;
+    }
+
+    void LeaderboardPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu) const {
+        GameObject& page = Object("Leaderboard Page", t_Panel);
+        Stretch(page, 0.0f);
+        t_Menu.m_LeaderboardPage = &page;
+        Text(page, "Title", "Leaderboard", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).SetFontScale(2);
+        GUITextField& name = TextFieldRow(page, 0, "Name", TextFieldKind::Name, PreferenceKeys::kBoardName);
+        name.m_Default = "Player";
+        GUITextField& address = TextFieldRow(page, 1, "Address", TextFieldKind::Address, PreferenceKeys::kBoardAddress);
+        address.m_EmptyText = "Off";
+        eng::UIText& message = Text(page, "Message", "", {0, Row(3)}, {196, 12}, eng::TextAlign::Center);
+        name.m_Message = &message;
+        address.m_Message = &message;
+        Text(page, "About",
+             "With an address, each finished run\nis sent to that leaderboard service.\nWithout one, nothing "
+             "leaves\nthis machine.",
+             {0, Row(5) - 4}, {196, 40}, eng::TextAlign::Center);
+        t_Menu.m_BoardNameField = &name;
+        t_Menu.m_BoardAddressField = &address;
+        t_Menu.m_FirstLeaderboardControl = name.GetGameObject().GetComponent<eng::UIButton>();
+        Button back = FramedButton(page, "Back Button", "Back", {-31, kBottomY}, 62);
+        back.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(false); });
     }
 
     void KeysPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu) const {
@@ -335,6 +380,7 @@ GUIOptionsMenu& BuildOptionsMenu(eng::World& t_World, const GameDoors& t_Doors) 
     menu.m_OptionsGUI = &panel;
     build.SettingsPage(panel, menu, t_Doors);
     build.KeysPage(panel, menu);
+    build.LeaderboardPage(panel, menu);
     return menu;
 }
 
