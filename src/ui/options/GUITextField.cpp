@@ -34,7 +34,8 @@ void GUITextField::OnDisable() {
 }
 
 void GUITextField::Load() {
-    const std::string stored = GetWorld().GetService<eng::Storage>().Preferences().GetString(m_PreferenceKey, m_Default);
+    const std::string stored =
+        GetWorld().GetService<eng::Storage>().Preferences().GetString(m_PreferenceKey, m_Default);
     m_Field.emplace(m_Kind, stored);
     Refresh();
 }
@@ -62,8 +63,8 @@ void GUITextField::Update() {
     if (!Editing() || frame == m_BeginFrame) return;
     const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (m_Pending != eng::Key::None) {
-        if (!input.GetKey(m_Pending)) Finish(m_Field->Step({.keep = m_Pending != eng::Key::Escape,
-                                                            .cancel = m_Pending == eng::Key::Escape}));
+        if (!input.GetKey(m_Pending))
+            Finish(m_Field->Step({.keep = m_Pending != eng::Key::Escape, .cancel = m_Pending == eng::Key::Escape}));
         Refresh();
         return;
     }
@@ -71,7 +72,7 @@ void GUITextField::Update() {
     const bool keep = input.GetKeyDown(eng::Key::Return) || input.GetKeyDown(eng::Key::KeypadEnter);
     m_Field->Step({.typed = input.TypedText(), .backspace = input.GetKeyDown(eng::Key::Backspace)});
     if (escape || keep) {
-        const eng::Key key = escape ? eng::Key::Escape
+        const eng::Key key = escape                               ? eng::Key::Escape
                              : input.GetKeyDown(eng::Key::Return) ? eng::Key::Return
                                                                   : eng::Key::KeypadEnter;
         if (input.GetKey(key))

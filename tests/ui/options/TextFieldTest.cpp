@@ -48,7 +48,10 @@ TEST(TextField, KeysMakeTheTextAPlayerExpects) {
         {TextFieldKind::Name, "", "  Ann Lee  \n", "Ann Lee", Outcome::Kept},
         {TextFieldKind::Name, "", "   \n", "", Outcome::Refused},
         {TextFieldKind::Name, "", "abcdefghijklmnopqrstuvwxyz\n", "abcdefghijklmnopqrst", Outcome::Kept},
-        {TextFieldKind::Name, "", "a\tb\x7f" "c\n", "abc", Outcome::Kept},
+        {TextFieldKind::Name, "",
+         "a\tb\x7f"
+         "c\n",
+         "abc", Outcome::Kept},
         {TextFieldKind::Address, "", "http://127.0.0.1:8080\n", "http://127.0.0.1:8080", Outcome::Kept},
         {TextFieldKind::Address, "", "http://board.example/\n", "http://board.example", Outcome::Kept},
         {TextFieldKind::Address, "", "http://a b?c=1\n", "http://abc1", Outcome::Kept},
