@@ -27,8 +27,21 @@ target_link_options(quellmoor_web PRIVATE -sENVIRONMENT=web -lidbfs.js -sEXIT_RU
   "SHELL:--exclude-file *.md"
   "SHELL:--js-library ${QM_WEB_DIR}/WebLibrary.js"
   "SHELL:--pre-js ${QM_WEB_DIR}/WebPreamble.js")
+# The page, its manifest and its service worker are our own files, not emscripten's template, so
+# they are copied as they are (the page with the download's sizes filled in), with the icons a home
+# screen shows.
+set(QM_WEB_PAGE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js)
+set(QM_WEB_ICONS)
+foreach(size 32 64 128 192 512)
+  list(APPEND QM_WEB_ICONS ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/quellmoor-${size}.png)
+endforeach()
 set_property(TARGET quellmoor_web APPEND PROPERTY LINK_DEPENDS ${QM_WEB_DIR}/WebLibrary.js
-             ${QM_WEB_DIR}/WebPreamble.js ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html)
-# The page itself is our own file, not emscripten's template, so it is copied as it is.
-add_custom_command(TARGET quellmoor_web POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_if_different
-                   ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_BINARY_DIR}/site/index.html)
+             ${QM_WEB_DIR}/WebPreamble.js ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${QM_WEB_PAGE_FILES} ${QM_WEB_ICONS})
+add_custom_command(TARGET quellmoor_web POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/index.html
+                           -DDATA=${CMAKE_CURRENT_BINARY_DIR}/site/index.data
+                           -DWASM=${CMAKE_CURRENT_BINARY_DIR}/site/index.wasm -DOUT=${CMAKE_CURRENT_BINARY_DIR}/site/index.html
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WritePage.cmake
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QM_WEB_PAGE_FILES} ${CMAKE_CURRENT_BINARY_DIR}/site/
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/site/icons
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QM_WEB_ICONS} ${CMAKE_CURRENT_BINARY_DIR}/site/icons/)

@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and starts the game. Options are passed to the game
 # (for example: scripts/play.sh --fullscreen, or scripts/play.sh --headless --frames 600).
 set -euo pipefail
+# Only the game is built here; scripts/test.sh builds the tests, benchmarks and tools.
+export QM_BUILD_TARGET=quellmoor
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QM_BUILD_DIR:-$here/build}"
 if ! "$here/scripts/setup.sh" >&2; then

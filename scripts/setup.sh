@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages) and builds Quellmoor into build/ (or
 # $QM_BUILD_DIR). Safe to run again and again: packages already present are skipped and the
-# build is incremental.
+# build is incremental. With QM_BUILD_TARGET set (scripts/play.sh sets it to the game), only
+# that target is built, so a player's first window does not wait for the tests, benchmarks and
+# tools; scripts/test.sh builds everything.
 # Usage: scripts/setup.sh [extra cmake options]
 set -euo pipefail
 
@@ -15,4 +17,8 @@ if [ ! -f "$build/build.ninja" ]; then
 elif [ $# -gt 0 ]; then
   cmake "$build" "$@"
 fi
-cmake --build "$build" -j "$(nproc)"
+target=()
+if [ -n "${QM_BUILD_TARGET:-}" ]; then
+  target=(--target "$QM_BUILD_TARGET")
+fi
+cmake --build "$build" -j "${QM_JOBS:-$(nproc)}" "${target[@]}"

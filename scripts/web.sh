@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quellmoor for a browser and writes a static site into build-web/site (index.html, its
 # JavaScript and WebAssembly, the content packed in index.data). Installs what is missing first
-# (emscripten from Debian). With --serve it then serves the site on this machine.
+# (emscripten from Debian). With --serve it then serves the site on this machine, compressed
+# (scripts/serve_site.py).
 # Usage: scripts/web.sh [--serve] [--port N]      (serves on http://localhost:8000 by default)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,7 +17,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//'
+      sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
@@ -42,16 +43,19 @@ cmake --build "$build" -j "${QM_JOBS:-$(nproc)}" --target quellmoor_web
 site="$build/site"
 echo "The site is in $site:"
 total=0
-for f in index.html index.js index.wasm index.data; do
+# Each file gets its gzipped twin beside it, for a server that sends compressed files as they
+# are (serve_site.py here; see the README for others).
+for f in index.html index.js index.wasm index.data manifest.webmanifest service-worker.js; do
+  [ -f "$site/$f" ] || continue
+  gzip -9 -n -c "$site/$f" >"$site/$f.gz.part" && mv "$site/$f.gz.part" "$site/$f.gz"
   raw=$(stat -c %s "$site/$f")
-  packed=$(gzip -9 -c "$site/$f" | wc -c)
+  packed=$(stat -c %s "$site/$f.gz")
   total=$((total + packed))
-  printf '  %-11s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
+  printf '  %-21s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
 done
 printf '  everything the page loads, gzipped: %d bytes\n' "$total"
 
 if [ "$serve" -eq 1 ]; then
-  echo "Serving on http://localhost:$port/ (Ctrl+C stops)"
-  cd "$site"
-  exec python3 -m http.server --bind 127.0.0.1 "$port"
+  echo "Serving on http://localhost:$port/ (gzipped; Ctrl+C stops)"
+  exec python3 "$here/scripts/serve_site.py" "$site" "$port"
 fi

@@ -109,6 +109,8 @@ def main():
         for i, frame in enumerate(range(30, 6000, 20)):
             key = keys[(i * 7 + i // 5) % len(keys)]
             moves.append("%d key down %s\n%d key up %s\n" % (frame, key, frame + 6, key))
+        # The walk may die or live through its day; either way the run ends when the moves do.
+        moves.append("6100 quit\n")
         script = os.path.join(folder, "moves.txt")
         with open(script, "w", encoding="utf-8") as out:
             out.write("".join(moves))

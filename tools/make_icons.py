@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the desktop icons: one 16 x 16 one-bit drawing, scaled by whole numbers so every
+"""Writes the desktop and home-screen icons: one 16 x 16 one-bit drawing, scaled by whole numbers so every
 pixel stays a crisp square, in the two tones of the game's default palette.
 
     python3 tools/make_icons.py      # rewrites assets/icons/quellmoor-<size>.png
@@ -36,7 +36,7 @@ DRAWING = [
 LIGHT = (0xF0, 0xF6, 0xF0, 0xFF)
 DARK = (0x22, 0x23, 0x23, 0xFF)
 CLEAR = (0, 0, 0, 0)
-SIZES = (16, 32, 48, 64, 128)
+SIZES = (16, 32, 48, 64, 128, 192, 512)
 
 
 def pixel(ch):

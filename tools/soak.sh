@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays whole runs with the built-in player, two at a time, and fails (naming the seed) when one
-# crashes, hangs, stalls (the game reports a run with no new round for five minutes of game
-# time) or ends in anything but a win or a death.
+# Plays whole runs with the built-in player, two at a time, each seed with the next of the three
+# classes in turn, and fails (naming the seed and the class) when one crashes, hangs, stalls (the
+# game reports a run without progress for 600 rounds or five minutes of game time, and exits
+# with 1) or ends in anything but a win or a death.
 # Usage: tools/soak.sh BINARY [RUNS] [FIRST_SEED]
 set -uo pipefail
 
@@ -12,19 +13,24 @@ first="${3:-1}"
 limit=300
 
 one() {
-    local seed="$1" out status
-    out="$(timeout "$limit" "$binary" --headless --autoplay --seed "$seed" --quiet 2>/dev/null)"
+    local seed="$1" out status class
+    case $((seed % 3)) in
+        0) class=SURVIVOR ;;
+        1) class=ASSAULT ;;
+        *) class=HUNTER ;;
+    esac
+    out="$(timeout "$limit" "$binary" --headless --autoplay --seed "$seed" --class "$class" --quiet 2>/dev/null)"
     status=$?
     if [ "$status" -eq 124 ]; then
-        echo "soak: seed $seed hung (no end within $limit s)"
+        echo "soak: seed $seed as $class hung (no end within $limit s)"
         return 1
     fi
     if [ "$status" -ne 0 ] && ! [[ "$out" == *'"result":"stall"'* ]]; then
-        echo "soak: seed $seed crashed (exit status $status)"
+        echo "soak: seed $seed as $class crashed (exit status $status)"
         return 1
     fi
     if [[ "$out" != *'"result":"win"'* && "$out" != *'"result":"dead"'* ]]; then
-        echo "soak: seed $seed ended otherwise: ${out:-no result line}"
+        echo "soak: seed $seed as $class ended otherwise: ${out:-no result line}"
         return 1
     fi
     echo "$out"

@@ -3,18 +3,24 @@
 //   1. on a desktop-sized page the first frame (the title) is the native headless build's first
 //      frame of the same scene and seed, pixel for pixel; start-up to that frame is measured;
 //      no on-screen controls show with a keyboard and a mouse, and the keyboard plays (Return
-//      leaves the splash, Escape closes the first-start tutorial);
+//      leaves the splash, Escape closes the first-start tutorial, and Quit leaves a picture that
+//      says the game has stopped), F12 downloads a PNG, and a browser without WebAssembly is
+//      told so;
 //   2. the loop keeps running; a few seconds of play give the frame time measured in the page
 //      (reported, never a pass or fail: a loaded machine is slower, not wrong);
 //   3. on a phone held sideways, touch only, a player's way in: taps through the title, the
-//      first-start tutorial, the main menu, the character select and the intro (its Skip), into
-//      the game scene's first round; there a press on the direction pad takes a step, the first
-//      tap has started the sound and full screen, and two fingers work at once (fire held, the
-//      aim turned with the pad, a shot);
+//      first-start tutorial, the main menu (New game tapped just off its entry), the character
+//      select and the intro (its Skip), into the game scene's first round; there a press on the
+//      direction pad takes a step, the first tap has started the sound and full screen, and two
+//      fingers work at once (fire held, the aim turned with the pad, a shot);
 //   4. a tab put behind another pauses the game at once;
 //   5. a reload opens the title again, and its Continue resumes the run kept in IndexedDB;
 //   6. with QM_SHOT_DIR set, the title and the game on phones upright and sideways are kept
-//      as screenshots of the whole page, and the picture's scale is a whole number.
+//      as screenshots of the whole page, and the picture's scale is a whole number;
+//   7. in the game on each phone, every on-screen control's hit area measures at least 44 CSS
+//      px in the page (the game logs its hit areas; the picture's box converts them);
+//   8. the server sends the files gzipped; the page links its manifest, and once its service
+//      worker has stored the files, a reload with the server stopped starts and plays the game.
 // Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
 // that runs out names what it waited for and the page's last log lines. Prints one line per
 // check, the measured figures, and a JSON line of them; exits 1 when a check fails.
@@ -69,6 +75,41 @@ function keep(name, dataUrl) {
 function watch(page, log) {
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('PAGE ERROR ' + e.message));
+}
+
+// The on-screen controls' hit areas the game last logged, measured in the page's CSS pixels
+// through the scale the picture is drawn at: every one must be at least a thumb (44 CSS px) wide.
+// A pad arm is a quarter of the pad cut along its diagonals, so a third of the pad's side counts.
+async function checkTouchTargets(page, log, what) {
+  const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
+  if (!line) {
+    check(false, `${what}: the game logged no hit areas of its on-screen controls`);
+    return;
+  }
+  const cssPerPixel = await page.evaluate(() => {
+    const b = window.qmPictureBox();
+    return b.width / b.pictureWidth / window.devicePixelRatio;
+  });
+  const sizes = {};
+  for (const [, name, w, h] of line.matchAll(/(\w+) (\d+)x(\d+)/g)) {
+    const side = Math.min(+w, +h) * cssPerPixel;
+    sizes[name] = +(name === 'pad' ? side / 3 : side).toFixed(1);
+  }
+  const names = ['pad', 'fire', 'skip', 'options'];
+  const small = names.filter((n) => !(sizes[n] >= 44));
+  figures[`touch targets ${what}`] = sizes;
+  check(small.length === 0, `${what}: every on-screen control is at least 44 CSS px where it is tapped ` +
+        `(${names.map((n) => `${n === 'pad' ? 'pad arm' : n} ${sizes[n]}`).join(', ')})`);
+}
+
+// A point on the pad the game last logged, in picture pixels: t_Across and t_Up are fractions of
+// the pad's half side from its centre (1, 0 is the right arm's outer edge).
+async function padPoint(page, log, across, up) {
+  const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
+  const [, w, , x, y] = line.match(/pad (\d+)x(\d+) at (\d+),(\d+)/).map(Number);
+  const pictureHeight = await page.evaluate(() => window.qmPictureBox().pictureHeight);
+  const half = w / 2;
+  return [x + half + across * half, pictureHeight - (y + half) - up * half];
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -156,6 +197,11 @@ try {
   const desk = await deskContext.newPage();
   watch(desk, deskLog);
   await desk.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+  const encodings = {};
+  desk.on('response', (r) => {
+    const name = new URL(r.url()).pathname.split('/').pop();
+    if (['index.js', 'index.wasm', 'index.data'].includes(name)) encodings[name] = r.headers()['content-encoding'] || 'none';
+  });
   await desk.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
   await waitForFirstPicture(desk, 'the desktop page');
   const first = await desk.evaluate(() => window.qmStats);
@@ -163,6 +209,8 @@ try {
   keep('desktop-first-frame', first.firstPicture);
   const differ = await differingPixels(desk, first.firstPicture, 'data:image/png;base64,' + reference);
   check(differ === 0, `the title's first frame equals the native headless frame (seed ${seed}; ${differ} pixels differ)`);
+  check(['index.js', 'index.wasm', 'index.data'].every((f) => encodings[f] === 'gzip'),
+        `the server sends the game's files gzipped (${Object.entries(encodings).map(([f, e]) => `${f} ${e}`).join(', ')})`);
   const touchOnDesk = await desk.evaluate(() => navigator.maxTouchPoints > 0);
   check(!touchOnDesk && deskLog.every((l) => !l.includes('on-screen controls')),
         'a page with a keyboard and mouse shows no on-screen controls');
@@ -182,6 +230,41 @@ try {
   await desk.keyboard.press('Escape');
   await waitForLog(deskLog, '[GUITutorialCanvas:Close]', 'Return, then Escape, on the desktop title', 5000);
   check(true, 'the keyboard leaves the splash and closes the tutorial');
+  // F12 hands the screenshot to the browser's downloads as a PNG file.
+  const downloads = fs.mkdtempSync('/tmp/qm-downloads-');
+  const session = await desk.createCDPSession();
+  await session.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await desk.keyboard.press('F12');
+  await waitForLog(deskLog, '[WebPlatform:DeliverScreenshot] Downloaded', 'F12 on the desktop title', 5000);
+  let shot = null;
+  for (let i = 0; i < 50 && !shot; i++) {
+    shot = fs.readdirSync(downloads).find((f) => f.endsWith('.png'));
+    if (!shot) await sleep(100);
+  }
+  const png = shot ? fs.readFileSync(`${downloads}/${shot}`) : Buffer.alloc(0);
+  check(png.subarray(1, 4).toString() === 'PNG', `F12 downloads the screenshot as a PNG file (${shot || 'none'}, ${png.length} bytes)`);
+  fs.rmSync(downloads, {recursive: true, force: true});
+  // A browser without WebAssembly is told so, in place of the loading bar.
+  const bare = await deskContext.newPage();
+  await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await bare.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  const refusal = await bare.evaluate(() => document.getElementById('line').textContent);
+  check(refusal.includes('needs WebAssembly'), `a browser without WebAssembly gets a plain message ("${refusal}")`);
+  await bare.close();
+  // A page cannot close its own tab: Quit, the last of the main menu's six entries, leaves a
+  // picture that says the game has stopped, and the loop ends.
+  await sleep(600);
+  const mainMenu = await desk.evaluate(() => window.qmPicture());
+  for (let i = 0; i < 5; ++i) {
+    await desk.keyboard.press('ArrowDown');
+    await sleep(150);
+  }
+  await desk.keyboard.press('Enter');
+  await waitForLog(deskLog, 'The game has ended', 'Quit in the desktop title', 5000);
+  const closed = await desk.evaluate(() => window.qmPicture());
+  keep('desktop-quit', closed);
+  const quitChanged = await differingPixels(desk, mainMenu, closed);
+  check(quitChanged > 500, `Quit on the page shows that the game has stopped (${quitChanged} pixels changed)`);
   await deskContext.close();
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
@@ -203,10 +286,13 @@ try {
   await tapUntilLog(phone, phoneLog, 330, 198, '[GUITutorialCanvas:Close]', 'tapping through the first-start tutorial');
   check(true, 'taps lead past the title\'s splash and through the first-start tutorial');
   await sleep(400);
-  // The main menu without a stored run: New game heads its five entries.
+  // The main menu without a stored run: New game heads its six entries.
   const menu = await phone.evaluate(() => window.qmPicture());
-  await tap(phone, 192, 84);
-  await waitForChange(phone, menu, 2000, 'New game in the main menu opens the character select');
+  // A tap just above New game (its 14-pixel entry spans y 77 to 90), off the entry itself: a thumb
+  // within reach of a small entry still takes it.
+  await tap(phone, 192, 72);
+  await waitForChange(phone, menu, 2000, 'a tap just above New game in the main menu opens the character select');
+  check(true, 'a tap just off a small menu entry still reaches it');
   await sleep(300);
   await tap(phone, 276, 116);  // Start run
   await waitForLog(phoneLog, '[GUITitleScreen:StartGame]', 'Start run in the character select');
@@ -222,8 +308,9 @@ try {
   await sleep(1500);
   const paceInGame = await phone.evaluate(() => ({...window.qmStats, firstPicture: null}));
   const before = await phone.evaluate(() => window.qmPicture());
-  // The pad's right arrow, held for a moment, then let go.
-  await tap(phone, 46, 184, 300);
+  // The pad's right arm, held for a moment, then let go.
+  const [rx, ry] = await padPoint(phone, phoneLog, 0.6, 0);
+  await tap(phone, rx, ry, 300);
   await sleep(1500);
   const after = await phone.evaluate(() => window.qmPicture());
   keep('phone-before-step', before);
@@ -244,7 +331,7 @@ try {
   const picture = () => phone.evaluate(() => window.qmPicture());
   const around = (p) => region(p, 192 - 48, 108 - 48, 96, 96);  // the player, whom the camera keeps in the middle
   const [fx, fy] = await pagePoint(phone, 358, 192);
-  const [lx, ly] = await pagePoint(phone, 18, 184);
+  const [lx, ly] = await pagePoint(phone, ...(await padPoint(phone, phoneLog, -0.6, 0)));
   const cdp = await phone.target().createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
   const fire = {x: fx, y: fy, id: 1};
@@ -296,10 +383,24 @@ try {
     }
     throw new Stuck(`${what}: the picture is not ${shape} within 10 s`);
   };
+  await checkTouchTargets(phone, phoneLog, 'the game sideways 844x390');
   await phone.setViewport({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await waitForShape('upright', 'the phone turned upright in the game');
   await sleep(500);
   keep('phone-turned-upright', await picture());
+  await checkTouchTargets(phone, phoneLog, 'the game upright 390x844');
+  // Upright, the width sets the largest whole scale and the picture runs down the screen at it
+  // (to its 480-pixel limit), leaving the space under the maze to the controls.
+  const upright = await phone.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {...window.qmPictureBox(), canvasWidth: c.width, canvasHeight: c.height};
+  });
+  const uprightScale = upright.width / upright.pictureWidth;
+  check(uprightScale === Math.floor(upright.canvasWidth / upright.pictureWidth) &&
+        (upright.canvasHeight - upright.height < uprightScale || upright.pictureHeight === 480),
+        `upright, the picture (${upright.pictureWidth}x${upright.pictureHeight} at ${uprightScale}) fills the ` +
+        `width at the largest whole scale and runs down the screen (${upright.width}x${upright.height} of ` +
+        `${upright.canvasWidth}x${upright.canvasHeight})`);
   await phone.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await waitForShape('sideways', 'the phone turned back sideways');
   check(true, 'the game turns with the phone, upright and back, after the scenes before it are gone');
@@ -338,6 +439,12 @@ try {
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
   check(false, e.message);
+}
+try {
+  await playOffline(browser);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
 } finally {
   await browser.close();
 }
@@ -373,6 +480,7 @@ async function shootLayouts(browser) {
       check(Number.isInteger(scale) && box.height / box.pictureHeight === scale,
             `the ${what} picture (${box.pictureWidth}x${box.pictureHeight}) is drawn at a whole scale (${scale}), ` +
             `filling ${Math.round(fill * 100)}% of the page`);
+      if (scene.name === 'game') await checkTouchTargets(page, log, what);
       if (process.env.QM_SHOT_DIR)
         await page.screenshot({path: `${process.env.QM_SHOT_DIR}/page-${scene.name}-${size.name}.png`});
       const errors = log.filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
@@ -380,4 +488,55 @@ async function shootLayouts(browser) {
       await context.close();
     }
   }
+}
+
+// 8: the page installs and plays with no network. A first visit (the game scene on an upright
+// phone) lets the service worker store the game's files; then the server is stopped, and a
+// reload must still start the game and take a step with the pad. Runs last: the server is gone.
+async function playOffline(browser) {
+  if (!process.env.QM_SERVER_PID) {
+    console.log('web_browser_test: skip playing offline (no QM_SERVER_PID to stop the server with)');
+    return;
+  }
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const log = [];
+  watch(page, log);
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await page.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the first visit');
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    return link ? (await fetch(link.href)).json() : null;
+  });
+  check(manifest !== null && manifest.display === 'fullscreen' && manifest.icons.some((i) => i.sizes === '512x512'),
+        'the page links a web app manifest (full screen, icons up to 512 px)');
+  const until = Date.now() + 30000;
+  let stored = 0;
+  while (Date.now() < until) {
+    stored = await page.evaluate(async () => {
+      if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return 0;
+      return (await (await caches.open('quellmoor')).keys()).length;
+    });
+    if (stored >= 10) break;
+    await sleep(200);
+  }
+  if (stored < 10) throw new Stuck(`the service worker stored ${stored} of the game's 10 files within 30 s`);
+  process.kill(Number(process.env.QM_SERVER_PID));
+  await sleep(300);
+  const offline = await fetch(`${url}/index.html`).then(() => false, () => true);
+  check(offline, 'the server is stopped: the page has no network');
+  const beforeReload = log.length;
+  await page.reload({waitUntil: 'load'});
+  await waitForLog(log, '[GameMaster:SaveState()]', 'the game reloaded with no network', 30000, beforeReload);
+  await sleep(1500);
+  const before = await page.evaluate(() => window.qmPicture());
+  const [rx, ry] = await padPoint(page, log, 0.6, 0);
+  await tap(page, rx, ry, 300);
+  await sleep(1500);
+  const moved = await differingPixels(page, before, await page.evaluate(() => window.qmPicture()));
+  check(moved > 500, `with no network the reloaded game starts and the pad takes a step (${moved} pixels changed)`);
+  const errors = log.filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
+  check(errors.length === 0, `no errors in the page played offline${errors.length ? ': ' + errors[0] : ''}`);
+  await context.close();
 }

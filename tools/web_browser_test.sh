@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The page in a real browser: builds the site (scripts/web.sh), serves it on a free local port,
-# renders the native headless build's first frame of the same seed as the reference, and lets
+# The page in a real browser: builds the site (scripts/web.sh), serves it on a free local port
+# as scripts/web.sh --serve does (compressed, by scripts/serve_site.py), renders the native
+# headless build's first frame of the same seed as the reference, and lets
 # tools/web_browser_test.mjs drive Debian's chromium, headless, through puppeteer-core (installed
 # from npm into build-web/browser-test/ on first use; nothing outside the repository).
 # Usage: tools/web_browser_test.sh [NATIVE_BINARY]    (default build/quellmoor)
@@ -35,7 +36,8 @@ cp "$here/tools/web_browser_test.mjs" "$work/"
 scratch="$(mktemp -d)"
 server=""
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  # The drive stops the server itself to play offline, so it may be gone already.
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -43,7 +45,7 @@ trap cleanup EXIT
   fail "the native build could not draw the reference frame ($native)"
 
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-python3 -m http.server --bind 127.0.0.1 --directory "$build/site" "$port" >/dev/null 2>&1 &
+python3 "$here/scripts/serve_site.py" "$build/site" "$port" >/dev/null 2>&1 &
 server=$!
 up=0
 for _ in $(seq 100); do
@@ -57,7 +59,7 @@ done
 
 # A browser that hangs must not hold CI: the whole drive normally takes about a minute.
 status=0
-QM_PAGE_URL="http://127.0.0.1:$port" QM_REFERENCE_PNG="$scratch/reference.png" QM_SEED="$seed" \
+QM_PAGE_URL="http://127.0.0.1:$port" QM_SERVER_PID="$server" QM_REFERENCE_PNG="$scratch/reference.png" QM_SEED="$seed" \
   QM_CHROMIUM="$chromium" timeout "${QM_BROWSER_TIMEOUT:-600}" node "$work/web_browser_test.mjs" || status=$?
 if [ "$status" -eq 124 ]; then
   fail "the browser drive did not finish within ${QM_BROWSER_TIMEOUT:-600} s (set QM_BROWSER_TIMEOUT for a slower machine)"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Compat.hpp"
+#include "services/LocalDate.hpp"
 
 namespace qm {
 
@@ -136,7 +137,11 @@ const std::vector<OptionEntry>& Table() {
              return {};
          }},
         {"--start-day", "D", "begin a new run on day D (1 to 28; for looking at later weeks)",
-         Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")},
+         [](Options& o, std::string_view v) -> std::string {
+             std::string error = Integer(&Options::startDay, 1, 28, "expected a whole number from 1 to 28")(o, v);
+             o.startDayGiven = error.empty();
+             return error;
+         }},
         {"--touch", "", "show the on-screen controls (play them with the mouse)", Flag(&Options::touch)},
         {"--quiet", "", "log only warnings and errors", Flag(&Options::quiet)},
         {"--record", "FILE", "record a new run: every input with its frame, and the seed, class and version, into FILE",
@@ -147,6 +152,15 @@ const std::vector<OptionEntry>& Table() {
          Flag(&Options::debugView)},
         {"--stress", "N", "switch the frame rate, window size and full screen N times, then quit with one line",
          Integer(&Options::stress, 1, 100000, "expected a whole number from 1 to 100000")},
+        {"--daily", "", "play the daily run: the seed of the date (UTC), the same for every player",
+         Flag(&Options::daily)},
+        {"--date", "YYYY-MM-DD", "with --daily: the daily run of another date",
+         [](Options& o, std::string_view v) -> std::string {
+             const auto date = LocalDate::Parse(std::string(v));
+             if (!date) return "expected a date as YYYY-MM-DD";
+             o.dailyDate = date->ToString();
+             return {};
+         }},
     };
     return table;
 }
@@ -217,7 +231,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
             {!options.inputScript.empty(), "--input"},
             {options.seed.has_value(), "--seed"},
             {!options.playerClass.empty(), "--class"},
-            {options.startDay != 1, "--start-day"},
+            {options.startDayGiven, "--start-day"},
             {options.autoplay, "--autoplay"},
             {options.touch, "--touch"},
             {options.quitAfterDay > 0, "--quit-after-day"},
@@ -229,6 +243,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
                     name);
     }
     if (options.stress > 0 && options.runs > 1) return Fail("--stress ends the program; leave out --runs");
+    if (!options.dailyDate.empty() && !options.daily) return Fail("--date needs --daily");
+    if (options.daily) {
+        // The date gives the seed, and a daily run is one whole run from its first day.
+        const std::pair<bool, const char*> clashes[] = {
+            {options.seed.has_value(), "--seed"},
+            {options.startDayGiven, "--start-day"},
+            {options.runs > 1, "--runs"},
+            {!options.replay.empty(), "--replay"},
+        };
+        for (const auto& [given, name] : clashes)
+            if (given) return Fail(std::string("--daily takes its seed from the date; leave out ") + name);
+    }
     if (!options.record.empty() && options.runs > 1) return Fail("--record records one run; leave out --runs");
     if (options.windowWidth > 0 && options.scale > 0)
         return Fail("--window and --scale both set the window's size; give one of them");

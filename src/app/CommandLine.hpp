@@ -32,12 +32,16 @@ struct Options {
     int quitAfterDay = 0;     // 0: play on
     std::string playerClass;  // empty: the run's own choice
     int startDay = 1;
+    bool startDayGiven = false;  // --start-day was given (day 1 too): a new run begins at once
     bool touch = false;
     bool quiet = false;
-    std::string record;      // --record FILE: write the run's input there
-    std::string replay;      // --replay FILE: play a recorded run back
-    bool debugView = false;  // draw the debug overlay over the world
-    int stress = 0;          // --stress N: N switches of frame rate, window size and full screen; 0: none
+    std::string record;                 // --record FILE: write the run's input there
+    std::string replay;                 // --replay FILE: play a recorded run back
+    bool debugView = false;             // draw the debug overlay over the world
+    int stress = 0;                     // --stress N: N switches of frame rate, window size and full screen; 0: none
+    bool daily = false;                 // --daily: the day's daily run, seeded from the date
+    std::string dailyDate;              // --date YYYY-MM-DD; empty: today (UTC)
+    std::optional<bool> dailyPractice;  // a later attempt of the date; from the recording or the profile
 };
 
 struct CommandLine {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "device/StressTester.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/platform/ContentFolder.hpp"
@@ -28,9 +28,12 @@
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/DataPaths.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/RunOptions.hpp"
 #include "services/BoardLink.hpp"
+#include "services/DailyRun.hpp"
+#include "services/LocalDate.hpp"
 
 namespace qm {
 
@@ -107,9 +110,9 @@ private:
     std::string m_Path;
 };
 
-// A class, a later start day or the machine playing goes into a run at once; everything else
-// opens the first scene.
-bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDay != 1 || o.autoplay; }
+// A class, a start day (day 1 too), the daily run or the machine playing goes into a run at once;
+// everything else opens the first scene.
+bool AsksForRun(const Options& o) { return !o.playerClass.empty() || o.startDayGiven || o.autoplay || o.daily; }
 
 std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     if (!o.scene.empty()) return o.scene;
@@ -129,36 +132,58 @@ std::string ReadRecording(const std::string& t_Path) {
 
 // Reads the recording --replay names and takes the run's seed, class and start from its header;
 // the script to play comes back in t_Script. Returns 0, or the exit status after the message.
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+                   std::ostream& t_Err);
+
 int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
-    std::error_code ec;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        t_Err << "quellmoor: cannot read the recording \"" << path << "\"\n";
+    // A regular file of a sane size only, like every other file the game reads.
+    std::string text;
+    std::string why;
+    if (!eng::FileReader::Read(path, text, why)) {
+        t_Err << "quellmoor: cannot read the recording \"" << path << "\": it " << why << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    return LoadReplayText(t_Options, text, t_Script, t_Err);
+}
+
+// The same for a recording's text; t_Options.replay names it in the messages.
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+                   std::ostream& t_Err) {
+    const std::string& path = t_Options.replay;
     std::string why;
-    const auto header = RecordingHeader::Read(text.str(), why);
+    const auto header = RecordingHeader::Read(t_Text, why);
     if (!header) {
         t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
         return 2;
     }
-    if (header->version != VersionNumber()) {
+    if (header->version != RecordingHeader::CurrentVersion()) {
         t_Err << "quellmoor: the recording \"" << path << "\" was made by version " << header->version
-              << " of the game; this is version " << VersionNumber()
+              << " of the game; this is version " << RecordingHeader::CurrentVersion()
               << ", which plays the same input differently, so it does not replay it\n";
         return 2;
+    }
+    // A daily run's seed and first day come from its date: a recording that names a date with
+    // another seed or start would put a made-up run on that date's board.
+    if (!header->dailyDate.empty()) {
+        const auto date = LocalDate::Parse(header->dailyDate);
+        if (!date || header->seed != DailySeed(*date) || header->startDay != 1) {
+            t_Err << "quellmoor: the recording \"" << path << "\" names the daily run of " << header->dailyDate
+                  << " but not its seed and first day, so it does not replay it\n";
+            return 2;
+        }
     }
     t_Options.seed = header->seed;
     t_Options.playerClass = header->playerClass;
     if (!header->scene.empty()) t_Options.scene = header->scene;
     t_Options.startDay = header->startDay;
+    t_Options.startDayGiven = header->startDay != 1;
     t_Options.touch = header->touch;
     t_Options.autoplay = header->autoplay;
-    std::string events = text.str();
+    t_Options.daily = !header->dailyDate.empty();
+    t_Options.dailyDate = header->dailyDate;
+    if (t_Options.daily) t_Options.dailyPractice = header->dailyPractice;
+    std::string events = t_Text;
     eng::InputScript script = eng::InputScript::Parse(events, path);
     script.ReportErrors();
     // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
@@ -180,20 +205,34 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
 // What the recording of this run says about it besides its input.
 RecordingHeader HeaderOf(const Options& o, const std::string& t_FirstScene) {
     RecordingHeader header;
-    header.version = std::string(VersionNumber());
+    header.version = RecordingHeader::CurrentVersion();
     header.seed = *o.seed;
     header.playerClass = o.playerClass;
     header.scene = t_FirstScene;
     header.startDay = o.startDay;
     header.touch = o.touch;
     header.autoplay = o.autoplay;
+    if (o.daily) {
+        header.dailyDate = o.dailyDate;
+        header.dailyPractice = o.dailyPractice.value_or(false);
+    }
     return header;
+}
+
+// Whether the profile of the folder the run keeps its saves in saw the date's daily run before.
+bool DailyAttemptedBefore(const Options& o) {
+    const eng::DataPaths paths = eng::DataPaths::Resolve(o.dataDir.empty() ? std::nullopt : std::optional(o.dataDir));
+    const eng::SaveStore profile(paths.saves);
+    return WasDailyAttempted(profile, o.dailyDate);
 }
 
 // One run of the program with these options; fills t_Report when the run was watched and
 // t_Stress when it was a stress test.
-int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
+int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
             StressReport& t_Stress, std::ostream& t_Err) {
+    Options o = t_Options;
+    // Known before the recording's header is written: the recording names the attempt.
+    if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
     eng::Application& app = *owned;
     eng::World& world = app.GetWorld();
@@ -265,7 +304,11 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     // A chosen class or a later start day opens a new run; otherwise the stored run resumes. A
     // recording (and its replay) is always of a new run: a stored one is not in the file.
     const bool recorded = !o.record.empty() || t_Replay != nullptr;
-    run.m_NewRun = !o.playerClass.empty() || o.startDay != 1 || o.runs > 1 || recorded;
+    run.m_NewRun = !o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded || o.daily;
+    if (o.daily) {
+        run.m_DailyDate = o.dailyDate;
+        run.m_DailyPractice = o.dailyPractice;
+    }
     // The mixer renders on the game thread whatever the platform asks for; headless too, since
     // sources only advance as their sound is rendered.
     static_assert(eng::AudioMixer::kSampleRate == eng::Platform::kAudioSampleRate);
@@ -291,7 +334,14 @@ int RunOnce(const Options& o, const eng::InputScript* t_Replay, const LaunchHook
     StressTester::Install(world, o.stress);
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
-    int status = app.Run();
+    int status = 0;
+    if (t_Hooks.stopEarly) {
+        while (app.Step())
+            if (t_Hooks.stopEarly()) break;
+        status = app.Finish();
+    } else {
+        status = app.Run();
+    }
     // A WAV or a recording that could not be finished is a failed run, not a quiet one.
     if (headless && !headless->CloseWav()) status = 1;
     if (recorder && !recorder->Finish()) {
@@ -334,6 +384,10 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     std::optional<eng::InputScript> replay;
     if (!options.replay.empty())
         if (const int status = LoadReplay(options, replay, t_Err); status != 0) return status;
+    if (options.daily && !replay) {
+        if (options.dailyDate.empty()) options.dailyDate = TodayUtc().ToString();
+        options.seed = DailySeed(*LocalDate::Parse(options.dailyDate));
+    }
     if (!options.seed) options.seed = ClockSeed();
     const bool recorded = !options.record.empty() || replay.has_value();
     const bool printsResult = options.autoplay || recorded;
@@ -379,6 +433,54 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         if (!stress.Passed()) status = 1;
     }
     return status;
+}
+
+ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Limits, const LaunchHooks& t_Hooks) {
+    ReplayOutcome outcome;
+    Options options;
+    options.headless = true;
+    options.quiet = true;
+    options.replay = "(recording)";
+    std::ostringstream err;
+    std::optional<eng::InputScript> script;
+    eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
+    const auto finish = [&outcome](ReplayOutcome::End t_End, std::string t_Error) {
+        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+        outcome.end = t_End;
+        outcome.error = std::move(t_Error);
+        return outcome;
+    };
+    if (LoadReplayText(options, std::string(t_Text), script, err) != 0)
+        return finish(ReplayOutcome::End::Refused, err.str());
+    ScratchFolder scratch;
+    if (scratch.Path().empty()) return finish(ReplayOutcome::End::Failed, "no scratch folder for the replay's saves");
+    options.dataDir = scratch.Path();
+
+    LaunchHooks hooks = t_Hooks;
+    hooks.openWindow = nullptr;
+    hooks.runLoop = nullptr;
+    // Both limits are checked after every frame, so a stopped replay is told from a recording
+    // that ends by itself.
+    const char* overLimit = nullptr;
+    long frames = 0;
+    const double cpuStart = CpuSeconds();
+    hooks.stopEarly = [&overLimit, &frames, &t_Limits, cpuStart] {
+        if (t_Limits.maxFrames > 0 && ++frames >= t_Limits.maxFrames) overLimit = "the replay ran past its frames";
+        if (t_Limits.maxCpuSeconds > 0.0 && CpuSeconds() - cpuStart > t_Limits.maxCpuSeconds)
+            overLimit = "the replay took more than its seconds";
+        return overLimit != nullptr;
+    };
+    RunReport report;
+    StressReport stress;  // a replay runs no stress test
+    const int status = RunOnce(options, &*script, hooks, report, stress, err);
+    const double cpu = CpuSeconds() - cpuStart;
+    if (overLimit != nullptr) return finish(ReplayOutcome::End::OverLimit, overLimit);
+    if (status != 0 || !report.Ended()) {
+        const std::string why = err.str().empty() ? "the replay did not end" : err.str();
+        return finish(ReplayOutcome::End::Failed, why);
+    }
+    outcome.line = report.ToJson(cpu);
+    return finish(ReplayOutcome::End::Played, "");
 }
 
 }  // namespace qm

@@ -36,7 +36,35 @@ struct LaunchHooks {
     // browser keeps the application for the page's lifetime, steps it from the page's animation
     // callback and returns at once, so nothing on this call's stack may outlive the call.
     std::function<int(std::unique_ptr<eng::Application>)> runLoop;
+    // Polled after every frame of a loop the launcher runs itself; true ends the loop there.
+    std::function<bool()> stopEarly;
 };
+
+// What a replay may spend: frames of the game's loop and seconds of processor time; 0 is no limit.
+struct ReplayLimits {
+    long maxFrames = 0;
+    double maxCpuSeconds = 0.0;
+};
+
+struct ReplayOutcome {
+    enum class End {
+        Played,     // the recording played to its end: line holds the result line
+        Refused,    // no recording, a bad header, or another version's (error says which)
+        OverLimit,  // stopped at a limit before the run ended
+        Failed,     // the run could not be played (error says why)
+    };
+    End end = End::Failed;
+    // The result line, as `--replay` prints it (without the newline); empty unless Played.
+    std::string line;
+    std::string error;
+};
+
+// Replays a recording's text headless, in this process, exactly as `quellmoor --headless
+// --replay FILE` does: a fresh scratch profile, the seed, class and input from the recording.
+// t_Hooks registers the game's scenes as main.cpp does (its window and loop hooks are not used).
+// The random source and the log are process-wide, so one replay runs at a time in a process; a
+// service that judges recordings side by side runs each in a process of its own.
+ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Limits, const LaunchHooks& t_Hooks);
 
 // Returns the process exit status: 0, 1 for a failure at run time, 2 for a bad command line.
 int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_Hooks, std::ostream& t_Out,

@@ -22,6 +22,7 @@
 #include "maze/MazeGenerator.hpp"
 #include "run/LevelAttributes.hpp"
 #include "run/LevelLibrary.hpp"
+#include "run/RunStreams.hpp"
 
 namespace qm {
 
@@ -219,7 +220,11 @@ int RunMazeCommand(const std::vector<std::string>& t_Args, std::ostream& t_Out, 
     eng::Random::Seed(request->seed);
     eng::World world;
     LevelLibrary& library = world.CreateObject("Level Library").AddComponent<LevelLibrary>();
-    const std::vector<LevelData*> levelOrder = library.DrawLevelOrder();
+    std::vector<LevelData*> levelOrder;
+    {
+        const eng::ScopedRulesStream levelOrderStream(LevelOrderSeed(request->seed));
+        levelOrder = library.DrawLevelOrder();
+    }
 
     LevelAttributes attributes = LevelAttributes::ForDay(request->day);
     LevelData* level = levelOrder[static_cast<std::size_t>(attributes.LevelOrderIndex())];
@@ -245,7 +250,11 @@ int RunMazeCommand(const std::vector<std::string>& t_Args, std::ostream& t_Out, 
     GameDoors doors;
     doors.m_EnemyMaster = enemies;
     maze.SetDoors(doors);
-    maze.RequestGenerateMaze(attributes.m_LevelColumns, attributes.m_LevelRows, level);
+    {
+        // The day's own stream, as the run draws it (run/RunStreams.hpp).
+        const eng::ScopedRulesStream dayStream(DayMazeSeed(request->seed, request->day));
+        maze.RequestGenerateMaze(attributes.m_LevelColumns, attributes.m_LevelRows, level);
+    }
     const std::vector<MazeEnemyPlacement> spawned = SpawnedOf(maze.m_Placements, enemies);
     if (maze.GetColumns() == 0) {
         t_Err << "quellmoor maze: no maze was generated\n";

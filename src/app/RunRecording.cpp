@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/CommandLine.hpp"
+#include "core/SaveVersions.hpp"
 #include "doors/GameTypes.hpp"
+#include "services/LocalDate.hpp"
 
 namespace qm {
 
@@ -32,6 +35,10 @@ bool Flag(std::string_view t_Text, bool& t_Out) {
 
 }  // namespace
 
+std::string RecordingHeader::CurrentVersion() {
+    return std::string(VersionNumber()) + "+" + std::to_string(static_cast<int>(kCurrentRunSave));
+}
+
 std::vector<std::string> RecordingHeader::Lines() const {
     std::vector<std::string> lines{std::string(kMarker), "version " + version, "seed " + std::to_string(seed)};
     if (!playerClass.empty()) lines.push_back("class " + playerClass);
@@ -39,6 +46,10 @@ std::vector<std::string> RecordingHeader::Lines() const {
     lines.push_back("start-day " + std::to_string(startDay));
     lines.push_back(std::string("touch ") + (touch ? "true" : "false"));
     lines.push_back(std::string("autoplay ") + (autoplay ? "true" : "false"));
+    if (!dailyDate.empty()) {
+        lines.push_back("daily " + dailyDate);
+        lines.push_back(std::string("practice ") + (dailyPractice ? "true" : "false"));
+    }
     return lines;
 }
 
@@ -83,6 +94,12 @@ std::optional<RecordingHeader> RecordingHeader::Read(std::string_view t_Text, st
             ok = Flag(value, header.touch);
         } else if (key == "autoplay") {
             ok = Flag(value, header.autoplay);
+        } else if (key == "daily") {
+            const auto date = LocalDate::Parse(std::string(value));
+            ok = date.has_value();
+            if (date) header.dailyDate = date->ToString();
+        } else if (key == "practice") {
+            ok = Flag(value, header.dailyPractice);
         }  // other comments are the player's own notes
         if (!ok) {
             t_Error = "line " + std::to_string(lineNumber) + " has a bad " + std::string(key) + " \"" +

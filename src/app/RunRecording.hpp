@@ -5,12 +5,14 @@
 // version of the game made, since the same input would play another run there.
 //
 //     # quellmoor recording
-//     # version 0.1.0
+//     # version 0.1.0+6
 //     # seed 5
 //     # class SURVIVOR
 //     # start-day 1
 //     # touch false
 //     # autoplay false
+//     # daily 2027-01-04        (a daily run only, with the next line)
+//     # practice false
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,16 @@ struct RecordingHeader {
     int startDay = 1;
     bool touch = false;
     bool autoplay = false;  // the built-in player played: its moves are no platform input
+    // A daily run: its date ("2027-01-04"; empty for another run) and whether the attempt was
+    // practice. Written only for a daily run, after the lines above.
+    std::string dailyDate;
+    bool dailyPractice = false;
+
+    // The version a recording of this build names: the game's version and, after a "+", the
+    // version of what its run files hold (core/SaveVersions.hpp), which changes with every change
+    // to how a run draws its mazes or plays its rules. Only a recording of exactly this version
+    // replays here.
+    static std::string CurrentVersion();
 
     // The lines, without the "# " the recorder puts before each.
     std::vector<std::string> Lines() const;

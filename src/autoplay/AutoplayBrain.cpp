@@ -20,9 +20,10 @@ bool SolidItemAt(const LevelView& t_View, Vector2Int t_Tile) {
                        [t_Tile](const LevelView::Thing& t) { return t.tile == t_Tile && IsSolidItem(t.type); });
 }
 
-// A tile the player can stand on: floor, with no enemy and no box or car on it.
-bool Passable(const LevelView& t_View, Vector2Int t_Tile) {
-    return t_View.IsFloor(t_Tile) && !Has(t_View.enemies, t_Tile) && !SolidItemAt(t_View, t_Tile);
+// A tile the player can stand on: floor, with no box or car on it, and no enemy (unless the walk
+// goes through the enemies, knifing each on its way).
+bool Passable(const LevelView& t_View, Vector2Int t_Tile, bool t_ThroughEnemies) {
+    return t_View.IsFloor(t_Tile) && (t_ThroughEnemies || !Has(t_View.enemies, t_Tile)) && !SolidItemAt(t_View, t_Tile);
 }
 
 // The nearest item of a kind by walking distance, with the first step to it.
@@ -31,12 +32,13 @@ struct Route {
     int distance = 0;
 };
 
-std::optional<Route> NearestOf(const LevelView& t_View, ItemType t_Type) {
+std::optional<Route> NearestOf(const LevelView& t_View, ItemType t_Type, bool t_ThroughEnemies = false) {
     std::optional<Route> best;
     for (const LevelView::Thing& thing : t_View.items) {
         if (thing.type != t_Type) continue;
         int distance = 0;
-        const auto step = AutoplayBrain::FirstStepTowards(t_View, thing.tile, IsSolidItem(t_Type), &distance);
+        const auto step =
+            AutoplayBrain::FirstStepTowards(t_View, thing.tile, IsSolidItem(t_Type), &distance, t_ThroughEnemies);
         if (step && (!best || distance < best->distance)) best = Route{*step, distance};
     }
     return best;
@@ -47,7 +49,7 @@ AutoplayAction StepTo(Vector2Int t_Direction) { return {AutoplayAction::Kind::St
 }  // namespace
 
 std::optional<Vector2Int> AutoplayBrain::FirstStepTowards(const LevelView& t_View, Vector2Int t_Goal, bool t_Solid,
-                                                          int* t_Distance) {
+                                                          int* t_Distance, bool t_ThroughEnemies) {
     if (!t_View.Inside(t_View.player)) return std::nullopt;
     // Breadth first from the goal back to the player, so each tile knows its step towards it.
     const auto index = [&](Vector2Int t) { return static_cast<std::size_t>(t.x * t_View.rows + t.y); };
@@ -61,7 +63,7 @@ std::optional<Vector2Int> AutoplayBrain::FirstStepTowards(const LevelView& t_Vie
                 if (t_Distance) *t_Distance = 1;
                 return Vector2Int{-d.x, -d.y};
             }
-            if (!Passable(t_View, beside)) continue;
+            if (!Passable(t_View, beside, t_ThroughEnemies)) continue;
             distance[index(beside)] = 1;
             open.push_back(beside);
         }
@@ -85,7 +87,7 @@ std::optional<Vector2Int> AutoplayBrain::FirstStepTowards(const LevelView& t_Vie
                 }
                 return Vector2Int{-d.x, -d.y};
             }
-            if (!Passable(t_View, next) || distance[index(next)] >= 0) continue;
+            if (!Passable(t_View, next, t_ThroughEnemies) || distance[index(next)] >= 0) continue;
             distance[index(next)] = distance[index(at)] + 1;
             open.push_back(next);
         }
@@ -129,8 +131,17 @@ AutoplayAction AutoplayBrain::Decide(const LevelView& t_View) {
     if (health) return StepTo(health->step);
     if (ammo) return StepTo(ammo->step);
     const ItemType goal = t_View.carLocked ? ItemType::GASCAN : ItemType::CAR;
-    if (const auto route = NearestOf(t_View, goal)) return StepTo(route->step);
-    // Cut off (an enemy in the corridor, or nothing left to fetch): wait for the way to open.
+    // The way round the enemies, unless it is much longer than the way through them: an enemy
+    // that paces a corridor opens one way and shuts the other, and a walk that turned with it
+    // would go back and forth for ever. The way through is walked knifing (or shooting) each
+    // enemy on it.
+    const auto around = NearestOf(t_View, goal);
+    const auto through = NearestOf(t_View, goal, true);
+    if (around && (!through || around->distance <= through->distance + kDetourAroundEnemies))
+        return StepTo(around->step);
+    // Cut off (an enemy in the corridor, or nothing left to fetch): wait for the way to open, but
+    // not for ever.
+    if (through && (around || t_View.waitedTurns >= kPatience)) return StepTo(through->step);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "items/CarItem.hpp"
 #include "items/Item.hpp"
+#include "items/ItemMaster.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "weapons/PlayerWeaponController.hpp"
@@ -50,7 +51,9 @@ LevelView LookAtLevel(const eng::World& t_World, const GameMaster& t_Run, const 
     for (const Character* enemy : t_Run.m_LevelCharacters)
         if (enemy != nullptr && !enemy->IsDead() && enemy->GetGameObject().ActiveInHierarchy())
             view.enemies.push_back(enemy->GetTilePosition());
-    for (const Item* item : t_World.FindObjectsOfType<Item>()) {
+    const std::vector<Item*> items =
+        ItemMaster::m_Instance != nullptr ? ItemMaster::m_Instance->LiveItems() : t_World.FindObjectsOfType<Item>();
+    for (const Item* item : items) {
         if (!item->m_Spawned || item->m_CurrentUses <= 0) continue;
         view.items.push_back({ToTile(item->GetTransform().Position()), item->GetItemType()});
         if (const auto* car = dynamic_cast<const CarItem*>(item)) view.carLocked = car->IsLocked();

@@ -1,7 +1,7 @@
 #pragma once
 // How the program asked the machine to take part in a run, from its command line: whether the
 // built-in player plays, at which day's save point to stop (to test a resume), and how long a
-// run may go without a turn before it counts as stuck. A world service, set before the game
+// run may go without progress before it counts as stuck. A world service, set before the game
 // scene opens; the scene builds the built-in player and the run watcher from it.
 
 #include "engine/scene/World.hpp"
@@ -17,9 +17,11 @@ public:
     int m_QuitAfterDay = 0;
     // End the program once the run has ended (headless); a window stays open on the results.
     bool m_QuitAtEnd = true;
-    // Frames without a new round, outside the upgrade menu, after which the run counts as stuck:
-    // five minutes of game time, far beyond the longest level sequence.
+    // Frames, and rounds, without progress (RunWatcher), outside the upgrade menu, after which
+    // the run counts as stuck: five minutes of game time, far beyond the longest level sequence,
+    // and far more rounds than any level takes to cross.
     long m_StallFrames = 5L * 60L * 60L;
+    long m_StallRounds = 600;
 };
 
 }  // namespace qm

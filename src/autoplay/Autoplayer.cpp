@@ -8,6 +8,8 @@
 #include "input/HardwareInputHandler.hpp"
 #include "items/ItemMaster.hpp"
 #include "run/GameMaster.hpp"
+#include "ui/GUIContinuePrompt.hpp"
+#include "ui/UIMaster.hpp"
 #include "upgrades/GUICarMenu.hpp"
 #include "upgrades/GUIUpgradeButton.hpp"
 #include "upgrades/GUIUpgradeMenuV2.hpp"
@@ -87,6 +89,12 @@ void Autoplayer::TakeContinue(GameMaster& t_Run) {
     if (++m_ContinueFrames < kContinuePauseFrames) return;
     m_ContinueFrames = 0;
     m_RetryAsked = true;
+    // Through the prompt, as a player's press goes: it closes the prompt and stops its countdown,
+    // whose end would otherwise mute the music of the continued day.
+    if (UIMaster* hud = UIMaster::m_Instance; hud && hud->m_ContinuePrompt && hud->m_ContinuePrompt->Visible()) {
+        hud->m_ContinuePrompt->RequestContinue();
+        return;
+    }
     static_cast<IGameMaster&>(t_Run).Retry();
 }
 
@@ -116,7 +124,9 @@ void Autoplayer::PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterCo
     }
     if (t_Controller.IsAiming()) t_Controller.CancelAim();
 
-    AutoplayAction action = AutoplayBrain::Decide(LookAtLevel(GetWorld(), t_Run, t_Player));
+    LevelView view = LookAtLevel(GetWorld(), t_Run, t_Player);
+    view.waitedTurns = m_WaitedTurns;
+    AutoplayAction action = AutoplayBrain::Decide(view);
     if (action.kind == AutoplayAction::Kind::Step) {
         const bool again = t_Player.GetTilePosition() == m_LastStepFrom && t_Run.m_RoundsTaken == m_LastStepRound;
         m_RefusedFrames = again ? m_RefusedFrames + 1 : 0;
@@ -127,6 +137,7 @@ void Autoplayer::PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterCo
             action = {};
         }
     }
+    m_WaitedTurns = action.kind == AutoplayAction::Kind::Skip ? m_WaitedTurns + 1 : 0;
     switch (action.kind) {
         case AutoplayAction::Kind::Step: t_Controller.RequestMove2D(action.direction); break;
         case AutoplayAction::Kind::Shoot:

@@ -59,6 +59,8 @@ private:
     Vector2Int m_LastStepFrom{0, 0};
     int m_LastStepRound = -1;
     int m_RefusedFrames = 0;
+    // The turns skipped in a row, which the judgement weighs (LevelView::waitedTurns).
+    int m_WaitedTurns = 0;
 };
 
 }  // namespace qm

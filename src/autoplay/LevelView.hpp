@@ -30,6 +30,8 @@ struct LevelView {
     int range = 0;
     // The car waits for the gas can.
     bool carLocked = true;
+    // The player's turns skipped in a row so far (the watcher's memory, not the level's).
+    int waitedTurns = 0;
 
     std::vector<Vector2Int> enemies;
     std::vector<Thing> items;

@@ -39,9 +39,11 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"seed\":%llu,\"class\":\"%s\",\"result\":\"%s\",\"days\":%d,\"rank\":\"%s\",\"kills\":%d,"
-                  "\"shots\":%d,\"continues\":%d,\"frames\":%ld,\"game_seconds\":%.3f,\"cpu_seconds\":%.3f}",
+                  "\"shots\":%d,\"continues\":%d,\"stalled\":%s,\"resumes\":%d,\"frames\":%ld,\"game_seconds\":%.3f,"
+                  "\"cpu_seconds\":%.3f}",
                   static_cast<unsigned long long>(m_Seed), std::string(ToString(m_Class)).c_str(), EndName(m_End),
-                  m_Days, RankName(m_Rank), m_Kills, m_Shots, m_Continues, m_Frames, m_GameSeconds, t_CpuSeconds);
+                  m_Days, RankName(m_Rank), m_Kills, m_Shots, m_Continues, m_End == End::Stall ? "true" : "false",
+                  m_Resumes, m_Frames, m_GameSeconds, t_CpuSeconds);
     // A name read from a damaged save may not be UTF-8; it is replaced, never thrown on.
     const auto quoted = [](const std::string& t_Text) {
         return nlohmann::json(t_Text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -50,6 +52,8 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
     json.pop_back();
     json += ",\"share\":" + quoted(m_Share);
     json += ",\"killed_by\":" + (m_KilledBy.empty() ? std::string("null") : quoted(m_KilledBy));
+    if (!m_DailyDate.empty())
+        json += ",\"daily\":" + quoted(m_DailyDate) + ",\"practice\":" + (m_DailyPractice ? "true" : "false");
     return json + "}";
 }
 
@@ -61,6 +65,8 @@ void RunReport::Render() {
     const GameRank rank = StatTracker::m_Instance->GetRank();
     m_Share = GenerateShareableStats(stats, rank);
     m_KilledBy = rank == GameRank::NONE ? KilledByText(stats) : "";
+    m_DailyDate = stats.m_DailyDate;
+    m_DailyPractice = stats.m_DailyPractice;
 }
 
 }  // namespace qm

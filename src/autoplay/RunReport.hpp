@@ -35,12 +35,17 @@ public:
     double m_GameSeconds = 0.0;
     // The day the run stood on when it ended (for a stall: where it stuck).
     int m_Day = 0;
+    // How many times the run was resumed from its saves.
+    int m_Resumes = 0;
     // The results screen's shareable text, and who ended a lost run as the screen names it
     // (empty for a won run, or when no statistics were kept).
     std::string m_Share;
     std::string m_KilledBy;
     // The run's statistics as they stood at its end (the leaderboards' counts come from here).
     RunStatistics m_Statistics;
+    // A daily run's date and whether it was practice; the line names them only for a daily run.
+    std::string m_DailyDate;
+    bool m_DailyPractice = false;
     bool m_Described = false;
 
     bool Ended() const { return m_End != End::None; }

@@ -7,6 +7,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "items/Item.hpp"
 #include "run/GameMaster.hpp"
 #include "stats/StatTracker.hpp"
 #include "upgrades/GUIUpgradeMenuV2.hpp"
@@ -45,6 +46,12 @@ void RunWatcher::Restore(const GameMaster& t_Run) {
 void RunWatcher::LateUpdate() {
     GameMaster* run = GameMaster::m_Instance;
     RunReport& report = GetWorld().GetService<RunReport>();
+    if (report.Ended() && m_AwaitingResults && ++m_FramesAfterEnd > kResultsFrames) {
+        // The results scene never opened (a build without it): the program ends all the same.
+        m_AwaitingResults = false;
+        eng::Log::Warning("[RunWatcher] The results screen did not open; the program ends without it.");
+        GetWorld().RequestQuit();
+    }
     if (run == nullptr || report.Ended()) return;
     const AutoplayOptions& options = GetWorld().GetService<AutoplayOptions>();
 
@@ -72,14 +79,53 @@ void RunWatcher::LateUpdate() {
 
     // Looked up once: the menu lives as long as the game scene, and so does the watcher.
     if (m_UpgradeMenu == nullptr) m_UpgradeMenu = GetWorld().FindObjectOfType<GUIUpgradeMenuV2>(true);
-    if (run->m_RoundsTaken != m_LastRound || (m_UpgradeMenu && m_UpgradeMenu->MenuActive())) {
-        m_LastRound = run->m_RoundsTaken;
+    if (m_UpgradeMenu && m_UpgradeMenu->MenuActive()) {
         m_QuietFrames = 0;
-    } else if (options.m_Autoplay && ++m_QuietFrames > options.m_StallFrames) {
-        eng::Log::Error("[RunWatcher] No new round for " + std::to_string(m_QuietFrames) + " frames on day " +
-                        std::to_string(run->GetDay()) + "; the run is stuck. " + Describe(*run));
-        Report(*run, RunReport::End::Stall);
+        return;
     }
+    if (run->m_RoundsTaken != m_LastRound) {
+        m_LastRound = run->m_RoundsTaken;
+        if (MadeProgress(*run)) {
+            m_QuietRounds = 0;
+            m_QuietFrames = 0;
+        } else {
+            ++m_QuietRounds;
+        }
+    }
+    ++m_QuietFrames;
+    if (!options.m_Autoplay || (m_QuietRounds <= options.m_StallRounds && m_QuietFrames <= options.m_StallFrames))
+        return;
+    const Vector2Int at = run->GetPlayer() ? run->GetPlayer()->GetTilePosition() : Vector2Int{0, 0};
+    eng::Log::Error("[RunWatcher] No progress (no new tile, kill, pick-up or day) for " +
+                    std::to_string(m_QuietRounds) + " rounds and " + std::to_string(m_QuietFrames) + " frames on day " +
+                    std::to_string(run->GetDay()) + ", the player at (" + std::to_string(at.x) + ", " +
+                    std::to_string(at.y) + "); the run is stuck. " + Describe(*run));
+    Report(*run, RunReport::End::Stall);
+}
+
+bool RunWatcher::MadeProgress(const GameMaster& t_Run) {
+    bool progress = false;
+    if (t_Run.GetDay() != m_ProgressDay) {
+        m_ProgressDay = t_Run.GetDay();
+        m_TilesToday.clear();
+        progress = true;
+    }
+    if (const Character* player = t_Run.GetPlayer()) {
+        const Vector2Int at = player->GetTilePosition();
+        progress = m_TilesToday.insert({at.x, at.y}).second || progress;
+    }
+    const int kills = StatTracker::m_Instance ? StatTracker::m_Instance->GetStatistics().m_EnemiesDefeated : 0;
+    if (kills != m_ProgressKills) {
+        m_ProgressKills = kills;
+        progress = true;
+    }
+    // A pick-up (or an opened box, or the car taken) spends one of the uses lying about.
+    int usesLeft = 0;
+    for (const Item* item : GetWorld().FindObjectsOfType<Item>())
+        if (item->m_Spawned && item->m_CurrentUses > 0) usesLeft += item->m_CurrentUses;
+    if (usesLeft < m_ProgressUses) progress = true;
+    m_ProgressUses = usesLeft;
+    return progress;
 }
 
 void RunWatcher::OnApplicationQuit() {
@@ -97,6 +143,7 @@ void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
     report.m_End = t_End;
     report.m_Seed = eng::Random::CurrentSeed();
     report.m_Day = t_Run.GetDay();
+    report.m_Resumes = t_Run.m_Resumes;
     report.m_Frames = m_Frames;
     if (StatTracker* tracker = StatTracker::m_Instance) {
         const RunStatistics stats = tracker->GetStatistics();
@@ -109,7 +156,13 @@ void RunWatcher::Report(GameMaster& t_Run, RunReport::End t_End) {
             stats.m_PlaytimeHours * 3600.0 + stats.m_PlaytimeMinutes * 60.0 + stats.m_PlaytimeSeconds;
         report.m_Rank = tracker->GetRank();
     }
-    if (GetWorld().GetService<AutoplayOptions>().m_QuitAtEnd || report.m_End == RunReport::End::Quit ||
+    // The built-in player's run that ended as a run ends goes on through its results screen,
+    // which ends the program (QuitAfterResults in the results scene).
+    const AutoplayOptions& options = GetWorld().GetService<AutoplayOptions>();
+    const bool toResults =
+        options.m_Autoplay && (report.m_End == RunReport::End::Win || report.m_End == RunReport::End::Dead);
+    m_AwaitingResults = options.m_QuitAtEnd && toResults;
+    if ((options.m_QuitAtEnd && !toResults) || report.m_End == RunReport::End::Quit ||
         report.m_End == RunReport::End::Stall)
         GetWorld().RequestQuit();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/RunRecording.hpp"
 #include "board/BoardServer.hpp"
 #include "board/BoardService.hpp"
 #include "board/ProcessReplayer.hpp"
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
     qm::board::ProcessReplayer replayer(program, options->limits);
     qm::board::ServiceSettings settings;
     settings.allowAutoplay = options->allowAutoplay;
-    settings.version = std::string(qm::VersionNumber());
+    settings.version = qm::RecordingHeader::CurrentVersion();
     if (!options->server.webFolder.empty()) settings.webPath = "/play/";
     qm::board::BoardService service(*store, replayer, settings);
     qm::board::RateLimiter rate(options->rate, std::chrono::minutes(1));

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DrawOrder.hpp"
 #include "doors/Door.hpp"
 #include "doors/IGameMaster.hpp"
 #include "engine/base/Vector.hpp"
@@ -44,8 +45,8 @@ public:
     Door<IGameMaster> m_GameMaster;
     Vector2 m_CurrentDirection{0.0f, 0.0f};
     bool m_Dead = false;
-    int m_LivingSortOrder = 3;
-    int m_DeadSortOrder = 1;
+    int m_LivingSortOrder = DrawOrder::kLivingCharacter;
+    int m_DeadSortOrder = DrawOrder::kDeadCharacter;
 
     ActorAnimator();
     ~ActorAnimator() override;

@@ -126,11 +126,24 @@ void PlayerCharacter::ReportPositionToRun() const {
 void PlayerCharacter::TakeDamage(int t_Damage, DamageType t_Type) {
     // A dead player takes nothing more: no shake, no count, no health shown.
     if (m_Dead) return;
+    // Counted before the blow lands: a fatal one saves the run (the first death's save point)
+    // inside the call, and the count must be in that save.
+    m_Doors.m_StatTracker->DamageTaken(t_Damage);
+    Hurt(t_Damage, t_Type);
+}
+
+void PlayerCharacter::Hurt(int t_Damage, DamageType t_Type) {
     Character::TakeDamage(t_Damage, t_Type);
     ShakeCamera();
+    m_Doors.m_Haptics->PlayerHit();
     ShowHealth();
     SetHeartBeatMuted(m_CurrentHealthPoints != 1);
-    m_Doors.m_StatTracker->DamageTaken(t_Damage);
+}
+
+void PlayerCharacter::GiveUp(DamageType t_Type) {
+    if (m_Dead) return;
+    Hurt(m_CurrentHealthPoints, t_Type);
+    if (!m_Dead) m_Doors.m_StatTracker->SuicidePrevented();
 }
 
 void PlayerCharacter::Die() {
@@ -139,6 +152,7 @@ void PlayerCharacter::Die() {
         // The medkit turns the death into a full heal; nothing else of dying happens.
         Heal();
         data->UseMedkit();
+        m_Doors.m_UIMaster->ShowNotice(Notices::kMedkitSaved);
         return;
     }
     // The player's save entries stay: the continue restarts the level from them.
@@ -149,6 +163,7 @@ void PlayerCharacter::Die() {
     if (m_CharacterData) PlaySoundDelayed(m_CharacterData->GetDeathClip());
     RequestGoreEffect(Vector2(m_CurrentPosition));
     SetHeartBeatMuted(true);
+    m_Doors.m_Haptics->PlayerDied();
     m_Doors.m_GameMaster->RequestGameOver();
 }
 
@@ -192,7 +207,7 @@ void PlayerCharacter::Revive() {
 void PlayerCharacter::RequestSuicide() {
     if (m_Dead) return;
     m_Doors.m_StatTracker->Suicide();
-    TakeDamage(m_CurrentHealthPoints, DamageType::MELEE);
+    GiveUp(DamageType::MELEE);
 }
 
 void PlayerCharacter::SetHeartBeatMuted(bool t_Muted) {

@@ -99,6 +99,10 @@ protected:
     void ShowHealth() const;
     void ShowCutIn(AnimatedPlayerAction t_Action, PlayerClass t_Class) const;
     void ShakeCamera() const;
+    // The give-up's blow: all the health the player has left. It is no damage taken (nothing hit
+    // the player). A medkit prevents this death like any other; then the run goes on and the
+    // statistics forget the give-up, so it cannot name a later death.
+    void GiveUp(DamageType t_Type);
 
     // Clears the animator front's death mark (revival).
     virtual void AnimatorClearDeath();
@@ -113,6 +117,8 @@ protected:
     static constexpr float kPlayerStepVolume = 0.35f;
 
 private:
+    void Hurt(int t_Damage, DamageType t_Type);
+
     bool m_DeathEffectsShown = false;
 };
 

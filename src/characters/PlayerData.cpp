@@ -71,6 +71,8 @@ void PlayerData::SetToDefaults() {
     m_WeaponName = pristine->m_WeaponName;
     m_FieldOfView = pristine->m_FieldOfView;
     m_FlashlightFieldOfView = pristine->m_FlashlightFieldOfView;
+    // A class that starts with a medkit shows it from the run's first frame, as a resume does.
+    if (HasMedkit()) m_Hud->SetItemStatus("Medkit", true);
     if (m_Flashlight) {
         // A class that starts with the light is never offered it.
         m_Hud->SetItemStatus("Flashlight", true);

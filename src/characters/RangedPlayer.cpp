@@ -104,7 +104,7 @@ void RangedPlayer::RequestSuicide() {
         ShowCutIn(AnimatedPlayerAction::KNIFE, PlayerClass::NONE);
         if (m_CharacterData) PlaySoundPitchShift(m_CharacterData->GetAttackClip(), 1.0f);
     }
-    TakeDamage(m_CurrentHealthPoints, type);
+    GiveUp(type);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,6 +19,9 @@ inline constexpr const char* kFrameRate = "Frame_Rate";
 // Full screen on (1) or off (0) on the desktop (the options menu's box, and F11 or Alt+Enter
 // through FullscreenPreference).
 inline constexpr const char* kFullscreen = "Fullscreen";
+// Vibration on hits and death on (1) or off (0); absent: on for a touch screen, off elsewhere
+// (the haptics, and the options menu's box).
+inline constexpr const char* kVibration = "Vibration";
 // The palette shown in place of the week's, by palette name; empty or absent: the week's own.
 inline constexpr const char* kPalette = "Palette";
 // The leaderboard service runs are sent to, "http://host[:port]"; empty or absent: none, and

@@ -10,6 +10,8 @@ namespace qm::SaveKeys {
 // A set whose files name different save points is not one run.
 inline constexpr const char* kSaveVersion = "Save_Version";
 inline constexpr const char* kSavePoint = "Save_Point";
+// The run files the save point wrote, one name a line: one that is missing later was lost since.
+inline constexpr const char* kSaveFiles = "Save_Files";
 
 // The Game file: the run controller's calendar, continue flags and level order.
 namespace Game {
@@ -26,6 +28,10 @@ inline constexpr const char* kLevelOrder = "Level_Order";
 // stream as it stood at the save point (four 32-bit words).
 inline constexpr const char* kSeed = "Seed";
 inline constexpr const char* kRulesRandom = "Rules_Random";
+// How many times the run was resumed and played on to a save point.
+inline constexpr const char* kResumes = "Resumes";
+// The save point was made as the upgrade menu closed: a resume goes on to the next level.
+inline constexpr const char* kUpgradeMenuClosed = "Upgrade_Menu_Closed";
 }  // namespace Game
 
 // The Maze file: the size the run controller caches and the grid the maze caches.
@@ -49,6 +55,9 @@ inline constexpr const char* kAmmoItemsSpawned = "Ammo_Items_Spawned";
 // After an item's object name ("Gas Can_Spawned", "CarItem_Position").
 inline constexpr const char* kSpawnedSuffix = "_Spawned";
 inline constexpr const char* kPositionSuffix = "_Position";
+// After an item box's object name: its chance of an upgrade, worked out when it spawned, so a
+// resumed box opens as it would have.
+inline constexpr const char* kUpgradeChanceSuffix = "_Upgrade_Chance";
 inline constexpr const char* kCarPrefix = "CarItem";
 inline constexpr const char* kCarSpawned = "CarItem_Spawned";
 inline constexpr const char* kCarPosition = "CarItem_Position";
@@ -73,6 +82,8 @@ inline constexpr const char* kDirectionSuffix = "_Direction";
 // The Player file: the class, the player data, the gun.
 namespace Player {
 inline constexpr const char* kPlayerClass = "Player_Class";
+// The date of the daily run the title started ("2027-01-04"); empty for another run.
+inline constexpr const char* kNextRunDaily = "Next_Run_Daily";
 inline constexpr const char* kHealthPoints = "Health_Points";
 inline constexpr const char* kFlashlight = "Has_Flashlight";
 inline constexpr const char* kKnifeDamage = "Knife_Damage";
@@ -101,6 +112,8 @@ inline constexpr const char* kPlayTimeSeconds = "PlayTime_Seconds";
 inline constexpr const char* kPlayTimeMinutes = "PlayTime_Minutes";
 inline constexpr const char* kPlayTimeHours = "PlayTime_Hours";
 inline constexpr const char* kKilledBy = "Killed_By";
+inline constexpr const char* kDailyDate = "Daily_Date";          // a daily run's date; empty for another run
+inline constexpr const char* kDailyPractice = "Daily_Practice";  // a later attempt of the date
 }  // namespace Run
 
 // The Upgrades file: uses left, after an upgrade's name.

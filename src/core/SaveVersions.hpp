@@ -18,8 +18,15 @@ enum class RunSaveVersion : int {
     TURN_ORDER = 5,    // the Actors file keeps the enemies' order of entry ("Turn_Order") and what every pool
                        // entry's brain carries between spawns ("_Alerted", "_Hunting_Turns", "_Direction");
                        // the Upgrades file the order of the upgrades on offer ("Offer_Order")
+    DAY_STREAMS = 6,   // the level order and each day's maze draw from streams of the seed and the day, no longer
+                       // from "Rules_Random"; the Run file names a daily run's date ("Daily_Date",
+                       // "Daily_Practice"; a run without them is no daily run)
+    SAVE_FILES = 7,    // every run file names the files of its save point ("Save_Files"); the Game file
+                       // counts the run's resumes ("Resumes") and marks the menu's close
+                       // ("Upgrade_Menu_Closed"); the Items file keeps each box's upgrade
+                       // chance ("_Upgrade_Chance")
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::TURN_ORDER;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_FILES;
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "device/AspectRatioWatcher.hpp"
 
 #include "device/PictureSizer.hpp"
+#include "device/ThumbReach.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -23,6 +24,7 @@ AspectRatioWatcher& AspectRatioWatcher::Install(eng::World& t_World) {
     eng::GameObject& object = t_World.CreateObject("Aspect Ratio Watcher");
     // The picture follows the screen's shape in every scene, so it lives beside the watcher.
     object.AddComponent<PictureSizer>();
+    object.AddComponent<ThumbReach>();
     return object.AddComponent<AspectRatioWatcher>();
 }
 

@@ -18,9 +18,16 @@ Vector2Int PictureSizer::PictureSizeFor(Vector2Int t_Screen) {
     const bool wide = t_Screen.x >= t_Screen.y;
     const double shortSide = wide ? t_Screen.y : t_Screen.x;
     const double longSide = wide ? t_Screen.x : t_Screen.y;
-    const int length =
-        std::clamp(static_cast<int>(std::lround(kShortSide * longSide / shortSide)), kShortSide, kLongSide);
-    return wide ? Vector2Int{length, kShortSide} : Vector2Int{kShortSide, length};
+    if (wide) {
+        const int length =
+            std::clamp(static_cast<int>(std::lround(kShortSide * longSide / shortSide)), kShortSide, kLongSide);
+        return {length, kShortSide};
+    }
+    // Upright, the width sets the whole scale and the picture runs down the whole screen at it,
+    // so the space under the maze holds the on-screen controls.
+    const int scale = std::max(1, static_cast<int>(shortSide) / kShortSide);
+    const int length = std::clamp(static_cast<int>(longSide) / scale, kShortSide, kUprightLongSide);
+    return {kShortSide, length};
 }
 
 Vector2Int PictureSizer::PictureSizeFor(Vector2Int t_Screen, bool t_AnyShape) {

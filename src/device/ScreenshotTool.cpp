@@ -9,8 +9,10 @@
 #include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/BitmapFont.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
 
 namespace qm {
@@ -62,11 +64,24 @@ void ScreenshotTool::Awake() {
     canvas.SetSortingOrder(kNoticeOrder);
     canvas.Scaler().referenceResolution = {216.0f, 216.0f};
     canvas.Scaler().matchMode = eng::ScreenMatchMode::Expand;
+    // At the top edge, on its own plate: the bottom holds what a screen counts and steps through
+    // (the tutorial's page counter, the on-screen pad), and the plate keeps it legible over a
+    // busy floor. The plate takes the line's width when a notice is shown.
+    eng::GameObject& plate = GetWorld().CreateObject("Notice Plate", &object);
+    eng::RectTransform& plateRect = plate.AddComponent<eng::RectTransform>();
+    plateRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    plateRect.SetPivot({0.5f, 1});
+    plateRect.SetAnchoredPosition({0, 0});
+    plateRect.SetSizeDelta({0, 11});
+    m_NoticePlate = &plate.AddComponent<eng::UIImage>();
+    m_NoticePlate->SetColor(eng::Color::Black());
+    m_NoticePlate->SetRaycastTarget(false);
+    m_NoticePlate->SetEnabled(false);
     eng::GameObject& line = GetWorld().CreateObject("Notice Text", &object);
     eng::RectTransform& rect = line.AddComponent<eng::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, 2});
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, -1});
     rect.SetSizeDelta({-4, 10});
     m_Notice = &line.AddComponent<eng::UIText>();
     m_Notice->SetAlignment(eng::TextAlign::Center);
@@ -77,12 +92,12 @@ void ScreenshotTool::Update() {
     // The notice waits for the frame after the shot, so that it is never in the picture.
     if (m_NoticeDue && m_Notice != nullptr && GetWorld().GetTime().FrameCount() > m_PendingFrame) {
         m_NoticeDue = false;
-        m_Notice->SetEnabled(true);
+        SetNoticeShown(true);
         m_NoticeLeft = kNoticeSeconds;
     }
     if (m_NoticeLeft > 0.0f) {
         m_NoticeLeft -= GetWorld().GetTime().UnscaledDeltaTime();
-        if (m_NoticeLeft <= 0.0f && m_Notice != nullptr) m_Notice->SetEnabled(false);
+        if (m_NoticeLeft <= 0.0f) SetNoticeShown(false);
     }
     if (GetWorld().GetService<eng::Input>().GetKeyDown(eng::Key::F12)) CaptureScreenshot();
 }
@@ -116,10 +131,21 @@ std::filesystem::path ScreenshotTool::CaptureScreenshot() {
     return path;
 }
 
+void ScreenshotTool::SetNoticeShown(bool t_Shown) {
+    if (m_Notice) m_Notice->SetEnabled(t_Shown);
+    if (!m_NoticePlate) return;
+    m_NoticePlate->SetEnabled(t_Shown);
+    if (t_Shown && m_Notice) {
+        const int width = m_Notice->ResolvedFont().LineWidth(m_Notice->Text(), m_Notice->FontScale());
+        if (auto* rect = m_NoticePlate->GetGameObject().GetComponent<eng::RectTransform>())
+            rect->SetSizeDelta({static_cast<float>(width + 4), 11});
+    }
+}
+
 void ScreenshotTool::ShowNotice(const std::string& t_Text) {
     if (m_Notice == nullptr) return;
     m_Notice->SetText(t_Text);
-    m_Notice->SetEnabled(false);
+    SetNoticeShown(false);
     m_NoticeLeft = 0.0f;
     m_NoticeDue = true;
 }

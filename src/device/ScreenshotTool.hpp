@@ -12,8 +12,9 @@
 #include "engine/scene/Component.hpp"
 
 namespace eng {
+class UIImage;
 class UIText;
-}
+}  // namespace eng
 
 namespace qm {
 
@@ -40,6 +41,8 @@ public:
     std::filesystem::path m_Folder;
     // The line that says where the last shot went; made with the tool's own canvas when unset.
     eng::UIText* m_Notice = nullptr;
+    // The ground-tone plate behind the notice, as wide as its line; shown with it.
+    eng::UIImage* m_NoticePlate = nullptr;
 
     // "Screenshot-" + month + day + year + "_" + hour + minute + second + ".png".
     static std::string FileName(const LocalDateTime& t_Time);
@@ -56,6 +59,7 @@ public:
 
 private:
     void ShowNotice(const std::string& t_Text);
+    void SetNoticeShown(bool t_Shown);
 
     std::vector<std::filesystem::path> m_Pending;  // asked for in m_PendingFrame, not yet on disk
     long m_PendingFrame = -1;

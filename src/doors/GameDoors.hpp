@@ -22,6 +22,7 @@
 #include "doors/IEnemyMaster.hpp"
 #include "doors/IEnvironmentMaster.hpp"
 #include "doors/IGameMaster.hpp"
+#include "doors/IHaptics.hpp"
 #include "doors/IItemMaster.hpp"
 #include "doors/IParticleEffectMaster.hpp"
 #include "doors/ISoundMaster.hpp"
@@ -44,6 +45,7 @@ struct GameDoors {
     Door<IAchievementMaster> m_AchievementMaster;
     Door<IUpgradeMenu> m_UpgradeMenu;
     Door<IAspectRatioWatcher> m_AspectRatioWatcher;
+    Door<IHaptics> m_Haptics;
 };
 
 }  // namespace qm

@@ -21,6 +21,9 @@ public:
     virtual PlayerClass GetPlayerClass() const = 0;
     // The run controller names the run's class at start-up.
     virtual void SetPlayerClass(PlayerClass t_PlayerClass) = 0;
+    // The run controller names the date of a daily run as it starts one (t_Practice: a later
+    // attempt of the date); the results and the shared text name it.
+    virtual void SetDailyRun(const std::string& t_Date, bool t_Practice) = 0;
     virtual void SetDaysSurvived(int t_Days) = 0;
     virtual void StartClock() = 0;
     virtual void StopClock() = 0;
@@ -32,6 +35,8 @@ public:
     virtual void HealthUsed() = 0;
     virtual void DamageTaken(int t_DamageAmount) = 0;
     virtual void Suicide() = 0;
+    // A medkit turned the give-up into a heal: the run goes on, and its end is not the player's.
+    virtual void SuicidePrevented() = 0;
     virtual void EnemyDefeated() = 0;
     virtual void RoadKill() = 0;
     virtual void SetKilledByEnemy(const std::string& t_KilledByEnemyName) = 0;
@@ -51,6 +56,7 @@ class NullStatTracker : public IStatTracker {
 public:
     PlayerClass GetPlayerClass() const override { return PlayerClass::NONE; }
     void SetPlayerClass(PlayerClass) override {}
+    void SetDailyRun(const std::string&, bool) override {}
     void SetDaysSurvived(int) override {}
     void StartClock() override {}
     void StopClock() override {}
@@ -60,6 +66,7 @@ public:
     void HealthUsed() override {}
     void DamageTaken(int) override {}
     void Suicide() override {}
+    void SuicidePrevented() override {}
     void EnemyDefeated() override {}
     void RoadKill() override {}
     void SetKilledByEnemy(const std::string&) override {}

@@ -56,7 +56,22 @@ public:
     // Names: "Gas", "Upgrade", "Health", "Medkit", "Melee", "Flashlight", "Ammo", "Sawed Off",
     // "Scope", "Pierce", "Knockback", "Sledgehammer".
     virtual void SetItemStatus(const std::string& t_ItemName, bool t_Enabled) = 0;
+
+    // ---- The notice line (anyone who saw something happen that the map does not show) ----
+    // One short line on a plate at the foot of the picture for a few seconds; a newer notice
+    // replaces the one showing. The texts are the game's own, below.
+    virtual void ShowNotice(const std::string& t_Text) = 0;
 };
+
+// The notice line's texts.
+namespace Notices {
+inline constexpr const char* kCarNeedsGas = "The car needs the gas can";
+// Also when a medkit brings back a player who gave up.
+inline constexpr const char* kMedkitSaved = "Your medkit saved you";
+inline constexpr const char* kBoxHeldNothingNew = "The box held nothing new";
+inline constexpr const char* kUpgradeWaits = "Upgrade kept for the week's end";
+inline constexpr const char* kContinueUsed = "Continue used: no more this run";
+}  // namespace Notices
 
 class NullUIMaster : public IUIMaster {
 public:
@@ -83,6 +98,7 @@ public:
     void SetWeaponGUI(const WeaponData&) override {}
     void SetWeaponGUI(const WeaponData&, int) override {}
     void SetItemStatus(const std::string&, bool) override {}
+    void ShowNotice(const std::string&) override {}
 };
 
 inline IUIMaster& IUIMaster::Null() {

@@ -27,6 +27,10 @@ struct RunStatistics {
     std::string m_KilledByEnemy = "UNKNOWN";
     bool m_Suicide = false;
     int m_Continues = 0;
+    // The date ("2027-01-04") of a daily run; empty for any other run. A later attempt of the
+    // same date is practice.
+    std::string m_DailyDate;
+    bool m_DailyPractice = false;
 
     bool operator==(const RunStatistics&) const = default;
 };

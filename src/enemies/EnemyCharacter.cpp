@@ -1,5 +1,7 @@
 #include "enemies/EnemyCharacter.hpp"
 
+#include <cstdlib>
+
 #include "core/Utilities.hpp"
 #include "enemies/EnemyAnimator.hpp"
 #include "enemies/SearchingBrain.hpp"
@@ -57,6 +59,15 @@ void EnemyCharacter::Move(Vector2Int t_Direction) {
     UseActionPoint();
 }
 
+bool EnemyCharacter::CanStrike(Vector2Int t_PlayerTile) const {
+    // The tiles decide: the one who strikes holds a tile beside its victim's, never the same one
+    // nor a diagonal. Its body must also stand there, so the blow is seen coming from it.
+    const Vector2Int toward = t_PlayerTile - m_CurrentPosition;
+    if (std::abs(toward.x) + std::abs(toward.y) != 1) return false;
+    const eng::Vector3 here = GetTransform().Position();
+    return (Vector2(here.x, here.y) - Vector2(t_PlayerTile)).Magnitude() <= kAttackReach;
+}
+
 void EnemyCharacter::StrikeTowards(Vector2Int t_PlayerTile) {
     const Vector2Int toward = t_PlayerTile - m_CurrentPosition;
     // The art has four facings; from a diagonal the enemy strikes the way it already faces.
@@ -72,8 +83,7 @@ void EnemyCharacter::RequestAttack() {
     Character* player = LivingPlayer();
     if (player == nullptr) return;
     const Vector2Int playerTile = Doors().m_GameMaster->GetPlayerPosition();
-    const eng::Vector3 here = GetTransform().Position();
-    if ((Vector2(here.x, here.y) - Vector2(playerTile)).Magnitude() > kAttackReach) {
+    if (!CanStrike(playerTile)) {
         SkipTurn();
         return;
     }

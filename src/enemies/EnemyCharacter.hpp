@@ -27,7 +27,7 @@ class EnemyBrain;
 
 class EnemyCharacter : public Character, public IRoadKillTarget {
 public:
-    // How far (world units) the player's tile may be for a basic attack to land.
+    // How far (world units) the body may be from the player's tile for an attack to land.
     static constexpr float kAttackReach = 1.25f;
     static constexpr const char* kHurtPrefix = "Base Layer.Hurt_";
     static constexpr const char* kAttackPrefix = "Base Layer.Attack_";
@@ -70,6 +70,8 @@ public:
 protected:
     // The player, or null when there is none or it is dead.
     Character* LivingPlayer() const;
+    // An attack lands only from a tile beside the player's, with the body standing on it.
+    bool CanStrike(Vector2Int t_PlayerTile) const;
     // Faces the target, plays the attack towards it, nudges the sprite and slashes the tile.
     void StrikeTowards(Vector2Int t_PlayerTile);
     void SetColliders(bool t_Enabled);

@@ -15,6 +15,10 @@ void EnemyImp::RequestAttack() {
     Character* player = LivingPlayer();
     if (player == nullptr) return;
     const Vector2Int playerTile = Doors().m_GameMaster->GetPlayerPosition();
+    if (!CanStrike(playerTile)) {
+        SkipTurn();
+        return;
+    }
     Doors().m_StatTracker->SetKilledByEnemy(m_CharacterData ? m_CharacterData->GetCharacterName() : m_ActorName);
     m_AttackedThisTurn = true;
     if (m_CharacterData) PlaySoundPitchShift(m_CharacterData->GetAttackClip(), 1.0f);

@@ -38,6 +38,10 @@ constexpr int kTextPoolSize = 8;
 constexpr int kTextSortingOrder = ViewShroud::kSortingOrder + 10;
 // Under every interface canvas: the level banner reads on the covered screen.
 constexpr int kCurtainSortingOrder = -1;
+// Where a damage number and its icon stand in the hit character's tile (tile units from its
+// centre), before the float.
+constexpr Vector2 kTextNumberOffset{-0.1875f, 0.25f};
+constexpr Vector2 kTextIconOffset{0.3125f, 0.25f};
 // Where pooled effects wait, far outside any maze.
 constexpr Vector3 kRestPosition{-64.0f, -64.0f, 0.0f};
 
@@ -91,12 +95,13 @@ void BuildDamageText(eng::World& t_World, eng::GameObject& t_Root) {
     eng::GameObject& floating = t_World.CreateObject("Float", &t_Root);
     if (eng::TweenLibrary* tweens = t_World.FindService<eng::TweenLibrary>())
         text.m_TextAnimation = &tweens->AddTo(floating, "effects/FloatUp");
-    // The number just above the character's head, the kind of hit to its right.
+    // The number over the top of the character who was hit, the kind of hit to its right, both
+    // inside its own tile: the float lifts them two pixels, so a neighbour is never covered.
     eng::GameObject& number = t_World.CreateObject("Number", &floating);
-    number.GetTransform().SetLocalPosition({-0.125f, 0.625f, 0.0f});
+    number.GetTransform().SetLocalPosition({kTextNumberOffset.x, kTextNumberOffset.y, 0.0f});
     text.m_TextSpriteRenderer = &number.AddComponent<eng::SpriteRenderer>();
     eng::GameObject& icon = t_World.CreateObject("Type", &floating);
-    icon.GetTransform().SetLocalPosition({0.375f, 0.625f, 0.0f});
+    icon.GetTransform().SetLocalPosition({kTextIconOffset.x, kTextIconOffset.y, 0.0f});
     text.m_DamageTypeRenderer = &icon.AddComponent<eng::SpriteRenderer>();
     for (eng::SpriteRenderer* renderer : {text.m_TextSpriteRenderer, text.m_DamageTypeRenderer})
         renderer->SetSortingOrder(kTextSortingOrder);

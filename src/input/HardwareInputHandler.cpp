@@ -92,13 +92,16 @@ void HardwareInputHandler::Gather(const eng::Input& t_Input) {
 }
 
 void HardwareInputHandler::Process() {
-    if (!m_CharacterController || m_CharacterController->TouchInputMode()) return;
-    CharacterController2D& controller = *m_CharacterController;
-
+    if (!m_CharacterController) return;
+    // The options key opens the menu whichever controls steer the player: with the on-screen
+    // controls a keyboard's Escape (or the pad's Start) still pauses the game.
     if (m_OptionsKeyUp) {
         onOptionsToggle.Invoke();
         return;
     }
+    if (m_CharacterController->TouchInputMode()) return;
+    CharacterController2D& controller = *m_CharacterController;
+
     // The aim follows the held direction every frame.
     if (controller.IsAiming() && HasMoveInput()) controller.RequestAim(Vector2(m_MoveInput));
     if (m_FirePressed && !controller.IsAiming()) {

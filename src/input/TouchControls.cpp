@@ -1,8 +1,11 @@
 #include "input/TouchControls.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "device/OrientationCallback.hpp"
+#include "device/ThumbReach.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -12,6 +15,8 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "input/TouchInputHandler.hpp"
+#include "input/TouchLayout.hpp"
+#include "input/TouchTargetArea.hpp"
 
 namespace qm {
 
@@ -23,16 +28,11 @@ using eng::UIButton;
 using eng::UIImage;
 using eng::Vector2;
 
-constexpr float kMargin = 8.0f;
-// On an upright phone the thumbs rest higher than the bottom edge (and its gesture bar).
-constexpr float kPortraitLift = 32.0f;
 constexpr float kPadSize = 48.0f;
 constexpr float kFireSize = 32.0f;
 constexpr float kSkipSize = 24.0f;
 constexpr float kOptionsSize = 16.0f;
-// Half of full alpha: a pixel of a sprite is either opaque or clear, so any value in between
-// tests "opaque".
-constexpr float kHitThreshold = 0.5f;
+constexpr float kMargin = 8.0f;
 // Dark enough to turn the light face of a control dark on the one-bit picture.
 constexpr eng::Color kPressedTint{110, 110, 110, 255};
 
@@ -40,15 +40,23 @@ eng::RectTransform& Place(GameObject& t_Object, Vector2 t_Anchor, Vector2 t_Posi
     return eng::PlaceRect(t_Object, t_Anchor, t_Anchor, t_Position, t_Size);
 }
 
-// A control whose own opaque pixels catch the pointer, and whose face darkens while it is
-// pressed: on a touch screen being under the finger is the feedback the player needs. A mouse
-// merely resting on a control leaves it as it is: on the one-bit picture the darkened face
-// would vanish into the dark background, and a resting pointer presses nothing.
-UIButton& Control(GameObject& t_Object, const std::string& t_Sprite) {
-    const eng::SpriteLibrary& sprites = t_Object.GetWorld().GetService<eng::SpriteLibrary>();
-    UIImage& image = t_Object.AddComponent<UIImage>(sprites.Get(t_Sprite));
-    image.SetAlphaHitTestMinimumThreshold(kHitThreshold);
+// A control: an invisible hit area the touch layout sizes for a finger, with its picture, at
+// the picture's own size, on a child t_FaceOffset from the area's centre. The face darkens
+// while the control is pressed: on a touch screen being under the finger is the feedback the
+// player needs. A mouse merely resting on a control leaves it as it is: on the one-bit picture
+// the darkened face would vanish into the dark background, and a resting pointer presses
+// nothing.
+UIButton& Control(GameObject& t_Object, const std::string& t_Sprite, Vector2 t_FaceSize,
+                  TouchTargetArea::Shape t_Shape = TouchTargetArea::Shape::WHOLE, Vector2 t_FaceOffset = {}) {
+    eng::World& world = t_Object.GetWorld();
+    const eng::SpriteLibrary& sprites = world.GetService<eng::SpriteLibrary>();
+    t_Object.AddComponent<TouchTargetArea>(t_Shape);
+    GameObject& face = world.CreateObject(t_Object.Name() + " Face", &t_Object);
+    Place(face, {0.5f, 0.5f}, t_FaceOffset, t_FaceSize);
+    UIImage& image = face.AddComponent<UIImage>(sprites.Get(t_Sprite));
+    image.SetRaycastTarget(false);
     UIButton& button = t_Object.AddComponent<UIButton>();
+    button.SetTargetGraphic(&image);
     button.SetTransition(eng::Transition::ColorTint);
     button.Colors().highlighted = button.Colors().normal;
     button.Colors().pressed = kPressedTint;
@@ -57,15 +65,62 @@ UIButton& Control(GameObject& t_Object, const std::string& t_Sprite) {
     return button;
 }
 
-UIButton& FireButton(GameObject& t_Root, const std::string& t_Name, Vector2 t_Anchor, Vector2 t_Position,
-                     TouchInputHandler& t_Handler) {
+UIButton& FireButton(GameObject& t_Root, const std::string& t_Name, TouchInputHandler& t_Handler) {
     GameObject& object = t_Root.GetWorld().CreateObject(t_Name, &t_Root);
-    Place(object, t_Anchor, t_Position, {kFireSize, kFireSize});
-    UIButton& button = Control(object, TouchSprites::kFire);
+    Place(object, {0, 0}, {}, {kFireSize, kFireSize});
+    UIButton& button = Control(object, TouchSprites::kFire, {kFireSize, kFireSize});
     button.onPointerDown.Add([&t_Handler] { t_Handler.TouchButtonFireDown(); });
     button.onPointerUp.Add([&t_Handler] { t_Handler.TouchButtonFireReleased(); });
     return button;
 }
+
+void SetRect(eng::UIButton* t_Button, const eng::UIRect& t_Rect) {
+    if (t_Button == nullptr) return;
+    RectTransform* rect = t_Button->GetGameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    rect->SetAnchoredPosition(t_Rect.Min());
+    rect->SetSizeDelta(t_Rect.size());
+}
+
+FireSide ChosenFireSide(const TouchControls& t_Controls) {
+    const auto active = [](eng::UIButton* t_Button) {
+        return t_Button != nullptr && t_Button->GetGameObject().ActiveSelf();
+    };
+    if (active(t_Controls.fireLeft)) return FireSide::LEFT;
+    if (active(t_Controls.fireMiddle)) return FireSide::MIDDLE;
+    return FireSide::RIGHT;
+}
+
+std::string Describe(const char* t_Name, const eng::UIRect& t_Rect) {
+    const auto whole = [](float t_Value) { return std::to_string(static_cast<int>(std::lround(t_Value))); };
+    return std::string(t_Name) + " " + whole(t_Rect.width) + "x" + whole(t_Rect.height) + " at " + whole(t_Rect.x) +
+           "," + whole(t_Rect.y);
+}
+
+// Keeps the controls laid out for the screen as it is now: its density and the picture's scale
+// change with a turn, a new window size or a zoom, and the fire side with the options menu.
+// Each new layout is logged with its hit areas, which a tester reads to measure them.
+class TouchTargetSizer : public eng::Component {
+public:
+    TouchControls m_Controls;
+    OrientationMode m_Orientation = OrientationMode::LANDSCAPE;
+
+    void Update() override {
+        const TouchLayout layout = LayOutTouchControls(m_Controls, m_Orientation);
+        if (m_Logged && layout.pad == m_Last.pad && layout.fire == m_Last.fire && layout.skip == m_Last.skip &&
+            layout.options == m_Last.options)
+            return;
+        m_Logged = true;
+        m_Last = layout;
+        eng::Log::Info("[TouchControls] Hit areas in interface pixels: " + Describe("pad", layout.pad) + ", " +
+                       Describe("fire", layout.fire) + ", " + Describe("skip", layout.skip) + ", " +
+                       Describe("options", layout.options) + ".");
+    }
+
+private:
+    TouchLayout m_Last;
+    bool m_Logged = false;
+};
 
 }  // namespace
 
@@ -85,38 +140,45 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     GameObject& pad = world.CreateObject("Direction Pad", &root);
     Place(pad, {0, 0}, {kMargin, kMargin}, {kPadSize, kPadSize});
 
-    // Each zone covers its half of the pad; the wedge's own pixels decide where it is touched.
+    // The four arms share the pad's square, each its quarter of it; their pictures keep their
+    // places in the middle of it.
     struct ZoneLayout {
         const char* name;
         const char* sprite;
-        Vector2 anchor;
+        TouchTargetArea::Shape shape;
+        Vector2 offset;
         Vector2 size;
         void (TouchInputHandler::*enter)();
         void (TouchInputHandler::*exit)();
     };
     const float half = kPadSize / 2.0f;
+    const float quarter = kPadSize / 4.0f;
     const ZoneLayout zones[4] = {
         {"Pad Up",
          TouchSprites::kPadUp,
-         {0.5f, 1.0f},
+         TouchTargetArea::Shape::UP,
+         {0, quarter},
          {kPadSize, half},
          &TouchInputHandler::TouchInputEnterUp,
          &TouchInputHandler::TouchInputExitUp},
         {"Pad Down",
          TouchSprites::kPadDown,
-         {0.5f, 0.0f},
+         TouchTargetArea::Shape::DOWN,
+         {0, -quarter},
          {kPadSize, half},
          &TouchInputHandler::TouchInputEnterDown,
          &TouchInputHandler::TouchInputExitDown},
         {"Pad Left",
          TouchSprites::kPadLeft,
-         {0.0f, 0.5f},
+         TouchTargetArea::Shape::LEFT,
+         {-quarter, 0},
          {half, kPadSize},
          &TouchInputHandler::TouchInputEnterLeft,
          &TouchInputHandler::TouchInputExitLeft},
         {"Pad Right",
          TouchSprites::kPadRight,
-         {1.0f, 0.5f},
+         TouchTargetArea::Shape::RIGHT,
+         {quarter, 0},
          {half, kPadSize},
          &TouchInputHandler::TouchInputEnterRight,
          &TouchInputHandler::TouchInputExitRight},
@@ -124,8 +186,10 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     for (int i = 0; i < 4; ++i) {
         const ZoneLayout& z = zones[i];
         GameObject& object = world.CreateObject(z.name, &pad);
-        Place(object, z.anchor, {0, 0}, z.size);
-        UIButton& button = Control(object, z.sprite);
+        RectTransform& area = object.AddComponent<RectTransform>();
+        area.SetAnchors({0, 0}, {1, 1});
+        area.SetSizeDelta({0, 0});
+        UIButton& button = Control(object, z.sprite, z.size, z.shape, z.offset);
         const auto enter = z.enter;
         const auto exit = z.exit;
         button.onPointerEnter.Add([&handler, enter] { (handler.*enter)(); });
@@ -134,9 +198,9 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
         controls.pad[static_cast<std::size_t>(i)] = &button;
     }
 
-    controls.fireRight = &FireButton(root, "Fire Button Right", {1, 0}, {}, handler);
-    controls.fireMiddle = &FireButton(root, "Fire Button Middle", {0.5f, 0}, {}, handler);
-    controls.fireLeft = &FireButton(root, "Fire Button Left", {0, 0}, {}, handler);
+    controls.fireRight = &FireButton(root, "Fire Button Right", handler);
+    controls.fireMiddle = &FireButton(root, "Fire Button Middle", handler);
+    controls.fireLeft = &FireButton(root, "Fire Button Left", handler);
     controls.fireMiddle->GetGameObject().SetActive(false);
     controls.fireLeft->GetGameObject().SetActive(false);
     handler.m_FireButtonLeft = &controls.fireLeft->GetGameObject();
@@ -144,14 +208,14 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
     handler.m_FireButtonMiddle = &controls.fireMiddle->GetGameObject();
 
     GameObject& skip = world.CreateObject("Skip Button", &root);
-    Place(skip, {1, 0}, {}, {kSkipSize, kSkipSize});
-    controls.skip = &Control(skip, TouchSprites::kSkip);
+    Place(skip, {0, 0}, {}, {kSkipSize, kSkipSize});
+    controls.skip = &Control(skip, TouchSprites::kSkip, {kSkipSize, kSkipSize});
     controls.skip->onPointerDown.Add([&handler] { handler.TouchButtonSkipDown(); });
     controls.skip->onPointerUp.Add([&handler] { handler.TouchButtonSkipReleased(); });
 
     GameObject& options = world.CreateObject("Options Button", &root);
-    Place(options, {1, 1}, {-kMargin, -kMargin}, {kOptionsSize, kOptionsSize});
-    controls.options = &Control(options, TouchSprites::kOptions);
+    Place(options, {0, 0}, {}, {kOptionsSize, kOptionsSize});
+    controls.options = &Control(options, TouchSprites::kOptions, {kOptionsSize, kOptionsSize});
     controls.options->onClick.Add([&handler] { handler.TouchButtonOptions(); });
     controls.padRect = pad.GetComponent<RectTransform>();
 
@@ -161,30 +225,34 @@ TouchControls BuildTouchControls(GameObject& t_CanvasRoot) {
         canvas->Scaler().referenceResolution = {kReferenceSide, kReferenceSide};
         canvas->Scaler().matchMode = eng::ScreenMatchMode::Expand;
     }
-    root.AddComponent<OrientationCallback>().m_Apply = [controls](OrientationMode t_Orientation) {
+    TouchTargetSizer& sizer = root.AddComponent<TouchTargetSizer>();
+    sizer.m_Controls = controls;
+    root.AddComponent<OrientationCallback>().m_Apply = [controls, &sizer](OrientationMode t_Orientation) {
+        sizer.m_Orientation = t_Orientation;
         LayOutTouchControls(controls, t_Orientation);
     };
     LayOutTouchControls(controls, OrientationMode::LANDSCAPE);
     return controls;
 }
 
-float TouchControlsLift(OrientationMode t_Orientation) {
-    return t_Orientation == OrientationMode::PORTRAIT ? kPortraitLift : kMargin;
-}
-
-void LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orientation) {
-    const float lift = TouchControlsLift(t_Orientation);
-    const auto at = [](eng::UIButton* t_Button, Vector2 t_Position) {
-        if (t_Button == nullptr) return;
-        if (RectTransform* rect = t_Button->GetGameObject().GetComponent<RectTransform>())
-            rect->SetAnchoredPosition(t_Position);
-    };
-    if (t_Controls.padRect != nullptr) t_Controls.padRect->SetAnchoredPosition({kMargin, lift});
-    at(t_Controls.fireRight, {-kMargin, lift});
-    at(t_Controls.fireMiddle, {0, lift});
-    at(t_Controls.fireLeft, {kMargin + kPadSize + kMargin, lift});
-    at(t_Controls.skip, {-(kMargin + (kFireSize - kSkipSize) / 2.0f), lift + kFireSize + kMargin});
-    at(t_Controls.options, {-kMargin, -kMargin});
+TouchLayout LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orientation) {
+    if (t_Controls.root == nullptr) return {};
+    const RectTransform* rootRect = t_Controls.root->GetComponent<RectTransform>();
+    const Vector2 interface = rootRect != nullptr ? rootRect->size() : Vector2{};
+    const float minimum = ThumbSide(t_Controls.root->GetWorld());
+    const auto layOut = [&](FireSide t_Side) { return LayOutTouchTargets(interface, minimum, t_Side, t_Orientation); };
+    const TouchLayout layout = layOut(ChosenFireSide(t_Controls));
+    if (t_Controls.padRect != nullptr) {
+        t_Controls.padRect->SetAnchoredPosition(layout.pad.Min());
+        t_Controls.padRect->SetSizeDelta(layout.pad.size());
+    }
+    // Each placement keeps its own place, so a switch of the options takes effect at once.
+    SetRect(t_Controls.fireRight, layOut(FireSide::RIGHT).fire);
+    SetRect(t_Controls.fireMiddle, layOut(FireSide::MIDDLE).fire);
+    SetRect(t_Controls.fireLeft, layOut(FireSide::LEFT).fire);
+    SetRect(t_Controls.skip, layout.skip);
+    SetRect(t_Controls.options, layout.options);
+    return layout;
 }
 
 }  // namespace qm

@@ -1,9 +1,11 @@
 #pragma once
-// Builds the on-screen controls under an interface root: the direction pad in the bottom-left
-// corner (four wedge-shaped zones, tested on their own pixels so they never overlap), the fire
-// button in three placements (right, middle and left; the options menu keeps one of them
-// active), the skip button above the right-hand fire button, and a small options button in
-// the top-right corner. A TouchInputHandler on the controls' root receives their events:
+// Builds the on-screen controls under an interface root: the direction pad in a bottom corner
+// (four arms, each the quarter of the pad's square that points its way, so they never
+// overlap), the fire button in three placements (right, middle and left; the options menu
+// keeps one of them active, and the pad moves to the right when fire takes the left), the skip
+// button above the fire button, and an options button in the top-right corner. Each catches
+// the pointer on a hit area at least a thumb wide (TouchLayout), larger than its picture on a
+// dense screen. A TouchInputHandler on the controls' root receives their events:
 //
 //   pad zone   pointer enters or presses it: its flag is set; the pointer leaves it: cleared
 //   fire       pressed / released                 TouchButtonFireDown / TouchButtonFireReleased
@@ -19,6 +21,7 @@
 #include <array>
 
 #include "doors/GameTypes.hpp"
+#include "input/TouchLayout.hpp"
 
 namespace eng {
 class GameObject;
@@ -64,8 +67,8 @@ constexpr float kReferenceSide = 216.0f;
 // on an upright one the pad and the buttons sit higher above the bottom edge.
 TouchControls BuildTouchControls(eng::GameObject& t_CanvasRoot);
 
-// How far above the bottom edge the pad and the fire buttons sit for a screen class.
-float TouchControlsLift(OrientationMode t_Orientation);
-void LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orientation);
+// Places and sizes the controls for the screen the world shows now (TouchLayout says how), the
+// pad on the right when the left-hand fire button is the active one; returns where they went.
+TouchLayout LayOutTouchControls(const TouchControls& t_Controls, OrientationMode t_Orientation);
 
 }  // namespace qm

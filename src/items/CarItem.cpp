@@ -24,7 +24,12 @@ bool IsLivingPlayer(const eng::Collider2D& t_Other) {
 // ---- LockedItem ----
 
 void LockedItem::RequestUseItem() {
-    if (m_CurrentUses > 0 && !m_Locked) UseItem();
+    if (m_CurrentUses <= 0) return;
+    if (!m_Locked) {
+        UseItem();
+        return;
+    }
+    if (m_LockedNotice != nullptr) m_Doors.m_UIMaster->ShowNotice(m_LockedNotice);
 }
 
 void LockedItem::OnTriggerEnter2D(eng::Collider2D& t_Other) {

@@ -20,6 +20,8 @@ namespace qm {
 class LockedItem : public TriggerEnterItem {
 public:
     bool m_Locked = true;
+    // What the notice line says when the player tries it locked (the car: it needs the gas can).
+    const char* m_LockedNotice = nullptr;
 
     void RequestUseItem() override;
     // The player touching it, alive; no spawn sickness.
@@ -45,6 +47,7 @@ public:
 
 class CarItem : public PromptItem {
 public:
+    CarItem() { m_LockedNotice = Notices::kCarNeedsGas; }
     static constexpr const char* kCarSpawnedKey = SaveKeys::Items::kCarSpawned;
     static constexpr const char* kCarPositionKey = SaveKeys::Items::kCarPosition;
     static constexpr const char* kCarLockedKey = SaveKeys::Items::kCarLocked;

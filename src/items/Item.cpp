@@ -172,6 +172,8 @@ void HealthItem::UseItem() {
 void UpgradeItem::UseItem() {
     if (m_ItemMaster) m_ItemMaster->RequestAddUpgrade();
     m_Doors.m_CameraEffects->RequestPlayCutscene(AnimatedPlayerAction::UPGRADE, PlayerClass::NONE);
+    // The upgrade is chosen in the menu between weeks, not now: say so, or it seems lost.
+    m_Doors.m_UIMaster->ShowNotice(Notices::kUpgradeWaits);
     Item::UseItem();
 }
 

@@ -1,9 +1,14 @@
 #include "items/ItemBox.hpp"
 
+#include "characters/RangedPlayer.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "items/ItemMaster.hpp"
+#include "weapons/PlayerWeaponController.hpp"
+#include "weapons/WeaponData.hpp"
 
 namespace qm {
 
@@ -45,15 +50,35 @@ void ItemBox::Spawn() {
     Item::Spawn();
     if (m_ItemMaster) m_ItemMaster->ItemBoxSpawned();
     m_UpgradeSpawnChance = UpgradeChance(true);
-    m_RandomSpawnChance = eng::Random::Value();
+}
+
+void ItemBox::CacheState() {
+    Item::CacheState();
+    if (!m_Spawned) return;
+    Store().Write(UpgradeChanceKey(), m_UpgradeSpawnChance, kItemsFile, eng::Location::Cache);
+}
+
+void ItemBox::DeleteState() {
+    Item::DeleteState();
+    Store().DeleteKey(UpgradeChanceKey(), kItemsFile, eng::Location::Cache);
 }
 
 void ItemBox::LoadState() {
     if (!LoadSpawnedPosition()) return;
-    // Restored, not new: the box is not counted again and has no seventh-day certainty.
+    // Restored, not new: the box is not counted again.
     Item::Spawn();
+    try {
+        if (Store().KeyExists(UpgradeChanceKey(), kItemsFile)) {
+            m_UpgradeSpawnChance = Store().Read<float>(UpgradeChanceKey(), kItemsFile);
+            MarkLoadedTile();
+            return;
+        }
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning("[ItemBox] " + Name() + ": " + error.what() + "; its chance is worked out again");
+    }
+    // A box stored before its chance was kept works it out again, without the seventh-day
+    // certainty. The draw against it is made when the box opens, on the run's own stream.
     m_UpgradeSpawnChance = UpgradeChance(false);
-    m_RandomSpawnChance = eng::Random::Value();
     MarkLoadedTile();
 }
 
@@ -72,8 +97,10 @@ void ItemBox::UseItem() {
     const bool upgradeAllowed = m_ItemMaster && m_ItemMaster->GetUpgradesToSpawn() > 0 &&
                                 m_Doors.m_GameMaster->GetWeek() <= 3 && DayOfWeek(m_Doors.m_GameMaster->GetDay()) >= 4;
     const float share = m_ItemMaster ? m_ItemMaster->GetItemSpawnRatio() : 0.0f;
-    // The draw is taken only when health or ammunition is chosen, as the rules' stream expects.
-    if (upgradeAllowed && m_UpgradeSpawnChance >= m_RandomSpawnChance) {
+    // The upgrade's draw comes first, then the loot's, which is taken only when health or
+    // ammunition is chosen.
+    const float randomSpawnChance = eng::Random::Value();
+    if (upgradeAllowed && m_UpgradeSpawnChance >= randomSpawnChance) {
         m_RandomItemType = ItemType::UPGRADE;
         m_ItemMaster->UpgradeSpawned();
     } else {
@@ -95,10 +122,25 @@ void ItemBox::SpawnItemEvent() {
     m_LootSpawned = true;
     eng::Transform& at = m_ItemTransform ? *m_ItemTransform : GetTransform();
     PooledObject* loot = m_ItemMaster->Spawn(m_RandomItemType, at);
+    // Loot the player cannot take now (a heal at full health, rounds for a full gun) stays on
+    // the floor and looks like a reward that failed: say so.
+    if (loot == nullptr || !PlayerCanTake(m_RandomItemType))
+        m_Doors.m_UIMaster->ShowNotice(Notices::kBoxHeldNothingNew);
     if (loot == nullptr) return;
     m_SpawnedItem = &loot->GetGameObject();
     m_OriginalParent = m_SpawnedItem->Parent();
     if (m_ItemTransform) m_SpawnedItem->SetParent(&m_ItemTransform->GetGameObject(), true);
+}
+
+bool ItemBox::PlayerCanTake(ItemType t_Loot) const {
+    const PlayerCharacter* player = Player();
+    if (player == nullptr) return true;
+    if (t_Loot == ItemType::HEALTH) return player->GetHealthPoints() < player->m_HealthPoints;
+    if (t_Loot != ItemType::AMMO) return true;
+    const auto* ranged = dynamic_cast<const RangedPlayer*>(player);
+    const PlayerWeaponController* gun = ranged ? ranged->GetWeaponController() : nullptr;
+    const WeaponData* weapon = gun ? gun->GetEquippedWeaponData() : nullptr;
+    return weapon == nullptr || gun->GetCurrentAmmo() < weapon->GetMaxAmmo();
 }
 
 void ItemBox::ChestAnimationFinished() {

@@ -1,8 +1,10 @@
 #pragma once
 // An item box: a solid item the player opens by walking into it. The box decides its loot as it
-// opens: the week's upgrade pick-up (from the fourth day of weeks 1 to 3, by the chance it drew
-// when it spawned), otherwise health or ammunition, leaning towards whichever boxes have given
-// less of so far. The loot rises out of the box with the opening animation and stays on the
+// opens: the week's upgrade pick-up (from the fourth day of weeks 1 to 3, by a chance), otherwise
+// health or ammunition, leaning towards whichever boxes have given less of so far. The chance the
+// upgrade is weighed against is drawn from the rules' stream as the box opens, not as it spawns: a
+// box spawns while the day's maze is generated from the day's own stream, which a drop must not
+// move. The loot rises out of the box with the opening animation and stays on the
 // box's tile when the box is gone.
 
 #include "items/Item.hpp"
@@ -14,7 +16,6 @@ public:
     // The point inside the box where the loot appears; the opening animation lifts it.
     eng::Transform* m_ItemTransform = nullptr;
     float m_UpgradeSpawnChance = 0.0f;
-    float m_RandomSpawnChance = 0.0f;
     bool m_LootSpawned = false;
     ItemType m_RandomItemType = ItemType::UNKNOWN;
     eng::GameObject* m_SpawnedItem = nullptr;
@@ -23,6 +24,10 @@ public:
     void Awake() override;
     void Reset() override;
     void Spawn() override;
+    // The box's draws are kept with it: a resumed box draws nothing, so it opens as the unbroken
+    // run's box did.
+    void CacheState() override;
+    void DeleteState() override;
     void LoadState() override;
     void UseItem() override;
 
@@ -39,6 +44,9 @@ protected:
 
 private:
     float UpgradeChance(bool t_SeventhDayRule) const;
+    // Whether the player could take loot of this kind now (true without a player).
+    bool PlayerCanTake(ItemType t_Loot) const;
+    std::string UpgradeChanceKey() const { return Name() + SaveKeys::Items::kUpgradeChanceSuffix; }
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "items/ItemMaster.hpp"
 
+#include <algorithm>
+
 #include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -197,5 +199,26 @@ void ItemMaster::LoadState() {
 }
 
 void ItemMaster::DeleteState() { Store().DeleteFile(kItemsFile, eng::Location::File); }
+
+std::vector<Item*> ItemMaster::LiveItems() const {
+    std::vector<Item*> items;
+    const auto take = [&items](PooledObject* t_Member) {
+        auto* item = dynamic_cast<Item*>(t_Member);
+        if (item == nullptr) return;
+        const eng::GameObject& object = item->GetGameObject();
+        if (object.Destroyed() || !object.ActiveInHierarchy()) return;
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+    };
+    for (const ObjectPool* pool : {HealthItemPool, AmmoItemPool, ItemBoxPool})
+        if (pool != nullptr)
+            for (PooledObject* member : pool->m_PooledObjs) take(member);
+    for (PooledObject* single : {static_cast<PooledObject*>(m_GasItem), static_cast<PooledObject*>(m_CarItem),
+                                 static_cast<PooledObject*>(m_UpgradeItem)})
+        if (single != nullptr) take(single);
+    std::sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
+        return a->GetGameObject().CreationOrder() < b->GetGameObject().CreationOrder();
+    });
+    return items;
+}
 
 }  // namespace qm

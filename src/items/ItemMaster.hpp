@@ -22,6 +22,7 @@ class SaveStore;
 namespace qm {
 
 class CarItem;
+class Item;
 class KeyItem;
 class UpgradeItem;
 
@@ -71,6 +72,10 @@ public:
     void CacheState() override;
     void LoadState() override;
     void DeleteState();
+
+    // The items lying in the level, active and not being destroyed, in the order the world made
+    // their objects: what World::FindObjectsOfType<Item>() finds, without searching the world.
+    std::vector<Item*> LiveItems() const;
 
     void RequestAddUpgrade();
     void UpgradeSpawned();

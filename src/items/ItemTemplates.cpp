@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DrawOrder.hpp"
 #include "core/PhysicsLayers.hpp"
 #include "core/RestPosition.hpp"
 #include "engine/anim/Animator.hpp"
@@ -24,7 +25,6 @@ namespace {
 
 // Loot just out of a box cannot be touched at once: the player sees it rise first.
 constexpr float kLootSpawnDelay = 0.6f;
-constexpr int kItemSortOrder = 5;
 // Pick-ups are a little smaller than their tile, so a neighbour's body never brushes them.
 constexpr Vector2 kPickupSize{0.8f, 0.8f};
 
@@ -37,7 +37,7 @@ const eng::AudioClip* Clip(eng::World& t_World, const char* t_Name) {
 void AddPicture(eng::World& t_World, eng::GameObject& t_Object, Item& t_Item, const std::string& t_Controller,
                 eng::SpriteRenderer* t_Renderer = nullptr) {
     eng::SpriteRenderer& sprite = t_Renderer ? *t_Renderer : t_Object.AddComponent<eng::SpriteRenderer>();
-    sprite.SetSortingOrder(kItemSortOrder);
+    sprite.SetSortingOrder(DrawOrder::kItem);
     const eng::AnimatorLibrary* animations = t_World.FindService<eng::AnimatorLibrary>();
     eng::Animator& animator =
         t_Object.AddComponent<eng::Animator>(animations ? animations->Find(t_Controller) : nullptr);
@@ -108,7 +108,7 @@ void BuildCar(eng::World& t_World, eng::GameObject& t_Root, ItemMaster& t_Master
 
     eng::GameObject& lock = t_World.CreateObject("Lock", &t_Root);
     eng::SpriteRenderer& lockSprite = lock.AddComponent<eng::SpriteRenderer>();
-    lockSprite.SetSortingOrder(kItemSortOrder + 1);
+    lockSprite.SetSortingOrder(DrawOrder::kItemRaised);
     if (const auto* sprites = t_World.FindService<eng::SpriteLibrary>())
         lockSprite.SetSprite(sprites->Find("items/car_locked"));
 

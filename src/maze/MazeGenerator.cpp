@@ -1,6 +1,8 @@
 #include "maze/MazeGenerator.hpp"
 
 #include <algorithm>
+#include <array>
+#include <sstream>
 
 #include "core/LevelData.hpp"
 #include "core/RestPosition.hpp"
@@ -419,11 +421,33 @@ bool MazeGenerator::IsBottomWallTile(Vector2Int t_TileIndex) const {
     return t_TileIndex.y == lastRow && t_TileIndex.x != 0 && t_TileIndex.x != lastColumn;
 }
 
+std::uint64_t MazeGenerator::PaintingSeed(std::uint64_t t_RunSeed, int t_Day, Vector2Int t_Cell) {
+    // Odd constants spread the run's seed, the day and the cell over all the bits, then the
+    // splitmix finish mixes them.
+    std::uint64_t mixed = t_RunSeed * 0x9E3779B97F4A7C15ull;
+    mixed ^= (static_cast<std::uint64_t>(t_Day) + 1) * 0xBF58476D1CE4E5B9ull;
+    mixed ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(t_Cell.x)) << 32 |
+              static_cast<std::uint32_t>(t_Cell.y)) *
+             0x94D049BB133111EBull;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    return mixed ^ (mixed >> 31);
+}
+
 void MazeGenerator::SetTileMaps() {
     if (!m_StaticMaze) return;
+    // Each cell's variants of floor, wall and decoration come from a stream of its own, seeded
+    // from the run, the day and the cell: a resumed day is painted sprite for sprite as it was
+    // before the save, whatever the looks drew since and whoever stands where. The looks' stream
+    // goes on afterwards from where it stood, so painting never shifts a particle or a pitch.
+    eng::RandomStream& looks = eng::Random::Cosmetic();
+    const std::array<std::uint32_t, 4> looksBefore = looks.State();
+    const std::uint64_t runSeed = eng::Random::CurrentSeed();
+    const int day = m_Doors.m_GameMaster->GetDay();
     MazePainter painter(*this);
     for (const MazeTile& tile : m_StaticMaze->Tiles()) {
         const Vector2Int cell = tile.Index;
+        looks.Seed(PaintingSeed(runSeed, day, cell));
         if (m_LevelFloor != nullptr && m_LevelData != nullptr)
             painter.Paint(m_LevelFloor, cell, m_LevelData->GetRandomFloorTile());
         switch (tile.Value) {
@@ -445,6 +469,7 @@ void MazeGenerator::SetTileMaps() {
             default: painter.Clear(m_LevelColliders, cell); break;
         }
     }
+    looks.SetState(looksBefore);
     DrawRoadTiles();
 }
 

@@ -18,6 +18,7 @@
 // answers: the counts below, and an enemy kind drawn from the level's tickets whose tile is
 // marked as a spawned enemy would mark it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,8 @@ public:
     void SpawnItemBoxes();
     void SpawnEnemies();
     void SetTileMaps();
+    // The seed of a cell's paint on a run's day.
+    static std::uint64_t PaintingSeed(std::uint64_t t_RunSeed, int t_Day, Vector2Int t_Cell);
     void DrawRoadTiles();
     void ClearTileMaps();
 

@@ -25,6 +25,13 @@ void PlayerMover::UseItemOf(const eng::Collider2D& t_Collider) {
     if (IUsableItem* item = t_Collider.GetGameObject().GetComponentInParent<IUsableItem>()) item->RequestUseItem();
 }
 
+bool PlayerMover::IsHeldByAnother(Vector2Int t_Tile) const {
+    const MazeGenerator* maze = MazeGenerator::m_Instance;
+    if (maze == nullptr) return false;
+    const MazeTile* tile = maze->GetMazeTile(t_Tile);
+    return tile != nullptr && tile->Value == TileType::CHARACTER;
+}
+
 void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
     if (m_Moving || t_DesiredMove == Vector2Int{0, 0}) return;
     const Vector2Int tile = GetPosition();
@@ -32,6 +39,16 @@ void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
     eng::Physics2D& physics = GetWorld().GetService<eng::Physics2D>();
 
     eng::Collider2D* blocker = physics.OverlapBox(Vector2(target), kProbe, 0.0f, m_MovementCollisionMask);
+    // An enemy's body slides for a while after its step was accepted, but the maze marks the
+    // tile as held at once: without this the player could walk into the tile the enemy is
+    // entering and the two would share it.
+    if ((blocker == nullptr || blocker->CompareTag("Player")) && IsHeldByAnother(target)) {
+        SetDirection(Vector2(t_DesiredMove));
+        m_Collision = true;
+        StartRoutine(CollisionDelay());
+        PunchDirection();
+        return;
+    }
     if (blocker != nullptr && !blocker->CompareTag("Player")) {
         SetDirection(Vector2(t_DesiredMove));
         if (blocker->CompareTag("Collision_Interactable")) {

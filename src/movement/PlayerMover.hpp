@@ -4,9 +4,11 @@
 // tile decides between a knife attack (an enemy, tag "Character"), using an interactive object
 // (tag "Collision_Interactable", an item box or the like), a bump into anything else solid, or a
 // real step, during which a pick-up lying on the target tile (tag "Item", on the layers of
-// m_DefaultLayerMask) is used at once. Each of the three refusals locks out the next step for
-// its pause (bump m_MoveTime, knife 0.6 s, interaction 1 s), and every pause ends with all three
-// flags clear. The player character reads the outcome from the flags right after the request.
+// m_DefaultLayerMask) is used at once. A tile the maze marks as a character's is refused as a
+// bump even before that character's body has arrived, so two characters never share a tile.
+// Each of the three refusals locks out the next step for its pause (bump m_MoveTime, knife
+// 0.6 s, interaction 1 s), and every pause ends with all three flags clear. The player character
+// reads the outcome from the flags right after the request.
 //
 // The mover also finds the direction of an enemy for the aim lock-on.
 
@@ -57,6 +59,9 @@ public:
 protected:
     // The damage of the knife: the player's (IPlayerTraits on this object), 1 without one.
     int KnifeDamage() const;
+    // The maze marks the tile as a character's (one standing there or one whose step into it
+    // is under way).
+    bool IsHeldByAnother(Vector2Int t_Tile) const;
     void KnifeAttack(eng::Collider2D& t_Target, Vector2Int t_Direction);
     static void UseItemOf(const eng::Collider2D& t_Collider);
 };

@@ -50,6 +50,7 @@ namespace qm {
 class Character;
 class HardwareInputHandler;
 class LevelData;
+class MazeGenerator;
 class PaletteSwapper;
 class PlayerCharacter;
 class TouchInputHandler;
@@ -141,6 +142,11 @@ public:
     const eng::AudioClip* m_AnnouncerGameOverClip = nullptr;
     // The number of the last save point this run made or resumed (every run file carries it).
     int m_SavePoint = 0;
+    // How many times this run was resumed, this start included when it is one ("Resumes").
+    int m_Resumes = 0;
+    // The upgrade menu of this level change has closed ("Upgrade_Menu_Closed"): a resume from its
+    // save point goes on to the next level without the menu.
+    bool m_UpgradeMenuClosed = false;
     // Set when this scene's save was found broken: the sequences stop, the scene reloads.
     bool m_BrokenSave = false;
 
@@ -236,7 +242,8 @@ public:
     void Retry() override;
     // Restarts the day without any continue bookkeeping.
     void Restart();
-    eng::Routine RestartLevel();
+    // After the continue, the restarted day opens with a notice that it was the run's one.
+    eng::Routine RestartLevel(bool t_AfterContinue = false);
     eng::Routine GameOver();
     eng::Routine GameWin();
 
@@ -251,11 +258,12 @@ public:
 
     // ---- Save points --------------------------------------------------------------------------
 
-    // The run controller's keys: the Game file and the maze size in the Maze file.
+    // The run controller's keys in the Game file.
     void CacheState();
     // The level's dynamic state, cached by its owners: the player, the items, the enemies, the
-    // statistics and the maze.
+    // statistics and the maze with its size.
     virtual void CacheDynamicState();
+    void CacheMazeSize();
     void SaveState();
     void SaveDynamic();
     void DeleteState();
@@ -311,6 +319,26 @@ private:
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();
+    // The seed of the run being played: the stored run's while its level is rebuilt, else the
+    // source's.
+    std::uint64_t RunSeed() const;
+    // The date of the daily run this new run is to be (the command line's or the title's, each
+    // taken once); empty for another run.
+    std::string DailyDateAskedFor();
+    // A new run's seed: the date's for a daily run, one drawn from the last run's for a later
+    // run of this sitting, else the one the program was given. Returns the daily run's date.
+    std::string SeedNewRun();
+    // A daily run: names its date to the statistics, practice when the profile saw the date
+    // attempted before, and marks the date attempted. Nothing for an empty date.
+    void StartDailyRun(const std::string& t_Date);
+    // Generates the day's maze from the day's own stream (run/RunStreams.hpp), or for a restart
+    // of the day the restart's stream; the rules' stream is left where it stood.
+    void GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart = false);
+    // The end of a resume's restore: the stored random stream back, and the Game file's keys
+    // cached as stored. Once, at the end of the restore, or earlier when the restored player
+    // stood on the car (a save point between two levels) and the car takes it on at once.
+    void FinishRestore();
+    bool m_RestorePending = false;
     // The running StartLevelWithDelay, so that a second request does not build the level twice.
     eng::RoutineHandle m_LevelStartRoutine;
 };

@@ -67,12 +67,12 @@ void GameMaster::Retry() {
     }
     m_AcceptedContinue = true;
     m_Doors.m_StatTracker->UsedContinue();
-    StartRoutine(RestartLevel());
+    StartRoutine(RestartLevel(true));
 }
 
 void GameMaster::Restart() { StartRoutine(RestartLevel()); }
 
-eng::Routine GameMaster::RestartLevel() {
+eng::Routine GameMaster::RestartLevel(bool t_AfterContinue) {
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
     m_Doors.m_StatTracker->StopClock();
@@ -95,7 +95,7 @@ eng::Routine GameMaster::RestartLevel() {
     co_await m_WaitOneSeconds;
 
     if (MazeGenerator* maze = MazeGenerator::m_Instance)
-        maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
+        GenerateDayMaze(*maze, true);
     else
         eng::Log::Error("[GameMaster:RestartLevel] No maze generator in the scene; the level has no maze.");
     m_PlayerPosition = m_Player ? m_Player->GetTilePosition() : Vector2Int{0, 0};
@@ -121,6 +121,7 @@ eng::Routine GameMaster::RestartLevel() {
     m_Doors.m_UIMaster->SetLoadingIcon(false);
     m_Doors.m_UIMaster->SetUserInterfaceGUI(true);
     m_Doors.m_UIMaster->SetGameplayGUI(true);
+    if (t_AfterContinue) m_Doors.m_UIMaster->ShowNotice(Notices::kContinueUsed);
     m_Doors.m_StatTracker->StartClock();
     SaveState();
     StartRound();
@@ -136,7 +137,8 @@ eng::Routine GameMaster::GameOver() {
     m_Doors.m_SoundMaster->PlaySound(m_AnnouncerGameOverClip, SoundPlay{});
     co_await m_WaitOneSeconds;
 
-    if (m_Player) m_Doors.m_ParticleEffects->RequestGoreEffect(Vector2(m_Player->GetTilePosition()));
+    // The living light goes out and a small one stays on the body: the view of a lost run.
+    if (auto* player = dynamic_cast<PlayerCharacter*>(m_Player)) player->RequestDeathEffects();
     co_await m_WaitTwoSeconds;
 
     ApplyPalette(DefaultPalette());
@@ -145,13 +147,15 @@ eng::Routine GameMaster::GameOver() {
 }
 
 eng::Routine GameMaster::GameWin() {
+    // The run is over from this moment: a window closed during the sequence must not offer it
+    // again.
+    DeleteAll();
     m_Doors.m_UIMaster->SetUserInterfaceGUI(false);
     co_await m_WaitOneSeconds;
 
     m_Doors.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
     co_await m_WaitOneSeconds;
 
-    DeleteAll();
     ApplyPalette(DefaultPalette());
     m_Doors.m_SoundMaster->ResetAmbience();
     GetWorld().LoadScene(kGameWinScene);

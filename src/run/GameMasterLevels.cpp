@@ -4,11 +4,14 @@
 // waits, so slow motion stretches them.
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/PlayerCharacter.hpp"
 #include "characters/PlayerData.hpp"
 #include "core/LevelData.hpp"
+#include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/PaletteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -24,10 +27,15 @@
 #include "run/LevelAttributes.hpp"
 #include "run/LevelLibrary.hpp"
 #include "run/RunOptions.hpp"
+#include "run/RunStreams.hpp"
+#include "services/DailyRun.hpp"
 
 namespace qm {
 
 namespace {
+
+// A later run of one sitting draws its seed from the one before: the number names that part.
+constexpr std::uint64_t kNextRunPart = 0x4E5854;
 
 const std::string& LevelName(const LevelData* t_Level) {
     static const std::string kNone;
@@ -44,6 +52,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     if (!eng::ClaimInstance(m_Instance, *this)) co_return;
     m_ShownContinue = false;
     m_AcceptedContinue = false;
+    m_Resumes = 0;
     m_Calendar.m_Day = 0;
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
@@ -51,6 +60,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     // The statistics keep the class of the run for the results and the class records.
     const PlayerClass playerClass = ChosenPlayerClass();
     m_Doors.m_StatTracker->SetPlayerClass(playerClass);
+    StartDailyRun(SeedNewRun());
     InitializePlayer(playerClass, false);
     if (m_Player) m_Player->Hide();
     SortLevelOrderRandom();
@@ -67,12 +77,65 @@ eng::Routine GameMaster::StartFirstLevel() {
         if (m_Calendar.m_Day > 1) SetLevelAttributes();
         m_Calendar.CalculateDay();
     }
+    // The run's first start wears its week's colours from here on, as every later start does.
+    if (m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
+    // A run begun on a later day of a week never passes that week's start, where the week's
+    // songs are chosen: choose them here, or its days would be silent.
+    if (!m_Calendar.m_NewWeek) m_Doors.m_SoundMaster->SetMusicTracks(m_Calendar.m_Week);
     m_Doors.m_ItemMaster->ResetItems();
     m_Doors.m_EnemyMaster->ResetEnemyPools();
     // Camera and interface lay out again for the screen the run starts on.
     m_Doors.m_AspectRatioWatcher->RaiseOrientationChangeEvent();
     m_Doors.m_UpgradeMenu->ResetUpgradesDefault();
     m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
+}
+
+std::string GameMaster::DailyDateAskedFor() {
+    RunOptions& options = GetWorld().GetService<RunOptions>();
+    if (!options.m_DailyDate.empty()) return std::exchange(options.m_DailyDate, std::string());
+    // The title's "Daily run" leaves the date beside the chosen class; it is taken once, so that
+    // a run the title did not start never finds it.
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    try {
+        const std::string date = store.Read<std::string>(SaveKeys::Player::kNextRunDaily, std::string(), kPlayerFile);
+        if (!date.empty()) store.DeleteKey(SaveKeys::Player::kNextRunDaily, kPlayerFile);
+        return date;
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[GameMaster:StartFirstLevel] The choice of a daily run cannot be read (") +
+                          error.what() + "); the run is no daily run.");
+        return {};
+    }
+}
+
+std::string GameMaster::SeedNewRun() {
+    RunOptions& options = GetWorld().GetService<RunOptions>();
+    const bool later = options.m_RunsStarted++ > 0;
+    std::string daily = DailyDateAskedFor();
+    const std::optional<LocalDate> date = daily.empty() ? std::nullopt : LocalDate::Parse(daily);
+    if (!daily.empty() && !date) {
+        eng::Log::Error("[GameMaster:StartFirstLevel] \"" + daily + "\" is no date; the run is no daily run.");
+        daily.clear();
+    }
+    if (date || later) {
+        const std::uint64_t seed =
+            date ? DailySeed(*date) : eng::Random::DeriveSeed(eng::Random::CurrentSeed(), kNextRunPart);
+        eng::Random::Seed(seed);
+        eng::Log::Info("Seed: " + std::to_string(seed) + " (a new run)");
+    }
+    return daily;
+}
+
+void GameMaster::StartDailyRun(const std::string& t_Date) {
+    if (t_Date.empty()) return;
+    RunOptions& options = GetWorld().GetService<RunOptions>();
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    const bool practice = options.m_DailyPractice.value_or(WasDailyAttempted(store, t_Date));
+    options.m_DailyPractice.reset();
+    MarkDailyAttempted(store, t_Date);
+    m_Doors.m_StatTracker->SetDailyRun(t_Date, practice);
+    eng::Log::Info("[GameMaster:StartFirstLevel] " + DailyLabel(t_Date, practice) + ": seed " +
+                   std::to_string(RunSeed()) +
+                   (practice ? "; the first attempt of the day counted." : "; this attempt counts."));
 }
 
 PlayerClass GameMaster::ChosenPlayerClass() const {
@@ -169,10 +232,12 @@ void GameMaster::SpawnPlayer(const eng::Template* t_PlayerPrefab, bool t_LoadedP
 
 void GameMaster::SortLevelOrderRandom() {
     m_LevelOrder.clear();
-    if (LevelLibrary* library = LevelLibrary::m_Instance)
+    if (LevelLibrary* library = LevelLibrary::m_Instance) {
+        const eng::ScopedRulesStream levelOrderStream(LevelOrderSeed(RunSeed()));
         m_LevelOrder = library->DrawLevelOrder();
-    else
+    } else {
         eng::Log::Error("[GameMaster:SortLevelOrderRandom] No level library in the scene; the run has no levels.");
+    }
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     GetWorld().GetService<eng::Storage>().Save().Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()),
                                                        kGameFile, eng::Location::Cache);
@@ -186,6 +251,15 @@ std::array<int, GameMaster::kLevelOrderLength> GameMaster::LevelOrderToIntArray(
     for (std::size_t i = 0; i < order.size() && i < m_LevelOrder.size(); ++i)
         if (m_LevelOrder[i] != nullptr) order[i] = static_cast<int>(m_LevelOrder[i]->m_EnvironmentType);
     return order;
+}
+
+std::uint64_t GameMaster::RunSeed() const { return m_StoredRandom ? m_StoredRandom->seed : eng::Random::CurrentSeed(); }
+
+void GameMaster::GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart) {
+    const std::uint64_t seed =
+        t_Restart ? RestartMazeSeed(RunSeed(), m_Calendar.m_Day) : DayMazeSeed(RunSeed(), m_Calendar.m_Day);
+    const eng::ScopedRulesStream dayStream(seed);
+    t_Maze.RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -247,6 +321,10 @@ void GameMaster::SetLevelAttributes() {
 // Between levels
 
 void GameMaster::RequestNextLevel() {
+    // A resume whose restored player stood on the car: the car takes it on before the restore
+    // has ended, and the run draws from its save point from here.
+    const bool restoring = m_RestorePending;
+    FinishRestore();
     m_LoadInProgress = true;
     m_Doors.m_UIMaster->SetLoadingIcon(true);
     m_RoundInProgress = false;
@@ -262,8 +340,10 @@ void GameMaster::RequestNextLevel() {
         RequestGameOver();
         return;
     }
+    // The restore loaded the upgrades of the day it restored; the new week's are the stored ones.
+    if (restoring) m_Doors.m_UpgradeMenu->LoadState();
     const bool holdsUpgrade = m_Doors.m_ItemMaster->GetAvailableUpgrades() > 0;
-    if (m_Calendar.m_Day > 1 && m_Calendar.m_NewWeek && holdsUpgrade)
+    if (m_Calendar.m_Day > 1 && m_Calendar.m_NewWeek && holdsUpgrade && !m_UpgradeMenuClosed)
         StartRoutine(ShowUpgradeMenu());
     else
         m_LevelStartRoutine = StartRoutine(StartLevelWithDelay());
@@ -300,6 +380,10 @@ eng::Routine GameMaster::StartLevelWithDelay() {
 
     m_Doors.m_CameraEffects->RequestScreenWipeRight(ICameraEffects::kScreenWipeTime);
     SetLevelAttributes();
+    // The day's card already wears its week's colours, rather than the grey of the upgrade menu
+    // (or the renderer's plain black, white and grey on a run's first start) until the maze
+    // appears.
+    if (m_CurrentLevelData) ApplyPalette(m_CurrentLevelData->m_LevelPalette);
     m_Doors.m_EnvironmentMaster->StopEffects();
 
     m_Doors.m_UIMaster->RequestLevelStartEffects(
@@ -330,7 +414,7 @@ void GameMaster::StartLevel() {
     if (MazeGenerator* maze = MazeGenerator::m_Instance) {
         // The maze asks this controller (its door, wired by the scene) for the day's counts and
         // to place the player.
-        maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
+        GenerateDayMaze(*maze);
     } else {
         eng::Log::Error("[GameMaster:StartLevel] No maze generator in the scene; the level has no maze.");
     }

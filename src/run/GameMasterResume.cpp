@@ -71,6 +71,9 @@ void GameMaster::LoadState() {
         Require(side(m_Calendar.m_LevelRows) && side(m_Calendar.m_LevelColumns), "a maze size no day has");
         m_Calendar.m_ItemBoxesPerWeek = day == 1 ? 0 : m_Calendar.m_Week;
         m_SavePoint = store.Read<int>(SaveKeys::kSavePoint, kGameFile);
+        m_Resumes = store.Read<int>(SaveKeys::Game::kResumes, 0, kGameFile) + 1;
+        Require(m_Resumes >= 1, "a count of resumes below 0");
+        m_UpgradeMenuClosed = store.Read<bool>(SaveKeys::Game::kUpgradeMenuClosed, false, kGameFile);
         ReadStoredRandom();
 
         m_Doors.m_StatTracker->LoadState();
@@ -102,6 +105,7 @@ void GameMaster::LoadState() {
     }
     // Nothing acts until the level is whole again.
     m_LoadInProgress = true;
+    m_RestorePending = true;
     if (m_Player) m_Player->Hide();
     StartRoutine(StartLoadedLevel());
 }
@@ -147,7 +151,18 @@ bool GameMaster::LoadLevelDataArray(const std::vector<int>& t_SavedLevelOrder) {
     return true;
 }
 
+void GameMaster::FinishRestore() {
+    if (!m_RestorePending) return;
+    m_RestorePending = false;
+    // From here on the run draws what the unbroken run drew after its save point.
+    RestoreRandom();
+    // The Game file's keys are cached as they were stored, so that a save point that keeps the
+    // calendar (the upgrade menu's) has a whole Game file to take the random stream into.
+    CacheState();
+}
+
 eng::Routine GameMaster::StartLoadedLevel() {
+    const int restoredDay = m_Calendar.m_Day;
     co_await m_WaitOneSeconds;
 
     m_Doors.m_UIMaster->SetUserInterfaceGUI(false);
@@ -166,7 +181,7 @@ eng::Routine GameMaster::StartLoadedLevel() {
             m_Doors.m_ItemMaster->LoadState();
             m_Doors.m_EnemyMaster->LoadState();
         } else if (maze != nullptr) {
-            maze->RequestGenerateMaze(m_Calendar.m_LevelColumns, m_Calendar.m_LevelRows, m_CurrentLevelData);
+            GenerateDayMaze(*maze);
         } else {
             eng::Log::Error("[GameMaster:StartLoadedLevel] No maze generator in the scene; the level has no maze.");
         }
@@ -205,13 +220,15 @@ eng::Routine GameMaster::StartLoadedLevel() {
     m_Doors.m_CameraEffects->RequestSnapCamera();
     m_Doors.m_UpgradeMenu->LoadState();
     co_await m_WaitTwoSeconds;
+    // Saved between two levels, the restored player stood on the car, which took it on to the
+    // next day: the level flow has the run.
+    if (m_Calendar.m_Day != restoredDay) co_return;
 
     m_Doors.m_UIMaster->SetUserInterfaceGUI(true);
     m_Doors.m_UIMaster->SetGameplayGUI(true);
     m_Doors.m_CameraEffects->RequestScreenWipeLeft(ICameraEffects::kScreenWipeTime);
     m_LoadInProgress = false;
-    // From here on the run draws what the unbroken run drew after its save point.
-    RestoreRandom();
+    FinishRestore();
     if (!alive) {
         // The death the save recorded: the continue is offered (once, with one countdown).
         RequestGameOver();

@@ -11,6 +11,8 @@
 // side are a broken save, whatever brought them together. The profile (the Save file) is no run
 // file and no save point touches it.
 
+#include <algorithm>
+
 #include "characters/Character.hpp"
 #include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
@@ -19,6 +21,7 @@
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
+#include "run/RunOptions.hpp"
 #include "run/RunSaveUpgrade.hpp"
 
 namespace qm {
@@ -46,9 +49,15 @@ void GameMaster::CacheState() {
     store.Write(kAcceptedContinueKey, m_AcceptedContinue, kGameFile, cache);
     const std::array<int, kLevelOrderLength> order = LevelOrderToIntArray();
     store.Write(kLevelOrderKey, std::vector<int>(order.begin(), order.end()), kGameFile, cache);
-    store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, cache);
-    store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, cache);
+    store.Write(SaveKeys::Game::kResumes, m_Resumes, kGameFile, cache);
+    store.Write(SaveKeys::Game::kUpgradeMenuClosed, m_UpgradeMenuClosed, kGameFile, cache);
     CacheRandom();
+}
+
+void GameMaster::CacheMazeSize() {
+    eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    store.Write(kLevelRowsKey, m_Calendar.m_LevelRows, kMazeFile, eng::Location::Cache);
+    store.Write(kLevelColumnsKey, m_Calendar.m_LevelColumns, kMazeFile, eng::Location::Cache);
 }
 
 void GameMaster::CacheRandom() {
@@ -67,6 +76,9 @@ void GameMaster::CacheDynamicState() {
     m_Doors.m_EnemyMaster->CacheState();
     m_Doors.m_StatTracker->CacheState();
     if (MazeGenerator* maze = MazeGenerator::m_Instance) maze->CacheState();
+    // The resume reads the size with the maze; every save point that writes the Maze file holds
+    // it, also one made by a resumed process that has cached nothing else yet.
+    CacheMazeSize();
 }
 
 bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {
@@ -79,8 +91,16 @@ bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {
         stored = 0;  // a damaged Game file is replaced now
     }
     const int savePoint = std::max(m_SavePoint, stored) + 1;
+    // The files the set will hold: those cached, and those stored that are not to go.
+    std::string written;
+    for (const std::string& file : RunSaveUpgrade::RunFiles()) {
+        const bool cached = store.FileExists(file, eng::Location::Cache);
+        const bool goes = std::find(t_Stale.begin(), t_Stale.end(), file) != t_Stale.end();
+        if (cached || (!goes && store.FileExists(file, eng::Location::File))) written += file + '\n';
+    }
     const eng::SaveValues stamp{{SaveKeys::kSaveVersion, eng::SaveValue(static_cast<int>(kCurrentRunSave))},
-                                {SaveKeys::kSavePoint, eng::SaveValue(savePoint)}};
+                                {SaveKeys::kSavePoint, eng::SaveValue(savePoint)},
+                                {SaveKeys::kSaveFiles, eng::SaveValue(written)}};
     if (!store.CommitTogether(RunSaveUpgrade::RunFiles(), t_Stale, stamp)) {
         eng::Log::Error("[GameMaster:SaveState()] The run could not be saved; the last save point is kept.");
         return false;
@@ -93,6 +113,8 @@ void GameMaster::SaveState() {
     m_Doors.m_UIMaster->SetSavingIcon(true);
     eng::Log::Info("[GameMaster:SaveState()] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving Game State Cache to Local Storage.");
+    // A level start (or a death in a level) is past every menu.
+    m_UpgradeMenuClosed = false;
     CacheState();
     CacheDynamicState();
     // The stored run files without a cached copy go; the upgrades are not one of them.
@@ -106,8 +128,11 @@ void GameMaster::SaveDynamic() {
                    ") Saving Dynamic Game State Cache to Local Storage.");
     // Cached while the stored Player file still exists: the weapon caches its current
     // ammunition only then, and the menu between weeks must keep today's count, not the count of
-    // the morning. The Game and Upgrades files keep their contents.
+    // the morning. The Game file keeps the morning's calendar but takes the random stream of this
+    // moment, so a resume draws on from here, not from the morning again; the Upgrades file
+    // keeps its contents.
     CacheDynamicState();
+    CacheRandom();
     CommitSavePoint(kDynamicFiles);
     m_Doors.m_UIMaster->SetSavingIcon(false);
 }
@@ -151,8 +176,13 @@ void GameMaster::SaveUpgradeChoice() {
     eng::Log::Info("[GameMaster:SaveUpgradeChoice] (Day " + std::to_string(m_Calendar.m_Day) +
                    ") Saving the upgrades taken with the counters they changed.");
     // The upgrade's effect (player data, weapon), the spent upgrade (items), the count of
-    // purchases (statistics) and the uses left (the menu's cached Upgrades file) in one save point.
+    // purchases (statistics) and the uses left (the menu's cached Upgrades file) in one save point,
+    // with the random stream of this moment (the menu's draws are behind it).
     CacheDynamicState();
+    CacheRandom();
+    m_UpgradeMenuClosed = true;
+    GetWorld().GetService<eng::Storage>().Save().Write(SaveKeys::Game::kUpgradeMenuClosed, true, kGameFile,
+                                                       eng::Location::Cache);
     CommitSavePoint(kDynamicFiles);
     m_Doors.m_UIMaster->SetSavingIcon(false);
 }
@@ -172,6 +202,17 @@ void GameMaster::BrokenSaveReload() {
     eng::Log::Error("Failed to load game. Corrupted files. Reloading Game");
     m_BrokenSave = true;
     DeleteAll();
+    // A file that cannot be deleted (a folder in its place, a read-only disk) would be found
+    // broken again by the reloaded scene, for ever: it is reported once, and the reload opens a
+    // new run without looking at the stored one.
+    const eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    for (const std::string& file : RunSaveUpgrade::RunFiles()) {
+        if (!store.FileExists(file, eng::Location::File)) continue;
+        eng::Log::Error("[GameMaster:BrokenSaveReload] The stored run's " + file + " file (" +
+                        store.PathOf(file).string() + ") cannot be deleted; a new run starts without the stored one.");
+        GetWorld().GetService<RunOptions>().m_NewRun = true;
+        break;
+    }
     GetWorld().LoadScene(GetWorld().ActiveSceneName());
 }
 

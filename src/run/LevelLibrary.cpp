@@ -83,10 +83,12 @@ LevelData* LevelLibrary::GetRandomLevel(const std::string& t_EnemyType) {
         eng::Log::Error("[LevelLibrary:GetRandomLevel] No levels loaded for the family " + t_EnemyType + ".");
         return nullptr;
     }
-    // From 0 to 3 shuffles, both ends included.
+    // From 0 to 3 shuffles, both ends included, of a copy: the family's own list keeps its order,
+    // so that a seed draws the same levels however many runs drew before it.
+    std::vector<LevelData*> shuffled = *levels;
     const int shuffles = eng::Random::Rules().Range(0, 4);
-    for (int i = 0; i < shuffles; ++i) Utilities::Randomizer::SortRandomList(levels);
-    return (*levels)[static_cast<std::size_t>(eng::Random::Rules().Range(0, static_cast<int>(levels->size())))];
+    for (int i = 0; i < shuffles; ++i) Utilities::Randomizer::SortRandomList(&shuffled);
+    return shuffled[static_cast<std::size_t>(eng::Random::Rules().Range(0, static_cast<int>(shuffled.size())))];
 }
 
 std::vector<LevelData*> LevelLibrary::DrawLevelOrder() {

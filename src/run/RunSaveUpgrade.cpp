@@ -1,5 +1,7 @@
 #include "run/RunSaveUpgrade.hpp"
 
+#include <algorithm>
+
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
 #include "engine/store/SaveStore.hpp"
@@ -10,9 +12,29 @@ namespace {
 
 int ToInt(RunSaveVersion t_Version) { return static_cast<int>(t_Version); }
 
-// Every stored run file names the save point of the Game file.
+// The names of a "Save_Files" list.
+std::vector<std::string> Names(const std::string& t_List) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < t_List.size();) {
+        const std::size_t end = std::min(t_List.find('\n', start), t_List.size());
+        if (end > start) names.push_back(t_List.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+// Every file the save point wrote is still stored (one that is missing was lost or removed
+// since: the run cannot be played on without it), and every stored run file names the save
+// point of the Game file. A run of a version before the list has no list to check.
 RunSaveUpgrade::Result CheckOneSavePoint(const eng::SaveStore& t_Store, std::string& t_Why) {
     const int savePoint = t_Store.Read<int>(SaveKeys::kSavePoint, SaveFiles::kGame);
+    const std::vector<std::string> written =
+        Names(t_Store.Read<std::string>(SaveKeys::kSaveFiles, "", SaveFiles::kGame));
+    for (const std::string& file : written) {
+        if (t_Store.FileExists(file, eng::Location::File)) continue;
+        t_Why = "the " + file + " file of its save point is missing";
+        return RunSaveUpgrade::Result::Broken;
+    }
     for (const std::string& file : RunSaveUpgrade::RunFiles()) {
         if (!t_Store.FileExists(file, eng::Location::File)) continue;
         if (!t_Store.KeyExists(SaveKeys::kSavePoint, file)) {
@@ -80,6 +102,18 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             // Nothing to rewrite: without the order of entry, the enemies come back pool by
             // pool, as runs of that version always did.
             version = ToInt(RunSaveVersion::TURN_ORDER);
+        }
+        if (version == ToInt(RunSaveVersion::TURN_ORDER)) {
+            // Nothing to rewrite: the stored maze and level order are kept, and the days still to
+            // come are generated from their own streams.
+            version = ToInt(RunSaveVersion::DAY_STREAMS);
+        }
+        if (version == ToInt(RunSaveVersion::DAY_STREAMS)) {
+            // Nothing to rewrite: without the list, the files that are there are checked, as
+            // runs of that version always were; the next save point writes the list. A run
+            // without a count of its resumes has had none that counted; a box without its draws
+            // draws them again, as boxes of that version always did.
+            version = ToInt(RunSaveVersion::SAVE_FILES);
         }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {

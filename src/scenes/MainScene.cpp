@@ -2,7 +2,9 @@
 
 #include "audio/SoundSetup.hpp"
 #include "autoplay/AutoplaySetup.hpp"
+#include "core/DrawOrder.hpp"
 #include "device/AspectRatioWatcher.hpp"
+#include "device/Haptics.hpp"
 #include "device/OrientationLayouts.hpp"
 #include "enemies/EnemyMaster.hpp"
 #include "enemies/EnemyTemplates.hpp"
@@ -14,6 +16,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "fx/CameraEffects.hpp"
+#include "fx/CameraFollower.hpp"
 #include "fx/EffectsBuilder.hpp"
 #include "fx/PaletteSwapper.hpp"
 #include "input/CharacterController2D.hpp"
@@ -22,6 +25,7 @@
 #include "input/OptionsMenuConnections.hpp"
 #include "input/TouchControls.hpp"
 #include "input/TouchInputHandler.hpp"
+#include "items/CarItem.hpp"
 #include "items/ItemMaster.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
@@ -37,12 +41,6 @@
 namespace qm {
 
 namespace {
-
-// Drawing order of the world: floor, then decorations and the road on it, then walls; the
-// characters and items sort above these (their orders start at 1).
-constexpr int kFloorOrder = -30;
-constexpr int kDecorationOrder = -20;
-constexpr int kWallOrder = -10;
 
 eng::Tilemap& MakeTilemap(eng::World& t_World, eng::GameObject& t_Parent, const char* t_Name, int t_Order) {
     eng::Tilemap& map = t_World.CreateObject(t_Name, &t_Parent).AddComponent<eng::Tilemap>();
@@ -60,9 +58,9 @@ void BuildMainScene(eng::World& t_World) {
 
     eng::GameObject& mazeObject = t_World.CreateObject("Maze Generator");
     MazeGenerator& maze = mazeObject.AddComponent<MazeGenerator>();
-    maze.m_LevelFloor = &MakeTilemap(t_World, mazeObject, "Level Floor", kFloorOrder);
-    maze.m_LevelDecorations = &MakeTilemap(t_World, mazeObject, "Level Decorations", kDecorationOrder);
-    eng::Tilemap& walls = MakeTilemap(t_World, mazeObject, "Level Colliders", kWallOrder);
+    maze.m_LevelFloor = &MakeTilemap(t_World, mazeObject, "Level Floor", DrawOrder::kFloor);
+    maze.m_LevelDecorations = &MakeTilemap(t_World, mazeObject, "Level Decorations", DrawOrder::kDecoration);
+    eng::Tilemap& walls = MakeTilemap(t_World, mazeObject, "Level Colliders", DrawOrder::kWall);
     maze.m_LevelColliders = &walls;
     // Every painted wall, fence and tunnel is a physics cell tagged "Level": steps bump into
     // it, shots and sight lines stop at it.
@@ -78,8 +76,10 @@ void BuildMainScene(eng::World& t_World) {
     GameMaster& master = t_World.CreateObject("Game Master").AddComponent<GameMaster>();
     master.m_HardwareControls = &keyboard;
     master.m_OpenRunOnStart = true;
-    if (const auto* clips = t_World.FindService<eng::AudioLibrary>())
+    if (const auto* clips = t_World.FindService<eng::AudioLibrary>()) {
         master.m_WeekStartClip = clips->Find("sfx/week_start");
+        master.m_AnnouncerGameOverClip = clips->Find("sfx/announcer_game_over");
+    }
 
     // Kept across scene loads: the sound, the achievements front (a later copy removes itself)
     // and the statistics (a new tracker replaces the last run's, so each game starts from zero).
@@ -99,6 +99,7 @@ void BuildMainScene(eng::World& t_World) {
     doors.m_SoundMaster = sound;
     doors.m_StatTracker = tracker;
     doors.m_AchievementMaster = achievements;
+    doors.m_Haptics = t_World.CreateObject("Haptics").AddComponent<Haptics>();
     master.SetDoors(doors);
     doors = master.DoorsForActors();
     // The camera and every effect; they read the run controller's door.
@@ -108,6 +109,9 @@ void BuildMainScene(eng::World& t_World) {
     doors.m_EnemyMaster = enemies;
     const ItemsAndMenus items = BuildItemsAndMenus(t_World, doors);
     if (effects.camera) effects.camera->m_CutscenePlayer = items.hud->m_CutscenePlayer;
+    // At the end of a day the camera rides along with the car's moving part as it drives off.
+    if (effects.follower && items.items->m_CarItem && items.items->m_CarItem->m_Body)
+        effects.follower->m_CarTransform = &items.items->m_CarItem->m_Body->GetTransform();
     // Every holder gets the completed set once all of it exists.
     enemies.SetDoors(doors);
     items.items->SetDoors(doors);

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "fx/AimMarkers.hpp"
 #include "input/PlayerControls.hpp"
 #include "movement/PlayerMover.hpp"
 #include "weapons/PlayerWeaponController.hpp"
@@ -98,6 +99,7 @@ void BuildPlayer(eng::World& t_World, eng::GameObject& t_Root, PlayerClass t_Cla
     player.m_SpriteMask = &mask;
     player.m_SkipTurnClip = clip(kSkipTurnClip);
     player.m_CharacterController2D = &AttachPlayerControls(t_Root);
+    AttachAimMarkers(t_World, player);
 }
 
 void RegisterPlayerTemplates(eng::World& t_World) {

@@ -1,6 +1,7 @@
 #include "scenes/ResultScenes.hpp"
 
 #include "audio/SoundEntity.hpp"
+#include "autoplay/AutoplayOptions.hpp"
 #include "core/SceneNames.hpp"
 #include "device/OrientationLayouts.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -73,6 +74,19 @@ private:
     bool m_Focused = false;
 };
 
+// A headless run of the built-in player goes through the results screen as a player's run does
+// (it writes the records, the unlock and the achievements) and the program ends once the screen
+// is done.
+class QuitAfterResults : public eng::Component {
+public:
+    GUIStatistics* m_Statistics = nullptr;
+
+    void Update() override {
+        if (m_Statistics && m_Statistics->HasRun() && !m_Statistics->Finished()) return;
+        GetWorld().RequestQuit();
+    }
+};
+
 const eng::Sprite* Sprite(eng::World& t_World, const char* t_Name) {
     return t_World.GetService<eng::SpriteLibrary>().Get(t_Name);
 }
@@ -142,12 +156,22 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     AddShapedLayoutListener(layout);
     GUIStatistics& statistics = canvas.AddComponent<GUIStatistics>();
     statistics.m_AchievementMaster = achievements;
+    const AutoplayOptions& autoplay = t_World.GetService<AutoplayOptions>();
+    if (autoplay.m_Autoplay && autoplay.m_QuitAtEnd) {
+        statistics.m_AtOnce = true;
+        canvas.AddComponent<QuitAfterResults>().m_Statistics = &statistics;
+    }
 
     const Vector2 top{0.5f, 1.0f};
     eng::UIText& title = Text(canvas, "Title", top, {0.5f, 1.0f}, {0, -10}, {360, 20}, eng::TextAlign::Center);
     title.SetText(t_Won ? ResultTexts::kWonTitle : ResultTexts::kLostTitle);
     title.SetFontScale(2);
     layout.Move(*title.GetGameObject().GetComponent<eng::RectTransform>(), {0, -10}, {208, 20});
+    // A daily run says which, between the numbers and the buttons; another run leaves the line
+    // empty.
+    statistics.m_DailyText =
+        &Text(canvas, "Daily", {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 46}, {200, 8}, eng::TextAlign::Center);
+    layout.Move(*statistics.m_DailyText->GetGameObject().GetComponent<eng::RectTransform>(), {0, 46}, {208, 8});
     // Two columns meeting at the middle: the labels end a little left of it, the values start a
     // little right of it.
     statistics.m_StatLabelsTextMesh =

@@ -67,7 +67,8 @@ BoardStandings::BoardStandings(const std::string& t_Address) {
     std::thread([shared = m_Shared, address = *address, take] {
         const auto boards = AllLeaderboards();
         for (std::size_t i = 0; i < boards.size(); ++i) {
-            const eng::HttpAnswer answer = eng::HttpRequest(address, "GET", BoardPath(boards[i]), "", kTimeoutMilliseconds);
+            const eng::HttpAnswer answer =
+                eng::HttpRequest(address, "GET", BoardPath(boards[i]), "", kTimeoutMilliseconds);
             if (!take(*shared, i, answer)) return;
         }
     }).detach();

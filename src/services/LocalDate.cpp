@@ -23,6 +23,24 @@ std::string LocalDate::ToString() const {
     return text;
 }
 
+std::optional<LocalDate> LocalDate::Parse(const std::string& t_Text) {
+    if (t_Text.size() != 10 || t_Text[4] != '-' || t_Text[7] != '-') return std::nullopt;
+    int number = 0;
+    for (std::size_t i = 0; i < t_Text.size(); ++i) {
+        if (i == 4 || i == 7) continue;
+        if (t_Text[i] < '0' || t_Text[i] > '9') return std::nullopt;
+        number = number * 10 + (t_Text[i] - '0');
+    }
+    return FromNumber(number);
+}
+
+LocalDate TodayUtc() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    if (gmtime_r(&now, &utc) == nullptr) return LocalDate{};
+    return LocalDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
+}
+
 LocalDate TodayLocal() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

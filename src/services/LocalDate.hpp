@@ -19,6 +19,8 @@ struct LocalDate {
     static std::optional<LocalDate> FromNumber(int t_Number);
     // "2025-03-14".
     std::string ToString() const;
+    // The date "YYYY-MM-DD" names; none for anything else, or a day no calendar has.
+    static std::optional<LocalDate> Parse(const std::string& t_Text);
 
     bool operator==(const LocalDate&) const = default;
 };
@@ -27,5 +29,7 @@ using DateSource = std::function<LocalDate()>;
 
 // Today on the system clock, in the local time zone.
 LocalDate TodayLocal();
+// Today on the system clock in UTC: the day of the daily run, the same for every player.
+LocalDate TodayUtc();
 
 }  // namespace qm

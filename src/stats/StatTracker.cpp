@@ -76,6 +76,8 @@ void StatTracker::CacheState() {
     store.Write(kHealthItemsUsedKey, m_Stats.m_HealthItemsUsed, kRunFile, cache);
     store.Write(kDamageTakenKey, m_Stats.m_DamageTaken, kRunFile, cache);
     store.Write(kKilledByKey, m_Stats.m_KilledByEnemy, kRunFile, cache);
+    store.Write(kDailyDateKey, m_Stats.m_DailyDate, kRunFile, cache);
+    store.Write(kDailyPracticeKey, m_Stats.m_DailyPractice, kRunFile, cache);
 }
 
 PlayerClass StatTracker::StoredPlayerClass(const eng::SaveStore& t_Store, PlayerClass t_Current) {
@@ -107,6 +109,9 @@ void StatTracker::LoadState() {
     loaded.m_HealthItemsUsed = store.Read<int>(kHealthItemsUsedKey, kRunFile);
     loaded.m_DamageTaken = store.Read<int>(kDamageTakenKey, kRunFile);
     loaded.m_KilledByEnemy = store.Read<std::string>(kKilledByKey, kRunFile);
+    // A run stored before daily runs existed is no daily run.
+    loaded.m_DailyDate = store.Read<std::string>(kDailyDateKey, std::string(), kRunFile);
+    loaded.m_DailyPractice = store.Read<bool>(kDailyPracticeKey, false, kRunFile);
     loaded.m_PlayerClass = StoredPlayerClass(store, loaded.m_PlayerClass);
     m_Stats = loaded;
 }

@@ -63,6 +63,8 @@ public:
     static constexpr const char* kHealthItemsUsedKey = SaveKeys::Run::kHealthItemsUsed;
     static constexpr const char* kDamageTakenKey = SaveKeys::Run::kDamageTaken;
     static constexpr const char* kKilledByKey = SaveKeys::Run::kKilledBy;
+    static constexpr const char* kDailyDateKey = SaveKeys::Run::kDailyDate;
+    static constexpr const char* kDailyPracticeKey = SaveKeys::Run::kDailyPractice;
 
     Door<IAchievementMaster> m_AchievementMaster;
 
@@ -75,6 +77,10 @@ public:
 
     PlayerClass GetPlayerClass() const override { return m_Stats.m_PlayerClass; }
     void SetPlayerClass(PlayerClass t_PlayerClass) override { m_Stats.m_PlayerClass = t_PlayerClass; }
+    void SetDailyRun(const std::string& t_Date, bool t_Practice) override {
+        m_Stats.m_DailyDate = t_Date;
+        m_Stats.m_DailyPractice = t_Practice;
+    }
     void SetDaysSurvived(int t_Days) override { m_Stats.m_DaysSurvived = t_Days; }
     void StartClock() override { m_ClockActive = true; }
     void StopClock() override { m_ClockActive = false; }
@@ -87,6 +93,7 @@ public:
     // The run ends by the player's own hand: flagged, the give-up achievement reported, and the
     // counters cached for the save that follows.
     void Suicide() override;
+    void SuicidePrevented() override { m_Stats.m_Suicide = false; }
     void EnemyDefeated() override { ++m_Stats.m_EnemiesDefeated; }
     void RoadKill() override { ++m_Stats.m_RoadKills; }
     void SetKilledByEnemy(const std::string& t_KilledByEnemyName) override {

@@ -33,6 +33,7 @@ eng::Routine GUIContinuePrompt::ContinueGameCountdown() {
         m_CountdownText->GetGameObject().SetActive(true);
     }
     co_await eng::WaitForSeconds{kQuietSeconds};
+    if (m_CountdownLabel) m_CountdownLabel->GetGameObject().SetActive(true);
 
     while (timeLeft >= -1.0f) {
         SetTimerText(timeLeft);
@@ -66,6 +67,7 @@ void GUIContinuePrompt::Close() {
         m_CountdownText->SetText("");
         m_CountdownText->GetGameObject().SetActive(false);
     }
+    if (m_CountdownLabel) m_CountdownLabel->GetGameObject().SetActive(false);
     eng::EventSystem& events = GetWorld().GetService<eng::EventSystem>();
     const eng::Selectable* focus = events.Selected();
     if (focus && (focus == m_ContinueButton || focus == m_GiveUpButton)) events.SetSelected(nullptr);

@@ -6,7 +6,8 @@
 //
 // The run controller decides whether a continue is still allowed; this prompt only makes sure
 // one prompt object answers once: after it was used (or ran out), showing it again requests game
-// over at once. The countdown counts the game's scaled time, so a slower time scale stretches it.
+// over at once. The countdown counts the game's scaled time, so a slower time scale stretches it;
+// its numbers carry a label that says the run ends at zero.
 //
 // The component lives on an object that stays active (its routine stops with its object); the
 // panel it shows and hides is a child, m_PromptPanel.
@@ -33,6 +34,8 @@ public:
     eng::UIButton* m_ContinueButton = nullptr;
     eng::UIButton* m_GiveUpButton = nullptr;
     eng::UIText* m_CountdownText = nullptr;
+    // What happens when the count reaches zero, shown beside the numbers while they count.
+    eng::UIText* m_CountdownLabel = nullptr;
     // Length of the visible countdown, in seconds.
     float m_TimeToGameOver = 5.0f;
 

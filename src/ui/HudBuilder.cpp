@@ -17,6 +17,7 @@
 #include "ui/CutscenePlayer.hpp"
 #include "ui/GUIItemStatus.hpp"
 #include "ui/GUILevelStarter.hpp"
+#include "ui/GUINoticeLine.hpp"
 #include "ui/HealthWidgets.hpp"
 #include "ui/HudOrientation.hpp"
 #include "ui/InterfaceWidgets.hpp"
@@ -178,6 +179,33 @@ struct Builder {
         pulse.m_PulseSprites = world.GetService<eng::SpriteLibrary>().Frames(Sprites::kPulse);
         health.m_HealthPulse = &pulse;
         return health;
+    }
+
+    // The day in play, on its own small plate below the weapon panel.
+    eng::UIText& DayLabel(GameObject& t_Status) const {
+        GameObject& plate = Plate("Day Label", t_Status, "DayLabel");
+        return PlateText(plate);
+    }
+
+    GUINoticeLine& NoticeLine(GameObject& t_Canvas) const {
+        GameObject& holder = Object("Notice Line", t_Canvas);
+        Stretch(holder);
+        GUINoticeLine& line = holder.AddComponent<GUINoticeLine>();
+        GameObject& plate = Plate("Notice", holder, "Notice");
+        line.m_Plate = &plate;
+        line.m_Text = &PlateText(plate);
+        plate.SetActive(false);
+        return line;
+    }
+
+    eng::UIText& PlateText(GameObject& t_Plate) const {
+        GameObject& object = Object("Text", t_Plate);
+        Stretch(object, 2.0f);
+        eng::UIText& text = object.AddComponent<eng::UIText>();
+        text.SetAlignment(eng::TextAlign::Center);
+        text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
+        text.SetWrap(false);
+        return text;
     }
 
     GameObject& Indicator(GameObject& t_Row, const std::string& t_Name, const eng::Sprite* t_Icon) const {
@@ -362,6 +390,9 @@ HudParts BuildHud(eng::World& t_World, UIMaster& t_Master, const HudLayout& t_La
     parts.cutscenes = &b.Cutscenes(gameplay);
     t_Master.m_CutscenePlayer = parts.cutscenes;
 
+    t_Master.m_DayLabel = &b.DayLabel(status);
+    // Beside the interface's root, so a notice reads to its end while the root is hidden.
+    t_Master.m_NoticeLine = &b.NoticeLine(canvasObject);
     t_Master.m_levelStartGUI = &b.Banner(canvasObject);
     t_Master.m_LoadingCanvas =
         &b.Indicator(canvasObject, "Loading", "Loading", Sprites::kLoading, Animations::kLoading);

@@ -70,11 +70,4 @@ void GUIPhysicsElement::FixedUpdate() {
     Step(physics ? physics->Gravity() : eng::Vector2{0.0f, -9.81f}, GetWorld().GetTime().FixedDeltaTime());
 }
 
-// ---------------------------------------------------------------------------------------------
-
-void GUIIrregularButton::OnEnable() {
-    if (m_Image == nullptr) m_Image = GetComponent<eng::UIImage>();
-    if (m_Image) m_Image->SetAlphaHitTestMinimumThreshold(m_AlphaMinimumThreshold);
-}
-
 }  // namespace qm

@@ -1,7 +1,7 @@
 #pragma once
 // Small interface pieces that are not tied to one screen: a bar that grows in whole cells (the
-// volume bars), a simple physics integrator for interface rectangles (what throws the spent
-// shells out of the ammunition bar) and a button that is only touched on its opaque pixels.
+// volume bars) and a simple physics integrator for interface rectangles (what throws the spent
+// shells out of the ammunition bar).
 
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
@@ -65,15 +65,6 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-};
-
-// A button whose hit area is the opaque part of its image.
-class GUIIrregularButton : public eng::Component {
-public:
-    float m_AlphaMinimumThreshold = 0.1f;
-    eng::UIImage* m_Image = nullptr;
-
-    void OnEnable() override;
 };
 
 }  // namespace qm

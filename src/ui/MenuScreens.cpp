@@ -221,7 +221,10 @@ GUIContinuePrompt& BuildContinuePrompt(GameObject& t_Canvas, const GameDoors& t_
     Place(panel, {0.5f, 0.5f}, {0, 44}, {168, 76});
     prompt.m_PromptPanel = &panel;
     Label(panel, "Question", MenuTexts::kContinueQuestion, {0, 24}, {160, 12});
-    eng::UIText& countdown = Label(panel, "Countdown", "", {0, 4}, {40, 20});
+    // "The run ends in 5": the label left of the middle, the number right of it.
+    eng::UIText& label = Label(panel, "Countdown Label", MenuTexts::kCountdownLabel, {-14, 2}, {100, 12});
+    prompt.m_CountdownLabel = &label;
+    eng::UIText& countdown = Label(panel, "Countdown", "", {48, 4}, {24, 20});
     countdown.SetFontScale(2);
     prompt.m_CountdownText = &countdown;
     prompt.m_ContinueButton = &TextButton(panel, "Continue Button", MenuTexts::kContinue, {0.5f, 0.5f}, {-36, -22});
@@ -231,6 +234,7 @@ GUIContinuePrompt& BuildContinuePrompt(GameObject& t_Canvas, const GameDoors& t_
     prompt.m_ContinueButton->onClick.Add([&prompt] { prompt.RequestContinue(); });
     prompt.m_GiveUpButton->onClick.Add([&prompt] { prompt.RequestGiveUp(); });
     countdown.GetGameObject().SetActive(false);
+    label.GetGameObject().SetActive(false);
     panel.SetActive(false);
     return prompt;
 }

@@ -23,6 +23,7 @@ constexpr const char* kUpgradeTitle = "Pick an upgrade";
 constexpr const char* kContinue = "Continue";
 constexpr const char* kContinueQuestion = "You died. Continue?";
 constexpr const char* kGiveUp = "Give up";
+constexpr const char* kCountdownLabel = "The run ends in";
 }  // namespace MenuTexts
 
 // t_Doors: the doors the menus reach out through (the UIMaster door is set to the new HUD for

@@ -4,10 +4,12 @@
 #include "engine/anim/TweenPlayer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/UIText.hpp"
 #include "ui/CutscenePlayer.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/GUIItemStatus.hpp"
 #include "ui/GUILevelStarter.hpp"
+#include "ui/GUINoticeLine.hpp"
 #include "ui/HealthWidgets.hpp"
 #include "ui/QuillTypeWriter.hpp"
 #include "ui/ShellPoolGUI.hpp"
@@ -103,6 +105,14 @@ void UIMaster::RequestLevelStartEffects(int t_Day, const std::string& t_LevelNam
     m_Remembered.day = t_Day;
     m_Remembered.levelName = t_LevelName;
     if (m_levelStartGUI) m_levelStartGUI->RequestLevelStartEffects(t_Day, t_LevelName, t_Color);
+    if (m_DayLabel) m_DayLabel->SetText(DayLabelText(t_Day));
+}
+
+std::string UIMaster::DayLabelText(int t_Day) { return "DAY " + std::to_string(t_Day); }
+
+void UIMaster::ShowNotice(const std::string& t_Text) {
+    m_Remembered.notices.push_back(t_Text);
+    if (m_NoticeLine) m_NoticeLine->Show(t_Text);
 }
 
 void UIMaster::SetCharacterPortrait(const std::string& t_PortraitAnimations) {

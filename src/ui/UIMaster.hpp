@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "doors/GameDoors.hpp"
 #include "doors/IUIMaster.hpp"
@@ -19,7 +20,8 @@
 
 namespace eng {
 class GameObject;
-}
+class UIText;
+}  // namespace eng
 
 namespace qm {
 
@@ -30,6 +32,7 @@ class GUIOptionsMenu;
 class GUIHealthController;
 class GUIItemStatus;
 class GUILevelStarter;
+class GUINoticeLine;
 class GUIUpgradeMenuV2;
 class GUIWeaponController;
 class HudOrientation;
@@ -45,6 +48,9 @@ public:
     eng::GameObject* m_GameplayGUI = nullptr;
     eng::GameObject* m_TouchInputGUI = nullptr;
     GUILevelStarter* m_levelStartGUI = nullptr;
+    // "DAY 12" in the status panel through the day, and the notice line.
+    eng::UIText* m_DayLabel = nullptr;
+    GUINoticeLine* m_NoticeLine = nullptr;
     eng::GameObject* m_StatusGUI = nullptr;
     GUIHealthController* m_HealthGUI = nullptr;
     GUIWeaponController* m_WeaponGUI = nullptr;
@@ -80,6 +86,8 @@ public:
         int continuePrompts = 0;
         int optionsToggles = 0;
         std::map<std::string, bool> itemStatus;
+        // Every notice given, oldest first.
+        std::vector<std::string> notices;
     };
     Remembered m_Remembered;
 
@@ -117,8 +125,11 @@ public:
     void SetWeaponGUI(const WeaponData& t_WeaponData) override;
     void SetWeaponGUI(const WeaponData& t_WeaponData, int t_CurrentAmmo) override;
     void SetItemStatus(const std::string& t_ItemName, bool t_Enabled) override;
+    void ShowNotice(const std::string& t_Text) override;
     // Whether the indicator for the name is on (the last report when there is no indicator row).
     bool ItemStatus(const std::string& t_ItemName) const;
+    // The day label's text: "DAY 12".
+    static std::string DayLabelText(int t_Day);
     // Whether the touch controls are showing (or would, on a scene without them).
     bool TouchControlsShown() const { return m_Remembered.touchInput; }
 

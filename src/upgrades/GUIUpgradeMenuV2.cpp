@@ -131,16 +131,18 @@ void GUIUpgradeMenuV2::CleanUpgradeList() {
 
 void GUIUpgradeMenuV2::SaveState() {
     CleanUpgradeList();
+    CacheOfferOrder();
+}
+
+void GUIUpgradeMenuV2::CacheOfferOrder() {
     std::string order;
     for (const UpgradeData* upgrade : m_AvailableUpgrades) order += upgrade->GetUpgradeName() + '\n';
     Store().Write(SaveKeys::Upgrades::kOfferOrder, order, UpgradeData::kUpgradesFile, eng::Location::Cache);
-    Store().Commit(UpgradeData::kUpgradesFile);
 }
-
-void GUIUpgradeMenuV2::DeleteState() { Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::File); }
 
 void GUIUpgradeMenuV2::ResetUpgradesDefault() {
     m_AvailableUpgrades.clear();
+    // Into the cached file only: the run's next save point commits them, once, with the rest.
     for (UpgradeData* upgrade : m_Upgrades) {
         upgrade->SaveDefaults();
         m_AvailableUpgrades.push_back(upgrade);
@@ -172,9 +174,9 @@ void GUIUpgradeMenuV2::RemoveAvailableUpgrade(const std::string& t_DeleteUpgrade
 }
 
 void GUIUpgradeMenuV2::LoadState() {
-    const bool fileExists = Store().FileExists(UpgradeData::kUpgradesFile, eng::Location::File);
-    if (fileExists && m_Doors.m_GameMaster->GetWeek() < 2) {
-        DeleteState();
+    // Week 1 has had no menu: every upgrade is at its defaults. They are cached, and the stored
+    // file stays as the save point left it until the next one replaces it.
+    if (m_Doors.m_GameMaster->GetWeek() < 2) {
         ResetUpgradesDefault();
         return;
     }
@@ -201,6 +203,7 @@ void GUIUpgradeMenuV2::RestoreOfferOrder() {
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[GUIUpgradeMenuV2.LoadState()] The order of the offer cannot be read (") +
                           error.what() + "); the catalogue's order is used.");
+        CacheOfferOrder();
         return;
     }
     std::vector<std::string> names;
@@ -216,6 +219,8 @@ void GUIUpgradeMenuV2::RestoreOfferOrder() {
     };
     std::stable_sort(m_AvailableUpgrades.begin(), m_AvailableUpgrades.end(),
                      [&place](const UpgradeData* a, const UpgradeData* b) { return place(a) < place(b); });
+    // Cached again like the uses: the next save point keeps the order even without a menu.
+    CacheOfferOrder();
 }
 
 void GUIUpgradeMenuV2::RebuildUpgradeFile() {

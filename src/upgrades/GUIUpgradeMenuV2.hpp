@@ -1,10 +1,10 @@
 #pragma once
 // The between-weeks upgrade menu. It opens at the start of a new week when the player holds at
 // least one upgrade, offers two upgrades drawn from those still available in the run, lets the
-// player take one per held upgrade, and on closing declines the offers not taken, commits the
-// Upgrades save file and lets the run controller start the level. It owns the run's catalogue
-// (its own upgrade objects, made from the upgrade library when the scene builds it) and the
-// list of upgrades still available.
+// player take one per held upgrade, and on closing declines the offers not taken, caches the
+// Upgrades save file and lets the run controller start the level (whose save point commits it). It owns the run's
+// catalogue (its own upgrade objects, made from the upgrade library when the scene builds it) and the list of upgrades
+// still available.
 //
 // With fewer than two upgrades left it shows only what exists: the second offer is blank.
 
@@ -57,8 +57,9 @@ public:
     void CloseMenu();
     void RefreshMenu();
     bool MenuActive() const { return m_MenuActive; }
+    // Caches what the menu changed (the uses, the order of the offer); the run's save point
+    // after the close commits it with the rest of the run.
     void SaveState();
-    void DeleteState();
     void RebuildUpgradeFile();
 
     void ResetUpgradesDefault() override;
@@ -77,6 +78,7 @@ private:
     eng::SaveStore& Store() const;
     // Puts the upgrades on offer back in the order the stored run's last menu left them.
     void RestoreOfferOrder();
+    void CacheOfferOrder();
 
     GameDoors m_Doors;
     // Owns every upgrade the lists point at, including those taken out of them.

@@ -147,7 +147,6 @@ void UpgradeData::SaveDefaults() {
     m_Acquired = false;
     if (m_Store == nullptr) return;
     m_Store->Write(SaveKey(), m_DefaultUses, kUpgradesFile, eng::Location::Cache);
-    m_Store->Write(SaveKey(), m_DefaultUses, kUpgradesFile, eng::Location::File);
 }
 
 void UpgradeData::CacheState() {
@@ -157,7 +156,6 @@ void UpgradeData::CacheState() {
 void UpgradeData::DeleteState() {
     if (m_Store == nullptr) return;
     m_Store->DeleteKey(SaveKey(), kUpgradesFile, eng::Location::Cache);
-    m_Store->DeleteKey(SaveKey(), kUpgradesFile, eng::Location::File);
 }
 
 void UpgradeData::LoadState() {

@@ -17,6 +17,7 @@
 #include "doors/Door.hpp"
 #include "doors/IItemMaster.hpp"
 #include "doors/IUIMaster.hpp"
+#include "engine/store/SaveStore.hpp"
 
 namespace eng {
 class SaveStore;
@@ -56,9 +57,12 @@ public:
     virtual void ApplyUpgrade(const UpgradeContext& t_Context);
     // Declines the upgrade (see the header comment).
     void RemoveUpgrade();
-    // Back to the default uses, written into the cached and the stored file; not acquired.
+    // Back to the default uses, written into the cached file; not acquired. Like every change
+    // here, it reaches storage only with the run's next save point, which stamps it: a use
+    // written straight to storage would belong to no save point and break the stored run.
     virtual void SaveDefaults();
     virtual void CacheState();
+    // Drops the uses from the cached file.
     virtual void DeleteState();
     // The stored uses; 0 (used up) when the key is missing or unreadable.
     virtual void LoadState();

@@ -32,7 +32,8 @@ IGridTarget* CharacterOf(const eng::Collider2D& t_Collider) {
 bool WeaponController::RequestFire(Vector2 t_Position, Vector2 t_Direction) {
     if (m_EquippedWeapon == nullptr) return false;
     if (m_CurrentAmmo <= 0) {
-        PlaySoundPitchShift(m_WeaponEmptyClip);
+        // The dry click is the gun's own, the same every time.
+        PlaySound(m_WeaponEmptyClip);
         return false;
     }
     FireBullet(t_Position, t_Direction);
@@ -59,6 +60,24 @@ void WeaponController::FireBullet(Vector2 t_Position, Vector2 t_Direction) {
     const bool pierces = hits.size() >= 2 && weapon.HasPierce();
     DamageCollider(hits[0], t_Direction);
     if (pierces) DamageCollider(hits[1], t_Direction);
+}
+
+int WeaponController::ReachInTiles(Vector2 t_Position, Vector2 t_Direction) const {
+    if (m_EquippedWeapon == nullptr) return 0;
+    const WeaponData& weapon = *m_EquippedWeapon;
+    const int range = weapon.GetRange();
+    const eng::Physics2D* physics = GetWorld().FindService<eng::Physics2D>();
+    if (physics == nullptr) return range;
+    // The same segment a shot is cast along.
+    const Vector2 muzzle = t_Position + t_Direction * 0.5f;
+    const Vector2 end = t_Position + t_Direction * static_cast<float>(range);
+    for (const eng::RaycastHit2D& hit : physics->LinecastAll(muzzle, end, m_WeaponMask)) {
+        if (!hit.CompareTag("Level")) continue;
+        // The face of the wall tile k lies k - 1 from the muzzle.
+        const int wallTile = eng::Mathf::RoundToInt(hit.distance) + 1;
+        return std::min(range, weapon.HasDestroyWalls() ? wallTile : wallTile - 1);
+    }
+    return range;
 }
 
 Vector2Int WeaponController::WallTileBeyond(Vector2 t_HitPoint, Vector2 t_Direction) {
@@ -130,8 +149,15 @@ void WeaponController::ShowAmmo() { m_Doors.m_UIMaster->SetAmmoGUI(m_CurrentAmmo
 
 // The sound entity of the gun (its pitch range and delay) is not part of the game yet; until it
 // is, the clips play plainly on the gun's source.
-void WeaponController::PlaySoundPitchShift(const eng::AudioClip* t_Clip) { PlaySound(t_Clip); }
-void WeaponController::PlaySoundPitchShiftDelayed(const eng::AudioClip* t_Clip) { PlaySound(t_Clip); }
+// The shot and its falling shell go through the sound master's effect voices: each at a pitch of
+// its own, and the shell after the voices' delay, so the clink follows the bang instead of
+// sounding inside it.
+void WeaponController::PlaySoundPitchShift(const eng::AudioClip* t_Clip) {
+    m_Doors.m_SoundMaster->PlaySound(t_Clip, SoundPlay{.m_PitchShift = true});
+}
+void WeaponController::PlaySoundPitchShiftDelayed(const eng::AudioClip* t_Clip) {
+    m_Doors.m_SoundMaster->PlaySound(t_Clip, SoundPlay{.m_PitchShift = true, .m_Delayed = true});
+}
 void WeaponController::PlaySound(const eng::AudioClip* t_Clip) {
     if (m_WeaponSound && t_Clip) m_WeaponSound->PlayOneShot(t_Clip);
 }

@@ -47,6 +47,11 @@ public:
     virtual bool RequestReload(int t_Bullets);
     virtual void FireBullet(Vector2 t_Position, Vector2 t_Direction);
 
+    // How many tiles along t_Direction from the tile t_Position a shot would reach: the
+    // weapon's range, cut short before the first wall on the line (a gun that breaks walls
+    // reaches the wall it would break). 0 without a weapon.
+    int ReachInTiles(Vector2 t_Position, Vector2 t_Direction) const;
+
     bool HasAmmo() const { return m_CurrentAmmo > 0; }
     int GetCurrentAmmo() const { return m_CurrentAmmo; }
     void RequestAimSound();

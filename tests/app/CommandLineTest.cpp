@@ -59,6 +59,11 @@ TEST(CommandLine, BadCommandLinesExitWithStatus2AndOneClearMessage) {
         {{"--stress", "0"}, "bad value '0' for --stress"},
         {{"--stress"}, "option '--stress' needs a value N"},
         {{"--headless", "--autoplay", "--runs", "3", "--stress", "8"}, "--stress ends the program"},
+        {{"--date", "2027-01-04"}, "--date needs --daily"},
+        {{"--daily", "--date", "2027-02-30"}, "bad value '2027-02-30' for --date"},
+        {{"--daily", "--date", "27-01-04"}, "bad value '27-01-04' for --date"},
+        {{"--daily", "--seed", "3"}, "--daily takes its seed from the date; leave out --seed"},
+        {{"--daily", "--start-day", "1"}, "--daily takes its seed from the date; leave out --start-day"},
     };
     for (const auto& c : cases) {
         const CommandLine r = Parse(c.args);

@@ -69,7 +69,7 @@ TEST(GameLauncher, AWindowOfAChosenSizeGivesAPictureOfItsShape) {
         const char* window;
         int width, height;
     } cases[] = {
-        {"Shaped", "540x960", 216, 384},
+        {"Shaped", "540x960", 216, 480},
         {"Shaped", "800x800", 216, 216},
         {"Shaped", "1920x1080", 384, 216},
         {"Placeholder", "540x960", 384, 216},
@@ -111,6 +111,11 @@ TEST(GameLauncher, RunTimeFailuresExitWith1AndSayWhy) {
         Launch launch;
         EXPECT_EQ(launch.Run({"--headless", "--input", tmp.File("nope.txt")}), 1);
         EXPECT_NE(launch.err.str().find("nope.txt"), std::string::npos) << launch.err.str();
+    }
+    {
+        Launch launch;
+        EXPECT_EQ(launch.Run({"--headless", "--input", "/dev/zero"}), 1) << "read for ever, it would never start";
+        EXPECT_NE(launch.err.str().find("not a regular file"), std::string::npos) << launch.err.str();
     }
     {
         Launch launch;
@@ -176,8 +181,13 @@ TEST(GameLauncher, ARunAskedForOnTheCommandLineSkipsTheFirstScene) {
         std::vector<std::string_view> args;
         const char* opened;
     } cases[] = {
-        {{}, "Front"},           {{"--class", "HUNTER"}, "Run"}, {{"--start-day", "8"}, "Run"},
-        {{"--autoplay"}, "Run"}, {{"--touch"}, "Front"},         {{"--class", "ASSAULT", "--scene", "Front"}, "Front"},
+        {{}, "Front"},
+        {{"--class", "HUNTER"}, "Run"},
+        {{"--start-day", "8"}, "Run"},
+        {{"--start-day", "1"}, "Run"},
+        {{"--autoplay"}, "Run"},
+        {{"--touch"}, "Front"},
+        {{"--class", "ASSAULT", "--scene", "Front"}, "Front"},
     };
     for (const auto& c : cases) {
         TempFolder tmp;

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioLevels.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/platform/headless/WavWriter.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -35,6 +36,9 @@ struct Volumes {
 // ambience, the week's songs with day 1 heard, and the first moves of the day's play (a step, a
 // shot with its falling shell, an enemy alerted), mixed and written as the game writes it.
 std::vector<float> LevelStartWav(const qmtest::TempFolder& t_Folder, Volumes t_Volumes, const std::string& t_Name) {
+    // The pitches come from the cosmetic stream: seeded here, every render sounds the same
+    // whatever ran before it.
+    eng::Random::Seed(7);
     eng::World world;
     world.GetService<eng::Storage>().Preferences().SetFloat("Game_Volume", t_Volumes.game);
     world.GetService<eng::Storage>().Preferences().SetFloat("Music_Volume", t_Volumes.music);

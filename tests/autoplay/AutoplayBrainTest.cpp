@@ -56,6 +56,8 @@ struct Case {
     int ammo;
     bool carLocked;
     AutoplayAction expected;
+    // Turns already skipped in a row.
+    int waited = 0;
 };
 
 }  // namespace
@@ -165,9 +167,36 @@ TEST(AutoplayBrain, EachSituationGetsTheTurnACarefulPlayerWouldTake) {
          0,
          true,
          Step(kUp)},
+        {"a way round far longer than the way through goes through: an enemy pacing between two ways "
+         "would turn the player back and forth for ever",
+         {
+             "#########",
+             "#.......#",
+             "#.#####.#",
+             "#.#####.#",
+             "#p..e..g#",
+             "#########",
+         },
+         4,
+         0,
+         true,
+         Step(kRight)},
+        {"cut off for a while, the player goes at the enemy in the way",
+         {
+             "#######",
+             "#p..eg#",
+             "#######",
+         },
+         4,
+         0,
+         true,
+         Step(kRight),
+         AutoplayBrain::kPatience},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AutoplayBrain::Decide(Draw(c.level, c.health, c.ammo, c.carLocked)), c.expected) << c.name;
+        LevelView view = Draw(c.level, c.health, c.ammo, c.carLocked);
+        view.waitedTurns = c.waited;
+        EXPECT_EQ(AutoplayBrain::Decide(view), c.expected) << c.name;
     }
 }
 

@@ -9,7 +9,9 @@
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/ResultScenes.hpp"
 
 using namespace qm;
 
@@ -17,6 +19,11 @@ namespace {
 
 using Result = qmtest::LaunchResult;
 using qmtest::WithoutCpu;
+
+// The line but for the count of resumes, which is all a resumed run's line may add.
+std::string WithoutResumes(const std::string& t_Line) {
+    return std::regex_replace(t_Line, std::regex("\"resumes\":[0-9]+,"), "");
+}
 
 Result Launch(const std::vector<std::string>& t_Args) {
     LaunchHooks hooks;
@@ -39,7 +46,9 @@ TEST(AutoplayRun, ASeedPlaysTheSameRunTwiceAndPrintsOneLineOfResults) {
         const std::regex shape(
             "\\{\"seed\":2,\"class\":\"SURVIVOR\",\"result\":\"(win|dead)\",\"days\":[0-9]+,\"rank\":\"(S|A|B|C|NONE)"
             "\","
-            "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"frames\":[1-9][0-9]*,\"game_seconds\":[0-9.]+,"
+            "\"kills\":[0-9]+,\"shots\":[0-9]+,\"continues\":[01],\"stalled\":false,\"resumes\":0,\"frames\":[1-9][0-9]"
+            "*,"
+            "\"game_seconds\":[0-9.]+,"
             "\"cpu_seconds\":[0-9.]+,\"share\":\"Quellmoor \\| Survivor "
             "\\\\n[^\"]*\",\"killed_by\":(null|\"[^\"]+\")\\}\n");
         ASSERT_TRUE(std::regex_match(run.out, shape)) << run.out;
@@ -100,7 +109,106 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
     const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     ASSERT_FALSE(unbroken.out.empty());
-    EXPECT_EQ(WithoutCpu(resumed.out), WithoutCpu(unbroken.out));
+    EXPECT_NE(unbroken.out.find("\"resumes\":0,"), std::string::npos) << unbroken.out;
+    EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << "the line counts the resume: " << resumed.out;
+    EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+}
+
+// The resumed day is quit before its next save point (a closed window, a kill): the next start
+// still resumes the run and plays it out as the unbroken run. Only the time differs, since the
+// quit day's minutes count.
+TEST(AutoplayRun, QuittingAResumedWeekOneDayLosesNoRun) {
+    const auto playOnly = [](const std::string& t_Line) {
+        return std::regex_replace(WithoutResumes(WithoutCpu(t_Line)), std::regex("\"game_seconds\":[0-9.]+|⏱ [0-9:]+"),
+                                  "");
+    };
+    qmtest::TempFolder whole, broken;
+    const std::string dir = broken.Path().string();
+    const Result unbroken =
+        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.Path().string()});
+    ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+    ASSERT_EQ(Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet", "--data-dir", dir})
+                  .status,
+              0);
+    ASSERT_EQ(Launch({"--headless", "--autoplay", "--frames", "600", "--quiet", "--data-dir", dir}).status, 0);
+    eng::LogCapture log;
+    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", dir});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_FALSE(log.contains("Failed to load game"));
+    ASSERT_FALSE(unbroken.out.empty());
+    EXPECT_EQ(playOnly(resumed.out), playOnly(unbroken.out));
+}
+
+// Seed 100 met an enemy pacing the pocket of the gas can on day 12, and seed 4096 as ASSAULT one
+// between two corridors on day 6: the built-in player turned with it, back and forth, for ever.
+TEST(AutoplayRun, RunsThatOnceWentOnForEverEnd) {
+    for (const std::vector<std::string>& asked : {std::vector<std::string>{"--seed", "100"},
+                                                  std::vector<std::string>{"--seed", "4096", "--class", "ASSAULT"}}) {
+        qmtest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--autoplay", "--quiet", "--data-dir", folder.Path().string()};
+        args.insert(args.end(), asked.begin(), asked.end());
+        const Result run = Launch(args);
+        EXPECT_EQ(run.status, 0) << asked[1] << ": " << run.err;
+        EXPECT_TRUE(std::regex_search(run.out, std::regex("\"result\":\"(win|dead)\""))) << run.out;
+    }
+}
+
+// A headless run of the built-in player goes on through the results screen, so it keeps what a
+// player's run keeps there, and no run is left to resume.
+TEST(AutoplayRun, AHeadlessRunGoesThroughItsResultsAndLeavesNoRunBehind) {
+    const struct {
+        std::vector<std::string> asked;
+        const char* result;
+        bool completed;
+    } cases[] = {
+        {{"--seed", "2", "--start-day", "28"}, "win", true},
+        {{"--seed", "6", "--class", "SURVIVOR"}, "dead", false},
+    };
+    LaunchHooks hooks;
+    hooks.registerScenes = [](eng::World& t_World) {
+        RegisterMainScene(t_World);
+        RegisterResultScenes(t_World);
+    };
+    hooks.firstScene = kMainScenePC;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        qmtest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--autoplay", "--quiet", "--data-dir", folder.Path().string()};
+        args.insert(args.end(), c.asked.begin(), c.asked.end());
+        const Result run = qmtest::LaunchGame(args, hooks);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("\"result\":\"") + c.result + "\""), std::string::npos) << run.out;
+        eng::SaveStore profile(folder.Path());
+        EXPECT_EQ(profile.KeyExists("SURVIVOR_Rank", "Save"), c.completed) << "the best rank";
+        EXPECT_EQ(profile.KeyExists("SURVIVOR_Hours", "Save"), c.completed) << "the best time";
+        EXPECT_EQ(profile.KeyExists("ASSAULT_Unlocked", "Save"), c.completed) << "a lost run unlocks no class";
+        EXPECT_EQ(profile.KeyExists("Leaderboard_ENEMIES_DEFEATED", "Save"), c.completed);
+        EXPECT_FALSE(profile.FileExists("Game", eng::Location::File)) << "the run files are gone";
+    }
+}
+
+// The date gives the seed; the profile tells the first attempt of the date from practice, and a
+// recording keeps which it was, so its replay ends on the same line.
+TEST(AutoplayRun, ADailyRunIsSeededByItsDateAndItsSecondAttemptIsPractice) {
+    qmtest::TempFolder folder;
+    const std::vector<std::string> daily{"--headless", "--autoplay", "--daily",    "--date",
+                                         "2027-01-04", "--quiet",    "--data-dir", folder.Path().string()};
+    const Result first = Launch(daily);
+    std::vector<std::string> recorded = daily;
+    recorded.insert(recorded.end(), {"--record", (folder.Path() / "second.txt").string()});
+    const Result second = Launch(recorded);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(first.out.find(",\"daily\":\"2027-01-04\",\"practice\":false}"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\"share\":\"Quellmoor | Daily 2027-01-04 | Survivor"), std::string::npos);
+    EXPECT_NE(second.out.find(",\"daily\":\"2027-01-04\",\"practice\":true}"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("Daily 2027-01-04 (practice) | "), std::string::npos);
+    const std::string seed = first.out.substr(0, first.out.find(','));
+    EXPECT_EQ(second.out.substr(0, second.out.find(',')), seed) << "the same seed on the same date";
+
+    const Result replay = Launch({"--headless", "--quiet", "--replay", (folder.Path() / "second.txt").string()});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(WithoutCpu(replay.out), WithoutCpu(second.out));
 }
 
 TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {

@@ -9,11 +9,14 @@
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "app/RunRecording.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/TitleScene.hpp"
+#include "services/DailyRun.hpp"
+#include "services/LocalDate.hpp"
 
 using namespace qm;
 
@@ -145,11 +148,16 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
         const char* says;
     } cases[] = {
         {write("old.txt", "# quellmoor recording\n# version 0.0.1\n# seed 4\n5 quit\n"), 2, "version 0.0.1"},
+        // The same game version under older run rules plays other mazes.
+        {write("rules.txt", "# quellmoor recording\n# version " QM_VERSION "\n# seed 4\n5 quit\n"), 2,
+         "made by version " QM_VERSION " of the game"},
         {write("script.txt", "5 key down Up\n"), 2, "does not begin with"},
         {write("noseed.txt", "# quellmoor recording\n# version 0.1.0\n"), 2, "names no seed"},
         {write("class.txt", header + "# class NONE\n"), 2, "bad class"},
         {write("day.txt", header + "# start-day 40\n"), 2, "bad start-day"},
         {(folder.Path() / "missing.txt").string(), 1, "cannot read"},
+        {folder.Path().string(), 1, "not a regular file"},
+        {"/dev/zero", 1, "not a regular file"},
     };
     for (const auto& c : cases) {
         const Result replay = Launch({"--headless", "--replay", c.path});
@@ -161,14 +169,63 @@ TEST(RecordedRun, ARecordingThatCannotBePlayedIsRefusedWithTheReason) {
     EXPECT_NE(clash.err.find("leave out --seed"), std::string::npos) << clash.err;
 }
 
+// The replay a program linking the game calls: the recording's text in, the result line out, or
+// why not; its limits stop a replay that would run on.
+TEST(RecordedRun, ARecordingsTextReplaysInProcessToItsLineWithinItsLimits) {
+    qmtest::TempFolder folder;
+    const std::string recording = (folder.Path() / "run.txt").string();
+    const Result run =
+        Launch({"--headless", "--autoplay", "--seed", "6", "--start-day", "27", "--quiet", "--record", recording});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = Read(recording);
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterMainScene;
+    hooks.firstScene = kMainScenePC;
+
+    const ReplayOutcome played = ReplayRecording(text, {.maxFrames = 1000000, .maxCpuSeconds = 600.0}, hooks);
+    ASSERT_EQ(played.end, ReplayOutcome::End::Played) << played.error;
+    EXPECT_EQ(WithoutCpu(played.line + "\n"), WithoutCpu(run.out));
+
+    const ReplayOutcome capped = ReplayRecording(text, {.maxFrames = 200}, hooks);
+    EXPECT_EQ(capped.end, ReplayOutcome::End::OverLimit);
+    EXPECT_TRUE(capped.line.empty());
+    const ReplayOutcome slow = ReplayRecording(text, {.maxCpuSeconds = 1e-9}, hooks);
+    EXPECT_EQ(slow.end, ReplayOutcome::End::OverLimit);
+
+    const struct {
+        std::string text;
+        const char* says;
+    } refused[] = {
+        {"garbage", "does not begin with"},
+        {"# quellmoor recording\n# version 0.0.1\n# seed 4\n5 quit\n", "version 0.0.1"},
+        {"# quellmoor recording\n# version " + RecordingHeader::CurrentVersion() +
+             "\n# seed 4\n# daily 2027-01-04\n# practice false\n5 quit\n",
+         "names the daily run of 2027-01-04 but not its seed"},
+        {"# quellmoor recording\n# version " + RecordingHeader::CurrentVersion() + "\n# seed " +
+             std::to_string(DailySeed(*LocalDate::Parse("2027-01-04"))) +
+             "\n# start-day 8\n# daily 2027-01-04\n# practice false\n5 quit\n",
+         "names the daily run of 2027-01-04 but not its seed"},
+    };
+    for (const auto& r : refused) {
+        const ReplayOutcome outcome = ReplayRecording(r.text, {}, hooks);
+        EXPECT_EQ(outcome.end, ReplayOutcome::End::Refused);
+        EXPECT_NE(outcome.error.find(r.says), std::string::npos) << outcome.error;
+    }
+}
+
 // A recording whose run crashed has no quit at its end: the replay stops after its last input
 // instead of idling for ever.
+// A frame number beyond any run is a bad line, not the recording's end.
 TEST(RecordedRun, ARecordingCutShortStopsAfterItsLastInput) {
     qmtest::TempFolder folder;
-    const auto path = folder.Path() / "cut.txt";
-    std::ofstream(path) << "# quellmoor recording\n# version " QM_VERSION "\n# seed 4\n1 delta 0.0166666675\n"
-                        << "200 key down Right\n210 key up Right";
-    const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});
-    EXPECT_EQ(replay.status, 0) << replay.err;
-    EXPECT_NE(replay.out.find("\"result\":\"quit\""), std::string::npos) << replay.out;
+    for (const char* last : {"210 key up Right", "9223372036854775807 key up Right"}) {
+        const auto path = folder.Path() / "cut.txt";
+        std::ofstream(path) << "# quellmoor recording\n# version " << RecordingHeader::CurrentVersion()
+                            << "\n# seed 4\n1 delta 0.0166666675\n"
+                            << "200 key down Right\n"
+                            << last;
+        const Result replay = Launch({"--headless", "--quiet", "--replay", path.string()});
+        EXPECT_EQ(replay.status, 0) << last << ": " << replay.err;
+        EXPECT_NE(replay.out.find("\"result\":\"quit\""), std::string::npos) << last << ": " << replay.out;
+    }
 }

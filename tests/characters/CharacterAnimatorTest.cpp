@@ -9,6 +9,7 @@
 #include "characters/PlayerData.hpp"
 #include "characters/RangedAnimator.hpp"
 #include "characters/RangedPlayer.hpp"
+#include "core/DrawOrder.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorLibrary.hpp"
@@ -121,14 +122,14 @@ TEST_F(CharacterAnimatorTest, AOneShotReturnsToTheIdleOfItsFacing) {
 
 TEST_F(CharacterAnimatorTest, DeathPlaysDieOnceSortsTheBodyBeneathAndRefusesEverythingElse) {
     Frames(1);
-    EXPECT_EQ(sprite->SortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kLivingCharacter);
     bool routineRan = false;
     front->Invoke([&routineRan] { routineRan = true; }, 0.05f);
 
     front->RequestDeathAnimation();
     EXPECT_TRUE(animator->IsCurrentState("Die"));
     EXPECT_TRUE(front->m_Dead);
-    EXPECT_EQ(sprite->SortingOrder(), 1);
+    EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kDeadCharacter);
 
     Frames(12);
     EXPECT_FALSE(routineRan) << "death stops the front's routines";
@@ -145,7 +146,7 @@ TEST_F(CharacterAnimatorTest, DeathPlaysDieOnceSortsTheBodyBeneathAndRefusesEver
     EXPECT_EQ(Shown(), "characters/survivor_die#3") << "the body stays on the last frame";
 
     front->Revive();
-    EXPECT_EQ(sprite->SortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kLivingCharacter);
     front->PlayIdleAnimation({0, -1});
     EXPECT_TRUE(animator->IsCurrentState("Idle_Down"));
 }
@@ -165,7 +166,8 @@ TEST_F(CharacterAnimatorTest, HideShowsNothingForTheLivingAndTheDead) {
         EXPECT_TRUE(animator->IsCurrentState("DISABLED"));
         EXPECT_EQ(sprite->GetSprite(), nullptr);
         EXPECT_FALSE(front->m_Dead);
-        EXPECT_EQ(sprite->SortingOrder(), 3) << "ready to be drawn among the living again";
+        EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kLivingCharacter)
+            << "ready to be drawn among the living again";
     }
 }
 
@@ -266,18 +268,18 @@ TEST(CharacterAnimatorPlayer, TheTemplatePlayerIsDrawnDiesAndRevives) {
     world.Frame(kFrame);
     ASSERT_NE(sprite->GetSprite(), nullptr);
     EXPECT_EQ(sprite->GetSprite()->name.rfind("characters/hunter_idle_down#", 0), 0u) << sprite->GetSprite()->name;
-    EXPECT_EQ(sprite->SortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kLivingCharacter);
 
     player->Die();
     EXPECT_TRUE(animator->IsCurrentState("Die"));
-    EXPECT_EQ(sprite->SortingOrder(), 1);
+    EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kDeadCharacter);
     player->RefreshAnimation();
     EXPECT_TRUE(animator->IsCurrentState("Die"));
 
     player->Revive();
     player->RefreshAnimation();
     EXPECT_TRUE(animator->IsCurrentState("Idle_Down"));
-    EXPECT_EQ(sprite->SortingOrder(), 3);
+    EXPECT_EQ(sprite->SortingOrder(), qm::DrawOrder::kLivingCharacter);
 
     player->Hide();
     world.Frame(kFrame);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.hpp"
+#include "fx/AimMarkers.hpp"
 
 using namespace qm;
 using namespace qm::test;
@@ -164,5 +165,43 @@ TEST(PlayerAimFire, SuicideFiresOnlyWhenAimingAndNamesTheWeaponAsTheCause) {
         EXPECT_EQ(a.gun->GetCurrentAmmo(), c.roundsLeft);
         EXPECT_TRUE(a.doors.Has("Suicide"));
         EXPECT_EQ(a.doors.Has("CutIn KNIFE NONE"), c.ammo == 0);
+    }
+}
+
+TEST(PlayerAimFire, WhileAimingTheCellsTheShotWouldReachAreMarkedUpToAWallOrTheRange) {
+    struct Case {
+        const char* name;
+        Vector2 facing;
+        int ammo;
+        int cells;
+    };
+    // The gun reaches 5 tiles; from (2, 2) the inner wall stands 3 up, the outer 1 left and down.
+    const std::vector<Case> cases{
+        {"right, as far as the range", {1, 0}, 4, 5},
+        {"up, to the inner wall", {0, 1}, 4, 2},
+        {"left, to the outer wall", {-1, 0}, 4, 1},
+        {"an empty magazine marks nothing", {1, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AimArena a;
+        a.Build(kRoom, {2, 2});
+        AimMarkers& markers = AttachAimMarkers(a.world, *a.player);
+        a.gun->m_CurrentAmmo = c.ammo;
+        a.StartRound();
+        a.Frames(1);
+        EXPECT_EQ(markers.ShownCells(), 0) << "nothing before aiming";
+
+        a.player->RequestAim(c.facing);
+        a.Frames(1);
+        EXPECT_EQ(markers.ShownCells(), c.cells);
+        for (int cell = 0; cell < c.cells; ++cell) {
+            const Vector3 at = markers.m_Markers[static_cast<std::size_t>(cell)]->GetTransform().Position();
+            const Vector2Int step{static_cast<int>(c.facing.x), static_cast<int>(c.facing.y)};
+            EXPECT_EQ(ToTile(at), (Vector2Int{2, 2} + step * (cell + 1)));
+        }
+        a.player->CancelAim();
+        a.Frames(1);
+        EXPECT_EQ(markers.ShownCells(), 0) << "gone with the aim";
     }
 }

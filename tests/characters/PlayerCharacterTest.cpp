@@ -190,6 +190,7 @@ TEST_F(PlayerCharacterTest, MedkitTurnsALethalHitIntoAFullHealAndIsStoredAtOnce)
     EXPECT_FALSE(doors.Has("GameOver"));
     EXPECT_TRUE(doors.Has("CutIn HEAL NONE"));
     EXPECT_TRUE(doors.Has("Status Medkit off"));
+    EXPECT_EQ(doors.Count(std::string("Notice ") + Notices::kMedkitSaved), 1) << "the save is told, not only seen";
     // Straight into the stored file, ahead of any save point.
     EXPECT_EQ(Store().Read<int>(PlayerData::kMedkitsKey, PlayerData::kPlayerFile), 0);
     EXPECT_FALSE(Store().FileExists(PlayerData::kPlayerFile, eng::Location::Cache));
@@ -202,13 +203,17 @@ TEST_F(PlayerCharacterTest, DeathWithoutMedkitEndsTheRunAndReviveBringsThePlayer
 
     EXPECT_TRUE(player->IsDead());
     EXPECT_EQ(doors.Count("GameOver"), 1);
+    EXPECT_FALSE(doors.Has(std::string("Notice ") + Notices::kMedkitSaved));
     EXPECT_TRUE(player->Animated("Death"));
     EXPECT_FALSE(body->Enabled());
     EXPECT_EQ(TileAt(*maze, {2, 2}), TileType::PATH);
 
+    EXPECT_EQ(doors.Count("Buzz death"), 1);
+
     player->TakeDamage(1, DamageType::MELEE);
     EXPECT_EQ(doors.Count("DamageTaken 9"), 1);
     EXPECT_FALSE(doors.Has("DamageTaken 1")) << "a dead player takes nothing more";
+    EXPECT_EQ(doors.Count("Buzz hit"), 1) << "nor buzzes again";
 
     player->Revive();
     EXPECT_FALSE(player->IsDead());

@@ -17,6 +17,7 @@
 #include "CharacterProbe.hpp"
 #include "characters/PlayerData.hpp"
 #include "characters/RangedPlayer.hpp"
+#include "doors/IHaptics.hpp"
 #include "doors/IUsableItem.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -36,13 +37,14 @@
 namespace qm::test {
 
 // Writes every door call down, in order, as short words ("Shake", "CutIn KNIFE NONE"). It
-// stands behind the HUD, camera, statistics, particle and environment doors; the run's game over
+// stands behind the HUD, camera, statistics, particle, environment and haptics doors; the run's game over
 // reaches it through the arena's run controller.
 class DoorRecorder : public NullUIMaster,
                      public NullCameraEffects,
                      public NullStatTracker,
                      public NullParticleEffectMaster,
-                     public NullEnvironmentMaster {
+                     public NullEnvironmentMaster,
+                     public NullHaptics {
 public:
     std::vector<std::string> calls;
     bool carMenu = false;
@@ -56,6 +58,7 @@ public:
         doors.m_StatTracker = *this;
         doors.m_ParticleEffects = *this;
         doors.m_EnvironmentMaster = *this;
+        doors.m_Haptics = *this;
         return doors;
     }
     int Count(const std::string& t_Call) const {
@@ -80,6 +83,8 @@ public:
         calls.push_back("Weapon " + t_Weapon.GetName() + " " + std::to_string(t_Ammo));
     }
     void RequestShake() override { calls.push_back("Shake"); }
+    void PlayerHit() override { calls.push_back("Buzz hit"); }
+    void PlayerDied() override { calls.push_back("Buzz death"); }
     void RequestPlayCutscene(AnimatedPlayerAction t_Action, PlayerClass t_Class) override {
         static const char* kActions[] = {"NONE",       "HEAL",  "RELOAD", "AIM", "FIRE",   "EMPTY_SHOW",
                                          "EMPTY_HIDE", "KNIFE", "ITEM",   "GAS", "UPGRADE"};
@@ -95,6 +100,7 @@ public:
     void RequestShellEject(Vector2) override { calls.push_back("ShellEject"); }
     void RequestSlashEffect(Vector2) override { calls.push_back("Slash"); }
     void RequestDeathEffects() override { calls.push_back("DeathEffects"); }
+    void ShowNotice(const std::string& t_Text) override { calls.push_back("Notice " + t_Text); }
 };
 
 // The arena's run controller: the real turn loop, with the end of the run written down.

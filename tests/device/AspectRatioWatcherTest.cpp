@@ -160,12 +160,15 @@ TEST(AspectRatioWatcher, ASecondWatcherRemovesOnlyItselfAndAListenerOutlivesItsW
     screen.world.Frame(kFrame);
 }
 
-TEST(PictureSizer, KeepsTheShortSideAndFollowsTheScreensRatioUpToSixteenToNine) {
+// Sideways the long side follows the screen's ratio up to 16:9; upright the width's whole scale
+// decides and the picture runs down the screen at it, up to 20:9.
+TEST(PictureSizer, KeepsTheShortSideAndFillsTheScreenUprightAtTheWidthsWholeScale) {
     const struct {
         Vector2Int screen, picture;
     } cases[] = {
-        {{1152, 648}, {384, 216}}, {{540, 960}, {216, 384}},   {{1000, 1000}, {216, 216}}, {{1280, 1024}, {270, 216}},
-        {{768, 1024}, {216, 288}}, {{2560, 1080}, {384, 216}}, {{1080, 2400}, {216, 384}}, {{0, 0}, {384, 216}},
+        {{1152, 648}, {384, 216}},  {{540, 960}, {216, 480}},   {{1000, 1000}, {216, 216}}, {{1280, 1024}, {270, 216}},
+        {{768, 1024}, {216, 341}},  {{2560, 1080}, {384, 216}}, {{1080, 2400}, {216, 480}}, {{1170, 2532}, {216, 480}},
+        {{1080, 1920}, {216, 384}}, {{360, 640}, {216, 480}},   {{200, 300}, {216, 300}},   {{0, 0}, {384, 216}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PictureSizer::PictureSizeFor(c.screen), c.picture) << c.screen.x << " x " << c.screen.y;
@@ -181,7 +184,7 @@ TEST(PictureSizer, ShapesThePictureOnlyWhileTheSceneLaysOutForAnyShape) {
     layout.AddComponent<AnyShapeLayout>();
     screen.world.Frame(kFrame);
     EXPECT_EQ(renderer.Width(), 216);
-    EXPECT_EQ(renderer.Height(), 384);
+    EXPECT_EQ(renderer.Height(), 480);
     screen.Resize(1920, 1080);
     screen.world.Frame(kFrame);
     EXPECT_EQ(renderer.Width(), 384);

@@ -68,7 +68,7 @@ struct TurningPhone : ::testing::Test {
 TEST_F(TurningPhone, TheCameraTheHudAndThePadLayOutForTheWayTheScreenIsHeld) {
     const eng::Renderer& renderer = world.GetService<eng::Renderer>();
     EXPECT_EQ(renderer.Width(), 216);
-    EXPECT_EQ(renderer.Height(), 384);
+    EXPECT_EQ(renderer.Height(), 480);
     EXPECT_FLOAT_EQ(CameraOffset(), CameraOffsetsFor(true).m_Portrait);
     EXPECT_EQ(Rect("Cutscene Player").AnchorMin(), (eng::Vector2{1, 1})) << "the cut-ins sit under the status row";
     EXPECT_FLOAT_EQ(Rect("Direction Pad").AnchoredPosition().y, TouchControlsLift(OrientationMode::PORTRAIT));

@@ -47,8 +47,8 @@ TEST(StressTester, APictureThatDoesNotFollowTheWindowIsReported) {
         {"with the picture sizer", true, {}},
         {"without it",
          false,
-         {"frame 21: the picture is 384x216 on a screen of 540x960, not 216x384",
-          "frame 41: the picture is 384x216 on a screen of 540x960, not 216x384"}},
+         {"frame 21: the picture is 384x216 on a screen of 540x960, not 216x480",
+          "frame 41: the picture is 384x216 on a screen of 540x960, not 216x480"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,7 @@ TEST(EnemyImp, PushesThePlayerAwayWhenTheTileBehindIsFreeAndHurtsEitherWay) {
         day.Turn(*day.enemy);
         EXPECT_EQ(day.player->GetTilePosition(), c.playerEndsOn);
         EXPECT_EQ(day.player->GetHealthPoints(), 3);
+        ASSERT_FALSE(day.recorder.calls.empty()) << "the imp's hit is reported";
         EXPECT_EQ(day.recorder.calls.front(), "KilledBy Imp");
         EXPECT_EQ(day.Tile(c.playerEndsOn), TileType::CHARACTER);
     }
@@ -132,4 +133,32 @@ TEST(EnemyCharacter, AnAttackPausesTheHandOverThenThePlayerActsAgain) {
     EXPECT_EQ(day.player->m_CurrentActionPoints, 0) << "still in the attack pause";
     day.Frames(40);
     EXPECT_EQ(day.player->m_CurrentActionPoints, 1);
+}
+
+TEST(EnemyCharacter, AnAttackLandsOnlyFromATileBesideThePlayer) {
+    struct Case {
+        const char* name;
+        const char* special;
+        std::vector<std::string> maze;
+        bool onThePlayersTile;
+        bool hits;
+    };
+    const std::vector<Case> cases{
+        {"a zombie beside", "Enemy Zombie", {"#####", "#E@.#", "#####"}, false, true},
+        {"a zombie inside the player's tile", "Enemy Zombie", {"#####", "#E@.#", "#####"}, true, false},
+        {"an imp beside", "Enemy Imp", {"#####", "#.@E#", "#####"}, false, true},
+        {"an imp two tiles away", "Enemy Imp", {"######", "#E.@.#", "######"}, false, false},
+        {"an imp on a diagonal", "Enemy Imp", {"#####", "#E..#", "#.@.#", "#####"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyDay day;
+        day.Build(c.maze, c.special);
+        EnemyCharacter& enemy = *day.enemy;
+        if (c.onThePlayersTile) enemy.MoveDirect(day.Mark('@'));
+        enemy.m_CurrentActionPoints = 1;
+        enemy.RequestAttack();
+        EXPECT_EQ(day.player->GetHealthPoints(), c.hits ? 3 : 4);
+        EXPECT_EQ(enemy.m_CurrentActionPoints, 0) << "a missed chance still ends the turn";
+    }
 }

@@ -163,3 +163,26 @@ TEST_F(DeathViewTest, DeathPutsOutTheLivingLightOnceAndLeavesASmallOneOnTheBody)
     rig.Master().RequestDeathEffects();
     EXPECT_TRUE(fieldOfView->GetGameObject().ActiveSelf());
 }
+
+// The shipped rain and snow stand over a maze in numbers, not as a stray drop or two: once the
+// weather has settled, most of its particles are out at any moment.
+TEST(EnvironmentEffect, TheShippedRainAndSnowFillTheirShareOfTheMaze) {
+    struct Case {
+        EnvironmentType type;
+        const char* name;
+    };
+    for (const Case c : {Case{EnvironmentType::CITY, "rain"}, Case{EnvironmentType::TUNDRA, "snow"}}) {
+        SCOPED_TRACE(c.name);
+        eng::World world;
+        ASSERT_EQ(world.GetService<eng::ParticleLibrary>().LoadFolder(std::string(QM_SOURCE_ASSETS) + "/particles"), 0);
+        GameDoors doors;
+        SceneEffects effects = BuildEffects(world, doors);
+        EnvironmentMaster& master = *effects.environment;
+        master.RequestEnvironmentEffects(c.type);
+        master.ResizeEffects(17, 17);
+        master.PlayEffects();
+        for (int i = 0; i < 6 * 60; ++i) world.Frame(kFrame);
+        const eng::ParticleSystem& weather = *master.GetEnvironmentEffect(c.type)->m_ParticleEffects;
+        EXPECT_GE(weather.ParticleCount(), weather.Settings().maxParticles / 2);
+    }
+}

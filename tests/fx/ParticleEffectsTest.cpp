@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "doors/GameDoors.hpp"
+#include "engine/anim/TweenLibrary.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/fx/ParticleLibrary.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -153,4 +155,35 @@ TEST(MuzzleFlash, ASecondShotRestartsAFlashStillPlaying) {
     ASSERT_GT(system->ParticleCount(), 0);
     for (const eng::Particle& p : system->Particles())
         EXPECT_LE(p.age, kFrame * 1.5f) << "only the new flash's particles";
+}
+
+// A damage number floats over the one who was hit and stays inside its tile for the whole float
+// (a pixel of give each way), so it never covers a neighbour.
+TEST(TextDamage, TheNumberStaysOverTheTileOfTheOneWhoWasHit) {
+    eng::World world;
+    world.GetService<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
+    world.GetService<eng::TweenLibrary>().LoadFolder(QM_SOURCE_ASSETS "/tweens");
+    GameDoors doors;
+    SceneEffects effects = BuildEffects(world, doors);
+    world.Frame(kFrame);
+    effects.particles->RequestTextDamage({5, 5, 0}, 3, DamageType::MELEE);
+    constexpr float kPixel = 1.0f / 16.0f;
+    int seen = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        world.Frame(kFrame);
+        for (const eng::SpriteRenderer* renderer : world.FindObjectsOfType<eng::SpriteRenderer>()) {
+            const eng::Sprite* sprite = renderer->GetSprite();
+            const std::string& name = renderer->GetGameObject().Name();
+            if (!renderer->Enabled() || sprite == nullptr || (name != "Number" && name != "Type")) continue;
+            ++seen;
+            const eng::Vector3 at = renderer->GetTransform().Position();
+            const float left = at.x - sprite->pivot.x * kPixel, bottom = at.y - sprite->pivot.y * kPixel;
+            const float right = left + sprite->width * kPixel, top = bottom + sprite->height * kPixel;
+            EXPECT_GE(left, 4.5f - kPixel) << name << " at frame " << frame;
+            EXPECT_LE(right, 5.5f + kPixel) << name << " at frame " << frame;
+            EXPECT_GE(bottom, 4.5f - kPixel) << name << " at frame " << frame;
+            EXPECT_LE(top, 5.5f + 2 * kPixel) << name << " at frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the number was drawn";
 }

@@ -158,7 +158,9 @@ TEST(HardwareInputHandler, OptionsToggleOnReleaseOnly) {
     EXPECT_EQ(toggles, 2);
 }
 
-TEST(HardwareInputHandler, GathersButNeverActsInTouchMode) {
+// With the on-screen controls steering, the keyboard moves and aims nothing, but its options key
+// still pauses the game.
+TEST(HardwareInputHandler, InTouchModeOnlyTheOptionsKeyActs) {
     InputWorld w(/*t_TouchMode=*/true);
     int toggles = 0;
     w.keys->onOptionsToggle.Add([&] { ++toggles; });
@@ -170,7 +172,7 @@ TEST(HardwareInputHandler, GathersButNeverActsInTouchMode) {
     EXPECT_FALSE(w.player->IsAiming());
     EXPECT_EQ(w.Tile(), InputWorld::kStart);
     w.Tap(Key::Escape);
-    EXPECT_EQ(toggles, 0);
+    EXPECT_EQ(toggles, 1);
 }
 
 TEST(HardwareInputHandler, NothingHappensBehindThePausedGameButTheOptionsKey) {

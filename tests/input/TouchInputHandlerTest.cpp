@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InputFixture.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -190,13 +191,46 @@ TEST(TouchInputHandler, OnlyTheRightHandFireButtonStartsActive) {
     EXPECT_EQ(w.gun->GetCurrentAmmo(), 3);
 }
 
+// A phone's dense screen (three pixels a point, the picture at three times): a thumb-wide
+// target is 44 picture pixels, so the pad's square grows to 132 and its arms reach far past
+// their pictures; the left-hand fire button takes the pad over to the right.
+TEST(TouchControls, OnADenseScreenThePadsArmsReachPastTheirPicturesAndLeftFireMovesThePadRight) {
+    TouchWorld w;
+    w.world.GetService<eng::Device>().SetPixelsPerPoint(3.0f);
+    w.Step();
+    // The pad spans x 8..139 and y 76..207 around (74, 142); its pictures only 50..97, 118..165.
+    const struct {
+        const char* what;
+        Vector2 at;
+        const char* flags;  // up, down, left, right
+    } cases[] = {
+        {"far up", {74, 80}, "1000"},
+        {"far down, off to the side", {100, 205}, "0100"},
+        {"far left", {10, 150}, "0010"},
+        {"far right", {136, 140}, "0001"},
+    };
+    for (const auto& c : cases) {
+        w.Pointer(c.at, true);
+        EXPECT_EQ(w.Flags(), c.flags) << c.what;
+        w.Pointer(kAway, false);
+    }
+    w.controls.fireRight->GetGameObject().SetActive(false);
+    w.controls.fireLeft->GetGameObject().SetActive(true);
+    w.Step();
+    // Now x 244..375 around (310, 142); the left half of the screen holds no arm.
+    w.Pointer({370, 142}, true);
+    EXPECT_EQ(w.Flags(), "0001");
+    w.Pointer(kAway, false);
+    w.Pointer({74, 80}, true);
+    EXPECT_EQ(w.Flags(), "0000");
+    w.Pointer(kAway, false);
+}
+
 // A mouse resting on a control must leave it visible: the pressed tint turns a control's light
 // face dark, and on the one-bit picture a dark face on the dark ground is gone.
 TEST(TouchControls, AControlUnderARestingPointerStaysAsItIsAndOnlyAPressDarkensIt) {
     TouchWorld w;
-    const auto tint = [](const eng::UIButton* t_Button) {
-        return t_Button->GetGameObject().GetComponent<eng::UIImage>()->StateTint();
-    };
+    const auto tint = [](const eng::UIButton* t_Button) { return t_Button->TargetGraphic()->StateTint(); };
     const struct {
         const char* what;
         Vector2 at;

@@ -69,7 +69,8 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     SpawnAt(ItemType::CAR, {4, 1});
     SpawnAt(ItemType::GASCAN, {2, 1});
     car.RequestUseItem();
-    EXPECT_FALSE(hud->CarMenuVisible()) << "the locked car does nothing";
+    EXPECT_FALSE(hud->CarMenuVisible()) << "the locked car opens no prompt";
+    EXPECT_EQ(hud->m_Remembered.notices, std::vector<std::string>{Notices::kCarNeedsGas}) << "but says why";
 
     Step(kRight);
     EXPECT_FALSE(items->m_GasItem->m_Spawned);
@@ -79,6 +80,7 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     Step(kRight);
     Step(kRight);
     EXPECT_TRUE(hud->CarMenuVisible());
+    EXPECT_EQ(hud->m_Remembered.notices.size(), 1u) << "the unlocked car needs no notice";
     EXPECT_TRUE(player->m_StopAttacking) << "no shot while the prompt is up";
     Step(kLeft);
     EXPECT_FALSE(hud->CarMenuVisible()) << "walking out closes the prompt";
@@ -101,6 +103,23 @@ TEST_F(ItemDay, TheGasCanUnlocksTheCarWhosePromptEndsTheDayAndRunsOverEnemies) {
     EXPECT_TRUE(car.IsLocked());
     EXPECT_EQ(car.m_KillerCollider->tag, "Untagged");
     EXPECT_FALSE(car.m_KillerCollider->Enabled());
+}
+
+TEST_F(ItemDay, TheMastersLiveItemsAreWhatASearchOfTheWorldFinds) {
+    BuildDay();
+    eng::Random::Seed(3);
+    // Single items and pool members of every kind, spawned out of their making order.
+    SpawnAt(ItemType::CAR, {5, 1});
+    SpawnAt(ItemType::AMMO, {4, 1});
+    SpawnAt(ItemType::ITEMBOX, {3, 1});
+    SpawnAt(ItemType::HEALTH, {2, 1});
+    SpawnAt(ItemType::GASCAN, {1, 2});
+    const std::vector<qm::Item*> found = world.FindObjectsOfType<qm::Item>();
+    EXPECT_GE(found.size(), 5u);
+    EXPECT_EQ(items->LiveItems(), found);
+    // A picked-up item's object goes inactive and leaves both.
+    SpawnAt(ItemType::AMMO, {1, 3})->GetGameObject().SetActive(false);
+    EXPECT_EQ(items->LiveItems(), world.FindObjectsOfType<qm::Item>());
 }
 
 TEST_F(ItemDay, LootJustOutOfABoxIgnoresTouchUntilItsDelayHasRun) {
@@ -165,6 +184,7 @@ TEST_F(ItemDay, TheUpgradePickUpAddsAHeldUpgradeThatTheMenuSpends) {
     SpawnAt(ItemType::UPGRADE, {2, 1})->RequestUseItem();
     EXPECT_EQ(items->GetAvailableUpgrades(), 1);
     EXPECT_TRUE(hud->ItemStatus("Upgrade"));
+    EXPECT_EQ(hud->m_Remembered.notices, std::vector<std::string>{Notices::kUpgradeWaits});
     EXPECT_TRUE(items->RequestUseUpgrade());
     EXPECT_FALSE(items->RequestUseUpgrade()) << "none held";
     EXPECT_EQ(items->GetAvailableUpgrades(), 0);
@@ -230,6 +250,42 @@ TEST_F(ItemDay, ASavedDayRestoresItsItemsOpenedBoxesAndCounters) {
     EXPECT_EQ(TileAt(*maze, {5, 1}), TileType::PATH) << "pick-up tiles stay as the saved grid has them";
 }
 
+// The seventh day's box holds the week's upgrade for certain; restored, it draws nothing, so it
+// still does, and the run's stream goes on untouched.
+TEST_F(ItemDay, ARestoredBoxKeepsTheChancesItDrewAndDrawsNothing) {
+    BuildDay(7, 1);
+    items->SetUpgradesToSpawn(1);
+    SpawnAt(ItemType::ITEMBOX, {3, 1});
+    maze->UpdateMazePosition(TileType::ITEM, {3, 1}, {3, 1});
+    items->CacheState();
+    Store().Commit(qm::Item::kItemsFile);
+    items->ResetItems();
+
+    eng::Random::Seed(77);
+    const auto before = eng::Random::Rules().State();
+    items->LoadState();
+    EXPECT_EQ(eng::Random::Rules().State(), before) << "the restore draws nothing";
+    ItemBox* box = nullptr;
+    for (PooledObject* member : items->ItemBoxPool->m_PooledObjs)
+        if (member->m_Spawned) box = dynamic_cast<ItemBox*>(member);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->m_UpgradeSpawnChance, 1.0f);
+    box->RequestUseItem();
+    Seconds(1.0f);
+    EXPECT_TRUE(items->m_UpgradeItem->m_Spawned) << "the certain upgrade";
+}
+
+TEST_F(ItemDay, ASecondUseOfABoxWhoseLidIsStillOpeningChangesNothing) {
+    BuildDay();
+    qm::Item* box = SpawnAt(ItemType::ITEMBOX, {3, 1});
+    box->RequestUseItem();
+    const int opened = items->m_ItemBoxesOpened;
+    box->RequestUseItem();
+    Seconds(1.0f);
+    EXPECT_EQ(items->m_ItemBoxesOpened, opened);
+    EXPECT_EQ(items->m_HealthItemsSpawned + items->m_AmmoItemsSpawned, 1) << "one loot";
+}
+
 TEST_F(ItemDay, AResumedDayWhoseGasCanWasTakenHasTheCarUnlocked) {
     BuildDay();
     SpawnAt(ItemType::CAR, {6, 1});
@@ -242,6 +298,29 @@ TEST_F(ItemDay, AResumedDayWhoseGasCanWasTakenHasTheCarUnlocked) {
     items->LoadState();
     EXPECT_FALSE(items->m_CarItem->IsLocked());
     EXPECT_TRUE(hud->ItemStatus("Gas"));
+}
+
+// Loot the player cannot take now stays on the floor; the notice line says the box held nothing
+// new, and says nothing when the loot is taken.
+TEST(ItemBox, ABoxWhoseLootThePlayerCannotTakeSaysSo) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "nothing missing" : "hurt and short of rounds");
+        ItemArena arena;
+        arena.BuildDay();
+        eng::Random::Seed(7);
+        if (!full) {
+            arena.player->m_CurrentHealthPoints = 1;
+            arena.gun->m_CurrentAmmo = 0;
+        }
+        arena.SpawnAt(ItemType::ITEMBOX, {3, 1});
+        arena.Step(kRight);
+        arena.StartRound();
+        arena.mover->RequestMove(kRight);
+        arena.Seconds(0.7f);
+        ASSERT_EQ(arena.items->m_ItemBoxesOpened, 1);
+        const std::vector<std::string>& notices = arena.hud->m_Remembered.notices;
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), Notices::kBoxHeldNothingNew), full ? 1 : 0);
+    }
 }
 
 }  // namespace qm::test

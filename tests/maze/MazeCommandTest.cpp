@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "../support/GameLaunch.hpp"
+#include "../support/TempFolder.hpp"
 #include "app/MazeCommand.hpp"
 #include "doors/GameTypes.hpp"
 #include "run/LevelAttributes.hpp"
+#include "scenes/MainScene.hpp"
 
 using namespace qm;
 
@@ -28,6 +32,22 @@ nlohmann::json RunJson(std::uint64_t t_Seed, int t_Day) {
     const Result r = RunCommand({"--seed", std::to_string(t_Seed), "--day", std::to_string(t_Day), "--json"});
     EXPECT_EQ(r.status, 0) << r.err;
     return nlohmann::json::parse(r.out);
+}
+
+// The maze a run of the seed saved at the level start of t_Day, after playing every day before it.
+nlohmann::json MazeSavedByARun(std::uint64_t t_Seed, int t_Day, const std::string& t_Class) {
+    qmtest::TempFolder folder;
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterMainScene;
+    hooks.firstScene = kMainScenePC;
+    const qmtest::LaunchResult run =
+        qmtest::LaunchGame({"--headless", "--autoplay", "--seed", std::to_string(t_Seed), "--class", t_Class,
+                            "--quit-after-day", std::to_string(t_Day), "--quiet", "--data-dir", folder.Path().string()},
+                           hooks);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::ifstream file(folder.Path() / "Maze.json");
+    if (!file) return nlohmann::json();
+    return nlohmann::json::parse(file)["values"]["Maze"]["value"];
 }
 
 int TileAt(const nlohmann::json& t_Maze, const nlohmann::json& t_Point) {
@@ -72,6 +92,24 @@ TEST(MazeCommand, TheSameSeedGivesTheSameMazeAndTheWeekKeepsItsLevel) {
         const std::string week2 = RunJson(seed, 8)["level"];
         EXPECT_EQ(RunJson(seed, 14)["level"], week2);
         EXPECT_NE(RunJson(seed, 1)["level"], week2);
+    }
+}
+
+// Each day's maze comes from the seed and the day alone: whatever the days before it drew (the
+// fights, the drops, another class's moves), the run plays the maze the command prints.
+TEST(MazeCommand, PrintsTheMazeARunOfTheSeedPlaysOnEveryDay) {
+    const struct {
+        std::uint64_t seed;
+        int day;
+        const char* playerClass;
+    } cases[] = {
+        {5, 2, "SURVIVOR"}, {5, 5, "SURVIVOR"}, {5, 5, "HUNTER"}, {11, 3, "ASSAULT"}, {11, 9, "SURVIVOR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seed) + " day " + std::to_string(c.day) + " " + c.playerClass);
+        const nlohmann::json saved = MazeSavedByARun(c.seed, c.day, c.playerClass);
+        ASSERT_FALSE(saved.is_null()) << "the run saved no maze";
+        EXPECT_EQ(saved, RunJson(c.seed, c.day)["tiles"]);
     }
 }
 

@@ -462,3 +462,45 @@ TEST(MazePopulation, MoreSpritesInALevelChangeNothingTheRulesDecide) {
     EXPECT_EQ(more.placements, plain.placements);
     EXPECT_EQ(more.nextRule, plain.nextRule);
 }
+
+// A resumed day is painted from the same draws as the day that was saved: whatever the looks
+// drew in between (particles, pitches, another day's painting), the maze shows sprite for sprite
+// what it showed before.
+TEST(MazePainting, ARepaintedDayShowsTheSameVariantsWhateverTheLooksDrewMeanwhile) {
+    MazeScene scene;
+    LevelData& level = scene.level;
+    level.m_FloorTiles = {"tiles/f0", "tiles/f1", "tiles/f2"};
+    level.m_InnerWallTiles = {"tiles/w0", "tiles/w1", "tiles/w2"};
+    level.m_DecorationTiles = {"tiles/d0", "tiles/d1"};
+    eng::SpriteLibrary& sprites = scene.world.GetService<eng::SpriteLibrary>();
+    for (const std::vector<std::string>* names :
+         {&level.m_FloorTiles, &level.m_InnerWallTiles, &level.m_DecorationTiles})
+        for (const std::string& name : *names) {
+            eng::Sprite s;
+            s.name = name;
+            sprites.Add(s);
+        }
+    scene.AddTileMaps();
+    eng::Tilemap& floor = scene.world.CreateObject("Level Floor").AddComponent<eng::Tilemap>();
+    scene.maze->m_LevelFloor = &floor;
+    scene.Generate(15, 13, 23);
+
+    const auto picture = [&] {
+        std::vector<const eng::Sprite*> cells;
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 13; ++y)
+                for (const eng::Tilemap* map : {&floor, scene.colliders, scene.decorations})
+                    cells.push_back(map->GetTile({x, y}));
+        return cells;
+    };
+    const std::vector<const eng::Sprite*> saved = picture();
+    std::set<const eng::Sprite*> floorsSeen;
+    for (int x = 1; x < 14; ++x) floorsSeen.insert(floor.GetTile({x, 1}));
+    ASSERT_GT(floorsSeen.size(), 1u) << "the variants differ from tile to tile";
+
+    for (int i = 0; i < 37; ++i) eng::Random::Cosmetic().Value();
+    const auto looks = eng::Random::Cosmetic().State();
+    scene.maze->SetTileMaps();
+    EXPECT_EQ(picture(), saved);
+    EXPECT_EQ(eng::Random::Cosmetic().State(), looks) << "the looks go on from where they stood";
+}

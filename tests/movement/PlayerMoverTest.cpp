@@ -94,3 +94,56 @@ TEST_F(PlayerMoverTest, ThePlayersStepIsDecidedByCollidersNotByTheGrid) {
     EXPECT_TRUE(mover->IsMoving());
     EXPECT_EQ(player->GetTilePosition(), (Vector2Int{3, 2}));
 }
+
+TEST_F(PlayerMoverTest, TwoCharactersSteppingTowardOneTileNeverShareIt) {
+    // The enemy steps first, its body still sliding, then the player; and the other way round.
+    struct Case {
+        const char* name;
+        bool enemyFirst;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases{
+        {"the enemy first", true, {"#######", "#.cc..#", "#######"}},
+        {"the player first", false, {"#######", "#..cc.#", "#######"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arena arena;
+        arena.Build({"#######", "#.@.z.#", "#######"}, {2, 1}, 2);
+        ProbeCharacter& enemy = arena.Enemy("Zombie [0]", {4, 1}, 2);
+        arena.StartRound();
+        GridMover& enemyMover = *enemy.m_BodyMover;
+        if (c.enemyFirst) {
+            enemyMover.RequestMove({-1, 0});
+            arena.Frames(1);
+            arena.player->Move({1, 0});
+            EXPECT_EQ(arena.player->GetTilePosition(), (Vector2Int{2, 1}));
+            EXPECT_FALSE(arena.mover->IsMoving());
+            EXPECT_FALSE(arena.mover->HasMeleeCollision()) << "nothing to knife yet: the body is not there";
+            EXPECT_EQ(arena.player->m_CurrentActionPoints, 2) << "a refused step costs nothing";
+        } else {
+            arena.player->Move({1, 0});
+            arena.Frames(1);
+            enemyMover.RequestMove({-1, 0});
+            EXPECT_EQ(enemyMover.GetPosition(), (Vector2Int{4, 1}));
+            EXPECT_TRUE(enemyMover.HasCollision());
+        }
+        EXPECT_EQ(GridText(*arena.maze->m_DynamicMaze), c.after);
+    }
+}
+
+TEST_F(PlayerMoverTest, OnceTheEnteringEnemyHasArrivedTheSameStepKnifesIt) {
+    Build({"#######", "#.@.z.#", "#######"}, {2, 1}, 2);
+    ProbeCharacter& enemy = Enemy("Zombie [0]", {4, 1}, 2);
+    StartRound();
+    enemy.m_BodyMover->RequestMove({-1, 0});
+    Frames(1);
+    player->Move({1, 0});
+    ASSERT_FALSE(mover->HasMeleeCollision());
+
+    Seconds(0.5f);
+    player->Move({1, 0});
+    EXPECT_TRUE(mover->HasMeleeCollision());
+    EXPECT_EQ(enemy.GetHealthPoints(), 1);
+    EXPECT_EQ(player->GetTilePosition(), (Vector2Int{2, 1}));
+}

@@ -373,15 +373,21 @@ TEST_F(RunScene, AClassWithoutATemplateCreatesNoPlayer) {
     }
 }
 
-TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpgradeMenu) {
+TEST_F(RunScene, TheWeeksPaletteComesWithItsDaysCardAndTheNeutralOneWithTheUpgradeMenu) {
     eng::PaletteLibrary& palettes = world.GetService<eng::PaletteLibrary>();
     ASSERT_EQ(palettes.LoadFolder(std::string(QM_SOURCE_ASSETS) + "/palettes"), 0);
     library->ResolvePalettes(palettes);
     world.CreateObject("Palette Swapper").AddComponent<PaletteSwapper>();
     const eng::Renderer& renderer = world.GetService<eng::Renderer>();
 
-    StartNewRun();
+    master->StartRoutine(master->StartFirstLevel());
+    Run(1.2f);
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
+    Run(1.3f);
     ASSERT_NE(master->m_LevelOrder[0]->m_LevelPalette, nullptr);
+    ASSERT_FALSE(master->IsRoundInProgress()) << "the day's card is still up";
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
+    Run(4.5f);
     EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[0]->m_LevelPalette->Name());
 
     master->StopAllRoutines();
@@ -391,7 +397,10 @@ TEST_F(RunScene, TheWeeksPaletteComesWithItsFirstLevelAndTheNeutralOneWithTheUpg
     Run(2.0f);
     EXPECT_EQ(renderer.GetPalette().Name(), eng::PaletteLibrary::kDefaultName);
     master->RequestStartLevel();
-    Run(4.0f);
+    Run(1.5f);
+    ASSERT_FALSE(master->IsRoundInProgress()) << "the day's card is still up";
+    EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
+    Run(2.5f);
     EXPECT_EQ(renderer.GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
 }
 
@@ -407,6 +416,31 @@ TEST_F(RunScene, ARunBegunMidWeekShowsItsWeeksPalette) {
     ASSERT_EQ(master->m_Calendar.m_Day, 10);
     ASSERT_NE(master->m_LevelOrder[1]->m_LevelPalette, nullptr);
     EXPECT_EQ(world.GetService<eng::Renderer>().GetPalette().Name(), master->m_LevelOrder[1]->m_LevelPalette->Name());
+}
+
+// Whatever day a run begins on, the songs of its week are chosen before the day's music starts.
+TEST_F(RunScene, ARunBegunOnAnyDayHearsItsWeeksSongs) {
+    struct Case {
+        int startDay;
+        int week;
+    };
+    for (const Case c : {Case{1, 1}, Case{8, 2}, Case{10, 2}, Case{27, 4}}) {
+        SCOPED_TRACE(c.startDay);
+        world.GetService<RunOptions>().m_StartDay = c.startDay;
+        doors.Take();
+        StartNewRun();
+        const Calls calls = doors.Take();
+        const std::string tracks = "Music.SetMusicTracks(" + std::to_string(c.week) + ")";
+        const std::string music =
+            "Music.RequestMusic(" + std::to_string(c.startDay) + ", " + std::to_string(c.week) + ")";
+        const auto chosen = std::find(calls.begin(), calls.end(), tracks);
+        ASSERT_NE(chosen, calls.end());
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), tracks), 1) << "chosen once";
+        EXPECT_NE(std::find(chosen, calls.end(), music), calls.end()) << "and then played";
+        master->StopAllRoutines();
+        master->m_LoadInProgress = false;
+        master->m_RoundInProgress = false;
+    }
 }
 
 TEST(PaletteSwapper, SwapsTheScreensPaletteAndKeepsItWhenNoneIsGiven) {

@@ -164,6 +164,43 @@ TEST(Resume, AResumedRunDrawsOnFromItsSavePointsSeedAndRandomStream) {
     EXPECT_EQ(eng::Random::Rules().State(), atSavePoint);
 }
 
+// The upgrade menu's close is a save point of its own: a quit after it resumes with the stream
+// the menu left (not the morning's, which would draw the rest of the run again) and goes on to
+// the next level without the menu.
+TEST(Resume, TheMenusCloseResumesWithItsOwnStreamAndWithoutTheMenu) {
+    qmtest::TempFolder folder;
+    std::array<std::uint32_t, 4> atClose{};
+    {
+        eng::Random::Seed(23);
+        GameStart first(folder.Path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        while (first.master->m_Calendar.m_Day < 7) {
+            first.master->RequestNextLevel();
+            first.Run(6.0f);
+        }
+        first.doors.m_AvailableUpgrades = 1;
+        first.master->RequestNextLevel();
+        first.Run(2.5f);
+        ASSERT_TRUE(first.doors.Called("UI.ShowUpgradeMenu"));
+        eng::Random::Range(0, 100);  // the menu's own draws
+        first.master->RequestStartLevel();
+        atClose = eng::Random::Rules().State();
+    }
+    eng::Random::Seed(999);
+    GameStart again(folder.Path());
+    again.doors.m_AvailableUpgrades = 1;
+    again.master->LoadState();
+    again.Run(7.0f);
+    EXPECT_EQ(eng::Random::Rules().State(), atClose);
+    again.doors.Take();
+    again.master->RequestNextLevel();  // the car, as the restored player stands on it
+    again.Run(6.0f);
+    EXPECT_FALSE(again.doors.Called("UI.ShowUpgradeMenu")) << "the menu was closed at the save point";
+    EXPECT_EQ(again.master->m_Calendar.m_Day, 8);
+    EXPECT_TRUE(again.master->IsRoundInProgress());
+}
+
 TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
     qmtest::TempFolder folder;
     {
@@ -185,11 +222,71 @@ TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
     EXPECT_TRUE(again.Store().Read<bool>("Shown_Continue", "Game"));
 }
 
+// A resumed process has cached nothing when its first save point comes (the menu's close, or the
+// save before the menu): that save point must still hold every key the next resume reads.
+TEST(Resume, ASavePointMadeRightAfterAResumeResumesAgain) {
+    const struct {
+        const char* name;
+        std::function<void(GameMaster&)> save;
+    } cases[] = {
+        {"the upgrade menu's close", [](GameMaster& t_Run) { t_Run.SaveUpgradeChoice(); }},
+        {"the save before the menu", [](GameMaster& t_Run) { t_Run.SaveDynamic(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qmtest::TempFolder folder;
+        PlayUntilDay(folder.Path(), 14);
+        {
+            GameStart resumed(folder.Path());
+            resumed.master->LoadState();
+            resumed.Run(7.0f);
+            ASSERT_TRUE(resumed.master->IsRoundInProgress());
+            c.save(*resumed.master);
+        }
+        GameStart again(folder.Path());
+        eng::LogCapture log;
+        again.master->OpenRun();
+        again.Run(7.0f);
+        EXPECT_FALSE(log.contains("Failed to load game"));
+        EXPECT_EQ(again.master->m_Calendar.m_Day, 14);
+        EXPECT_TRUE(again.master->IsRoundInProgress());
+    }
+}
+
+TEST(Resume, ARunResumedAfterItsContinueWasTakenGetsNoSecondOne) {
+    qmtest::TempFolder folder;
+    {
+        eng::Random::Seed(5);
+        GameStart first(folder.Path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        first.player->m_CurrentHealthPoints = 0;
+        first.player->m_Dead = true;
+        first.master->RequestGameOver();
+        first.player->m_Dead = false;  // revived by the continue
+        first.player->m_CurrentHealthPoints = 3;
+        first.master->Retry();
+        first.Run(8.0f);
+        ASSERT_TRUE(first.Store().Read<bool>("Accepted_Continue", "Game"));
+    }
+    GameStart again(folder.Path());
+    again.master->LoadState();
+    again.Run(7.0f);
+    ASSERT_TRUE(again.master->IsRoundInProgress());
+    again.doors.Take();
+    again.player->m_CurrentHealthPoints = 0;
+    again.player->m_Dead = true;
+    again.master->RequestGameOver();
+    EXPECT_TRUE(again.master->IsGameOver()) << "the second death ends the run";
+    EXPECT_FALSE(again.doors.Called("UI.RequestContinuePrompt"));
+}
+
 TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path&)> damage;
         bool resumes;
+        int day = 2;
     };
     const auto rewrite = [](const std::filesystem::path& t_File, const std::string& t_Text) {
         std::ofstream(t_File, std::ios::trunc) << t_Text;
@@ -203,7 +300,11 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
         {"the Maze file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Maze.json"); },
          false},
         {"the Player file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Player.json"); },
-         true},
+         false},
+        {"the Items file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Items.json"); },
+         false},
+        {"the Run file missing", [](const std::filesystem::path& s) { std::filesystem::remove(s / "Run.json"); },
+         false},
         {"no level order",
          [&](const std::filesystem::path& s) {
              setKey(s, [](eng::SaveStore& st) { st.DeleteKey("Level_Order", "Game"); });
@@ -216,6 +317,22 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
          false},
         {"the day of the wrong type",
          [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.Write("Day", true, "Game"); }); },
+         false},
+        {"the last day",
+         [&](const std::filesystem::path& s) {
+             setKey(s, [](eng::SaveStore& st) {
+                 st.Write("Day", 28, "Game");
+                 st.Write("Week", 4, "Game");
+             });
+         },
+         true, 28},
+        {"the day after the last",
+         [&](const std::filesystem::path& s) {
+             setKey(s, [](eng::SaveStore& st) {
+                 st.Write("Day", 29, "Game");
+                 st.Write("Week", 5, "Game");
+             });
+         },
          false},
         {"the day far past the last",
          [&](const std::filesystem::path& s) { setKey(s, [](eng::SaveStore& st) { st.Write("Day", 400, "Game"); }); },
@@ -253,7 +370,7 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
             EXPECT_FALSE(again.Store().FileExists("Game", eng::Location::File)) << "the broken run is deleted";
             EXPECT_FALSE(again.Store().FileExists("Maze", eng::Location::File));
         } else {
-            EXPECT_EQ(again.master->m_Calendar.m_Day, 2);
+            EXPECT_EQ(again.master->m_Calendar.m_Day, c.day);
         }
     }
 }
@@ -300,6 +417,8 @@ TEST(RunEnd, TheFirstDeathOffersOneContinueAndTheNextDeathEndsTheRun) {
     EXPECT_TRUE(run.Store().Read<bool>("Accepted_Continue", "Game"));
     EXPECT_EQ(run.Store().Read<int>("Day", "Game"), 1);
     EXPECT_NE(run.Store().Read<eng::IntGrid>("Maze", "Maze"), firstMaze);
+    EXPECT_TRUE(run.doors.Called(std::string("UI.ShowNotice(") + Notices::kContinueUsed + ")"))
+        << "the restarted day says the continue is spent";
 
     // A second death: no prompt, the run ends and its files go.
     run.doors.Take();
@@ -324,8 +443,9 @@ TEST(RunEnd, SurvivingTheLastDayWinsAndDeletesTheRun) {
     eng::LogCapture log;
     run.master->RequestNextLevel();
     EXPECT_TRUE(run.master->IsGameOver());
+    EXPECT_FALSE(run.Store().FileExists("Game", eng::Location::File))
+        << "gone at the win: a window closed before the results must not offer the run again";
     run.Run(3.0f);
-    EXPECT_FALSE(run.Store().FileExists("Game", eng::Location::File));
     EXPECT_TRUE(log.contains("\"Game Win\""));
 }
 

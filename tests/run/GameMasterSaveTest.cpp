@@ -9,6 +9,10 @@
 #include "characters/RangedPlayer.hpp"
 #include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/store/AtomicFile.hpp"
+#include "engine/store/SaveStore.hpp"
+#include "engine/store/Storage.hpp"
+#include "run/RunOptions.hpp"
 #include "run/RunSaveUpgrade.hpp"
 #include "scenes/PlayerTemplates.hpp"
 #include "weapons/PlayerWeaponController.hpp"
@@ -134,12 +138,13 @@ TEST_F(RunScene, AFileThatCannotBeWrittenKeepsTheWholeLastSavePoint) {
     StartNewRun();
     const auto yesterday = Store().Read<eng::IntGrid>("Maze", "Maze");
 
-    // Day 2 is saved while the disk refuses the Maze file (its staged copy cannot be made).
+    // Day 2 is saved while the disk refuses the save point's journal.
     master->CalculateDay();
     master->SetLevelAttributes();
     maze->RequestGenerateMaze(master->m_Calendar.m_LevelColumns, master->m_Calendar.m_LevelRows,
                               master->m_CurrentLevelData);
-    const std::filesystem::path blocker = Store().PathOf(GameMaster::kMazeFile).string() + ".staged.tmp";
+    const std::filesystem::path blocker =
+        eng::AtomicFile::TemporaryPath(Store().Folder() / std::string(eng::SaveStore::kJournalName));
     std::filesystem::create_directory(blocker);
     eng::LogCapture log;
     master->SaveState();
@@ -231,6 +236,28 @@ TEST(GameMasterBrokenSave, IsDiscardedAndTheSceneReloadedIntoANewRun) {
     world.Frame(0.25f);
     EXPECT_EQ(builds, 2);
     EXPECT_NE(GameMaster::m_Instance, nullptr);
+}
+
+// A folder where the Game file should be cannot be read nor deleted: the reloaded scene would
+// find the same broken save again, for ever.
+TEST(GameMasterBrokenSave, ARunFileThatCannotBeDeletedIsReportedOnceAndANewRunStarts) {
+    qmtest::TempFolder folder;
+    eng::World world;
+    world.GetService<eng::Storage>().Open({folder / "saves", folder / "settings"});
+    eng::SaveStore& store = world.GetService<eng::Storage>().Save();
+    std::filesystem::create_directories(store.PathOf(GameMaster::kGameFile) / "inside");
+    int builds = 0;
+    world.RegisterScene("Main Scene [PC]", [&builds](eng::World& t_World) {
+        ++builds;
+        t_World.CreateObject("Game Master").AddComponent<GameMaster>().m_OpenRunOnStart = true;
+    });
+    eng::LogCapture log;
+    ASSERT_TRUE(world.LoadSceneNow("Main Scene [PC]"));
+    for (int frame = 0; frame < 40; ++frame) world.Frame(0.25f);
+    EXPECT_EQ(builds, 2) << "one reload, into a new run";
+    EXPECT_EQ(log.Count("Failed to load game"), 1u);
+    EXPECT_EQ(log.Count("file (" + store.PathOf(GameMaster::kGameFile).string() + ") cannot be deleted"), 1u);
+    EXPECT_TRUE(world.GetService<RunOptions>().m_NewRun);
 }
 
 TEST_F(RunScene, QuittingStoresOnlyThePlayTime) {

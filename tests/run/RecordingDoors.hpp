@@ -71,6 +71,7 @@ public:
         }
         void ShowUpgradeMenu() override { r.m_Calls.push_back("UI.ShowUpgradeMenu"); }
         void RequestContinuePrompt() override { r.m_Calls.push_back("UI.RequestContinuePrompt"); }
+        void ShowNotice(const std::string& t_Text) override { r.m_Calls.push_back("UI.ShowNotice(" + t_Text + ")"); }
         void RequestLevelStartEffects(int t_Day, const std::string& t_Name, eng::Color) override {
             r.m_Calls.push_back("UI.RequestLevelStartEffects(" + std::to_string(t_Day) + ", " + t_Name + ")");
         }
@@ -171,6 +172,15 @@ public:
         void CacheState() override {
             r.m_Calls.push_back("Items.CacheState");
             r.Cache(GameMaster::kItemsFile, "Available_Upgrades", r.m_AvailableUpgrades);
+        }
+        // The resumed car is the stored one, cached again as the item master's car would be.
+        void LoadState() override {
+            r.m_Calls.push_back("Items.LoadState");
+            eng::SaveStore& store = r.m_World.GetService<eng::Storage>().Save();
+            if (!store.KeyExists(SaveKeys::Items::kCarPosition, GameMaster::kItemsFile)) return;
+            store.Write(SaveKeys::Items::kCarPosition,
+                        store.Read<Vector3>(SaveKeys::Items::kCarPosition, GameMaster::kItemsFile),
+                        GameMaster::kItemsFile, eng::Location::Cache);
         }
     };
     struct Enemies final : NullEnemyMaster {

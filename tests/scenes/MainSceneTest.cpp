@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "../engine/platform/TempFolder.hpp"
 #include "app/ContentLoader.hpp"
+#include "characters/ActorAnimator.hpp"
 #include "characters/Character.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Tilemap.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "fx/CameraFollower.hpp"
+#include "fx/DeathEffects.hpp"
+#include "items/CarItem.hpp"
+#include "items/Item.hpp"
+#include "items/ItemMaster.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "scenes/MainScene.hpp"
@@ -109,4 +121,77 @@ TEST_F(MainSceneTest, ARunOpenedWithoutTheTitleStillEarnsItsAchievements) {
     master->UnlockSurvivalistAchievment(1);
     EXPECT_TRUE(qm::LocalAchievementStore::IsUnlocked(world.GetService<eng::Storage>().Save(),
                                                       qm::AchievmentType::SURVIVALIST_I));
+}
+
+// The player and the enemies are drawn above every item, box, the car with its lock and the
+// maze's own layers, so that no tile, shared or busy, hides a living character.
+TEST_F(MainSceneTest, EveryLivingCharacterIsDrawnAboveTheItemsTheCarAndTheMaze) {
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    qm::GameMaster* master = qm::GameMaster::m_Instance;
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(master->m_Player, nullptr);
+
+    int highestBelow = std::numeric_limits<int>::min();
+    for (const eng::SpriteRenderer* sprite : world.FindObjectsOfType<eng::SpriteRenderer>(true))
+        if (sprite->GetGameObject().GetComponentInParent<qm::Item>() != nullptr)
+            highestBelow = std::max(highestBelow, sprite->SortingOrder());
+    for (const eng::Tilemap* map : world.FindObjectsOfType<eng::Tilemap>(true))
+        highestBelow = std::max(highestBelow, map->SortingOrder());
+    ASSERT_GT(highestBelow, std::numeric_limits<int>::min());
+
+    EXPECT_GT(master->m_Player->GetGameObject().GetComponent<eng::SpriteRenderer>()->SortingOrder(), highestBelow);
+    // The enemies waiting in their pools stand alive the moment they are spawned.
+    const std::vector<qm::ActorAnimator*> fronts = world.FindObjectsOfType<qm::ActorAnimator>(true);
+    ASSERT_GT(fronts.size(), 1u) << "the player and the pooled enemies";
+    for (const qm::ActorAnimator* front : fronts) EXPECT_GT(front->m_LivingSortOrder, highestBelow);
+}
+
+// When the day ends the camera leaves the player and rides along with the car as it drives off.
+TEST_F(MainSceneTest, TheCameraFollowsTheCarAsItDrivesOffAtTheEndOfADay) {
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    auto* items = world.FindObjectOfType<qm::ItemMaster>();
+    auto* follower = world.FindObjectOfType<qm::CameraFollower>();
+    ASSERT_NE(items, nullptr);
+    ASSERT_NE(follower, nullptr);
+    qm::CarItem* car = items->m_CarItem;
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(car->m_Body, nullptr);
+    const eng::Transform& body = car->m_Body->GetTransform();
+
+    car->RequestUnlock();
+    car->m_PromptActive = true;
+    car->AcceptItemPrompt();
+    ASSERT_TRUE(car->IsDriving());
+    EXPECT_EQ(follower->m_TargetTransform, &body);
+    const auto onCamera = [&] { return follower->GetTransform().Position() - follower->m_CameraTransformOffset; };
+    const float cameraStart = onCamera().x;
+    Frames(40);
+    EXPECT_GT(onCamera().x, cameraStart + 3.0f) << "under way, the camera trails the car";
+    EXPECT_LT(onCamera().x, body.Position().x);
+    Frames(80);
+    EXPECT_GT(body.Position().x, cameraStart + 10.0f) << "the car has driven off";
+    EXPECT_NEAR(onCamera().x, body.Position().x, 0.01f);
+    EXPECT_NEAR(onCamera().y, body.Position().y, 0.01f);
+}
+
+// A lost run ends with the announcer's call and the view of a lost run: the living light goes
+// out and a small one stays on the body, before the results open.
+TEST_F(MainSceneTest, ALostRunCallsGameOverAndShowsTheDeathView) {
+    world.LoadSceneNow(qm::kMainScenePC);
+    Frames(6 * 60);
+    qm::GameMaster* master = qm::GameMaster::m_Instance;
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(master->m_AnnouncerGameOverClip, nullptr);
+    EXPECT_EQ(master->m_AnnouncerGameOverClip->name, "sfx/announcer_game_over");
+    auto* deathView = world.FindObjectOfType<qm::DeathEffects>();
+    ASSERT_NE(deathView, nullptr);
+
+    master->m_ShownContinue = true;
+    master->m_Player->m_Dead = true;
+    master->RequestGameOver();
+    Frames(150);
+    EXPECT_TRUE(deathView->m_Played);
+    EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC) << "the view stands a while";
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
@@ -19,6 +20,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/ResultScenes.hpp"
+#include "services/DailyRun.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/UIMaster.hpp"
@@ -35,10 +37,15 @@ struct RunToTheEnd : ::testing::Test {
 
     void SetUp() override { Begin(ClassToPlay()); }
     virtual qm::PlayerClass ClassToPlay() const { return qm::PlayerClass::NONE; }
+    virtual std::string DailyDate() const { return {}; }
+    // What the stores hold before the game scene opens.
+    virtual void Prepare(eng::SaveStore&) {}
     void Begin(qm::PlayerClass t_PlayerClass) {
         eng::Random::Seed(7);
         world.GetService<qm::RunOptions>().m_PlayerClass = t_PlayerClass;
+        world.GetService<qm::RunOptions>().m_DailyDate = DailyDate();
         world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+        Prepare(world.GetService<eng::Storage>().Save());
         qm::LoadContent(world);
         qm::RegisterMainScene(world);
         qm::RegisterResultScenes(world);
@@ -97,6 +104,7 @@ struct RunToTheEnd : ::testing::Test {
 
 TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     eng::LogCapture log;
+    const eng::IntGrid firstMaze = world.GetService<eng::Storage>().Save().Read<eng::IntGrid>("Maze", "Maze");
     KillPlayer();
     ASSERT_NE(Prompt(), nullptr);
     EXPECT_TRUE(Prompt()->Visible());
@@ -122,6 +130,8 @@ TEST_F(RunToTheEnd, ALostRunTypesItsResultsAndReturnsWithoutThePicture) {
     ASSERT_NE(Master(), nullptr);
     EXPECT_EQ(Master()->m_Calendar.m_Day, 1);
     EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_EnemiesDefeated, 0) << "a fresh tracker";
+    EXPECT_NE(world.GetService<eng::Storage>().Save().Read<eng::IntGrid>("Maze", "Maze"), firstMaze)
+        << "the next run of a sitting has a seed of its own";
 }
 
 TEST_F(RunToTheEnd, ASecondDeathAfterTheContinueGoesStraightToGameOver) {
@@ -149,6 +159,52 @@ struct AssaultRunToTheEnd : RunToTheEnd {
 };
 
 }  // namespace
+
+struct DailyRunToTheEnd : RunToTheEnd {
+    std::string DailyDate() const override { return "2027-01-04"; }
+};
+
+// A daily run's results name its date and the profile keeps the result; the next attempt of the
+// date is practice and says so.
+TEST_F(DailyRunToTheEnd, TheResultsNameTheDateAndTheNextAttemptIsPractice) {
+    const eng::SaveStore& profile = world.GetService<eng::Storage>().Save();
+    EXPECT_TRUE(profile.Read<bool>("Daily_2027-01-04_Attempted", false, "Save")) << "marked as it starts";
+    const eng::IntGrid firstMaze = profile.Read<eng::IntGrid>("Maze", "Maze");
+    KillPlayer();
+    Seconds(14.0f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
+    EXPECT_EQ(Column("Daily"), "Daily 2027-01-04");
+    ASSERT_NE(Statistics(), nullptr);
+    EXPECT_EQ(Statistics()->m_ShareStats.rfind("Quellmoor | Daily 2027-01-04 | ", 0), 0u) << Statistics()->m_ShareStats;
+    EXPECT_EQ(profile.Read<std::string>("Daily_2027-01-04_Best", std::string(), "Save").rfind("dead ", 0), 0u);
+
+    UntilTheButtons();
+    EXPECT_TRUE(world.GetService<qm::RunOptions>().m_DailyDate.empty()) << "taken by the run";
+    world.GetService<qm::RunOptions>().m_DailyDate = DailyDate();  // asked for again
+    ASSERT_NE(Loader(), nullptr);
+    Loader()->ReturnToMainMenu();
+    Seconds(8.1f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
+    const qm::RunStatistics again = qm::StatTracker::m_Instance->GetStatistics();
+    EXPECT_EQ(again.m_DailyDate, "2027-01-04");
+    EXPECT_TRUE(again.m_DailyPractice);
+    EXPECT_EQ(profile.Read<eng::IntGrid>("Maze", "Maze"), firstMaze) << "the date's maze again";
+    KillPlayer();
+    Seconds(14.0f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
+    EXPECT_EQ(Column("Daily"), "Daily 2027-01-04 (practice)");
+}
+
+struct DailyRunFromTheTitle : RunToTheEnd {
+    void Prepare(eng::SaveStore& t_Store) override { t_Store.Write("Next_Run_Daily", "2027-01-05", "Player"); }
+};
+
+// The title leaves the date beside the class; the run takes it once.
+TEST_F(DailyRunFromTheTitle, TheRunTakesTheDateTheTitleLeft) {
+    EXPECT_EQ(qm::StatTracker::m_Instance->GetStatistics().m_DailyDate, "2027-01-05");
+    EXPECT_EQ(eng::Random::CurrentSeed(), qm::DailySeed({2027, 1, 5}));
+    EXPECT_FALSE(world.GetService<eng::Storage>().Save().KeyExists("Next_Run_Daily", "Player"));
+}
 
 // The class records and the unlock come from the class the run was played with, though the
 // run's own files are gone by the time the results open.

@@ -7,6 +7,7 @@
 #include "app/ContentLoader.hpp"
 #include "core/SceneNames.hpp"
 #include "device/AspectRatioWatcher.hpp"
+#include "device/DeviceTools.hpp"
 #include "doors/GameDoors.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
@@ -14,6 +15,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
+#include "engine/ui/BitmapFont.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
@@ -21,6 +24,8 @@
 #include "scenes/ResultScenes.hpp"
 #include "scenes/TitleScene.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
+#include "ui/title/GUIAchievementsScreen.hpp"
+#include "ui/title/GUITitleScreen.hpp"
 
 using namespace qm;
 
@@ -121,6 +126,66 @@ TEST_P(ScreenShapes, TheTitleItsScreensAndTheTutorialFitThePicture) {
     ExpectEverythingInsideThePicture(kTitleScreenScene);
 }
 
+// Each achievement's description, the longest with "(not yet)", is wrapped within its box, and
+// the box within the plate.
+TEST_P(ScreenShapes, EveryAchievementsDescriptionStaysInsideThePlate) {
+    Open(kTitleScreenScene);
+    GUITitleScreen& title = *world.FindObjectOfType<GUITitleScreen>(true);
+    title.ShowMainMenu();
+    title.ShowAchievements();
+    const GUIAchievementsScreen& screen = *title.m_AchievementsCanvas;
+    const eng::UIText& text = *screen.m_DescriptionText;
+    const eng::PixelRect plate = text.GetGameObject().Parent()->GetComponent<eng::RectTransform>()->GetPixelRect();
+    const eng::PixelRect box = text.GetGameObject().GetComponent<eng::RectTransform>()->GetPixelRect();
+    EXPECT_TRUE(box.x >= plate.x && box.y >= plate.y && box.x + box.width <= plate.x + plate.width &&
+                box.y + box.height <= plate.y + plate.height);
+    for (const auto& entry : screen.m_Entries) {
+        world.GetService<eng::EventSystem>().SetSelected(entry.m_Control);
+        world.Frame(1.0f / 60.0f);
+        ASSERT_FALSE(text.Text().empty());
+        EXPECT_TRUE(text.Wrap());
+        const eng::BitmapFont& font = text.ResolvedFont();
+        const std::vector<std::string> lines = font.Wrap(text.Text(), box.width);
+        for (const std::string& line : lines) EXPECT_LE(font.LineWidth(line), box.width) << line;
+        const int block = static_cast<int>(lines.size() - 1) * font.LineAdvance() + font.Height();
+        EXPECT_LE(block, box.height) << text.Text();
+    }
+}
+
+// The main menu's plate hides the car and the survivor on the moor whole, never a piece of them.
+TEST_P(ScreenShapes, TheMainMenuPlateCoversTheMoorsCarWhole) {
+    Open(kTitleScreenScene);
+    world.FindObjectOfType<GUITitleScreen>(true)->ShowMainMenu();
+    world.Frame(1.0f / 60.0f);
+    const eng::PixelRect plate = world.Find("Main Menu")
+                                     ->GetComponentInChildren<eng::UIButton>()
+                                     ->GetGameObject()
+                                     .Parent()
+                                     ->GetComponent<eng::RectTransform>()
+                                     ->GetPixelRect();
+    for (const char* name : {"Car", "Survivor"}) {
+        const eng::PixelRect r = world.Find(name)->GetComponent<eng::RectTransform>()->GetPixelRect();
+        EXPECT_TRUE(r.x >= plate.x && r.y >= plate.y && r.x + r.width <= plate.x + plate.width &&
+                    r.y + r.height <= plate.y + plate.height)
+            << name;
+    }
+}
+
+// The screenshot notice keeps clear of the tutorial's page counter.
+TEST_P(ScreenShapes, TheScreenshotNoticeLeavesTheTutorialsPageCounterClear) {
+    InstallDeviceTools(world);
+    Open(kTitleScreenScene);
+    OpenTitleTutorial(*world.Find("Title Canvas"), {});
+    world.Frame(1.0f / 60.0f);
+    const eng::GameObject* notice = world.Find("Notice Text");
+    const eng::GameObject* counter = world.Find("Page Number");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(counter, nullptr);
+    const eng::PixelRect r = notice->GetComponent<eng::RectTransform>()->GetPixelRect();
+    const eng::PixelRect s = counter->GetComponent<eng::RectTransform>()->GetPixelRect();
+    EXPECT_TRUE(r.x + r.width <= s.x || s.x + s.width <= r.x || r.y + r.height <= s.y || s.y + s.height <= r.y);
+}
+
 TEST_P(ScreenShapes, TheIntroFitsThePicture) {
     Open(kIntroCutsceneScene);
     ExpectEverythingInsideThePicture(kIntroCutsceneScene);
@@ -133,5 +198,6 @@ TEST_P(ScreenShapes, TheResultsFitThePicture) {
 
 // An upright phone, a square window, the default wide window and a 4:3 one.
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
-                         ::testing::Values(Window{540, 960, 216, 384}, Window{800, 800, 216, 216},
-                                           Window{1152, 648, 384, 216}, Window{1024, 768, 288, 216}));
+                         ::testing::Values(Window{540, 960, 216, 480}, Window{1080, 1920, 216, 384},
+                                           Window{800, 800, 216, 216}, Window{1152, 648, 384, 216},
+                                           Window{1024, 768, 288, 216}));

@@ -30,6 +30,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/TitleScene.hpp"
 #include "services/LocalAchievementStore.hpp"
+#include "services/LocalDate.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
@@ -296,12 +297,78 @@ TEST_F(TitleScene, TheTutorialOpensOnTheVeryFirstStartOnly) {
     EXPECT_EQ(Title().View(), TitleView::MainMenu);
 }
 
+// The window's keys (full screen, screenshot, Alt+Tab, Alt+Enter) are no "press any key": a
+// screenshot of the splash shows the splash, and the tutorial is still unseen.
+TEST_F(TitleScene, TheWindowsKeysLeaveTheSplashAlone) {
+    OpenWithTutorial();
+    for (const Key key : {Key::F11, Key::F12, Key::LeftAlt, Key::RightAlt, Key::Tab}) {
+        Press(key);
+        EXPECT_EQ(Title().View(), TitleView::Splash) << static_cast<int>(key);
+    }
+    In().SetKey(Key::LeftAlt, true);
+    Press(Key::Return);
+    In().SetKey(Key::LeftAlt, false);
+    Frames(1);
+    EXPECT_EQ(Title().View(), TitleView::Splash) << "Alt+Enter";
+    EXPECT_TRUE(tutorialsOpened.empty());
+    EXPECT_FALSE(Store().Read<bool>("Shown_Tutorial", false, "Save"));
+    Press(Key::Return);
+    EXPECT_EQ(Title().View(), TitleView::Tutorial);
+}
+
+// Only a run that can go on is offered: what a finished run left behind (its file marked over,
+// or a Game file without a day) shows no Continue, and New game asks nothing.
+TEST_F(TitleScene, WhatAnEndedRunLeftBehindOffersNoContinue) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    const std::function<void()> leftovers[] = {
+        [this] {
+            SaveARun();
+            Store().Write("Game_Over", true, "Game");
+        },
+        [this] { Store().Write("Seconds", 3.0f, "Game"); },
+    };
+    for (const auto& leave : leftovers) {
+        leave();
+        Open();
+        ToMainMenu();
+        EXPECT_FALSE(Shown(Title().m_ContinueButton));
+        EXPECT_EQ(Focus(), Title().m_NewGameButton);
+        Title().NewGameButton();
+        EXPECT_EQ(Title().View(), TitleView::ClassSelect) << "no run to abandon";
+        Store().DeleteFile("Game");
+    }
+}
+
+// Where quitting cannot close the page (a browser), Quit shows that the game has ended, and the
+// program stops only once that screen has been drawn; a window just closes.
+TEST_F(TitleScene, QuitOnAPageThatCannotCloseSaysSoBeforeItStops) {
+    Store().Write("Shown_Tutorial", true, "Save");
+    for (const bool closes : {false, true}) {
+        world.GetService<eng::Device>().SetClosesOnQuit(closes);
+        Open();
+        ToMainMenu();
+        Title().QuitButton();
+        if (closes) {
+            EXPECT_TRUE(world.QuitRequested());
+            continue;
+        }
+        EXPECT_FALSE(world.QuitRequested()) << "not before the screen is drawn";
+        EXPECT_EQ(Title().View(), TitleView::Closed);
+        EXPECT_TRUE(Shown(world.Find("Closed Detail")->GetComponent<eng::UIText>()));
+        EXPECT_FALSE(Title().m_MainMenuCanvas->ActiveInHierarchy());
+        Frames(1);
+        EXPECT_TRUE(world.QuitRequested());
+    }
+}
+
 TEST_F(TitleScene, EveryScreenIsReachedAndLeftWithKeysPadAndPointer) {
     Store().Write("Shown_Tutorial", true, "Save");
     Open();
     Pad(eng::PadButton::South);
     ASSERT_EQ(Title().View(), TitleView::MainMenu);
-    eng::UIButton* achievements = dynamic_cast<eng::UIButton*>(Title().m_NewGameButton->FindSelectable({0, -1}));
+    eng::Selectable* daily = Title().m_NewGameButton->FindSelectable({0, -1});
+    ASSERT_NE(daily, nullptr);
+    eng::UIButton* achievements = dynamic_cast<eng::UIButton*>(daily->FindSelectable({0, -1}));
     ASSERT_NE(achievements, nullptr);
     Click(*achievements);
     EXPECT_EQ(Title().View(), TitleView::Achievements);
@@ -340,6 +407,27 @@ TEST_F(TitleScene, ErasingEverythingAsksFirstAndLeadsBackToTheFirstStart) {
     EXPECT_FALSE(Store().FileExists("Game"));
     EXPECT_EQ(Title().View(), TitleView::Splash);
     EXPECT_FALSE(Title().m_ContinueButton->GetGameObject().ActiveSelf());
+}
+
+// "Daily run" goes through the character select as "New game" does, and leaves today's date for
+// the run; a new game after it is no daily run.
+TEST_F(TitleScene, TheDailyRunStartsThroughTheSelectAndNamesTodaysDate) {
+    Open();
+    ToMainMenu();
+    Press(Key::Down);
+    Press(Key::Return);
+    ASSERT_EQ(Title().View(), TitleView::ClassSelect);
+    Press(Key::Return);
+    EXPECT_EQ(Store().Read<std::string>("Next_Run_Daily", std::string(), "Player"), TodayUtc().ToString());
+    Seconds(5.2f);
+    EXPECT_EQ(loaded, std::vector<std::string>{kMainScenePC});
+
+    loaded.clear();
+    Open();
+    ToMainMenu();
+    Press(Key::Return);
+    Press(Key::Return);
+    EXPECT_EQ(Store().Read<std::string>("Next_Run_Daily", std::string("unset"), "Player"), "");
 }
 
 TEST_F(TitleScene, AStrayRequestCannotStartARunOutsideTheSelect) {

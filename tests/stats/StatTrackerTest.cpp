@@ -135,6 +135,13 @@ TEST_F(StatScene, AFullMinuteAndAFullHourCarryOver) {
     EXPECT_FLOAT_EQ(after.m_PlaytimeSeconds, 0.25f);
     EXPECT_EQ(after.m_PlaytimeMinutes, 0.0f);
     EXPECT_EQ(after.m_PlaytimeHours, 1.0f);
+
+    // Exactly sixty seconds are a minute, not 0:60.
+    tracker->SetStatistics(RunStatistics{});
+    tracker->AdvanceClock(30.0f);
+    tracker->AdvanceClock(30.0f);
+    EXPECT_EQ(tracker->GetStatistics().m_PlaytimeMinutes, 1.0f);
+    EXPECT_EQ(tracker->GetStatistics().m_PlaytimeSeconds, 0.0f);
 }
 
 TEST_F(StatScene, EveryCounterComesBackUnderItsKeyAfterAFreshStoreReopens) {

@@ -60,9 +60,12 @@ public:
         Pulse([&](bool t_Held) { In().SetPointer(Middle(t_Button), t_Held); });
     }
     GUIContinuePrompt& Prompt() { return *hud->m_ContinuePrompt; }
+    // The countdown as it reads: the label (while shown) and the number.
     std::string Shown() {
-        return Prompt().m_CountdownText->GetGameObject().ActiveInHierarchy() ? Prompt().m_CountdownText->Text()
-                                                                             : "(hidden)";
+        const eng::UIText* label = Prompt().m_CountdownLabel;
+        const std::string words = label->GetGameObject().ActiveInHierarchy() ? label->Text() + " " : "";
+        return Prompt().m_CountdownText->GetGameObject().ActiveInHierarchy() ? words + Prompt().m_CountdownText->Text()
+                                                                             : words + "(hidden)";
     }
     const eng::Selectable* Focus() { return world.GetService<eng::EventSystem>().Selected(); }
 };
@@ -88,7 +91,9 @@ TEST_F(ContinuePrompt, RunningOutCountsDownFromFiveAndEndsTheRunOnce) {
         if (seen.empty() || seen.back() != shown) seen.push_back(shown);
         if (gameOverFrame < 0 && run->gameOverRequests > 0) gameOverFrame = frame;
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"", "5", "4", "3", "2", "1", "0", "(hidden)"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"", "The run ends in 5", "The run ends in 4", "The run ends in 3",
+                                        "The run ends in 2", "The run ends in 1", "The run ends in 0", "(hidden)"}));
     EXPECT_EQ(run->gameOverRequests, 1);
     EXPECT_EQ(run->retries, 0);
     EXPECT_NEAR(gameOverFrame / 60.0f, 8.0f, 0.1f);
@@ -168,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"ContinueWhileZeroShows",
                [](ContinuePrompt& t) {
                    t.Seconds(7.5f);
-                   EXPECT_EQ(t.Shown(), "0");
+                   EXPECT_EQ(t.Shown(), "The run ends in 0");
                    t.Key(eng::Key::Return);
                },
                1, 0}),

@@ -1,6 +1,7 @@
 // The HUD as a player sees it, pixel for pixel, at a fixed seed and state: a survivor on day 10
 // who has taken one hit, carries the gas can and a medkit, and has just emptied the revolver
-// (shells in the air, the empty-gun cut-in up), while the level banner still stands. Compared
+// (shells in the air, the empty-gun cut-in up), while the level banner still stands, the day
+// shows below the weapon panel and the notice line says the medkit saved them. Compared
 // with tests/data/hud_golden.png; after a deliberate change of the HUD or its art make a new one
 // with
 //
@@ -66,6 +67,7 @@ TEST(HudGolden, OneHitTakenEmptyMagazineOnDayTen) {
         day.Seconds(0.1f);
     }
     hud.m_CutscenePlayer->RequestPlayCutscene(AnimatedPlayerAction::EMPTY_SHOW, PlayerClass::SURVIVOR);
+    hud.ShowNotice(Notices::kMedkitSaved);
     day.Seconds(0.2f);
 
     const eng::Image actual = Picture(day.world.GetService<eng::Renderer>().GetFramebuffer());

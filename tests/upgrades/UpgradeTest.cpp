@@ -166,7 +166,8 @@ TEST_F(UpgradeDay, PickingWithThePointerSpendsTheHeldUpgradeAndLocksTheOtherOffe
     EXPECT_EQ(run->startLevelRequests, 1);
     EXPECT_EQ(declined->GetUses(), -1);
     EXPECT_EQ(std::count(Menu().m_AvailableUpgrades.begin(), Menu().m_AvailableUpgrades.end(), declined), 0);
-    EXPECT_TRUE(Store().FileExists(UpgradeData::kUpgradesFile)) << "closing commits the upgrades";
+    EXPECT_TRUE(Store().FileExists(UpgradeData::kUpgradesFile, eng::Location::Cache)) << "closing caches the upgrades";
+    EXPECT_FALSE(Store().FileExists(UpgradeData::kUpgradesFile)) << "the run's save point commits them, stamped";
     Menu().m_ContinueButton->Click();
     EXPECT_EQ(run->startLevelRequests, 1) << "a closed menu does not close again";
 }
@@ -197,10 +198,13 @@ TEST_F(UpgradeDay, TheKeyboardTakesAnOfferAndClosingWithoutAPickDeclinesBoth) {
     EXPECT_EQ(items->GetAvailableUpgrades(), 1) << "the unspent upgrade is kept";
 }
 
+// A week-1 resume starts the upgrades afresh in the cache only: the stored file is the save
+// point's until the next one replaces it, or a quit before then would leave it unstamped.
 TEST_F(UpgradeDay, AResumedRunKeepsDeclinedUpgradesOutButWeekOneStartsAfresh) {
     Menu().ResetUpgradesDefault();
     Upgrade("Scope").RemoveUpgrade();
     Menu().SaveState();
+    Store().Commit(UpgradeData::kUpgradesFile);  // the save point after the menu
     Menu().LoadState();
     EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size() - 1);
 
@@ -208,6 +212,7 @@ TEST_F(UpgradeDay, AResumedRunKeepsDeclinedUpgradesOutButWeekOneStartsAfresh) {
     Menu().LoadState();
     EXPECT_EQ(Menu().m_AvailableUpgrades.size(), Menu().m_Upgrades.size());
     EXPECT_EQ(Upgrade("Scope").GetUses(), 1);
+    EXPECT_EQ(Store().Read<int>("Scope_Upgrade", UpgradeData::kUpgradesFile), -1) << "the stored file is untouched";
 }
 
 // Each menu shuffles on from the order the last one left, and the menu's close commits the whole
@@ -218,6 +223,7 @@ TEST_F(UpgradeDay, AResumedRunOffersFromTheLastMenusOrderAndItsNextCloseKeepsEve
     std::vector<std::string> left;
     for (const UpgradeData* upgrade : Menu().m_AvailableUpgrades) left.push_back(upgrade->GetUpgradeName());
     Menu().SaveState();
+    Store().Commit(UpgradeData::kUpgradesFile);  // the save point after the menu
 
     Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::Cache);  // the next start of the game
     Menu().LoadState();
@@ -226,8 +232,27 @@ TEST_F(UpgradeDay, AResumedRunOffersFromTheLastMenusOrderAndItsNextCloseKeepsEve
     EXPECT_EQ(resumed, left);
 
     Menu().SaveState();
+    Store().Commit(UpgradeData::kUpgradesFile);
     for (const std::string& name : left)
         EXPECT_TRUE(Store().KeyExists(name + "_Upgrade", UpgradeData::kUpgradesFile)) << name;
+}
+
+TEST_F(UpgradeDay, AfterAResumeInWeekTwoAUsedUpUpgradeIsNoLongerOfferedAndAHalfUsedOneIs) {
+    Menu().ResetUpgradesDefault();
+    Hold(2);
+    Upgrade("Knockback").UseUpgrade(Context());
+    Upgrade("Ammo").UseUpgrade(Context());
+    Menu().SaveState();
+    Store().Commit(UpgradeData::kUpgradesFile);  // the save point after the menu
+
+    Store().DeleteFile(UpgradeData::kUpgradesFile, eng::Location::Cache);  // the next start of the game
+    Menu().LoadState();
+    const auto offered = [this](const char* t_Name) {
+        return std::count(Menu().m_AvailableUpgrades.begin(), Menu().m_AvailableUpgrades.end(), &Upgrade(t_Name));
+    };
+    EXPECT_EQ(offered("Knockback"), 0) << "its one use is spent";
+    EXPECT_EQ(offered("Ammo"), 1) << "one of its two uses is left";
+    EXPECT_EQ(Upgrade("Ammo").GetUses(), 1);
 }
 
 TEST_F(UpgradeDay, AClassWithAFlashlightNeverSeesTheFlashlightOffered) {

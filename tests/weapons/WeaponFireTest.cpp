@@ -165,3 +165,26 @@ TEST_F(WeaponFireTest, ReloadsFillTheMagazineEachInItsOwnWay) {
     EXPECT_EQ(liveWeapon.GetMaxAmmo(), 4);
     EXPECT_EQ(gun->GetCurrentAmmo(), 4);
 }
+
+// The shell's clink follows the bang, each at a pitch of its own, through the sound master.
+TEST_F(WeaponFireTest, TheShellFallsAfterTheShotEachPitchedOnItsOwn) {
+    struct Plays final : NullSoundMaster {
+        std::vector<std::pair<const eng::AudioClip*, SoundPlay>> plays;
+        void PlaySound(const eng::AudioClip* t_Clip, SoundPlay t_Play) override { plays.emplace_back(t_Clip, t_Play); }
+    } sound;
+    Build(kHall, {1, 3});
+    eng::AudioClip bang{"sfx/bang", std::vector<float>(480, 0.1f)};
+    eng::AudioClip clink{"sfx/clink", std::vector<float>(480, 0.1f)};
+    gun->m_WeaponFireClip = &bang;
+    gun->m_WeaponShellClip = &clink;
+    gun->m_Doors.m_SoundMaster = sound;
+
+    ASSERT_TRUE(Fire({1, 3}));
+    ASSERT_EQ(sound.plays.size(), 2u);
+    EXPECT_EQ(sound.plays[0].first, &bang);
+    EXPECT_TRUE(sound.plays[0].second.m_PitchShift);
+    EXPECT_FALSE(sound.plays[0].second.m_Delayed) << "the bang at once";
+    EXPECT_EQ(sound.plays[1].first, &clink);
+    EXPECT_TRUE(sound.plays[1].second.m_PitchShift);
+    EXPECT_TRUE(sound.plays[1].second.m_Delayed) << "the clink after it";
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorControllerLoader.hpp"
+#include "engine/base/ContentFiles.hpp"
 #include "engine/base/Log.hpp"
 
 namespace eng {
@@ -42,7 +43,7 @@ int AnimatorLibrary::LoadFolder(const std::string& t_Folder) {
 
     int failed = 0;
     for (const fs::path& path : files) {
-        std::string name = fs::relative(path, t_Folder, ec).replace_extension().generic_string();
+        std::string name = ContentName(path, t_Folder);
         auto controller = AnimatorControllerLoader::LoadFile(path.string(), name);
         if (controller->empty()) ++failed;
         m_Controllers[name] = std::move(controller);

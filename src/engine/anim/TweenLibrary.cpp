@@ -104,7 +104,7 @@ int TweenLibrary::LoadFolder(const std::string& t_Folder) {
             ++failed;
             continue;
         }
-        const std::string prefix = fs::relative(path, t_Folder, ec).replace_extension().generic_string() + "/";
+        const std::string prefix = ContentName(path, t_Folder) + "/";
         failed += LoadText(root->dump(), path.string(), prefix);
     }
     return failed;

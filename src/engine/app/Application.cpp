@@ -119,6 +119,7 @@ void Application::WriteScreenshots() {
     if (!requests.empty() && !renderer.DrawEveryFrame()) renderer.RenderFrame();
     const Image& picture = renderer.FrameImage();
     for (const std::string& path : requests) {
+        if (m_Platform->DeliverScreenshot(picture, path)) continue;
         if (WritePng(picture, path)) Log::Info("[Device:CaptureScreenshot] Saved " + path);
     }
     if (m_Settings.screenshotEvery > 0 && !m_Settings.finalScreenshot.empty() &&

@@ -24,7 +24,7 @@ int AudioLibrary::LoadFolder(const std::filesystem::path& t_Folder) {
 
     int failed = listing.empty() ? 0 : 1;
     for (const auto& path : files) {
-        const std::string name = path.lexically_relative(t_Folder).replace_extension().generic_string();
+        const std::string name = ContentName(path, t_Folder);
         AudioClip clip;
         if (!AudioClipFile::Load(path, name, clip)) ++failed;
         Add(std::move(clip));

@@ -14,11 +14,32 @@ namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
 
-float Oscillator(Waveform t_Wave, double t_Phase, float t_Duty, float t_Noise) {
+// The correction that smooths a jump of 2 at phase 0 over the samples either side of it (the
+// polynomial band-limited step): without it the square's and the saw's edges carry harmonics
+// far above half the sample rate, which fold back as a hiss of tones that are not in the note.
+double BandLimitedStep(double t_Phase, double t_Step) {
+    if (t_Step <= 0.0) return 0.0;
+    if (t_Phase < t_Step) {
+        const double t = t_Phase / t_Step;
+        return t + t - t * t - 1.0;
+    }
+    if (t_Phase > 1.0 - t_Step) {
+        const double t = (t_Phase - 1.0) / t_Step;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+// t_Step: the phase advanced in one sample (the frequency over the sample rate).
+float Oscillator(Waveform t_Wave, double t_Phase, double t_Step, float t_Duty, float t_Noise) {
     switch (t_Wave) {
-        case Waveform::Square: return t_Phase < t_Duty ? 1.0f : -1.0f;
+        case Waveform::Square: {
+            const double naive = t_Phase < t_Duty ? 1.0 : -1.0;
+            const double falling = std::fmod(t_Phase + 1.0 - t_Duty, 1.0);
+            return static_cast<float>(naive + BandLimitedStep(t_Phase, t_Step) - BandLimitedStep(falling, t_Step));
+        }
         case Waveform::Triangle: return static_cast<float>(t_Phase < 0.5 ? 4.0 * t_Phase - 1.0 : 3.0 - 4.0 * t_Phase);
-        case Waveform::Saw: return static_cast<float>(2.0 * t_Phase - 1.0);
+        case Waveform::Saw: return static_cast<float>(2.0 * t_Phase - 1.0 - BandLimitedStep(t_Phase, t_Step));
         case Waveform::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * t_Phase));
         case Waveform::Noise: return t_Noise;
     }
@@ -77,7 +98,8 @@ void VoiceCursor::Add(float* t_Out, std::size_t t_Count) {
     for (std::size_t i = 0; i < n; ++i) {
         const double f = Frequency();
         const float t = static_cast<float>(static_cast<double>(m_Done) / kRate);
-        t_Out[i] += Oscillator(v.wave, m_Phase, v.duty, m_Held) * AudioSynth::Envelope(v, t, m_ReleaseAt) * v.volume;
+        t_Out[i] +=
+            Oscillator(v.wave, m_Phase, f / kRate, v.duty, m_Held) * AudioSynth::Envelope(v, t, m_ReleaseAt) * v.volume;
         Advance(f);
     }
 }

@@ -18,4 +18,10 @@ std::vector<std::filesystem::path> ListContentFiles(const std::filesystem::path&
     return files;
 }
 
+std::string ContentName(const std::filesystem::path& t_File, const std::filesystem::path& t_Folder) {
+    std::filesystem::path relative = t_File.lexically_relative(t_Folder);
+    if (relative.empty() || *relative.begin() == "..") relative = t_File.filename();
+    return relative.replace_extension().generic_string();
+}
+
 }  // namespace eng

@@ -15,4 +15,10 @@ namespace eng {
 std::vector<std::filesystem::path> ListContentFiles(const std::filesystem::path& t_Folder, std::string_view t_Extension,
                                                     std::string& t_Error);
 
+// A listed file's name for the libraries: its path below t_Folder without the extension, with
+// forward slashes ("sfx/step"). Worked out from the paths alone (the listing made them from
+// t_Folder), so loading asks the file system nothing per file; a file not below t_Folder gives
+// its own name.
+std::string ContentName(const std::filesystem::path& t_File, const std::filesystem::path& t_Folder);
+
 }  // namespace eng

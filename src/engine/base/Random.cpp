@@ -72,6 +72,17 @@ bool Random::Resume(std::uint64_t t_Seed, const std::array<std::uint32_t, 4>& t_
     g_Seed = t_Seed;
     return true;
 }
+std::uint64_t Random::DeriveSeed(std::uint64_t t_Seed, std::uint64_t t_Part) {
+    std::uint64_t x = t_Seed;
+    const std::uint64_t mixedSeed = SplitMix(x);
+    std::uint64_t y = mixedSeed ^ (t_Part * 0xD1B54A32D192ED03ull);
+    return SplitMix(y);
+}
+
+ScopedRulesStream::ScopedRulesStream(std::uint64_t t_Seed) : m_Saved(g_Rules.State()) { g_Rules.Seed(t_Seed); }
+
+ScopedRulesStream::~ScopedRulesStream() { g_Rules.SetState(m_Saved); }
+
 RandomStream& Random::Rules() { return g_Rules; }
 RandomStream& Random::Cosmetic() { return g_Cosmetic; }
 

@@ -49,6 +49,26 @@ public:
     static int Range(int t_Min, int t_Max) { return Rules().Range(t_Min, t_Max); }
     static float Range(float t_Min, float t_Max) { return Rules().Range(t_Min, t_Max); }
     static float Value() { return Rules().Value(); }
+
+    // A seed of its own for one part of a run, drawn from the run's seed and a number that names
+    // the part (a day, say): the same two always give the same seed, and neighbouring numbers
+    // give unrelated ones.
+    static std::uint64_t DeriveSeed(std::uint64_t t_Seed, std::uint64_t t_Part);
+};
+
+// While it lives, the rules' stream draws from a stream of its own, seeded with t_Seed; when it
+// ends, the rules' stream goes on exactly where it stood. A run uses it for what must come out
+// the same however the rest of the run went: every player of a seed meets the same day's maze,
+// whatever the fights and drops before it drew. Scopes nest.
+class ScopedRulesStream {
+public:
+    explicit ScopedRulesStream(std::uint64_t t_Seed);
+    ~ScopedRulesStream();
+    ScopedRulesStream(const ScopedRulesStream&) = delete;
+    ScopedRulesStream& operator=(const ScopedRulesStream&) = delete;
+
+private:
+    std::array<std::uint32_t, 4> m_Saved;
 };
 
 }  // namespace eng

@@ -116,7 +116,7 @@ int ParticleLibrary::LoadFolder(const std::string& t_Folder) {
     for (const fs::path& path : files) {
         JsonSchema schema(path.string());
         const auto root = schema.ReadFile();
-        const std::string name = fs::relative(path, t_Folder, ec).replace_extension().generic_string();
+        const std::string name = ContentName(path, t_Folder);
         auto preset = root ? ReadPreset(schema, *root) : std::nullopt;
         if (!preset) {
             Log::Error("[ParticleLibrary:Load] " + schema.Error() + "; the preset \"" + name + "\" is left out.");

@@ -8,7 +8,14 @@ namespace eng {
 
 int Collider2D::Layer() const { return GetGameObject().Layer(); }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    const std::uint64_t version = GetWorld().HierarchyVersion();
+    if (m_BodyVersion != version) {
+        m_Body = GetGameObject().GetComponentInParent<Rigidbody2D>();
+        m_BodyVersion = version;
+    }
+    return m_Body;
+}
 
 Collider2D::Placement Collider2D::WorldPlacement() const {
     const Vector3 p = GetTransform().Position();

@@ -40,6 +40,7 @@ public:
     int Layer() const;
     bool CompareTag(std::string_view t_Tag) const { return tag == t_Tag; }
     // The body on this object or the nearest parent: colliders of one body never touch each other.
+    // Looked up again only after the world's hierarchy changed.
     Rigidbody2D* AttachedRigidbody() const;
 
     // Registration order with the physics world: 0 until first enabled, then fixed for life, so
@@ -73,6 +74,8 @@ private:
     friend class Physics2D;
     std::uint32_t m_Id = 0;
     bool m_Registered = false;
+    mutable Rigidbody2D* m_Body = nullptr;
+    mutable std::uint64_t m_BodyVersion = ~std::uint64_t{0};
 };
 
 }  // namespace eng

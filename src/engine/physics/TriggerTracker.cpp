@@ -23,11 +23,8 @@ bool SameBody(const Collider2D& a, const Collider2D& b) {
 }  // namespace
 
 void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
-    struct Entry {
-        Collider2D* collider;
-        Aabb2D box;  // of a box collider; unused for tile cells
-    };
-    std::vector<Entry> entries;
+    std::vector<Entry>& entries = m_Entries;
+    entries.clear();
     bool anyTrigger = false;
     for (Collider2D* c : t_Colliders) {
         if (c->GetGameObject().Destroyed()) continue;
@@ -36,7 +33,8 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
     }
     if (!anyTrigger && m_Contacts.empty()) return;
 
-    std::vector<Contact> found;
+    std::vector<Contact>& found = m_Found;
+    found.clear();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& t = entries[i];
         if (!t.collider->isTrigger) continue;
@@ -55,9 +53,13 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
     });
 
     // Split into lost, kept and new contacts; the kept ones keep their flags.
-    std::vector<Contact> lost;
-    std::vector<Contact> kept;
-    std::vector<Contact> fresh;
+    // Handlers may remove contacts (Remove) but never step, so the scratch lists stay ours.
+    std::vector<Contact>& lost = m_Lost;
+    std::vector<Contact>& kept = m_Kept;
+    std::vector<Contact>& fresh = m_Fresh;
+    lost.clear();
+    kept.clear();
+    fresh.clear();
     std::size_t i = 0, j = 0;
     while (i < m_Contacts.size() || j < found.size()) {
         if (j == found.size() || (i < m_Contacts.size() && ContactLess(m_Contacts[i].a->Id(), m_Contacts[i].b->Id(),
@@ -71,7 +73,7 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& t_Colliders) {
             ++j;
         }
     }
-    m_Contacts = std::move(kept);
+    m_Contacts.swap(kept);
 
     const unsigned epoch = m_Epoch;
     for (const Contact& c : lost)

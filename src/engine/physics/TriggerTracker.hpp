@@ -56,7 +56,17 @@ private:
 
     std::vector<Contact> m_Contacts;  // sorted by (a id, b id)
     unsigned m_Epoch = 0;
-    std::vector<ColliderShape> m_Shapes;  // scratch
+    struct Entry {
+        Collider2D* collider;
+        Aabb2D box;  // of a box collider; unused for tile cells
+    };
+    // Scratch, kept between steps so that a step allocates nothing.
+    std::vector<ColliderShape> m_Shapes;
+    std::vector<Entry> m_Entries;
+    std::vector<Contact> m_Found;
+    std::vector<Contact> m_Lost;
+    std::vector<Contact> m_Kept;
+    std::vector<Contact> m_Fresh;
 };
 
 }  // namespace eng

@@ -41,7 +41,22 @@ void Device::SetFullScreen(bool t_FullScreen) {
 }
 
 bool Device::TouchDevice() const { return m_Platform && m_Platform->TouchDevice(); }
+void Device::Vibrate(float t_Strength, int t_Milliseconds) {
+    if (t_Milliseconds <= 0) return;
+    const float strength = std::clamp(t_Strength, 0.0f, 1.0f);
+    if (m_Platform) {
+        m_Platform->Vibrate(strength, t_Milliseconds);
+        return;
+    }
+    m_Vibrations.push_back({strength, t_Milliseconds});
+}
+
+float Device::PixelsPerPoint() const {
+    const float pixels = m_Platform ? m_Platform->PixelsPerPoint() : m_PixelsPerPoint;
+    return pixels > 0.0f ? pixels : 1.0f;
+}
 bool Device::Headless() const { return !m_Platform || m_Platform->Headless(); }
+bool Device::ClosesOnQuit() const { return m_Platform ? m_Platform->ClosesOnQuit() : m_ClosesOnQuit; }
 
 bool Device::SetClipboardText(const std::string& t_Text) {
     m_Clipboard = t_Text;

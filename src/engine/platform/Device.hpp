@@ -35,7 +35,25 @@ public:
     void SetFullScreen(bool t_FullScreen);
 
     bool TouchDevice() const;
+    // Screen pixels per point (a browser's CSS pixel): what a control needs to be big enough
+    // for a finger. Without a platform it is the value last set, 1 at first.
+    float PixelsPerPoint() const;
+    void SetPixelsPerPoint(float t_Pixels) { m_PixelsPerPoint = t_Pixels; }
+
+    // A buzz of t_Strength (0..1, clamped) for t_Milliseconds (0 or less: none) on the phone's
+    // motor or the playing gamepad. Without a platform the requests are kept for a test to read.
+    struct Vibration {
+        float strength = 0.0f;
+        int milliseconds = 0;
+        bool operator==(const Vibration&) const = default;
+    };
+    void Vibrate(float t_Strength, int t_Milliseconds);
+    const std::vector<Vibration>& Vibrations() const { return m_Vibrations; }
     bool Headless() const;
+    // Whether quitting closes what the player sees (false in a browser's page). Without a
+    // platform it is what SetClosesOnQuit last said (true at first).
+    bool ClosesOnQuit() const;
+    void SetClosesOnQuit(bool t_Closes) { m_ClosesOnQuit = t_Closes; }
 
     bool SetClipboardText(const std::string& t_Text);
     // The last text the game copied (what a paste would give).
@@ -64,6 +82,9 @@ private:
     int m_Override = -1;
     Vector2Int m_Screen{1152, 648};
     bool m_FullScreen = false;
+    bool m_ClosesOnQuit = true;
+    float m_PixelsPerPoint = 1.0f;
+    std::vector<Vibration> m_Vibrations;
     std::string m_Clipboard;
     std::string m_ScreenshotFolder;
     std::vector<std::string> m_ScreenshotRequests;

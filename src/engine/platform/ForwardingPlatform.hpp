@@ -34,6 +34,7 @@ public:
     bool SetClipboardText(const std::string& t_Text) override { return m_Inner->SetClipboardText(t_Text); }
     bool OpenURL(const std::string& t_Address) override { return m_Inner->OpenURL(t_Address); }
     bool TouchDevice() const override { return m_Inner->TouchDevice(); }
+    bool ClosesOnQuit() const override { return m_Inner->ClosesOnQuit(); }
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
     int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
 

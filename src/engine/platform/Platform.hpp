@@ -73,6 +73,18 @@ public:
     // and implementations check again.
     virtual bool OpenURL(const std::string& t_Address) = 0;
     virtual bool TouchDevice() const { return false; }
+    // Whether ending the program closes what the player sees: a window does; a browser page
+    // cannot close its own tab, it only stops.
+    virtual bool ClosesOnQuit() const { return true; }
+    // Hands a screenshot to the player the platform's own way (a browser downloads it, named
+    // after t_Path's file name) and says whether it did; if not, the picture is written to t_Path.
+    virtual bool DeliverScreenshot(const Image& /*t_Picture*/, const std::string& /*t_Path*/) { return false; }
+    // Screen pixels per point, the unit a finger is measured in (a browser's CSS pixel, the
+    // desktop's unscaled pixel): 3 on a phone with a dense screen, 1 on most desktops.
+    virtual float PixelsPerPoint() const { return 1.0f; }
+    // A buzz of t_Strength (0..1) for t_Milliseconds: a phone's vibration motor or the rumble of
+    // the gamepad that plays. Nothing where there is neither.
+    virtual void Vibrate(float /*t_Strength*/, int /*t_Milliseconds*/) {}
 
     // Audio output: 48000 Hz, interleaved stereo floats, queued from the game thread.
     virtual void QueueAudio(const float* t_Stereo, int t_Frames) = 0;

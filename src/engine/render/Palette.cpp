@@ -41,11 +41,18 @@ void Palette::Apply(const Framebuffer& t_Frame, Image& t_Out) const {
         t_Out = Image(t_Frame.Width(), t_Frame.Height());
     // Each entry packed once into the four bytes of an output pixel (always opaque), so the
     // per-pixel work of the frame's last pass is one lookup and one four-byte copy.
-    std::array<std::array<std::uint8_t, 4>, 256> packed;
-    for (std::size_t i = 0; i < 256; ++i) packed[i] = {m_Entries[i].r, m_Entries[i].g, m_Entries[i].b, 255};
-    const auto& src = t_Frame.Pixels();
+    std::array<std::uint32_t, 256> packed;
+    for (std::size_t i = 0; i < 256; ++i) {
+        const std::uint8_t bytes[4] = {m_Entries[i].r, m_Entries[i].g, m_Entries[i].b, 255};
+        std::memcpy(&packed[i], bytes, 4);
+    }
+    const std::uint8_t* src = t_Frame.Pixels().data();
+    const std::size_t count = t_Frame.Pixels().size();
     std::uint8_t* dst = t_Out.rgba.data();
-    for (std::size_t i = 0; i < src.size(); ++i) std::memcpy(dst + i * 4, packed[src[i]].data(), 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t word = packed[src[i]];
+        std::memcpy(dst + i * 4, &word, 4);
+    }
 }
 
 }  // namespace eng

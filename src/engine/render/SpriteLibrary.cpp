@@ -43,10 +43,7 @@ int SpriteLibrary::LoadFolder(const std::string& t_Folder) {
 
     int failed = 0;
     for (const fs::path& file : files) {
-        fs::path relative = fs::relative(file, t_Folder, ec);
-        if (ec) relative = file.filename();
-        relative.replace_extension();
-        const std::string name = relative.generic_string();
+        const std::string name = ContentName(file, t_Folder);
         SpriteLoadResult result = SpriteLoader::LoadFile(file.string(), name);
         if (!result.ok) {
             ++failed;

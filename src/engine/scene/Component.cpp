@@ -15,6 +15,7 @@ bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Destroyed &&
 void Component::SetEnabled(bool t_Enabled) {
     if (m_Enabled == t_Enabled) return;
     m_Enabled = t_Enabled;
+    ++GetWorld().m_HierarchyVersion;
     if (!m_Awoken) return;
     if (t_Enabled)
         GetWorld().WakeAndEnable(*this);

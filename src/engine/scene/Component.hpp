@@ -13,6 +13,7 @@
 // Routines started by a component stop when its object is deactivated or the component is
 // destroyed; disabling only the component leaves them running.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -50,13 +51,14 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // Life calls.
+    // Life calls. The three frame calls of this base do nothing but tell the world that the
+    // component has no such call of its own, so the frame stops visiting it for that call.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { m_FrameCalls &= ~kFixedUpdateCall; }
+    virtual void Update() { m_FrameCalls &= ~kUpdateCall; }
+    virtual void LateUpdate() { m_FrameCalls &= ~kLateUpdateCall; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -75,7 +77,14 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    static constexpr std::uint8_t kFixedUpdateCall = 1;
+    static constexpr std::uint8_t kUpdateCall = 2;
+    static constexpr std::uint8_t kLateUpdateCall = 4;
+
     GameObject* m_GameObject = nullptr;
+    std::uint64_t m_Serial = 0;    // order of attachment, across the world
+    std::uint64_t m_SkipPass = 0;  // a frame pass that must not visit it (see World::Visit)
+    std::uint8_t m_FrameCalls = kFixedUpdateCall | kUpdateCall | kLateUpdateCall;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

@@ -11,16 +11,19 @@ GameObject::GameObject(World& t_World, std::string t_Name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_Parent)
-        if (!o->m_ActiveSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    ++m_World.m_HierarchyVersion;
+    const bool was = m_ActiveInHierarchy;
+    m_ActiveInHierarchy = m_ActiveSelf && (m_Parent == nullptr || m_Parent->m_ActiveInHierarchy);
+    if (was != m_ActiveInHierarchy) m_World.OnActivityChanged(*this);
+    for (GameObject* child : m_Children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> t_Component) {
     t_Component->m_GameObject = this;
     Component& ref = *t_Component;
     m_Components.push_back(std::move(t_Component));
+    m_World.EnlistComponent(ref);
     m_World.OnAttached(ref);
 }
 
@@ -28,6 +31,7 @@ void GameObject::SetActive(bool t_Active) {
     if (m_ActiveSelf == t_Active) return;
     const bool wasActive = ActiveInHierarchy();
     m_ActiveSelf = t_Active;
+    RefreshActiveInHierarchy();
     if (wasActive != ActiveInHierarchy()) PropagateActivation(wasActive);
 }
 
@@ -62,6 +66,7 @@ void GameObject::SetParent(GameObject* t_Parent, bool t_KeepWorld) {
     }
     m_Parent = t_Parent;
     if (m_Parent) m_Parent->m_Children.push_back(this);
+    RefreshActiveInHierarchy();
     if (t_KeepWorld) {
         m_Transform.SetPosition(worldPos);
         m_Transform.SetRotation(worldRot);

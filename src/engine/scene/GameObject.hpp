@@ -2,6 +2,7 @@
 // A named node of the scene: active flag, parent and children, a Transform, owned components,
 // and a layer for physics queries. Objects are made and destroyed through the World.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,7 +33,8 @@ public:
     void SetLayer(int t_Layer) { m_Layer = t_Layer; }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so asking costs nothing.
+    bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool t_Active);
 
     GameObject* Parent() const { return m_Parent; }
@@ -42,6 +44,9 @@ public:
     GameObject* FindChild(const std::string& t_Name) const;
 
     bool Destroyed() const { return m_PendingDestroy; }
+    // Rises with every object the world makes: objects sort by it into the order the frame and
+    // FindObjectsOfType visit them.
+    std::uint64_t CreationOrder() const { return m_Serial; }
     bool DontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
 
     template <class T, class... Args>
@@ -94,12 +99,16 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> t_Component);
     void PropagateActivation(bool t_WasActive);
+    // Recomputes the active flag of this object and of everything under it.
+    void RefreshActiveInHierarchy();
 
     World& m_World;
     std::string m_Name;
     Transform m_Transform;
     int m_Layer = 0;
+    std::uint64_t m_Serial = 0;  // order of creation, across the world
     bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
     bool m_PendingDestroy = false;
     bool m_DontDestroyOnLoad = false;
     GameObject* m_Parent = nullptr;

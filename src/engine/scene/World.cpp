@@ -1,6 +1,9 @@
 #include "engine/scene/World.hpp"
 
 #include <algorithm>
+#include <array>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/base/Log.hpp"
 
@@ -41,6 +44,7 @@ void World::CloseConstruction() {
 GameObject& World::CreateObject(std::string t_Name, GameObject* t_Parent) {
     m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(t_Name)));
     GameObject& o = *m_Objects.back();
+    o.m_Serial = m_NextObjectSerial++;
     if (t_Parent) o.SetParent(t_Parent, false);
     return o;
 }
@@ -87,6 +91,7 @@ void World::DisableComponent(Component& t_Component) {
 
 void World::Destroy(GameObject& t_Object) {
     if (t_Object.m_PendingDestroy) return;
+    ++m_HierarchyVersion;
     t_Object.m_PendingDestroy = true;
     for (GameObject* child : t_Object.m_Children) Destroy(*child);
     m_AnyPendingDestroy = true;
@@ -94,6 +99,7 @@ void World::Destroy(GameObject& t_Object) {
 
 void World::Destroy(Component& t_Component) {
     if (t_Component.m_Destroyed) return;
+    ++m_HierarchyVersion;
     m_PendingComponentDestroy.push_back(&t_Component);
     m_AnyPendingDestroy = true;
 }
@@ -104,11 +110,13 @@ void World::DestroyComponentNow(Component& t_Component) {
     m_Scheduler.StopAllOwnedBy(&c);
     DisableComponent(c);
     c.m_Destroyed = true;
+    ++m_HierarchyVersion;
     if (c.m_Awoken) c.OnDestroy();
     m_Scheduler.StopAllOwnedBy(&c);
 }
 
 void World::DestroyNow(GameObject& t_Object) {
+    ++m_HierarchyVersion;
     t_Object.m_PendingDestroy = true;
     const std::vector<GameObject*> children = t_Object.m_Children;
     for (GameObject* child : children) DestroyNow(*child);
@@ -117,6 +125,7 @@ void World::DestroyNow(GameObject& t_Object) {
         auto& siblings = t_Object.m_Parent->m_Children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &t_Object), siblings.end());
         t_Object.m_Parent = nullptr;
+        t_Object.RefreshActiveInHierarchy();
     }
 }
 
@@ -142,7 +151,12 @@ void World::FlushDestroyed() {
         }
         if (!any && m_PendingComponentDestroy.empty()) break;
     }
-    // Free the components and objects that are gone.
+    // Free the components and objects that are gone, after the call lists let go of them.
+    const auto gone = [](Component& c) { return c.m_Destroyed || c.m_GameObject->m_PendingDestroy; };
+    Prune(m_FixedUpdateList, gone);
+    Prune(m_StartList, gone);
+    Prune(m_UpdateList, gone);
+    Prune(m_LateUpdateList, gone);
     for (auto& o : m_Objects) {
         auto& cs = o->m_Components;
         if (!o->m_PendingDestroy)
@@ -235,29 +249,133 @@ void World::ForEachComponent(const std::function<void(Component&)>& t_Call, bool
     }
 }
 
+bool World::Belongs(const Component& t_Component, std::uint8_t t_Call) {
+    if (t_Component.m_Destroyed) return false;
+    return t_Call == 0 ? !t_Component.m_Started : (t_Component.m_FrameCalls & t_Call) != 0;
+}
+
+std::array<std::pair<World::CallList*, std::uint8_t>, 4> World::CallLists() {
+    return {{{&m_FixedUpdateList, Component::kFixedUpdateCall},
+             {&m_StartList, 0},
+             {&m_UpdateList, Component::kUpdateCall},
+             {&m_LateUpdateList, Component::kLateUpdateCall}}};
+}
+
+void World::InsertEntry(CallList& t_List, const Enlisted& t_Entry) {
+    // After the object's other components: they were attached earlier.
+    const auto at = std::upper_bound(t_List.begin(), t_List.end(), t_Entry.objectSerial,
+                                     [](std::uint64_t serial, const Enlisted& e) { return serial < e.objectSerial; });
+    const std::size_t index = static_cast<std::size_t>(at - t_List.begin());
+    t_List.insert(at, t_Entry);
+    if (m_Pass != nullptr && m_Pass->list == &t_List && index < m_Pass->next) ++m_Pass->next;
+}
+
+void World::EnlistComponent(Component& t_Component) {
+    ++m_HierarchyVersion;
+    t_Component.m_Serial = m_NextComponentSerial++;
+    if (const auto known = m_MissingCalls.find(std::type_index(typeid(t_Component))); known != m_MissingCalls.end())
+        t_Component.m_FrameCalls &= static_cast<std::uint8_t>(~known->second);
+    // Added to the object being called: the pass took that object's components as they were.
+    if (m_Pass != nullptr && m_Pass->visiting == t_Component.m_GameObject) t_Component.m_SkipPass = m_Pass->id;
+    // An inactive object's components join the lists when it becomes active.
+    if (!t_Component.m_GameObject->m_ActiveInHierarchy) return;
+    const Enlisted entry{t_Component.m_GameObject->m_Serial, t_Component.m_Serial, &t_Component};
+    for (const auto& [list, call] : CallLists())
+        if (Belongs(t_Component, call)) InsertEntry(*list, entry);
+}
+
+void World::OnActivityChanged(GameObject& t_Object) {
+    for (const auto& [list, call] : CallLists()) {
+        if (t_Object.m_ActiveInHierarchy) {
+            for (const auto& owned : t_Object.m_Components) {
+                const Component& c = *owned;
+                if (Belongs(c, call)) InsertEntry(*list, {t_Object.m_Serial, c.m_Serial, owned.get()});
+            }
+            continue;
+        }
+        const auto [first, last] =
+            std::equal_range(list->begin(), list->end(), Enlisted{t_Object.m_Serial, 0, nullptr},
+                             [](const Enlisted& x, const Enlisted& y) { return x.objectSerial < y.objectSerial; });
+        const auto from = static_cast<std::size_t>(first - list->begin());
+        const auto to = static_cast<std::size_t>(last - list->begin());
+        if (m_Pass != nullptr && m_Pass->list == list && from < m_Pass->next)
+            m_Pass->next -= std::min(m_Pass->next, to) - from;
+        list->erase(first, last);
+    }
+}
+
+template <class Drop>
+void World::Prune(CallList& t_List, Drop t_Drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < t_List.size(); ++i) {
+        if (t_Drop(*t_List[i].component)) {
+            if (m_Pass != nullptr && m_Pass->list == &t_List && i < m_Pass->next) --m_Pass->next;
+            continue;
+        }
+        t_List[kept++] = t_List[i];
+    }
+    t_List.resize(kept);
+}
+
+template <class Call>
+void World::Visit(CallList& t_List, std::uint8_t t_Leaves, Call t_Call) {
+    Pass pass{&t_List, 0, m_NextPassId++, nullptr};
+    Pass* const outer = m_Pass;
+    m_Pass = &pass;
+    const std::uint64_t objectLimit = m_NextObjectSerial;
+    bool anyLeft = false;
+    while (pass.next < t_List.size()) {
+        const Enlisted entry = t_List[pass.next++];
+        if (entry.objectSerial >= objectLimit) break;  // made during this pass
+        Component& c = *entry.component;
+        const GameObject& o = *c.m_GameObject;
+        if (c.m_SkipPass == pass.id || o.m_PendingDestroy || !o.m_ActiveInHierarchy) continue;
+        if (c.m_Destroyed || !c.m_Awoken || !c.m_Enabled) continue;
+        pass.visiting = &o;
+        t_Call(c);
+        if (t_Leaves != 0 && (c.m_FrameCalls & t_Leaves) == 0) {
+            m_MissingCalls[std::type_index(typeid(c))] |= t_Leaves;
+            anyLeft = true;
+        }
+    }
+    m_Pass = outer;
+    if (!anyLeft) return;
+    // Every component of a type found lacking the call goes, those of inactive objects too.
+    Prune(t_List, [this, t_Leaves](Component& c) {
+        if ((c.m_FrameCalls & t_Leaves) == 0) return true;
+        const auto known = m_MissingCalls.find(std::type_index(typeid(c)));
+        if (known == m_MissingCalls.end() || (known->second & t_Leaves) == 0) return false;
+        c.m_FrameCalls &= static_cast<std::uint8_t>(~t_Leaves);
+        return true;
+    });
+}
+
 void World::Frame(float t_RealDelta) {
     m_Time.Advance(t_RealDelta);
     ForEachService([](Service& s) { s.BeginFrame(); });
 
     const int steps = m_Time.TakeFixedSteps();
     for (int i = 0; i < steps; ++i) {
-        ForEachComponent([](Component& c) {
+        Visit(m_FixedUpdateList, Component::kFixedUpdateCall, [](Component& c) {
             if (c.m_Started) c.FixedUpdate();
         });
         ForEachService([](Service& s) { s.FixedStep(); });
     }
 
-    ForEachComponent([](Component& c) {
+    bool anyStarted = false;
+    Visit(m_StartList, 0, [&anyStarted](Component& c) {
         if (c.m_Started) return;
         c.m_Started = true;
+        anyStarted = true;
         c.Start();
     });
-    ForEachComponent([](Component& c) {
+    if (anyStarted) Prune(m_StartList, [](Component& c) { return c.m_Started; });
+    Visit(m_UpdateList, Component::kUpdateCall, [](Component& c) {
         if (c.m_Started) c.Update();
     });
     m_Scheduler.ResumeUpdatePhase();
     ForEachService([](Service& s) { s.Update(); });
-    ForEachComponent([](Component& c) {
+    Visit(m_LateUpdateList, Component::kLateUpdateCall, [](Component& c) {
         if (c.m_Started) c.LateUpdate();
     });
     ForEachService([](Service& s) { s.Render(); });

@@ -17,7 +17,14 @@
 //  10. routines waiting for the end of the frame resume
 //  11. objects and components destroyed during the frame go; a requested scene load happens
 // Components are visited in the order their objects were made, and in the order they were added.
+// Each frame call walks its own list, which holds only the components that have that call (a
+// component leaves a list the first time the base's empty call runs, and from then on every
+// component of its type is left out) and, for Start, those that have not started; only active
+// objects' components are on them. A pass visits the objects made before it began; a component added during a
+// pass is visited by it when its object comes later in the order than the one being called.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +161,10 @@ public:
     void SendApplicationFocus(bool t_Focused);
     void SendApplicationQuit();
 
+    // Changes whenever an object is made active or inactive, re-parented or destroyed, or a
+    // component is added, enabled, disabled or destroyed: what caches a walk of the tree keys on.
+    std::uint64_t HierarchyVersion() const { return m_HierarchyVersion; }
+
     // Asked by the game (a quit button) or the platform (the window closed).
     void RequestQuit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
@@ -162,6 +173,33 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // One frame call's list, in visiting order: by object serial, then by component serial.
+    struct Enlisted {
+        std::uint64_t objectSerial;
+        std::uint64_t componentSerial;
+        Component* component;
+    };
+    using CallList = std::vector<Enlisted>;
+    // The pass walking a call list now; a component enlisted meanwhile adjusts it.
+    struct Pass {
+        CallList* list;
+        std::size_t next;
+        std::uint64_t id;
+        const GameObject* visiting;
+    };
+
+    void EnlistComponent(Component& t_Component);
+    // Only the components of active objects are on the lists: they leave and come back here.
+    void OnActivityChanged(GameObject& t_Object);
+    void InsertEntry(CallList& t_List, const Enlisted& t_Entry);
+    std::array<std::pair<CallList*, std::uint8_t>, 4> CallLists();
+    // Whether the component belongs on the list of t_Call (0: the list awaiting Start).
+    static bool Belongs(const Component& t_Component, std::uint8_t t_Call);
+    template <class Call>
+    void Visit(CallList& t_List, std::uint8_t t_Leaves, Call t_Call);
+    // Drops from t_List the components t_Drop names, keeping a running pass's place.
+    template <class Drop>
+    void Prune(CallList& t_List, Drop t_Drop);
     void OnAttached(Component& t_Component);
     void WakeAndEnable(Component& t_Component);
     void DisableComponent(Component& t_Component);
@@ -176,6 +214,17 @@ private:
     Time m_Time;
     Scheduler m_Scheduler{m_Time};
     std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::uint64_t m_NextObjectSerial = 1;
+    std::uint64_t m_NextComponentSerial = 1;
+    std::uint64_t m_NextPassId = 1;
+    std::uint64_t m_HierarchyVersion = 0;
+    Pass* m_Pass = nullptr;
+    CallList m_FixedUpdateList;
+    CallList m_StartList;
+    CallList m_UpdateList;
+    CallList m_LateUpdateList;
+    // The frame calls each component type is known to lack (the base's empty call ran for it).
+    std::unordered_map<std::type_index, std::uint8_t> m_MissingCalls;
     std::vector<Component*> m_PendingAwake;
     std::vector<Component*> m_PendingComponentDestroy;
     int m_ConstructionDepth = 0;

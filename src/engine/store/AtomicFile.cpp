@@ -64,6 +64,32 @@ bool AtomicFile::Write(const std::filesystem::path& t_Path, std::string_view t_C
     return true;
 }
 
+bool AtomicFile::Overwrite(const std::filesystem::path& t_Path, std::string_view t_Contents, std::string& t_Error) {
+    std::FILE* f = std::fopen(t_Path.c_str(), "wb");
+    if (!f) {
+        t_Error = Reason("cannot create", t_Path, errno);
+        return false;
+    }
+    if (!t_Contents.empty() && std::fwrite(t_Contents.data(), 1, t_Contents.size(), f) != t_Contents.size()) {
+        const int e = errno;
+        std::fclose(f);
+        t_Error = Reason("cannot write", t_Path, e);
+        return false;
+    }
+    if (std::fclose(f) != 0) {
+        t_Error = Reason("cannot close", t_Path, errno);
+        return false;
+    }
+    return true;
+}
+
+void AtomicFile::Sync(const std::filesystem::path& t_Path) {
+    const int fd = ::open(t_Path.empty() ? "." : t_Path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool AtomicFile::Read(const std::filesystem::path& t_Path, std::string& t_Contents, std::string& t_Error) {
     std::string why;
     if (FileReader::Read(t_Path, t_Contents, why)) return true;

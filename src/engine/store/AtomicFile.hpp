@@ -21,6 +21,14 @@ public:
     // only). Returns false with a reason, naming the path, when it cannot be read.
     static bool Read(const std::filesystem::path& t_Path, std::string& t_Contents, std::string& t_Error);
 
+    // Writes t_Contents over t_Path straight away, with no temporary file and no flush: only for
+    // a file whose new contents a flushed journal already holds (a save point).
+    static bool Overwrite(const std::filesystem::path& t_Path, std::string_view t_Contents, std::string& t_Error);
+
+    // Flushes a file or a folder to disk; errors are ignored (some file systems cannot sync a
+    // folder).
+    static void Sync(const std::filesystem::path& t_Path);
+
     // The temporary file a replacement of t_Path writes first.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& t_Path);
 };

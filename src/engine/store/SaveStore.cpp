@@ -136,6 +136,29 @@ bool SaveStore::WriteValue(const std::string& t_Key, SaveValue t_Value, const st
     return Store(t_File, values, "Write");
 }
 
+bool SaveStore::WriteAll(const SaveValues& t_Values, const std::string& t_File, Location t_Location) {
+    if (!CheckName(t_File, "Write")) return false;
+    for (const auto& [key, value] : t_Values) {
+        if (IsStorable(value)) continue;
+        Log::Error("[SaveStore:Write] Refused a value that is not a finite number for key " + Quote(key) + " in file " +
+                   Quote(t_File) + "; none of the keys written with it were written");
+        return false;
+    }
+    if (t_Location == Location::Cache) {
+        for (const auto& [key, value] : t_Values) m_Cache[t_File][key] = value;
+        return true;
+    }
+    const StoredFile& stored = Stored(t_File);
+    if (!stored.damage.empty()) {
+        Log::Error("[SaveStore:Write] Did not write " + std::to_string(t_Values.size()) + " keys: file " +
+                   Quote(t_File) + " " + stored.damage + "; delete it to start it afresh");
+        return false;
+    }
+    SaveValues values = stored.values;
+    for (const auto& [key, value] : t_Values) values[key] = value;
+    return Store(t_File, values, "Write");
+}
+
 bool SaveStore::KeyExists(const std::string& t_Key, const std::string& t_File) const {
     return FindStored(t_Key, t_File) != nullptr;
 }

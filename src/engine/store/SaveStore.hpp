@@ -77,6 +77,13 @@ public:
         return WriteValue(t_Key, SaveValue(std::string(t_Value ? t_Value : "")), t_File, t_Location);
     }
 
+    // Writes several keys into one file at once: in the stored copy, one replacement of the file
+    // whatever their number, all of them or (a refused value, a damaged file, a failed write)
+    // none, the file then as it was. For values that are only true together, such as the parts of
+    // one time.
+    bool WriteAll(const SaveValues& t_Values, const std::string& t_File = kDefaultFile,
+                  Location t_Location = Location::File);
+
     // Reads a key from the stored file. Throws SaveError when the file or the key is missing,
     // when the value has another type, and when the file is damaged.
     template <class T>
@@ -140,11 +147,12 @@ public:
     // t_DeleteUncached and kept as stored otherwise. Every file the save point leaves in storage
     // (replaced or kept) also receives the entries of t_Stamp, in its cached copy too. After a
     // crash, a kill or a failure at any moment the folder holds the whole old set or the whole
-    // new one: the new files are staged beside the old ones, a journal naming them is written in
-    // one atomic step (the moment of commit), and only then are they moved into place; a store
-    // opened on the folder later finishes a journal it finds and drops staged files without one.
-    // Files outside t_Files are never touched. Returns false, with an error line, when the save
-    // point could not be made; the old set then stands.
+    // new one: the journal, holding every new file whole and the names of the deleted ones, is
+    // written in one atomic step (the moment of commit: one flush, one rename, one flush of the
+    // folder), and only then are the files written in place and the journal removed; a store
+    // opened on the folder later writes again whatever of a journal it finds the files do not
+    // hold. Files outside t_Files are never touched. Returns false, with an error line, when
+    // the save point could not be made; the old set then stands.
     bool CommitTogether(const std::vector<std::string>& t_Files, const std::vector<std::string>& t_DeleteUncached,
                         const SaveValues& t_Stamp = {});
 
@@ -153,8 +161,12 @@ public:
     // can copy the folder to lasting storage. Empty by default: a desktop's files are on disk.
     void SetOnWritten(std::function<void()> t_Hook) { m_OnWritten = std::move(t_Hook); }
 
-    // The journal of a save point in progress, and the suffix of a staged file, in the folder.
+    // The journal of a save point in progress, and the suffix of a staged file (which the save points
+    // of earlier builds wrote beside the old files), in the folder.
     static constexpr std::string_view kJournalName = "SavePoint.journal";
+    // The journal's layout: 2 holds the files themselves; earlier journals (no number) name
+    // staged files.
+    static constexpr int kJournalFormat = 2;
     static constexpr std::string_view kStagedSuffix = ".staged";
 
     // The readable name of a value's type, as used on disk and in messages ("int", "int grid").
@@ -198,6 +210,13 @@ private:
     // Finishes a save point a crash interrupted after its journal was written, and removes staged
     // files no journal names (a crash before the commit: the old set stands).
     void RecoverInterruptedCommit();
+    // Carries out a journal of staged files (earlier builds). False when it could not finish.
+    bool FinishStagedJournal(const std::vector<std::string>& t_Replaced, const std::vector<std::string>& t_Deleted);
+    // Writes the files of a journal that holds their contents, where they differ; removes its
+    // deleted files. Returns the number of files it had to change, or -1 when one failed.
+    int ApplyJournal(const std::vector<std::pair<std::string, std::string>>& t_Files,
+                     const std::vector<std::string>& t_Deleted, bool t_Compare);
+
     std::filesystem::path StagedPathOf(const std::string& t_File) const;
 
     static SaveError MissingKey(const std::string& t_Key, const std::string& t_File);

@@ -1,16 +1,15 @@
 // The save store's save points: several files replaced as one (see CommitTogether in
 // SaveStore.hpp). The steps, each of which a crash may interrupt:
-//   1. every new file is written beside the old one as "<name>.json.staged" (each atomically);
-//   2. the journal "SavePoint.journal" naming the staged and the deleted files is written
-//      atomically: from this moment on the new set is the stored one;
-//   3. the staged files are renamed over the old ones and the deleted files removed;
-//   4. the journal is removed.
-// A crash before step 2 leaves the old files untouched and some staged files, which the next
-// store opened on the folder removes. A crash after it leaves a journal, which the next store
-// carries out again (a staged file already moved is simply no longer there).
-
-#include <fcntl.h>
-#include <unistd.h>
+//   1. the journal "SavePoint.journal", holding the text of every new file and the names of the
+//      deleted ones, is written atomically: from this moment on the new set is the stored one;
+//   2. the files are written in place and the deleted ones removed, without flushing;
+//   3. the journal is removed.
+// A crash before step 1 ends leaves the old files untouched. A crash after it leaves the journal,
+// and a store opened on the folder writes again every file that does not hold the journal's text.
+// One flush of a file and one of the folder per save point, however many files it holds.
+//
+// Earlier builds staged each new file as "<name>.json.staged" and wrote a journal naming them; a
+// start still finishes such a journal and drops staged files without one.
 
 #include <algorithm>
 #include <system_error>
@@ -27,14 +26,6 @@ namespace eng {
 namespace {
 
 using nlohmann::json;
-
-// Makes the renames of a save point durable before its journal goes.
-void SyncFolder(const std::filesystem::path& t_Folder) {
-    const int fd = ::open(t_Folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 bool EndsWith(const std::string& t_Text, std::string_view t_End) {
     return t_Text.size() >= t_End.size() && t_Text.compare(t_Text.size() - t_End.size(), t_End.size(), t_End) == 0;
@@ -66,8 +57,7 @@ bool SaveStore::CommitTogether(const std::vector<std::string>& t_Files,
                                const std::vector<std::string>& t_DeleteUncached, const SaveValues& t_Stamp) {
     for (const std::string& file : t_Files)
         if (!CheckName(file, "CommitTogether")) return false;
-    // Whatever this leaves in the folder (a whole save point, or a failed one's remains, which
-    // the next start tidies away) is reported once, on every way out.
+    // Whatever this leaves in the folder is reported once, on every way out.
     struct WrittenOnExit {
         const SaveStore& store;
         ~WrittenOnExit() { store.Written(); }
@@ -96,61 +86,81 @@ bool SaveStore::CommitTogether(const std::vector<std::string>& t_Files,
         replaced.emplace_back(file, std::move(values));
     }
 
-    const auto dropStaged = [this, &replaced]() {
-        for (const auto& [file, values] : replaced) {
-            std::error_code ignored;
-            std::filesystem::remove(StagedPathOf(file), ignored);
-        }
-    };
-    std::string error;
+    std::vector<std::pair<std::string, std::string>> texts;
+    json journal{{"format", kJournalFormat}, {"files", json::object()}, {"deleted", deleted}};
     for (const auto& [file, values] : replaced) {
-        if (!AtomicFile::Write(StagedPathOf(file), SaveFormat::Encode(values), error)) {
-            Log::Error("[SaveStore:CommitTogether] Could not stage file \"" + file + "\": " + error +
-                       "; the last save point is kept");
-            dropStaged();
-            return false;
-        }
+        texts.emplace_back(file, SaveFormat::Encode(values));
+        journal["files"][file] = texts.back().second;
     }
-    json journal{{"replaced", json::array()}, {"deleted", deleted}};
-    for (const auto& [file, values] : replaced) journal["replaced"].push_back(file);
-    if (!AtomicFile::Write(m_Folder / std::string(kJournalName), journal.dump(), error)) {
+    const std::filesystem::path journalPath = m_Folder / std::string(kJournalName);
+    std::string error;
+    if (!AtomicFile::Write(journalPath, journal.dump(), error)) {
         Log::Error("[SaveStore:CommitTogether] Could not write the save point's journal: " + error +
                    "; the last save point is kept");
-        dropStaged();
         return false;
     }
+    if (ApplyJournal(texts, deleted, false) < 0) return false;
+    for (const auto& [file, values] : replaced) m_Stored[file] = StoredFile{true, {}, values};
+    std::error_code ec;
+    std::filesystem::remove(journalPath, ec);
+    return true;
+}
 
-    bool complete = true;
-    for (const auto& [file, values] : replaced) {
-        std::error_code ec;
-        std::filesystem::rename(StagedPathOf(file), PathOf(file), ec);
-        if (ec) {
-            Log::Error("[SaveStore:CommitTogether] Could not move file \"" + file + "\" into place: " + ec.message() +
-                       "; the next start finishes the save point");
-            complete = false;
-            m_Stored.erase(file);
-            continue;
+int SaveStore::ApplyJournal(const std::vector<std::pair<std::string, std::string>>& t_Files,
+                            const std::vector<std::string>& t_Deleted, bool t_Compare) {
+    int changed = 0;
+    bool failed = false;
+    for (const auto& [file, text] : t_Files) {
+        if (t_Compare) {
+            std::string onDisk;
+            std::string ignored;
+            if (AtomicFile::Read(PathOf(file), onDisk, ignored) && onDisk == text) continue;
         }
-        m_Stored[file] = StoredFile{true, {}, values};
+        std::string error;
+        ++changed;
+        if (!AtomicFile::Overwrite(PathOf(file), text, error)) {
+            Log::Error("[SaveStore:CommitTogether] Could not write file \"" + file + "\": " + error +
+                       "; the next start finishes the save point");
+            failed = true;
+        }
+        m_Stored.erase(file);
     }
-    for (const std::string& file : deleted) {
+    for (const std::string& file : t_Deleted) {
         std::error_code ec;
-        std::filesystem::remove(PathOf(file), ec);
+        if (!std::filesystem::remove(PathOf(file), ec) && !ec) continue;
+        ++changed;
         if (ec) {
             Log::Error("[SaveStore:CommitTogether] Could not delete file \"" + file + "\": " + ec.message() +
                        "; the next start finishes the save point");
-            complete = false;
+            failed = true;
             m_Stored.erase(file);
             continue;
         }
         m_Stored[file] = StoredFile{};
     }
-    SyncFolder(m_Folder);
-    if (!complete) return false;
-    std::error_code ec;
-    std::filesystem::remove(m_Folder / std::string(kJournalName), ec);
-    SyncFolder(m_Folder);
-    return true;
+    return failed ? -1 : changed;
+}
+
+bool SaveStore::FinishStagedJournal(const std::vector<std::string>& t_Replaced,
+                                    const std::vector<std::string>& t_Deleted) {
+    bool finished = true;
+    for (const std::string& file : t_Replaced) {
+        std::error_code moved;
+        if (std::filesystem::exists(StagedPathOf(file), moved))
+            std::filesystem::rename(StagedPathOf(file), PathOf(file), moved);
+        if (moved) {
+            Log::Error("[SaveStore] Could not finish file \"" + file + "\": " + moved.message());
+            finished = false;
+        }
+    }
+    for (const std::string& file : t_Deleted) {
+        std::error_code removed;
+        std::filesystem::remove(PathOf(file), removed);
+    }
+    AtomicFile::Sync(m_Folder);
+    Log::Warning("[SaveStore] Finished a save point that was interrupted (" + std::to_string(t_Replaced.size()) +
+                 " files replaced, " + std::to_string(t_Deleted.size()) + " deleted).");
+    return finished;
 }
 
 void SaveStore::RecoverInterruptedCommit() {
@@ -160,12 +170,25 @@ void SaveStore::RecoverInterruptedCommit() {
         std::string text;
         std::string error;
         Journal journal;
+        std::vector<std::pair<std::string, std::string>> files;
+        bool holdsFiles = false;
         bool readable = AtomicFile::Read(journalPath, text, error);
         if (readable) {
             try {
                 const json root = json::parse(text);
-                readable = root.is_object() && ReadNames(root, "replaced", journal.replaced) &&
-                           ReadNames(root, "deleted", journal.deleted);
+                holdsFiles = root.is_object() && root.contains("files");
+                readable = root.is_object() && ReadNames(root, "deleted", journal.deleted);
+                if (readable && holdsFiles) {
+                    readable = root["files"].is_object();
+                    for (const auto& [name, contents] : root["files"].items()) {
+                        if (!contents.is_string()) readable = false;
+                        if (!readable) break;
+                        files.emplace_back(name, contents.get<std::string>());
+                        journal.replaced.push_back(name);
+                    }
+                } else if (readable) {
+                    readable = ReadNames(root, "replaced", journal.replaced);
+                }
             } catch (const json::exception& e) {
                 error = e.what();
                 readable = false;
@@ -178,28 +201,21 @@ void SaveStore::RecoverInterruptedCommit() {
             Log::Error("[SaveStore] The journal of an interrupted save point (" + journalPath.string() +
                        ") cannot be read" + (error.empty() ? std::string() : " (" + error + ")") +
                        "; its staged files are dropped");
+        } else if (holdsFiles) {
+            const int changed = ApplyJournal(files, journal.deleted, true);
+            finished = changed >= 0;
+            if (changed > 0) {
+                // The files must be on disk before the journal that could write them again goes.
+                for (const auto& [file, contents] : files) AtomicFile::Sync(PathOf(file));
+                AtomicFile::Sync(m_Folder);
+            }
+            Log::Warning("[SaveStore] Finished a save point that was interrupted (" + std::to_string(changed) +
+                         " of its files written again).");
         } else {
-            for (const std::string& file : journal.replaced) {
-                std::error_code moved;
-                if (std::filesystem::exists(StagedPathOf(file), moved))
-                    std::filesystem::rename(StagedPathOf(file), PathOf(file), moved);
-                if (moved) {
-                    Log::Error("[SaveStore] Could not finish file \"" + file + "\": " + moved.message());
-                    finished = false;
-                }
-            }
-            for (const std::string& file : journal.deleted) {
-                std::error_code removed;
-                std::filesystem::remove(PathOf(file), removed);
-            }
-            SyncFolder(m_Folder);
-            Log::Warning("[SaveStore] Finished a save point that was interrupted (" +
-                         std::to_string(journal.replaced.size()) + " files replaced, " +
-                         std::to_string(journal.deleted.size()) + " deleted).");
+            finished = FinishStagedJournal(journal.replaced, journal.deleted);
         }
         // A save point that could not be finished keeps its journal for the next start.
-        if (!finished) return;
-        std::filesystem::remove(journalPath, ec);
+        if (finished) std::filesystem::remove(journalPath, ec);
     }
     // Staged files that no journal names belong to a save point that never reached its commit.
     std::vector<std::filesystem::path> strays;
@@ -212,7 +228,7 @@ void SaveStore::RecoverInterruptedCommit() {
         std::error_code ignored;
         std::filesystem::remove(stray, ignored);
     }
-    if (!strays.empty()) SyncFolder(m_Folder);
+    if (!strays.empty()) AtomicFile::Sync(m_Folder);
 }
 
 }  // namespace eng

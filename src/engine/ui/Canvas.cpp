@@ -108,10 +108,13 @@ std::vector<UIGraphic*> Canvas::CollectGraphics() const {
 }
 
 void Canvas::RefreshDrawOrder() const {
-    if (!IsRootCanvas()) return;
-    const std::vector<UIGraphic*> graphics = CollectGraphics();
     const EventSystem* events = GetWorld().FindService<EventSystem>();
     const int base = events ? events->DrawOrderBase(*this) : 0;
+    const OrderKey key{GetWorld().HierarchyVersion(), base, m_SortingLayer};
+    if (m_OrderedFor == key) return;
+    m_OrderedFor = key;
+    if (!IsRootCanvas()) return;
+    const std::vector<UIGraphic*> graphics = CollectGraphics();
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         graphics[i]->SetSortingLayer(m_SortingLayer);
         graphics[i]->SetSortingOrder(base + static_cast<int>(std::min<std::size_t>(i, kOrdersPerCanvas - 1)));

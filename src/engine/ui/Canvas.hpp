@@ -9,6 +9,7 @@
 // A canvas inside another canvas is an ordinary part of the outer tree: only the root canvas
 // scales and orders.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -60,7 +61,8 @@ public:
     // The graphics of the tree that draw this frame, in drawing order (active objects, enabled
     // components).
     std::vector<UIGraphic*> CollectGraphics() const;
-    // Gives every graphic of the tree its sorting layer and order; done each LateUpdate.
+    // Gives every graphic of the tree its sorting layer and order; done in LateUpdate when the
+    // tree, the canvas's layer or its place among the canvases changed since the last time.
     void RefreshDrawOrder() const;
 
     void Awake() override;
@@ -74,6 +76,13 @@ private:
     int m_SortingOrder = 0;
     int m_SortingLayer = 0;
     mutable bool m_WarnedScale = false;
+    struct OrderKey {
+        std::uint64_t hierarchyVersion;
+        int base;
+        int layer;
+        bool operator==(const OrderKey&) const = default;
+    };
+    mutable std::optional<OrderKey> m_OrderedFor;
 };
 
 // Maps a canvas rectangle to pixels for a viewport and a scale (what Canvas::ToPixels does).

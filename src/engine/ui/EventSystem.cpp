@@ -163,16 +163,48 @@ int EventSystem::DrawOrderBase(const Canvas& t_Canvas) const {
 }
 
 UIGraphic* EventSystem::Raycast(Vector2 t_Pixel) const {
+    // Every widget that catches rays, the top-most first.
+    std::vector<UIGraphic*> catching;
     const std::vector<Canvas*> roots = SortedCanvases();
     for (auto c = roots.rbegin(); c != roots.rend(); ++c) {
         const std::vector<UIGraphic*> graphics = (*c)->CollectGraphics();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             UIGraphic* graphic = *g;
             if (!graphic->RaycastTarget() || !CanvasGroup::EffectiveBlocksRaycasts(graphic->GetGameObject())) continue;
-            if (graphic->Raycast(t_Pixel)) return graphic;
+            catching.push_back(graphic);
         }
     }
-    return nullptr;
+    std::size_t top = catching.size();
+    for (std::size_t i = 0; i < catching.size() && top == catching.size(); ++i)
+        if (catching[i]->Raycast(t_Pixel)) top = i;
+    UIGraphic* hit = top < catching.size() ? catching[top] : nullptr;
+    if (m_MinimumHitSide <= 0.0f || (hit != nullptr && !TargetFor(hit->GetGameObject()).handlers.empty())) return hit;
+    // The finger missed every control: the nearest one it is within reach of, among those drawn
+    // at or above what it landed on.
+    UIGraphic* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    const std::size_t end = top < catching.size() ? top + 1 : catching.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        UIGraphic* graphic = catching[i];
+        if (TargetFor(graphic->GetGameObject()).handlers.empty()) continue;
+        const PixelRect rect = graphic->DrawRect();
+        if (rect.empty()) continue;
+        const float growX = std::max(0.0f, (m_MinimumHitSide - static_cast<float>(rect.width)) / 2.0f);
+        const float growY = std::max(0.0f, (m_MinimumHitSide - static_cast<float>(rect.height)) / 2.0f);
+        const float dx = std::max(
+            {static_cast<float>(rect.x) - t_Pixel.x, t_Pixel.x - static_cast<float>(rect.x + rect.width), 0.0f});
+        const float dy = std::max(
+            {static_cast<float>(rect.y) - t_Pixel.y, t_Pixel.y - static_cast<float>(rect.y + rect.height), 0.0f});
+        if (dx > growX || dy > growY) continue;
+        if (const std::optional<PixelRect> clip = graphic->ClipRect(); clip && !PixelRectContains(*clip, t_Pixel))
+            continue;
+        const float distance = dx * dx + dy * dy;
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = graphic;
+            nearestDistance = distance;
+        }
+    }
+    return nearest != nullptr ? nearest : hit;
 }
 
 GameObject* EventSystem::HoveredObject() const {

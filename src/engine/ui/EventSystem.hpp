@@ -60,6 +60,12 @@ public:
 
     // The top-most widget catching rays at a picture pixel, or null.
     UIGraphic* Raycast(Vector2 t_Pixel) const;
+    // The smallest side a control catches the pointer on, in picture pixels (0: its own size).
+    // A finger that lands near a smaller control, on nothing that takes a press, goes to the
+    // nearest control whose rectangle, grown to this side about its centre, holds the finger;
+    // nothing drawn over the finger's spot is passed through.
+    float MinimumHitSide() const { return m_MinimumHitSide; }
+    void SetMinimumHitSide(float t_Pixels) { m_MinimumHitSide = t_Pixels > 0.0f ? t_Pixels : 0.0f; }
     // Was the pointer over a widget that catches rays in the last processed frame? The game
     // uses it to keep a tap on a button from also counting as a tap on the world.
     bool PointerOverInterface() const { return m_OverInterface; }
@@ -109,6 +115,7 @@ private:
     Track m_Primary;
     std::vector<std::pair<long, Track>> m_Touches;
     bool m_OverInterface = false;
+    float m_MinimumHitSide = 0.0f;
     Link m_Selected;
     Link m_FirstSelected;
     bool m_NavigationEnabled = true;

@@ -5,6 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIText.hpp"
 
 namespace qm {
@@ -58,7 +59,11 @@ void GUIKeyBindings::Update() {
     // The key that ended the wait is let go in this frame: the keyboard gets the keys back only
     // in the next, so that release reaches nothing else (an Escape closing the menu).
     if (!m_Waiting && m_KeyboardHeld && GetWorld().GetTime().FrameCount() > m_EndFrame) ReleaseKeyboard();
-    if (!m_Waiting || GetWorld().GetTime().FrameCount() == m_CaptureFrame) return;
+    if (!m_Waiting) {
+        if (GetWorld().GetService<eng::Input>().GetKeyDown(eng::Key::Backspace)) ClearFocusedSlot();
+        return;
+    }
+    if (GetWorld().GetTime().FrameCount() == m_CaptureFrame) return;
     const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (m_Pending != eng::Key::None) {
         if (!input.GetKey(m_Pending)) ReceiveKey(m_Pending);
@@ -87,6 +92,19 @@ void GUIKeyBindings::ReceiveKey(eng::Key t_Key) {
         SetMessage(Bindings().BindKey(waiting.action, waiting.slot, t_Key, preferences).message);
     }
     Refresh();
+}
+
+void GUIKeyBindings::ClearFocusedSlot() {
+    const eng::Selectable* focused = GetWorld().GetService<eng::EventSystem>().Selected();
+    if (!focused) return;
+    for (const Row& row : m_Rows)
+        for (int s = 0; s < ControlBindings::kKeySlots; ++s) {
+            if (row.buttons[s] != focused) continue;
+            eng::PreferenceStore& preferences = GetWorld().GetService<eng::Storage>().Preferences();
+            SetMessage(Bindings().ClearKey(row.action, s, preferences).message);
+            Refresh();
+            return;
+        }
 }
 
 void GUIKeyBindings::RequestReset() {

@@ -2,9 +2,9 @@
 // The keys page of the options menu: a row for every action with its two keys. Pressing a key's
 // button waits for the next key (the message says which action is waiting); that key takes the
 // slot unless another action has it, in which case the change is refused and the message names
-// that action. Escape gives up the wait; Backspace frees the slot (an action keeps at least one
-// key). The reset button puts every action back on its default keys. Every change is written to
-// the preferences at once (ControlBindings).
+// that action. Escape gives up the wait; Backspace frees the slot, while waiting or on a focused
+// key button (an action keeps at least one key). The reset button puts every action back on its default keys. Every
+// change is written to the preferences at once (ControlBindings).
 //
 // While it waits, the keyboard handler sees no key and the menu's keyboard navigation is held, so
 // the key pressed for the binding does nothing else.
@@ -59,6 +59,8 @@ private:
     void SetMessage(const std::string& t_Text);
     void EndCapture();
     void ReleaseKeyboard();
+    // Backspace on a focused key button: that slot is freed at once.
+    void ClearFocusedSlot();
 
     std::optional<Waiting> m_Waiting;
     // The key received, applied once it is let go (so its release reaches nothing else).

@@ -1,6 +1,7 @@
 #include "ui/options/GUIOptionControls.hpp"
 
 #include "core/PreferenceKeys.hpp"
+#include "core/VibrationSetting.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -52,8 +53,18 @@ void GUICameraShakeCheckbox::ReadInitialState() {
 }
 
 void GUICameraSnapCheckbox::ReadInitialState() {
-    if (Preferences(GetWorld()).GetInt(PreferenceKeys::kFollowMode, 1) == 0) m_Checked = true;
+    const bool snapped = Preferences(GetWorld()).GetInt(PreferenceKeys::kFollowMode, 1) == 0;
+    if (snapped || m_ReadOnce) m_Checked = snapped;
+    m_ReadOnce = true;
 }
+
+void GUIVibrationCheckbox::Awake() {
+    eng::World& world = GetWorld();
+    m_OnCheckboxEnableEvent.Add([&world] { SetVibrationEnabled(world, true); });
+    m_OnCheckboxDisableEvent.Add([&world] { SetVibrationEnabled(world, false); });
+}
+
+void GUIVibrationCheckbox::ReadInitialState() { m_Checked = VibrationEnabled(GetWorld()); }
 
 void GUIFullscreenCheckbox::ReadInitialState() { m_Checked = GetWorld().GetService<eng::Device>().FullScreen(); }
 
@@ -69,7 +80,9 @@ void GUIFrameRateButton::SetButtonActive(bool t_Active) {
     if (m_FrameRateImage) m_FrameRateImage->SetColor(t_Active ? eng::Color::White() : m_DisabledColor);
 }
 
-void GUIFrameRateOptions::Start() {
+void GUIFrameRateOptions::Start() { ShowStoredRate(); }
+
+void GUIFrameRateOptions::ShowStoredRate() {
     Refresh(Preferences(GetWorld()).GetInt(PreferenceKeys::kFrameRate, IGraphicsController::kDefaultFrameRate));
 }
 
@@ -80,7 +93,9 @@ void GUIFrameRateOptions::Refresh(int t_NewFrameRate) {
 
 // ---- Palette ----
 
-void GUIPaletteChoice::Start() {
+void GUIPaletteChoice::Start() { ShowStoredChoice(); }
+
+void GUIPaletteChoice::ShowStoredChoice() {
     const std::string stored = Preferences(GetWorld()).GetString(PreferenceKeys::kPalette, "");
     m_Current = 0;
     for (int i = 0; i < static_cast<int>(m_Choices.size()); ++i)

@@ -60,6 +60,12 @@ public:
     const eng::Sprite* m_UnCheckedSprite = nullptr;
 
     void Start() override;
+    // Shows the setting as it stands now, raising no event: the menu calls it as it opens, so
+    // its first frame already shows the stored choice.
+    void ShowStoredState() {
+        ReadInitialState();
+        ShowSprite();
+    }
     void RequestCheckbox() { SetCheckbox(!m_Checked); }
     void SetCheckbox(bool t_Checked);
     // Shows a state that changed elsewhere (full screen switched with F11), raising no event.
@@ -80,16 +86,30 @@ protected:
     void ReadInitialState() override;
 };
 
-// Checked while the camera snaps to the player ("Follow_Mode" 0); otherwise it keeps the scene's
-// state.
+// Checked while the camera snaps to the player ("Follow_Mode" 0). At its first showing a stored
+// smooth mode keeps the scene's state; later readings follow the stored mode both ways, since the
+// box's own presses are what write it.
 class GUICameraSnapCheckbox : public GUICheckboxButton {
 protected:
     void ReadInitialState() override;
+
+private:
+    bool m_ReadOnce = false;
 };
 
 // Checked while the window fills the screen (as it stands when the box first shows: the stored
 // "Fullscreen" choice or the command line's --fullscreen).
 class GUIFullscreenCheckbox : public GUICheckboxButton {
+protected:
+    void ReadInitialState() override;
+};
+
+// Checked while hits and death buzz the player's hand ("Vibration"; absent: on for a touch
+// screen). The box keeps the choice itself, so it holds in every scene.
+class GUIVibrationCheckbox : public GUICheckboxButton {
+public:
+    void Awake() override;
+
 protected:
     void ReadInitialState() override;
 };
@@ -120,8 +140,10 @@ class GUIFrameRateOptions : public eng::Component {
 public:
     std::vector<GUIFrameRateButton*> m_FrameRateButtons;
 
-    // First activation: shows the stored rate ("Frame_Rate", 120 when absent).
+    // First activation, and each opening of the menu: shows the stored rate ("Frame_Rate", 120
+    // when absent).
     void Start() override;
+    void ShowStoredRate();
     void Refresh(int t_NewFrameRate);
 };
 
@@ -137,9 +159,10 @@ public:
     eng::UIText* m_Label = nullptr;
     eng::Event<const std::string&> m_OnPaletteChosen;
 
-    // First activation: shows the stored choice ("Palette"); a name not among the choices shows
-    // the week's.
+    // First activation, and each opening of the menu: shows the stored choice ("Palette"); a name
+    // not among the choices shows the week's.
     void Start() override;
+    void ShowStoredChoice();
     void RequestNextPalette();
     int Current() const { return m_Current; }
 

@@ -2,6 +2,7 @@
 
 #include "audio/SoundMaster.hpp"
 #include "characters/PlayerCharacter.hpp"
+#include "characters/PlayerData.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "core/ControlBindings.hpp"
 #include "core/PreferenceKeys.hpp"
@@ -14,6 +15,7 @@
 #include "engine/store/Storage.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/UIText.hpp"
 #include "ui/InterfaceWidgets.hpp"
 
 namespace qm {
@@ -71,8 +73,12 @@ void GUIOptionsMenu::Open() {
     m_Doors.m_UIMaster->SetTouchInputGUI(false);
     Show(m_OptionsGUI, true);
     ShowKeysPage(false);
-    InitializeVolumeSliders();
-    if (m_FullscreenBox) m_FullscreenBox->ShowChecked(GetWorld().GetService<eng::Device>().FullScreen());
+    ShowStoredChoices();
+    if (m_GiveUpNote) {
+        const auto* player = dynamic_cast<const PlayerCharacter*>(m_Doors.m_GameMaster->GetPlayer());
+        const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+        m_GiveUpNote->SetText(GiveUpNote(data ? data->GetMedkits() : 0));
+    }
 
     m_OptionsMenuVisible = true;
     if (auto* player = dynamic_cast<RangedPlayer*>(m_Doors.m_GameMaster->GetPlayer())) player->CancelAim();
@@ -84,6 +90,18 @@ void GUIOptionsMenu::Open() {
     m_FocusBefore = events.Selected();
     m_FocusBeforeId = m_FocusBefore ? events.IdentityOf(*m_FocusBefore) : 0;
     Focus(m_FirstSettingsControl);
+}
+
+void GUIOptionsMenu::ShowStoredChoices() {
+    InitializeVolumeSliders();
+    for (GUICheckboxButton* box :
+         {static_cast<GUICheckboxButton*>(m_CameraShakeBox), static_cast<GUICheckboxButton*>(m_CameraSnapBox),
+          static_cast<GUICheckboxButton*>(m_FullscreenBox)})
+        if (box) box->ShowStoredState();
+    if (m_FrameRateOptions) m_FrameRateOptions->ShowStoredRate();
+    if (m_PaletteChoice) m_PaletteChoice->ShowStoredChoice();
+    for (GUIAlignmentRequest* choice : m_FireOptionButtons)
+        if (choice) choice->UpdateButton(m_FireButtonAlignment);
 }
 
 void GUIOptionsMenu::Close() {
@@ -134,6 +152,12 @@ void GUIOptionsMenu::ShowLeaderboardPage(bool t_Leaderboard) {
     Show(m_KeysPage, false);
     Show(m_LeaderboardPage, t_Leaderboard);
     if (m_OptionsMenuVisible) Focus(t_Leaderboard ? m_FirstLeaderboardControl : m_FirstSettingsControl);
+}
+
+std::string GUIOptionsMenu::GiveUpNote(int t_Medkits) {
+    if (t_Medkits < 1) return "";
+    if (t_Medkits == 1) return "Giving up? Your medkit saves you once";
+    return "Giving up? Your medkits save you " + std::to_string(t_Medkits) + " times";
 }
 
 void GUIOptionsMenu::RequestSuicideButton() {

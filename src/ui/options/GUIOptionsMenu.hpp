@@ -16,6 +16,7 @@
 // and the mouse reach every control; the focus marker shows where the keyboard stands.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "doors/GameDoors.hpp"
@@ -28,6 +29,7 @@ class AudioSource;
 struct AudioClip;
 class GameObject;
 class Selectable;
+class UIText;
 }  // namespace eng
 
 namespace qm {
@@ -56,8 +58,11 @@ public:
     eng::Selectable* m_FirstSettingsControl = nullptr;
     eng::Selectable* m_FirstKeysControl = nullptr;
     eng::Selectable* m_FirstLeaderboardControl = nullptr;
+    // The line over the give-up button: what a medkit will do with a give-up.
+    eng::UIText* m_GiveUpNote = nullptr;
     // The controls whose events the scene wires to what they switch.
     GUICameraShakeCheckbox* m_CameraShakeBox = nullptr;
+    GUIVibrationCheckbox* m_VibrationBox = nullptr;
     GUICameraSnapCheckbox* m_CameraSnapBox = nullptr;
     GUIFullscreenCheckbox* m_FullscreenBox = nullptr;
     GUIPaletteChoice* m_PaletteChoice = nullptr;
@@ -99,6 +104,8 @@ public:
     bool KeysPageShown() const;
     void ShowLeaderboardPage(bool t_Leaderboard);
     bool LeaderboardPageShown() const;
+    // The give-up note for this many medkits: empty without one.
+    static std::string GiveUpNote(int t_Medkits);
 
     // Writes "Fire_Button".
     void CacheState() override;
@@ -109,6 +116,8 @@ public:
 
 private:
     void Open();
+    // Every control of the settings page shows what is stored, from the first frame it is seen.
+    void ShowStoredChoices();
     void Close();
     void Pause(bool t_Paused);
     void ShowFireButtons();

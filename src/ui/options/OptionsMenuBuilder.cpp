@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ControlBindings.hpp"
 #include "core/PreferenceKeys.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
 #include "ui/InterfaceWidgets.hpp"
+#include "ui/RowNavigation.hpp"
 #include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
 #include "ui/options/GUITextField.hpp"
@@ -51,6 +53,8 @@ constexpr float kLabelWidth = 76.0f;
 constexpr float kControlX = -20.0f;
 constexpr float kControlWidth = 118.0f;
 constexpr float kBottomY = -82.0f;
+// The focus arrow stands in the panel's left margin, level with the focused control's row.
+constexpr float kArrowX = -103.0f;
 constexpr float kButtonHeight = 12.0f;
 // Chosen and not chosen: a choice that is not the current one loses its light rim.
 constexpr eng::Color kNotChosen = eng::Color::Black();
@@ -104,15 +108,27 @@ struct Builder {
         Text(t_Page, t_Text, t_Text, {kLabelX, Row(t_Row)}, {kLabelWidth, kButtonHeight}, eng::TextAlign::Left);
     }
 
-    // The line under the focused control: what Return or the pad's button would press.
-    void FocusMarker(eng::UIButton& t_Button, float t_Width) const {
+    // The focus, as plain as the title's: an arrow in the margin of the focused control's row and
+    // a double line under the control itself. t_Left is the control's left edge, relative to
+    // the panel's centre.
+    void FocusMarker(eng::UIButton& t_Button, float t_Left, float t_Width) const {
         GameObject& marker = Object("Focus", t_Button.GetGameObject());
         RectTransform& rect = marker.AddComponent<RectTransform>();
-        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        rect.SetPivot({0.5f, 1.0f});
-        rect.SetAnchoredPosition({0, -1});
-        rect.SetSizeDelta({t_Width, 1});
-        Image(marker, nullptr, eng::Color::White()).SetRaycastTarget(false);
+        rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        rect.SetPivot({0.0f, 0.5f});
+        rect.SetSizeDelta({t_Width, kButtonHeight});
+        GameObject& line = Object("Underline", marker);
+        RectTransform& lineRect = line.AddComponent<RectTransform>();
+        lineRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        lineRect.SetPivot({0.5f, 1.0f});
+        lineRect.SetAnchoredPosition({0, -1});
+        lineRect.SetSizeDelta({t_Width, 2});
+        Image(line, nullptr, eng::Color::White()).SetRaycastTarget(false);
+        GameObject& arrow = Object("Arrow", marker);
+        At(arrow, {kArrowX - t_Left - t_Width / 2.0f, 0}, {5, kButtonHeight});
+        eng::UIText& text = arrow.AddComponent<eng::UIText>(">");
+        text.SetVerticalAlignment(eng::TextVerticalAlign::Middle);
+        text.SetRaycastTarget(false);
         marker.SetActive(false);
         t_Button.SetSelectionMarker(&marker);
     }
@@ -124,8 +140,13 @@ struct Builder {
     };
 
     // A framed button: a light rim (the part a choice tints), a dark face, the label over it.
+    // t_Left: its left edge relative to the panel's centre, where the parent does not say it.
     Button FramedButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
                         float t_Width) const {
+        return FramedButton(t_Parent, t_Name, t_Text, t_Position, t_Width, t_Position.x);
+    }
+    Button FramedButton(GameObject& t_Parent, const std::string& t_Name, const std::string& t_Text, Vector2 t_Position,
+                        float t_Width, float t_Left) const {
         GameObject& object = Object(t_Name, t_Parent);
         At(object, t_Position, {t_Width, kButtonHeight});
         Button built;
@@ -136,7 +157,7 @@ struct Builder {
         built.button = &object.AddComponent<eng::UIButton>();
         built.label = &Text(object, "Label", t_Text, {0, 0}, {t_Width - 2.0f, kButtonHeight}, eng::TextAlign::Center);
         built.label->GetGameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        FocusMarker(*built.button, t_Width);
+        FocusMarker(*built.button, t_Left, t_Width);
         return built;
     }
 
@@ -163,7 +184,9 @@ struct Builder {
         return slider;
     }
 
-    void VolumeRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row, const char* t_Label, bool t_Music) const {
+    using Controls = std::vector<eng::Selectable*>;
+
+    Controls VolumeRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row, const char* t_Label, bool t_Music) const {
         RowLabel(t_Page, t_Row, t_Label);
         const std::string name = t_Music ? "Music Volume" : "Game Volume";
         Button down = FramedButton(t_Page, name + " Down", "-", {kControlX, Row(t_Row)}, 14);
@@ -173,6 +196,7 @@ struct Builder {
         up.button->onClick.Add([&t_Menu, t_Music] { t_Menu.RequestVolumeStep(t_Music, true); });
         (t_Music ? t_Menu.m_MusicVolumeSlider : t_Menu.m_GameVolumeSlider) = &bar;
         if (!t_Music) t_Menu.m_FirstSettingsControl = down.button;
+        return {down.button, up.button};
     }
 
     template <class Box>
@@ -182,7 +206,7 @@ struct Builder {
         At(object, {kControlX, Row(t_Row)}, {12, 12});
         eng::UIImage& image = Image(object, Sprite(Sprites::kCheckOff), eng::Color::White());
         eng::UIButton& button = object.AddComponent<eng::UIButton>();
-        FocusMarker(button, 12);
+        FocusMarker(button, kControlX, 12);
         Box& box = object.AddComponent<Box>();
         box.m_Checked = t_CheckedInScene;
         box.m_CheckboxImage = &image;
@@ -192,7 +216,7 @@ struct Builder {
         return box;
     }
 
-    void FireButtonRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
+    Controls FireButtonRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
         RowLabel(t_Page, t_Row, "Fire button");
         struct Choice {
             ButtonAlignment side;
@@ -201,6 +225,7 @@ struct Builder {
         constexpr Choice kChoices[] = {
             {ButtonAlignment::LEFT, "Left"}, {ButtonAlignment::MIDDLE, "Middle"}, {ButtonAlignment::RIGHT, "Right"}};
         float x = kControlX;
+        Controls row;
         for (const Choice& c : kChoices) {
             Button b = FramedButton(t_Page, std::string("Fire ") + c.text, c.text, {x, Row(t_Row)}, 38);
             GUIAlignmentRequest& request = b.button->GetGameObject().AddComponent<GUIAlignmentRequest>();
@@ -210,21 +235,23 @@ struct Builder {
             request.m_DisabledColor = kNotChosen;
             b.button->onClick.Add([&request] { request.RequestButtonAlignment(); });
             t_Menu.m_FireOptionButtons.push_back(&request);
+            row.push_back(b.button);
             x += 40;
         }
+        return row;
     }
 
-    void FrameRateRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, const GameDoors& t_Doors, int t_Row,
-                      Door<IGraphicsController> t_Graphics) const {
-        (void)t_Doors;
+    Controls FrameRateRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row,
+                          Door<IGraphicsController> t_Graphics) const {
         RowLabel(t_Page, t_Row, "Frame rate");
         GameObject& group = Object("Frame Rate Options", t_Page);
         At(group, {kControlX, Row(t_Row)}, {kControlWidth, kButtonHeight});
         GUIFrameRateOptions& options = group.AddComponent<GUIFrameRateOptions>();
         float x = 0.0f;
+        Controls row;
         for (const int rate : kFrameRates) {
             Button b = FramedButton(group, "Frame Rate " + std::to_string(rate), std::to_string(rate),
-                                    {x - kControlWidth / 2.0f, 0}, 26);
+                                    {x - kControlWidth / 2.0f, 0}, 26, kControlX + x);
             GUIFrameRateButton& choice = b.button->GetGameObject().AddComponent<GUIFrameRateButton>();
             choice.m_FrameRateOptions = &options;
             choice.m_FrameRateValue = rate;
@@ -233,12 +260,14 @@ struct Builder {
             choice.m_GraphicsController = t_Graphics;
             b.button->onClick.Add([&choice] { choice.RequestFrameRate(); });
             options.m_FrameRateButtons.push_back(&choice);
+            row.push_back(b.button);
             x += 30;
         }
         t_Menu.m_FrameRateOptions = &options;
+        return row;
     }
 
-    void PaletteRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
+    Controls PaletteRow(GameObject& t_Page, GUIOptionsMenu& t_Menu, int t_Row) const {
         RowLabel(t_Page, t_Row, "Palette");
         Button b = FramedButton(t_Page, "Palette Choice", "", {kControlX, Row(t_Row)}, kControlWidth);
         GUIPaletteChoice& choice = b.button->GetGameObject().AddComponent<GUIPaletteChoice>();
@@ -249,34 +278,47 @@ struct Builder {
         choice.m_Label = b.label;
         b.button->onClick.Add([&choice] { choice.RequestNextPalette(); });
         t_Menu.m_PaletteChoice = &choice;
+        return {b.button};
     }
 
-    void SettingsPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu, const GameDoors& t_Doors) const {
+    static Controls ControlOf(eng::Component& t_Box) { return {t_Box.GetGameObject().GetComponent<eng::UIButton>()}; }
+
+    void SettingsPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu) const {
         GameObject& page = Object("Settings Page", t_Panel);
         Stretch(page, 0.0f);
         t_Menu.m_SettingsPage = &page;
         Text(page, "Title", "Options", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).SetFontScale(2);
-        VolumeRow(page, t_Menu, 0, "Game volume", false);
-        VolumeRow(page, t_Menu, 1, "Music volume", true);
-        FireButtonRow(page, t_Menu, 2);
+        SelectableRows rows;
+        rows.push_back(VolumeRow(page, t_Menu, 0, "Game volume", false));
+        rows.push_back(VolumeRow(page, t_Menu, 1, "Music volume", true));
+        rows.push_back(FireButtonRow(page, t_Menu, 2));
         t_Menu.m_CameraShakeBox = &CheckboxRow<GUICameraShakeCheckbox>(page, 3, "Camera shake", true);
+        rows.push_back(ControlOf(*t_Menu.m_CameraShakeBox));
         // Smooth following unless the player chose snapping.
         t_Menu.m_CameraSnapBox = &CheckboxRow<GUICameraSnapCheckbox>(page, 4, "Snap camera", false);
-        FrameRateRow(page, t_Menu, t_Doors, 5, Door<IGraphicsController>());
+        rows.push_back(ControlOf(*t_Menu.m_CameraSnapBox));
+        rows.push_back(FrameRateRow(page, t_Menu, 5, Door<IGraphicsController>()));
         t_Menu.m_FullscreenBox = &CheckboxRow<GUIFullscreenCheckbox>(page, 6, "Full screen", false);
-        PaletteRow(page, t_Menu, 7);
-        RowLabel(page, 8, "Leaderboard");
-        Button board = FramedButton(page, "Leaderboard Button", "Name, address", {kControlX, Row(8)}, kControlWidth);
-        board.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(true); });
+        rows.push_back(ControlOf(*t_Menu.m_FullscreenBox));
+        rows.push_back(PaletteRow(page, t_Menu, 7));
+        t_Menu.m_VibrationBox = &CheckboxRow<GUIVibrationCheckbox>(page, 8, "Vibration", false);
+        rows.push_back(ControlOf(*t_Menu.m_VibrationBox));
 
-        Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
-        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);
-        Button resume = FramedButton(page, "Resume Button", "Resume", {35, kBottomY}, 62);
+        t_Menu.m_GiveUpNote =
+            &Text(page, "Give Up Note", "", {0, kBottomY + kRowStep}, {200, kButtonHeight}, eng::TextAlign::Center);
+        // Four buttons side by side: the keys and the leaderboard pages, giving up and resuming.
+        Button keys = FramedButton(page, "Keys Button", "Keys", {-100, kBottomY}, 47);
+        Button board = FramedButton(page, "Leaderboard Button", "Board", {-50, kBottomY}, 47);
+        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {0, kBottomY}, 47);
+        Button resume = FramedButton(page, "Resume Button", "Resume", {50, kBottomY}, 47);
         keys.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(true); });
+        board.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(true); });
         giveUp.button->onClick.Add([&t_Menu] { t_Menu.RequestSuicideButton(); });
         resume.button->onClick.Add([&t_Menu] {
             if (t_Menu.Visible()) t_Menu.ToggleOptionsMenu();
         });
+        rows.push_back({keys.button, board.button, giveUp.button, resume.button});
+        LinkRows(rows);
     }
 
     GUITextField& TextFieldRow(GameObject& t_Page, int t_Row, const char* t_Label, TextFieldKind t_Kind,
@@ -317,6 +359,11 @@ struct Builder {
         t_Menu.m_FirstLeaderboardControl = name.GetGameObject().GetComponent<eng::UIButton>();
         Button back = FramedButton(page, "Back Button", "Back", {-31, kBottomY}, 62);
         back.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(false); });
+        SelectableRows rows;
+        rows.push_back(ControlOf(name));
+        rows.push_back(ControlOf(address));
+        rows.push_back({back.button});
+        LinkRows(rows);
     }
 
     void KeysPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu) const {
@@ -325,6 +372,7 @@ struct Builder {
         t_Menu.m_KeysPage = &page;
         GUIKeyBindings& keys = page.AddComponent<GUIKeyBindings>();
         Text(page, "Title", "Keys", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).SetFontScale(2);
+        SelectableRows rows(ControlBindings::kActions);
         for (int a = 0; a < static_cast<int>(ControlBindings::kActions); ++a) {
             const auto action = static_cast<ControlAction>(a);
             GUIKeyBindings::Row& row = keys.m_Rows[a];
@@ -336,6 +384,7 @@ struct Builder {
                                         {kControlX + 60.0f * static_cast<float>(s), Row(a)}, 56);
                 row.buttons[s] = b.button;
                 row.labels[s] = b.label;
+                rows[a].push_back(b.button);
                 b.button->onClick.Add([&keys, action, s] { keys.RequestCapture(action, s); });
                 if (a == 0 && s == 0) t_Menu.m_FirstKeysControl = b.button;
             }
@@ -347,6 +396,8 @@ struct Builder {
         Button back = FramedButton(page, "Back Button", "Back", {4, kBottomY}, 62);
         reset.button->onClick.Add([&keys] { keys.RequestReset(); });
         back.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(false); });
+        rows.push_back({reset.button, back.button});
+        LinkRows(rows);
     }
 };
 
@@ -378,7 +429,7 @@ GUIOptionsMenu& BuildOptionsMenu(eng::World& t_World, const GameDoors& t_Doors) 
     build.Stretch(face, 1.0f);
     build.Image(face, nullptr, eng::Color::Black());
     menu.m_OptionsGUI = &panel;
-    build.SettingsPage(panel, menu, t_Doors);
+    build.SettingsPage(panel, menu);
     build.KeysPage(panel, menu);
     build.LeaderboardPage(panel, menu);
     return menu;

@@ -9,6 +9,7 @@
 #include "engine/store/Storage.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
+#include "services/DailyRun.hpp"
 #include "stats/Rank.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/results/ResultRecords.hpp"
@@ -30,7 +31,14 @@ void GUIStatistics::Start() {
     m_Completed = m_Rank != GameRank::NONE;
     m_ShareStats = GenerateShareableStats(m_Stats, m_Rank);
     PrintResultsEffect();
-    if (m_Completed) UnlockCharacters(GetWorld().GetService<eng::Storage>().Save(), m_Stats.m_PlayerClass);
+    eng::SaveStore& profile = GetWorld().GetService<eng::Storage>().Save();
+    if (m_Completed) UnlockCharacters(profile, m_Stats.m_PlayerClass);
+    if (!m_Stats.m_DailyDate.empty()) {
+        if (m_DailyText) m_DailyText->SetText(DailyLabel(m_Stats.m_DailyDate, m_Stats.m_DailyPractice));
+        // Kept at once, so that leaving the screen early loses nothing.
+        if (SaveDailyBest(profile, m_Stats.m_DailyDate, DailyResultOf(m_Stats, m_Completed)))
+            eng::Log::Info("[GUIStatistics] The best result of " + DailyLabel(m_Stats.m_DailyDate, false) + ".");
+    }
 }
 
 void GUIStatistics::Update() {
@@ -72,7 +80,7 @@ eng::Routine GUIStatistics::ShowResultsOverTime() {
     m_StaticLabelString.clear();
     m_StaticValuesString.clear();
     ShowColumns();
-    co_await eng::WaitForSeconds{kFirstWait};
+    co_await Pause(kFirstWait);
 
     if (m_Completed) {
         m_CurrentStage = TypingStage::DAYS_SURVIVED;
@@ -86,18 +94,18 @@ eng::Routine GUIStatistics::ShowResultsOverTime() {
         m_StaticLabelString += "\n";
         m_StaticValuesString += "\n";
         ShowColumns();
-        co_await eng::WaitForSeconds{m_StageWaitTime};
+        co_await Pause(m_StageWaitTime);
     }
     m_CurrentStage = TypingStage::FINISHED;
 
     if (m_StatLabelsEntity) m_StatLabelsEntity->RequestPlaySound(m_StatsFinishedClip);
-    co_await eng::WaitForSeconds{m_StageWaitTime};
+    co_await Pause(m_StageWaitTime);
 
     if (m_Completed) {
         SetRankImage();
         SaveHighscore(GetWorld().GetService<eng::Storage>().Save(), m_Stats.m_PlayerClass, m_Rank, m_Stats);
         SaveLeaderboardStats();
-        co_await eng::WaitForSeconds{m_StageWaitTime};
+        co_await Pause(m_StageWaitTime);
     }
     ShowButtons();
 }
@@ -132,7 +140,7 @@ eng::Routine GUIStatistics::TextCountStage(TypingStage t_Stage) {
     if (!IsCountedStage(t_Stage)) co_return;
     ReportCountAchievements(t_Stage);
     const int endValue = StageEndValue(t_Stage, m_Stats);
-    if (endValue > 0) {
+    if (endValue > 0 && !m_AtOnce) {
         const float stepTime = CountStepTime(endValue, m_TyperSpeed, m_MinTyperSpeed);
         for (int shown = 0; shown < endValue;) {
             shown = NextCount(shown, endValue);

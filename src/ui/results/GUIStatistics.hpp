@@ -55,6 +55,7 @@ public:
 
     eng::UIText* m_StatLabelsTextMesh = nullptr;
     eng::UIText* m_StatValuesTextMesh = nullptr;
+    eng::UIText* m_DailyText = nullptr;  // "Daily 2027-01-04" under the title of a daily run
     std::string m_StaticLabelString;
     std::string m_StaticValuesString;
 
@@ -69,6 +70,9 @@ public:
     eng::GameObject* m_CopiedNote = nullptr;
 
     float m_StageWaitTime = 1.0f;
+    // The whole sequence at once, without a wait or a count (a machine's run that quits at the
+    // end): the same lines, records, leaderboards and achievements, within a few frames.
+    bool m_AtOnce = false;
     float m_TyperSpeed = 1.0f;
     float m_MinTyperSpeed = 0.1f;
 
@@ -103,6 +107,8 @@ public:
 
 private:
     void PrintResultsEffect();
+    // A wait of the sequence; none at all when it goes at once.
+    eng::WaitForSeconds Pause(float t_Seconds) const { return eng::WaitForSeconds{m_AtOnce ? 0.0f : t_Seconds}; }
     eng::Routine ShowResultsOverTime();
     eng::Routine ShowResult(TypingStage t_Stage);
     eng::Routine TextCountStage(TypingStage t_Stage);

@@ -51,10 +51,13 @@ std::optional<double> StoredTime(const eng::SaveStore& t_Store, PlayerClass t_Pl
     }
 }
 
+// The three parts of the time in one write: parts of two times side by side would be a time no
+// run took (a failed third write once made 1:05:10 read 0:05:50).
 void SavePlaytime(eng::SaveStore& t_Store, PlayerClass t_PlayerClass, const RunStatistics& t_Stats) {
-    t_Store.Write(Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix), t_Stats.m_PlaytimeHours, kProfile);
-    t_Store.Write(Key(t_PlayerClass, SaveKeys::Profile::kMinutesSuffix), t_Stats.m_PlaytimeMinutes, kProfile);
-    t_Store.Write(Key(t_PlayerClass, SaveKeys::Profile::kSecondsSuffix), t_Stats.m_PlaytimeSeconds, kProfile);
+    t_Store.WriteAll({{Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix), t_Stats.m_PlaytimeHours},
+                      {Key(t_PlayerClass, SaveKeys::Profile::kMinutesSuffix), t_Stats.m_PlaytimeMinutes},
+                      {Key(t_PlayerClass, SaveKeys::Profile::kSecondsSuffix), t_Stats.m_PlaytimeSeconds}},
+                     kProfile);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Utilities.hpp"
+#include "services/DailyRun.hpp"
 #include "stats/PlaytimeText.hpp"
 #include "stats/Rank.hpp"
 
@@ -97,7 +98,9 @@ float TickPitch(int t_Count, int t_EndValue, float t_PitchStart, float t_PitchEn
 }
 
 std::string GenerateShareableStats(const RunStatistics& t_Stats, GameRank t_Rank) {
-    std::string text = "Quellmoor | " + ClassWord(t_Stats.m_PlayerClass) + "\n";
+    std::string text = "Quellmoor | ";
+    if (!t_Stats.m_DailyDate.empty()) text += DailyLabel(t_Stats.m_DailyDate, t_Stats.m_DailyPractice) + " | ";
+    text += ClassWord(t_Stats.m_PlayerClass) + "\n";
     text += "----------------------------\n";
     if (!Completed(t_Stats)) {
         if (t_Stats.m_Suicide)

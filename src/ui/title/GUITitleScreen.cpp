@@ -1,10 +1,12 @@
 #include "ui/title/GUITitleScreen.hpp"
 
 #include "core/SceneNames.hpp"
+#include "core/WindowKeys.hpp"
 #include "engine/anim/TweenPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -13,6 +15,7 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "services/AchievementMaster.hpp"
+#include "services/LocalDate.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
 #include "ui/title/TitleProfile.hpp"
@@ -42,6 +45,13 @@ void GUITitleScreen::Start() {
 }
 
 void GUITitleScreen::Update() {
+    if (m_QuitWhenShown) {
+        // The closed screen has been drawn once: the page keeps it when the program ends.
+        m_QuitWhenShown = false;
+        GetWorld().RequestQuit();
+        return;
+    }
+    if (m_View == TitleView::Closed) return;
     if (m_IgnoreNextUpdate) {
         m_IgnoreNextUpdate = false;
         m_ShownFocus = GetWorld().GetService<eng::EventSystem>().Selected();
@@ -68,8 +78,7 @@ bool GUITitleScreen::AnyPress() const {
     if (BackPressed()) return false;
     const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (input.PointerDown()) return true;
-    for (int key = 1; key < static_cast<int>(eng::Key::Count); ++key)
-        if (input.GetKeyDown(static_cast<eng::Key>(key))) return true;
+    if (AnyScreenKeyDown(input)) return true;
     for (int button = 1; button < static_cast<int>(eng::PadButton::Count); ++button)
         if (input.GetPadDown(static_cast<eng::PadButton>(button))) return true;
     return false;
@@ -94,6 +103,7 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
     if (t_View != TitleView::Starting) SetActive(m_ClassSelectCanvas, t_View == TitleView::ClassSelect);
     SetActive(ObjectOf(m_AchievementsCanvas), t_View == TitleView::Achievements);
     SetActive(ObjectOf(m_LeaderboardsCanvas), t_View == TitleView::Leaderboards);
+    SetActive(m_ClosedCanvas, t_View == TitleView::Closed);
     const bool wide =
         t_View == TitleView::ClassSelect || t_View == TitleView::Achievements || t_View == TitleView::Leaderboards;
     SetActive(m_Backdrop, !wide);
@@ -168,8 +178,15 @@ void GUITitleScreen::LeaveMainMenu(TitleView t_View, eng::Selectable* t_Focus) {
     Show(t_View, t_Focus);
 }
 
+void GUITitleScreen::DailyRunButton() {
+    if (m_View != TitleView::MainMenu) return;
+    NewGameButton();
+    m_DailyChosen = m_View != TitleView::MainMenu;
+}
+
 void GUITitleScreen::NewGameButton() {
     if (m_View != TitleView::MainMenu) return;
+    m_DailyChosen = false;
     if (TitleProfile(GetWorld().GetService<eng::Storage>().Save()).RunSaved())
         LeaveMainMenu(TitleView::NewRunQuestion, m_NewRunFocus);
     else
@@ -224,7 +241,8 @@ void GUITitleScreen::Back() {
     switch (m_View) {
         case TitleView::Splash:
         case TitleView::Tutorial:
-        case TitleView::Starting: return;
+        case TitleView::Starting:
+        case TitleView::Closed: return;
         case TitleView::MainMenu:
             PlayMenuSound(m_MenuCloseClip);
             Show(TitleView::Splash, nullptr);
@@ -243,7 +261,14 @@ void GUITitleScreen::Back() {
 void GUITitleScreen::QuitButton() {
     if (m_View != TitleView::MainMenu) return;
     eng::Log::Info("[GUITitleScreen] The player left the game from the title.");
-    GetWorld().RequestQuit();
+    if (GetWorld().GetService<eng::Device>().ClosesOnQuit()) {
+        GetWorld().RequestQuit();
+        return;
+    }
+    // The page stays with its last picture: that picture must say that the game has ended.
+    Show(TitleView::Closed, nullptr);
+    SetActive(m_Backdrop, false);
+    m_QuitWhenShown = true;
 }
 
 void GUITitleScreen::DimTitleSplash() { SetActive(m_TitleSplashVeil, true); }
@@ -260,6 +285,9 @@ void GUITitleScreen::RequestContinueGame() {
 void GUITitleScreen::RequestStartNewGame(bool t_SkipIntro) {
     if (m_View != TitleView::ClassSelect) return;
     if (!m_ClassSelectCanvas || !m_ClassSelectCanvas->ActiveInHierarchy()) return;
+    const std::string daily = m_DailyChosen ? TodayUtc().ToString() : std::string();
+    TitleProfile(GetWorld().GetService<eng::Storage>().Save()).WriteRunDaily(daily);
+    if (m_DailyChosen) eng::Log::Info("[GUITitleScreen:RequestStartNewGame] The daily run of " + daily + " starts.");
     if (t_SkipIntro) {
         m_StartRoutine = StartRoutine(StartGame(m_GameSceneName));
         return;

@@ -3,8 +3,8 @@
 // It decides what the player may do first: leave the splash (on the very first start into the
 // tutorial, later straight into the main menu), continue the saved run (the button shows only
 // while one exists), start a new one (through the abandon-run question when a run is saved, then
-// the character select), look at the achievements and leaderboards the profile holds, erase all
-// saved data (behind a question of its own), or quit.
+// the character select), start the day's daily run (the same way), look at the achievements and leaderboards the
+// profile holds, erase all saved data (behind a question of its own), or quit.
 //
 // Starting a game is a timed sequence in scaled time: the announcer speaks, the menu music stops
 // and the screen flashes; two seconds later the load transition covers the screen, three more
@@ -53,7 +53,9 @@ enum class TitleView {
     ClassSelect,
     Achievements,
     Leaderboards,
-    Starting
+    Starting,
+    // The player quit where quitting cannot close the page (a browser): the game has stopped.
+    Closed
 };
 
 class GUITitleScreen : public eng::Component {
@@ -82,6 +84,7 @@ public:
     // The moor under the title; the wide screens hide it, since it would show past their edges.
     eng::GameObject* m_Backdrop = nullptr;
     eng::GameObject* m_EraseCanvas = nullptr;
+    eng::GameObject* m_ClosedCanvas = nullptr;
     GUIAchievementsScreen* m_AchievementsCanvas = nullptr;
     GUILeaderboardsScreen* m_LeaderboardsCanvas = nullptr;
     // The control each screen gives the focus to when it opens.
@@ -96,7 +99,7 @@ public:
     // The main menu's entries top to bottom, stacked m_MenuStep apart around the plate's middle;
     // a hidden one (continue without a saved run) leaves no gap.
     std::vector<eng::UIButton*> m_MenuEntries;
-    float m_MenuStep = 16.0f;
+    float m_MenuStep = 15.0f;
     // Menu sounds: forward and back.
     eng::AudioSource* m_MenuSounds = nullptr;
     const eng::AudioClip* m_MenuOpenClip = nullptr;
@@ -115,6 +118,9 @@ public:
 
     void StartButton();
     void NewGameButton();
+    // A new run as NewGameButton starts one, but the day's daily run: the seed of today's date
+    // (UTC), in a class of the player's choosing.
+    void DailyRunButton();
     void RequestContinueGame();
     void DeleteRun();
     void DeleteSave();
@@ -130,6 +136,8 @@ public:
     void ShowLeaderboards();
     // One screen back (the splash from the main menu); nothing on the splash or while starting.
     void Back();
+    // Ends the program; where that cannot close the page, it first says so on a screen of its
+    // own, and the program ends once that screen has been shown.
     void QuitButton();
 
     TitleView View() const { return m_View; }
@@ -149,11 +157,14 @@ private:
     void StartGameWithIntro();
 
     TitleView m_View = TitleView::Splash;
+    // The run the character select will start is the day's daily run.
+    bool m_DailyChosen = false;
     eng::RoutineHandle m_StartRoutine;
     eng::Selectable* m_ReturnFocus = nullptr;
     const eng::Selectable* m_ShownFocus = nullptr;
     bool m_SplashReady = true;
     bool m_IgnoreNextUpdate = false;
+    bool m_QuitWhenShown = false;
 };
 
 }  // namespace qm

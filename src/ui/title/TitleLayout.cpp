@@ -194,7 +194,8 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_TitleSplashVeil = &veil.GetGameObject();
 
     // The moor under the title: a horizon, the car waiting on the road and the survivor
-    // walking up to it.
+    // walking up to it. Both stand within the main menu's plate, which hides them whole rather
+    // than leaving a piece of the car at its edge.
     GameObject& moor = Child(t_Canvas, "Moor");
     Stretch(moor);
     t_Title.m_Backdrop = &moor;
@@ -208,8 +209,8 @@ void BuildTitleArt(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         Place(tuft, kCentre, {x, y}, {static_cast<float>(1 + i % 3), 1});
         tuft.AddComponent<eng::UIImage>().SetColor(eng::Color::White());
     }
-    Picture(moor, "Car", FirstFrame(world, "items/car"), {60, -48});
-    Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {20, -48});
+    Picture(moor, "Car", FirstFrame(world, "items/car"), {44, -48});
+    Picture(moor, "Survivor", FirstFrame(world, "characters/survivor_idle_right"), {12, -48});
 }
 
 void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title, bool t_TouchControls) {
@@ -238,6 +239,7 @@ void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     } entries[] = {
         {"Continue Button", TitleTexts::kContinue, &GUITitleScreen::RequestContinueGame},
         {"New Game Button", TitleTexts::kNewGame, &GUITitleScreen::NewGameButton},
+        {"Daily Run Button", TitleTexts::kDailyRun, &GUITitleScreen::DailyRunButton},
         {"Achievements Button", TitleTexts::kAchievements, &GUITitleScreen::ShowAchievements},
         {"Leaderboards Button", TitleTexts::kLeaderboards, &GUITitleScreen::ShowLeaderboards},
         {"Erase Button", TitleTexts::kErase, &GUITitleScreen::RequestEraseQuestion},
@@ -250,7 +252,7 @@ void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         if (entry.press == &GUITitleScreen::RequestContinueGame) t_Title.m_ContinueButton = &button;
         if (entry.press == &GUITitleScreen::NewGameButton) t_Title.m_NewGameButton = &button;
         t_Title.m_MenuEntries.push_back(&button);
-        y -= 16;
+        y -= 15;
     }
     t_Title.m_MainMenuCanvas = &menu;
 }
@@ -350,12 +352,12 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GUIAchievementsScreen& shown = screen.AddComponent<GUIAchievementsScreen>();
     GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
     NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
-    // Narrow: one column of sixteen, the back button and the count on the top line (the
-    // heading gives way to them), the description below.
+    // Narrow: one column of sixteen; on the top line the back button and beside it the
+    // description, wrapped on two lines (the heading gives way to them); the count below.
     eng::UIText& heading = Label(plate, "Heading", TitleTexts::kAchievements, {0, 74}, {200, 10});
     Shape(plate).HideWhenNarrow(heading.GetGameObject());
     shown.m_CountText = &Label(plate, "Count", "", {130, 74}, {90, 10}, eng::TextAlign::Right);
-    MoveWhenNarrow(*shown.m_CountText, {52, 94}, {90, 10});
+    MoveWhenNarrow(*shown.m_CountText, {0, -98}, {200, 10});
 
     const auto all = AllAchievements();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -383,7 +385,8 @@ void BuildAchievements(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         slot.m_Veil = &veil.GetGameObject();
     }
     shown.m_DescriptionText = &Label(plate, "Description", "", {0, -58}, {340, 10});
-    MoveWhenNarrow(*shown.m_DescriptionText, {0, -98}, {200, 10});
+    shown.m_DescriptionText->SetWrap(true);
+    MoveWhenNarrow(*shown.m_DescriptionText, {37, 93}, {128, 20});
     t_Title.m_AchievementsFocus = shown.m_Entries[0].m_Control;
     MoveWhenNarrow(BackButton(plate, t_Title, {0, -74}), {-62, 94});
     t_Title.m_AchievementsCanvas = &shown;
@@ -418,6 +421,16 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     MoveWhenNarrow(back, {0, -94});
     t_Title.m_LeaderboardsFocus = &back;
     t_Title.m_LeaderboardsCanvas = &shown;
+}
+
+// What a page that cannot close its own tab shows once the player quits: the game has stopped
+// and nothing is lost.
+void BuildClosed(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    GameObject& screen = Screen(t_Canvas, "Closed");
+    Label(screen, "Closed Title", TitleTexts::kClosedTitle, {0, 0}, {200, 10});
+    eng::UIText& detail = Label(screen, "Closed Detail", TitleTexts::kClosedDetail, {0, -22}, {200, 20});
+    detail.SetWrap(true);
+    t_Title.m_ClosedCanvas = &screen;
 }
 
 void BuildTransitions(GameObject& t_Canvas, GUITitleScreen& t_Title) {
@@ -486,6 +499,7 @@ GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& 
     BuildAchievements(canvasObject, title);
     BuildLeaderboards(canvasObject, title);
     title.m_TutorialCanvas = &Screen(canvasObject, "Tutorial");
+    BuildClosed(canvasObject, title);
     BuildTransitions(canvasObject, title);
     return title;
 }

@@ -30,6 +30,7 @@ constexpr const char* kTapToStart = "Tap to start";
 constexpr const char* kTagline = "Twenty-eight days. One way out.";
 constexpr const char* kContinue = "Continue";
 constexpr const char* kNewGame = "New game";
+constexpr const char* kDailyRun = "Daily run";
 constexpr const char* kAchievements = "Achievements";
 constexpr const char* kLeaderboards = "Leaderboards";
 constexpr const char* kErase = "Erase data";
@@ -47,6 +48,8 @@ constexpr const char* kConfirmClass = "Start run";
 constexpr const char* kSkipIntro = "Skip intro";
 constexpr const char* kBack = "Back";
 constexpr const char* kLoading = "Loading";
+constexpr const char* kClosedTitle = "Thanks for playing";
+constexpr const char* kClosedDetail = "The game is saved.\nYou can close this tab.";
 }  // namespace TitleTexts
 
 GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& t_Options);

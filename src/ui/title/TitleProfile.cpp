@@ -36,7 +36,18 @@ bool Forget(eng::SaveStore& t_Store, const std::string& t_File) {
 
 }  // namespace
 
-bool TitleProfile::RunSaved() const { return m_Store.FileExists(SaveFiles::kGame); }
+bool TitleProfile::RunSaved() const {
+    if (!m_Store.FileExists(SaveFiles::kGame)) return false;
+    try {
+        // A run stored after it ended, or what is left of one without its day, has nothing to
+        // continue: offering it would start an odd run.
+        return m_Store.KeyExists(SaveKeys::Game::kDay, SaveFiles::kGame) &&
+               !m_Store.Read<bool>(SaveKeys::Game::kGameOver, false, SaveFiles::kGame);
+    } catch (const eng::SaveError&) {
+        // Damaged: the game scene reports it and starts afresh, as for any broken save.
+        return true;
+    }
+}
 
 bool TitleProfile::ProfileExists() const { return m_Store.FileExists(kProfileFile); }
 
@@ -126,6 +137,11 @@ void TitleProfile::WriteRunClass(PlayerClass t_PlayerClass) {
     if (!m_Store.WriteEnum(SaveKeys::Player::kPlayerClass, t_PlayerClass, SaveFiles::kPlayer, eng::Location::File))
         eng::Log::Error("[GUICharacterSelect:ConfirmClass] The chosen class could not be stored; the run starts as " +
                         std::string("the game's default class."));
+}
+
+void TitleProfile::WriteRunDaily(const std::string& t_Date) {
+    if (!m_Store.Write(SaveKeys::Player::kNextRunDaily, t_Date, SaveFiles::kPlayer, eng::Location::File))
+        eng::Log::Error("[GUITitleScreen:RequestStartNewGame] The choice of the daily run could not be stored.");
 }
 
 bool TitleProfile::DeleteRun() {

@@ -23,7 +23,8 @@ class TitleProfile {
 public:
     explicit TitleProfile(eng::SaveStore& t_Store) : m_Store(t_Store) {}
 
-    // A run is saved while the Game file exists (a damaged one too: the game scene recovers it).
+    // A run is saved while the Game file holds a day of a run that has not ended (a damaged file
+    // counts too: the game scene recovers it).
     bool RunSaved() const;
     bool ProfileExists() const;
     // On the very first start: the profile is made with both flags false.
@@ -48,6 +49,8 @@ public:
 
     // The class of the next run, for the game scene.
     void WriteRunClass(PlayerClass t_PlayerClass);
+    // The date of the daily run the next run is ("2027-01-04"), or empty for any other run.
+    void WriteRunDaily(const std::string& t_Date);
 
     // Forgets the saved run (the default file and the run files); the profile stays. False when
     // a file could not be removed (logged).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClipFile.hpp"
+#include "engine/audio/AudioLevels.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSynth.hpp"
 #include "engine/base/Log.hpp"
@@ -63,7 +64,10 @@ TEST(AudioSynth, SoundsAreDeterministicAndExactlyAsLongAsAsked) {
 TEST(AudioSynth, OscillatorsPlayTheirFrequencyAndSlide) {
     const AudioClip square = Synth(R"({"wave": "square", "frequency": 1000, "duration": 1, "volume": 0.5})");
     EXPECT_NEAR(RisingCrossings(square.samples, 0, square.samples.size()), 1000, 1);
-    for (float s : square.samples) ASSERT_EQ(std::fabs(s), 0.5f);
+    // Away from its edges (which the band limit rounds off) the square sits at its level.
+    const auto atLevel = std::count_if(square.samples.begin(), square.samples.end(),
+                                       [](float t_Sample) { return std::fabs(t_Sample) == 0.5f; });
+    EXPECT_GT(static_cast<double>(atLevel), 0.85 * static_cast<double>(square.samples.size()));
 
     const AudioClip sine = Synth(R"({"wave": "sine", "frequency": 440, "duration": 1, "volume": 1})");
     EXPECT_NEAR(RisingCrossings(sine.samples, 0, sine.samples.size()), 440, 1);
@@ -80,6 +84,21 @@ TEST(AudioSynth, OscillatorsPlayTheirFrequencyAndSlide) {
                                     "arpeggio": {"steps": [0, 12], "step_time": 0.1}})");
     EXPECT_NEAR(RisingCrossings(arp.samples, 0, kRate / 10), 40, 1);
     EXPECT_NEAR(RisingCrossings(arp.samples, kRate / 10, kRate / 5), 80, 1);
+}
+
+// A bright square or saw folds its harmonics above half the sample rate back down as tones that
+// are not in the note; the band-limited edges keep those far below the note's own harmonics.
+TEST(AudioSynth, SquareAndSawKeepTheirFoldedHarmonicsFarBelowTheNote) {
+    // At 1750 Hz the 17th harmonic (29750 Hz) folds to 18250 Hz, between the true harmonics.
+    for (const char* wave : {"square", "saw"}) {
+        SCOPED_TRACE(wave);
+        const AudioClip clip =
+            Synth(std::string(R"({"wave": ")") + wave + R"(", "frequency": 1750, "duration": 1, "volume": 0.5})");
+        const double note = eng::levels::Tone(clip.samples, 1750.0, kRate);
+        const double folded = eng::levels::Tone(clip.samples, 18250.0, kRate);
+        // Unlimited, the fold would stand about 25 dB below the note (its harmonic's 1/17).
+        EXPECT_LT(folded, note * 0.025) << "more than 32 dB below the note";
+    }
 }
 
 TEST(AudioSynth, EnvelopeRisesDecaysHoldsAndReleases) {

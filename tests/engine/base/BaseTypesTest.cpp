@@ -47,3 +47,33 @@ TEST(RandomRanges, SameSeedSameSequenceAndStreamsIndependent) {
     for (int i = 0; i < 50; ++i) Random::Cosmetic().NextU32();  // effects must not move the rules
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Range(0, 1000), a[i]);
 }
+
+// A scoped stream draws the same for the same seed wherever the rules' stream stood, and leaves
+// the rules' stream where it found it, also when scopes nest.
+TEST(RandomRanges, AScopedStreamDrawsItsOwnAndLeavesTheRulesWhereTheyStood) {
+    const auto drawScoped = [](std::uint64_t t_Seed) {
+        const ScopedRulesStream scope(t_Seed);
+        std::vector<int> drawn;
+        for (int i = 0; i < 8; ++i) drawn.push_back(Random::Range(0, 1000));
+        return drawn;
+    };
+    Random::Seed(3);
+    std::vector<int> unbroken;
+    for (int i = 0; i < 6; ++i) unbroken.push_back(Random::Range(0, 1000));
+
+    Random::Seed(3);
+    std::vector<int> interrupted;
+    interrupted.push_back(Random::Range(0, 1000));
+    const std::vector<int> first = drawScoped(Random::DeriveSeed(3, 2));
+    for (int i = 0; i < 5; ++i) Random::Range(0, 1000);  // the rules move on between the two scopes
+    {
+        const ScopedRulesStream outer(99);
+        EXPECT_EQ(drawScoped(Random::DeriveSeed(3, 2)), first);
+    }
+    Random::Seed(3);
+    interrupted.assign(1, Random::Range(0, 1000));
+    drawScoped(Random::DeriveSeed(3, 2));
+    for (int i = 0; i < 5; ++i) interrupted.push_back(Random::Range(0, 1000));
+    EXPECT_EQ(interrupted, unbroken);
+    EXPECT_NE(drawScoped(Random::DeriveSeed(3, 3)), first) << "the next part gets a stream of its own";
+}

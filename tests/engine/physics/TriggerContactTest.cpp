@@ -169,6 +169,28 @@ TEST_F(TriggerContacts, PartsOfOneBodyAndStaticCellsNeverPair) {
     EXPECT_EQ(Take(), (Journal{"Sensor:enter:Car", "Enemy:enter:Car", "Car:enter:Sensor"}));
 }
 
+TEST_F(TriggerContacts, ASensorMovedOffItsBodyMeetsItAndPartsWhenItsBodyIsGone) {
+    Collider2D& enemy = Logged("Enemy", {0, 0});
+    Rigidbody2D& body = enemy.GetGameObject().AddComponent<Rigidbody2D>();
+    GameObject& sensorObject = world.CreateObject("Sensor", &enemy.GetGameObject());
+    sensorObject.AddComponent<Collider2D>().isTrigger = true;
+    sensorObject.AddComponent<TriggerLog>(journal);
+    Step();
+    EXPECT_EQ(Take(), Journal{});
+    sensorObject.SetParent(nullptr);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Enemy:enter:Sensor", "Sensor:enter:Enemy"}));
+    // Back on the body, the sensor's side is the body's object too.
+    sensorObject.SetParent(&enemy.GetGameObject());
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Enemy:exit:Sensor", "Sensor:exit:Enemy", "Enemy:exit:Enemy"}));
+    // Without the body the two are separate things again.
+    world.Destroy(body);
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Enemy:enter:Sensor", "Sensor:enter:Enemy"}));
+}
+
 TEST_F(TriggerContacts, TileCellsTriggerAndLeaveWhenBroken) {
     TilemapCollider2D& walls = Walls({{1, 0}});
     walls.GetGameObject().AddComponent<TriggerLog>(journal);

@@ -58,6 +58,7 @@ TEST(InputScript, BadLinesAreReportedWithFileAndLineAndSkipped) {
     } cases[] = {
         {"x key down Up", "frame number"},
         {"-1 key down Up", "frame number"},
+        {"9223372036854775807 key down Up", "frame number"},
         {"5", "no event"},
         {"5 jump", "unknown event \"jump\""},
         {"5 key down Banana", "unknown key \"Banana\""},

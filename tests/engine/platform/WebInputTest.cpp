@@ -164,6 +164,7 @@ TEST(PageQuery, OnlyTheAllowedSettingsOfTheAddressBecomeOptions) {
         {"?seed", {"--seed", ""}},         // the command line refuses the empty value
         {"?seed=%zz", {"--seed", "%zz"}},  // a broken escape stays as written
         {"&&seed=3&", {"--seed", "3"}},
+        {"?daily&date=2027-01-04", {"--daily", "--date", "2027-01-04"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("query \"") + c.query + "\"");

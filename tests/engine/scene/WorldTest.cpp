@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.hpp"
@@ -126,8 +128,11 @@ TEST(WorldSingletons, SecondInstanceRemovesItselfAndSlotClearsWithScene) {
     world.Frame(0.016f);
     EXPECT_EQ(world.Find("GM2"), nullptr);
     world.LoadSceneNow("S");
-    EXPECT_NE(Coordinator::m_Instance, nullptr);
-    EXPECT_NE(Coordinator::m_Instance, first);
+    // The new scene's coordinator holds the slot (the old one's memory may be reused for it, so
+    // compare with the object that is there now).
+    const GameObject* gm = world.Find("GM");
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(Coordinator::m_Instance, gm->GetComponent<Coordinator>());
 }
 
 TEST(WorldTransforms, ReparentKeepsWorldOrLocalPlacement) {
@@ -161,4 +166,152 @@ TEST(WorldServices, AServiceMayMakeAnotherDuringAFrameHook) {
     world.Frame(0.016f);
     world.Frame(0.016f);
     EXPECT_NE(world.FindService<LateService>(), nullptr);
+}
+
+namespace {
+
+// Notes its Start and its Updates; its Start runs a hook (which may add components elsewhere).
+class UpdateNoter : public Component {
+public:
+    UpdateNoter(std::vector<std::string>& t_Journal, std::string t_Tag, std::function<void()> t_OnStart = {})
+        : m_Journal(t_Journal), m_Tag(std::move(t_Tag)), m_OnStart(std::move(t_OnStart)) {}
+    void Start() override {
+        m_Journal.push_back(m_Tag + ".Start");
+        if (m_OnStart) m_OnStart();
+    }
+    void Update() override { m_Journal.push_back(m_Tag); }
+
+private:
+    std::vector<std::string>& m_Journal;
+    std::string m_Tag;
+    std::function<void()> m_OnStart;
+};
+
+// Runs a hook on its first Update.
+class FirstUpdateHook : public Component {
+public:
+    explicit FirstUpdateHook(std::function<void()> t_Hook) : m_Hook(std::move(t_Hook)) {}
+    void Update() override {
+        if (m_Hook) std::exchange(m_Hook, {})();
+    }
+
+private:
+    std::function<void()> m_Hook;
+};
+
+// Starts, but has no frame calls of its own.
+class StartOnly : public Component {
+public:
+    explicit StartOnly(int& t_Starts) : m_Starts(t_Starts) {}
+    void Start() override { ++m_Starts; }
+
+private:
+    int& m_Starts;
+};
+
+}  // namespace
+
+TEST(WorldFrameOrder, UpdatesFollowObjectOrderWhateverTheOrderOfAdding) {
+    std::vector<std::string> j;
+    World world;
+    GameObject& first = world.CreateObject("First");
+    GameObject& second = world.CreateObject("Second");
+    second.AddComponent<UpdateNoter>(j, "second");
+    first.AddComponent<UpdateNoter>(j, "first.a");
+    first.AddComponent<UpdateNoter>(j, "first.b");
+    world.Frame(0.016f);
+    j.clear();
+    world.Frame(0.016f);
+    EXPECT_EQ(j, (std::vector<std::string>{"first.a", "first.b", "second"}));
+}
+
+TEST(WorldFrameOrder, AComponentAddedDuringAPassJoinsItOnlyWhenItsObjectIsStillToCome) {
+    std::vector<std::string> j;
+    World world;
+    GameObject& early = world.CreateObject("Early");
+    GameObject& caller = world.CreateObject("Caller");
+    GameObject& late = world.CreateObject("Late");
+    early.AddComponent<UpdateNoter>(j, "early");
+    late.AddComponent<UpdateNoter>(j, "late");
+    world.Frame(0.016f);
+    j.clear();
+    caller.AddComponent<UpdateNoter>(j, "caller", [&] {
+        early.AddComponent<UpdateNoter>(j, "early.added");
+        caller.AddComponent<UpdateNoter>(j, "caller.added");
+        late.AddComponent<UpdateNoter>(j, "late.added");
+        world.CreateObject("New").AddComponent<UpdateNoter>(j, "new");
+    });
+    world.Frame(0.016f);
+    EXPECT_EQ(j,
+              (std::vector<std::string>{"caller.Start", "late.added.Start", "early", "caller", "late", "late.added"}));
+    j.clear();
+    world.Frame(0.016f);
+    EXPECT_EQ(j, (std::vector<std::string>{"early.added.Start", "caller.added.Start", "new.Start", "early",
+                                           "early.added", "caller", "caller.added", "late", "late.added", "new"}));
+}
+
+TEST(WorldFrameOrder, AnObjectShownDuringAPassIsVisitedOnlyWhenStillToCome) {
+    std::vector<std::string> j;
+    World world;
+    GameObject& shownEarly = world.CreateObject("ShownEarly");
+    GameObject& caller = world.CreateObject("Caller");
+    GameObject& flickers = world.CreateObject("Flickers");
+    shownEarly.AddComponent<UpdateNoter>(j, "shownEarly");
+    flickers.AddComponent<UpdateNoter>(j, "flickers");
+    world.Frame(0.016f);
+    shownEarly.SetActive(false);
+    caller.AddComponent<FirstUpdateHook>([&] {
+        flickers.SetActive(false);
+        flickers.SetActive(true);
+        shownEarly.SetActive(true);
+    });
+    j.clear();
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_EQ(j, (std::vector<std::string>{"flickers", "shownEarly", "flickers"}));
+}
+
+TEST(WorldFrameOrder, AComponentWithoutFrameCallsStillStartsAndTheOthersStillUpdate) {
+    std::vector<std::string> j;
+    int starts = 0;
+    World world;
+    GameObject& o = world.CreateObject("O");
+    o.AddComponent<StartOnly>(starts);
+    UpdateNoter& noter = o.AddComponent<UpdateNoter>(j, "noter");
+    world.Frame(0.016f);
+    noter.SetEnabled(false);
+    world.Frame(0.016f);
+    noter.SetEnabled(true);
+    o.SetActive(false);
+    world.Frame(0.016f);
+    o.SetActive(true);
+    world.Frame(0.016f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(j, (std::vector<std::string>{"noter.Start", "noter", "noter"}));
+}
+
+TEST(WorldActivity, EveryObjectUnderAChangedParentKnowsAtOnce) {
+    World world;
+    GameObject& root = world.CreateObject("Root");
+    GameObject& middle = world.CreateObject("Middle", &root);
+    GameObject& leaf = world.CreateObject("Leaf", &middle);
+    GameObject& shelf = world.CreateObject("Shelf");
+    shelf.SetActive(false);
+
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    root.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+
+    middle.SetParent(&shelf);
+    EXPECT_FALSE(middle.ActiveInHierarchy());
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    leaf.SetParent(&root);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    shelf.SetActive(true);
+    EXPECT_TRUE(middle.ActiveInHierarchy());
+    middle.SetActive(false);
+    shelf.SetActive(false);
+    shelf.SetActive(true);
+    EXPECT_FALSE(middle.ActiveInHierarchy());
 }

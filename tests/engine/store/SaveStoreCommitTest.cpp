@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../../support/TempFolder.hpp"
 #include "engine/base/Log.hpp"
@@ -43,6 +46,35 @@ TEST(SaveStoreCommit, ASavePointReplacesDeletesAndRestampsTogetherAndLeavesOther
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SavePoint.journal"));
 }
 
+TEST(SaveStoreCommit, AStartWritesAgainWhatAJournalHoldsAndTheFilesDoNot) {
+    // Killed while the files were being written: A torn, B not yet deleted, the profile untouched.
+    qmtest::TempFolder folder;
+    {
+        SaveStore old(folder.Path());
+        WriteOldSet(old);
+        old.Write("Name", "A2", "A", Location::Cache);
+        old.Write("Point", 2, "A", Location::Cache);
+        ASSERT_TRUE(old.CommitTogether({"A"}, {}));
+    }
+    const std::string newA = [&] {
+        std::ifstream in(folder.Path() / "A.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(folder.Path() / "A.json") << newA.substr(0, newA.size() / 2);
+    nlohmann::json journal{{"format", 2}, {"files", {{"A", newA}}}, {"deleted", {"B"}}};
+    std::ofstream(folder.Path() / "SavePoint.journal") << journal.dump();
+
+    eng::LogCapture log;
+    SaveStore next(folder.Path());
+    EXPECT_EQ(next.Read<std::string>("Name", "A"), "A2");
+    EXPECT_EQ(next.Read<int>("Point", "A"), 2);
+    EXPECT_FALSE(next.FileExists("B"));
+    EXPECT_TRUE(next.Read<bool>("Unlocked", "Save"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SavePoint.journal"));
+    EXPECT_TRUE(log.contains("Finished a save point that was interrupted"));
+}
+
+// The journals of earlier builds name staged files beside the old ones.
 TEST(SaveStoreCommit, AStartFinishesASavePointWhoseJournalWasWrittenAndDropsOneThatWasNot) {
     struct Case {
         const char* name;

@@ -347,6 +347,7 @@ TEST(SaveStore, NumbersThatJsonCannotCarryAreRefused) {
         LogCapture cap;
         EXPECT_FALSE(store.Write("P", value, "Run", Location::Cache));
         EXPECT_FALSE(store.Write("P", value, "Run", Location::File));
+        EXPECT_FALSE(store.WriteAll({{"Fine", SaveValue(1)}, {"P", value}}, "Run")) << "none of them";
         EXPECT_FALSE(store.FileExists("Run", Location::Cache));
         EXPECT_FALSE(store.FileExists("Run", Location::File));
         EXPECT_TRUE(cap.contains(LogLevel::Error, "finite"));

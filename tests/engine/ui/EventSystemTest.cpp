@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,4 +271,49 @@ TEST_F(UiEventSystem, ASecondFingerHoldsAnotherControlWhileTheFirstStaysDown) {
     s.Step();
     EXPECT_EQ(Take(), (Journal{"Fire.up", "Fire.click", "Fire.exit"}));
     EXPECT_TRUE(s.input.ExtraTouches().empty());
+}
+
+// A thumb's reach of 20 pixels: two 8-pixel-tall entries with 4 pixels between them on a panel.
+// A finger that lands off an entry, on the panel, goes to the nearest entry within reach; what
+// is drawn over the finger's spot and the exact hits keep their say.
+TEST_F(UiEventSystem, AFingerNearASmallControlReachesItUnlessSomethingCoversTheSpot) {
+    s.Widget("Panel", 0, 0, 64, 48).GetGameObject().AddComponent<UIImage>();
+    Button("Top", 10, 28, 40, 8);     // picture y 12..19
+    Button("Bottom", 10, 16, 40, 8);  // picture y 24..31
+    Events().SetMinimumHitSide(20.0f);
+    const struct {
+        const char* what;
+        Vector2 at;
+        const char* control;  // the one that takes the press; "" for none
+    } taps[] = {
+        {"just above the top entry", {30, 8}, "Top"},
+        {"in the gap, nearer the top", {30, 20.5f}, "Top"},
+        {"in the gap, nearer the bottom", {30, 23.5f}, "Bottom"},
+        {"beside the bottom entry, which is wide enough already", {53, 27}, ""},
+        {"out of reach of both", {30, 40}, ""},
+        {"on the bottom entry itself", {12, 25}, "Bottom"},
+    };
+    for (const auto& t : taps) {
+        s.Pointer(t.at, true);
+        s.Pointer(t.at, false);
+        const Journal events = Take();
+        const std::string click = std::string(t.control) + ".click";
+        if (*t.control == '\0') {
+            EXPECT_TRUE(std::none_of(events.begin(), events.end(), [](const std::string& e) {
+                return e.ends_with(".click");
+            })) << t.what;
+        } else {
+            EXPECT_NE(std::find(events.begin(), events.end(), click), events.end()) << t.what;
+        }
+        s.Pointer({1, 1}, false);
+        Take();
+    }
+    // A panel drawn over the entries hides them from the reach as well.
+    s.Widget("Cover", 0, 0, 64, 48).GetGameObject().AddComponent<UIImage>();
+    s.Pointer({30, 8}, true);
+    s.Pointer({30, 8}, false);
+    EXPECT_EQ(Take(), Journal{});
+    // With no reach set, only exact hits count.
+    Events().SetMinimumHitSide(0.0f);
+    EXPECT_EQ(Events().Raycast({30, 8})->GetGameObject().Name(), "Cover");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,33 @@ TEST_F(Profile, TheFirstCompletionSetsBothRecords) {
     EXPECT_EQ(Time("SURVIVOR"), "0:21:13");
     EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Seconds", "Save"), 13.5f);
     EXPECT_FALSE(Has("ASSAULT_Rank")) << "only the run's class";
+}
+
+// The disk refuses every write from the n-th change of the folder on (a temporary file's name
+// taken by a folder): a best time is the old one or the new one, never parts of both.
+TEST_F(Profile, ABestTimeIsWrittenWholeOrNotAtAll) {
+    for (const int refusedFrom : {1, 2, 3}) {
+        SCOPED_TRACE(refusedFrom);
+        qmtest::TempFolder other;
+        eng::SaveStore profile{other / "saves"};
+        profile.Write("SURVIVOR_Hours", 1.0f, "Save");
+        profile.Write("SURVIVOR_Minutes", 5.0f, "Save");
+        profile.Write("SURVIVOR_Seconds", 10.0f, "Save");
+        int changes = 0;
+        profile.SetOnWritten([&] {
+            if (++changes == refusedFrom - 1 || refusedFrom == 1)
+                std::filesystem::create_directories(other / "saves" / "Save.json.tmp");
+        });
+        eng::LogCapture quiet;
+        SaveHighscore(profile, PlayerClass::SURVIVOR, GameRank::A, CompletedIn(0, 5, 50.0f));
+        const auto part = [&](const char* t_Key) {
+            return static_cast<int>(eng::SaveStore(other / "saves").Read<float>(t_Key, "Save"));
+        };
+        const std::string stored = std::to_string(part("SURVIVOR_Hours")) + ":" +
+                                   std::to_string(part("SURVIVOR_Minutes")) + ":" +
+                                   std::to_string(part("SURVIVOR_Seconds"));
+        EXPECT_TRUE(stored == "1:5:10" || stored == "0:5:50") << stored;
+    }
 }
 
 TEST_F(Profile, BestRankAndBestTimeAreReplacedEachOnItsOwn) {

@@ -4,11 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Compat.hpp"
+#include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/KeyNames.hpp"
 
@@ -31,7 +29,8 @@ std::vector<std::string_view> Words(std::string_view t_Line) {
 std::optional<long> ParseFrame(std::string_view t_Word) {
     long value = 0;
     const auto [end, ec] = std::from_chars(t_Word.data(), t_Word.data() + t_Word.size(), value);
-    if (ec != std::errc() || end != t_Word.data() + t_Word.size() || value < 0) return std::nullopt;
+    if (ec != std::errc() || end != t_Word.data() + t_Word.size() || value < 0 || value > ScriptEvent::kLastFrame)
+        return std::nullopt;
     return value;
 }
 
@@ -174,7 +173,8 @@ InputScript InputScript::Parse(std::string_view t_Text, std::string_view t_Sourc
         };
         const auto frame = ParseFrame(words[0]);
         if (!frame) {
-            fail("a line starts with a frame number of 0 or more, not \"" + std::string(words[0]) + "\"");
+            fail("a line starts with a frame number from 0 to " + std::to_string(ScriptEvent::kLastFrame) + ", not \"" +
+                 std::string(words[0]) + "\"");
             continue;
         }
         if (words.size() < 2) {
@@ -196,17 +196,13 @@ InputScript InputScript::Parse(std::string_view t_Text, std::string_view t_Sourc
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& t_Path, std::string& t_Error) {
-    std::error_code ec;
-    std::ifstream file;
-    // A pipe such as /dev/stdin is fine; a folder opens on Linux but reads as nothing.
-    if (!std::filesystem::is_directory(t_Path, ec)) file.open(t_Path, std::ios::binary);
-    if (!file.is_open()) {
-        t_Error = "cannot read input script \"" + t_Path + "\"";
+    std::string text;
+    std::string why;
+    if (!FileReader::Read(t_Path, text, why)) {
+        t_Error = "cannot read input script \"" + t_Path + "\": it " + why;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), t_Path);
+    return Parse(text, t_Path);
 }
 
 namespace {

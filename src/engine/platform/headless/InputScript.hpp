@@ -34,6 +34,10 @@ namespace eng {
 
 struct ScriptEvent {
     enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause, Delta, Text };
+    // The last frame a script may name: over a year of play at 30 frames a second, and far enough
+    // below the limit of a long, 32 bits in the browser's build, that a frame number plus one, or
+    // a count of frames, never wraps.
+    static constexpr long kLastFrame = 1'000'000'000L;
     long frame = 0;
     Kind kind = Kind::Quit;
     Key key = Key::None;
@@ -49,7 +53,9 @@ class InputScript {
 public:
     // t_Source names the script in error lines (usually its path).
     static InputScript Parse(std::string_view t_Text, std::string_view t_Source = "input");
-    // Reads and parses a file; nullopt with t_Error set when it cannot be read.
+    // Reads and parses a file; nullopt with t_Error set when it cannot be read. Only a regular
+    // file is read, and only up to the size any file the game reads may have (FileReader): a
+    // folder, a pipe or /dev/zero is refused, not read for ever.
     static std::optional<InputScript> Load(const std::string& t_Path, std::string& t_Error);
 
     // In frame order; lines of the same frame keep their order in the file.

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlGamepads.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.hpp"
@@ -67,6 +68,12 @@ void SdlGamepads::Close() {
     if (m_Active) SDL_GameControllerClose(m_Active);
     m_Active = nullptr;
     m_ActiveId = -1;
+}
+
+void SdlGamepads::Rumble(float t_Strength, int t_Milliseconds) {
+    if (m_Active == nullptr || t_Milliseconds <= 0) return;
+    const auto level = static_cast<Uint16>(std::clamp(t_Strength, 0.0f, 1.0f) * 65535.0f);
+    SDL_GameControllerRumble(m_Active, level, level, static_cast<Uint32>(t_Milliseconds));
 }
 
 }  // namespace eng

@@ -21,6 +21,9 @@ public:
     // Returns true when the event was a gamepad event.
     bool Handle(const SDL_Event& t_Event, Input& t_Input);
     void Close();
+    // Rumbles the playing pad, both motors at t_Strength (0..1); nothing without one or where the
+    // pad has no motors.
+    void Rumble(float t_Strength, int t_Milliseconds);
 
 private:
     void OpenFirstAvailable();

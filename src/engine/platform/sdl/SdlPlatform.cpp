@@ -67,6 +67,8 @@ public:
     bool OpenURL(const std::string& t_Address) override;
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Audio.Queue(t_Stereo, t_Frames); }
     int QueuedAudioFrames() const override { return m_Audio.QueuedFrames(); }
+    // A desktop has no motor of its own: only the playing pad rumbles.
+    void Vibrate(float t_Strength, int t_Milliseconds) override { m_Pads.Rumble(t_Strength, t_Milliseconds); }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -13,7 +13,7 @@ struct Allowed {
     bool takesValue;
 };
 
-constexpr std::array<Allowed, 9> kAllowed{{
+constexpr std::array<Allowed, 11> kAllowed{{
     {"seed", true},
     {"scene", true},
     {"class", true},
@@ -23,6 +23,8 @@ constexpr std::array<Allowed, 9> kAllowed{{
     {"autoplay", false},
     {"quiet", false},
     {"frames", true},
+    {"daily", false},
+    {"date", true},
 }};
 
 int HexDigit(char c) {

@@ -74,6 +74,48 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Offers a file of the page's memory as a download (a screenshot to the player's downloads).
+  qm_web_download_file: function(path, name, type) {
+    try {
+      var bytes = FS.readFile(UTF8ToString(path));
+      var address = URL.createObjectURL(new Blob([bytes], {type: UTF8ToString(type)}));
+      var link = document.createElement('a');
+      link.href = address;
+      link.download = UTF8ToString(name);
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(address); }, 10000);
+      return 1;
+    } catch (e) {
+      console.warn('[WebPlatform] ' + e);
+      return 0;
+    }
+  },
+
+  // A buzz: the phone's motor (the Vibration API knows no strength) and the rumble of every
+  // gamepad that has one. Browsers without either ignore it.
+  qm_web_vibrate: function(strength, milliseconds) {
+    try {
+      if (navigator.vibrate) navigator.vibrate(milliseconds);
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      for (var i = 0; i < pads.length; i++) {
+        var motor = pads[i] && pads[i].vibrationActuator;
+        if (motor && motor.playEffect) {
+          motor.playEffect('dual-rumble', {duration: milliseconds, strongMagnitude: strength, weakMagnitude: strength})
+            .catch(function() {});
+        }
+      }
+    } catch (e) {
+      // A browser that refuses a buzz (no user gesture yet) plays on without it.
+    }
+  },
+
+  // Canvas pixels per CSS pixel, as qm_web_canvas_size measures the canvas.
+  qm_web_pixels_per_point: function() {
+    return window.devicePixelRatio || 1;
+  },
+
   // A touch screen, whatever its maker: the on-screen controls follow the capability.
   qm_web_touch_device: function() {
     return (navigator.maxTouchPoints > 0 || 'ontouchstart' in window) ? 1 : 0;

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "engine/input/DeadZone.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/AudioQueueClock.hpp"
+#include "engine/platform/ImageFile.hpp"
 #include "engine/platform/Letterbox.hpp"
 #include "engine/platform/PresentGate.hpp"
 #include "engine/platform/WebAddress.hpp"
@@ -40,6 +43,8 @@ void qm_web_canvas_size(int* t_Width, int* t_Height);
 void qm_web_present(const std::uint8_t* t_Rgba, int t_Width, int t_Height, int t_X, int t_Y, int t_BoxWidth,
                     int t_BoxHeight);
 int qm_web_touch_device();
+double qm_web_pixels_per_point();
+void qm_web_vibrate(double t_Strength, int t_Milliseconds);
 void qm_web_audio_unlock();
 int qm_web_audio_running();
 int qm_web_audio_queued(int t_SampleRate);
@@ -49,6 +54,7 @@ int qm_web_fullscreen();
 void qm_web_set_fullscreen(int t_On);
 int qm_web_copy_text(const char* t_Text);
 int qm_web_open_page(const char* t_Address);
+int qm_web_download_file(const char* t_Path, const char* t_Name, const char* t_Type);
 void qm_web_frame_done(double t_Milliseconds);
 char* qm_web_query();
 }
@@ -87,6 +93,11 @@ public:
     bool SetClipboardText(const std::string& t_Text) override;
     bool OpenURL(const std::string& t_Address) override;
     bool TouchDevice() const override { return m_Touch; }
+    bool ClosesOnQuit() const override { return false; }
+    // A browser's screenshot goes to the player's downloads, not into the page's storage.
+    bool DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) override;
+    float PixelsPerPoint() const override { return static_cast<float>(qm_web_pixels_per_point()); }
+    void Vibrate(float t_Strength, int t_Milliseconds) override { qm_web_vibrate(t_Strength, t_Milliseconds); }
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
@@ -330,6 +341,24 @@ bool WebPlatform::SetClipboardText(const std::string& t_Text) {
     if (qm_web_copy_text(t_Text.c_str())) return true;
     Log::Warning("[WebPlatform:SetClipboardText] The browser offers no clipboard to this page.");
     return false;
+}
+
+bool WebPlatform::DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) {
+    // Written to the page's scratch memory first (the PNG writer wants a file), then handed to
+    // the browser as a download and removed.
+    const std::string scratch = "/tmp/quellmoor-screenshot.png";
+    const std::string name = std::filesystem::path(t_Path).filename().string();
+    if (!WritePng(t_Picture, scratch)) {
+        Log::Warning("[WebPlatform:DeliverScreenshot] Could not encode the screenshot " + name + ".");
+        return true;
+    }
+    const bool downloaded = qm_web_download_file(scratch.c_str(), name.c_str(), "image/png") != 0;
+    std::remove(scratch.c_str());
+    if (downloaded)
+        Log::Info("[WebPlatform:DeliverScreenshot] Downloaded the screenshot " + name);
+    else
+        Log::Warning("[WebPlatform:DeliverScreenshot] The browser refused the download of " + name + ".");
+    return true;
 }
 
 bool WebPlatform::OpenURL(const std::string& t_Address) {
