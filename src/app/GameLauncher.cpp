@@ -31,6 +31,7 @@
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/RunOptions.hpp"
+#include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
 #include "services/LocalDate.hpp"
 
@@ -117,6 +118,16 @@ std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     if (!o.scene.empty()) return o.scene;
     if (AsksForRun(o) && !t_Hooks.runScene.empty()) return t_Hooks.runScene;
     return t_Hooks.firstScene;
+}
+
+// The whole text of a finished recording, or empty when it cannot be read.
+std::string ReadRecording(const std::string& t_Path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(t_Path, ec)) return {};
+    std::ifstream file(t_Path, std::ios::binary);
+    std::ostringstream text;
+    if (file.is_open()) text << file.rdbuf();
+    return text.str();
 }
 
 // Reads the recording --replay names and takes the run's seed, class and start from its header;
@@ -283,6 +294,9 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     world.GetService<eng::ContentFolder>().SetRoot(eng::ContentFolder::Locate("/proc/self/exe"));
     eng::Log::Info("Content: " + world.GetService<eng::ContentFolder>().Root().string());
     LoadContent(world);
+    // The finished run's recording for the leaderboard service: the one --record writes.
+    if (!o.record.empty())
+        world.GetService<BoardLink>().m_FinishedRecording = [path = o.record] { return ReadRecording(path); };
     RunOptions& run = world.GetService<RunOptions>();
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;
@@ -335,6 +349,14 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         status = 1;
     }
     t_Report = world.GetService<RunReport>();
+    // A finished run (not a replay of one) goes to the leaderboard service the player named, if
+    // any; the program waits for the answer (or the request's time limit) before it ends.
+    const bool finished = t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead;
+    if (finished && !t_Replay) {
+        BoardLink& board = world.GetService<BoardLink>();
+        board.SubmitFinishedRun(t_Report.ToJson(0.0));
+        board.WaitUntilSent();
+    }
     t_Stress = world.GetService<StressReport>();
     return status;
 }

@@ -24,6 +24,10 @@ inline constexpr const char* kFullscreen = "Fullscreen";
 inline constexpr const char* kVibration = "Vibration";
 // The palette shown in place of the week's, by palette name; empty or absent: the week's own.
 inline constexpr const char* kPalette = "Palette";
+// The leaderboard service runs are sent to, "http://host[:port]"; empty or absent: none, and
+// nothing leaves the machine. The name shown on its boards (the options' Leaderboard page).
+inline constexpr const char* kBoardAddress = "Board_Address";
+inline constexpr const char* kBoardName = "Board_Name";
 // The keys of an action: "Key_" + the action's name + "_1" or "_2" (key names as the input
 // scripts write them, "Space"; an empty text for a free slot).
 inline constexpr const char* kKeyBindingPrefix = "Key_";

@@ -33,6 +33,7 @@
 #include "run/RunOptions.hpp"
 #include "scenes/PlayerTemplates.hpp"
 #include "services/AchievementMaster.hpp"
+#include "services/BoardLink.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/ItemsAndMenus.hpp"
 #include "ui/UIMaster.hpp"
@@ -84,6 +85,8 @@ void BuildMainScene(eng::World& t_World) {
     // and the statistics (a new tracker replaces the last run's, so each game starts from zero).
     SoundMaster& sound = InstallSoundMaster(t_World);
     AchievementMaster& achievements = AchievementMaster::Install(t_World);
+    // The leaderboard service the player named, if any: it takes the run once it is finished.
+    achievements.m_Provider = t_World.GetService<BoardLink>().Connect(t_World);
     StatTracker& tracker = t_World.CreateObject("Stat Tracker").AddComponent<StatTracker>();
     tracker.m_AchievementMaster = achievements;
 

@@ -14,6 +14,7 @@
 #include "input/PlayerSettings.hpp"
 #include "run/RunOptions.hpp"
 #include "services/AchievementMaster.hpp"
+#include "services/BoardLink.hpp"
 #include "ui/ShapedLayout.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/GUITitleScreen.hpp"
@@ -44,7 +45,9 @@ void BuildTitleScene(eng::World& t_World, const TutorialOpener& t_OpenTutorial) 
     // The title has its own music: the ambience a finished run left on (the default one, under
     // the results) ends here, as the intro ends it for its own.
     InstallSoundMaster(t_World).StopAmbience();
-    AchievementMaster::Install(t_World);
+    // Connecting to the leaderboard service the player named sends what an earlier session could
+    // not, in the background.
+    AchievementMaster::Install(t_World).m_Provider = t_World.GetService<BoardLink>().Connect(t_World);
 
     // The menus wear the neutral palette (or the player's contrast choice): the very first start
     // looks as the title does after a run, whose end switches to it.

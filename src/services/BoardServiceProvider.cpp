@@ -25,10 +25,16 @@ BoardServiceProvider::BoardServiceProvider(const BoardSettings& t_Settings, std:
         m_Asked = 0;
         return;
     }
+#if defined(__EMSCRIPTEN__)
+    m_Self = std::make_shared<BoardServiceProvider*>(this);
+    SendNextByFetch();
+#else
     m_Thread = std::thread([this] { Send(); });
+#endif
 }
 
 BoardServiceProvider::~BoardServiceProvider() {
+    if (m_Self) *m_Self = nullptr;
     {
         const std::lock_guard lock(m_Mutex);
         m_Stop = true;
@@ -47,6 +53,10 @@ void BoardServiceProvider::SubmitRun(const std::string& t_Recording, const std::
     }
     const nlohmann::json body{{"name", m_Name}, {"recording", t_Recording}, {"claim", claim}};
     if (!m_Outbox.Add(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))) return;
+#if defined(__EMSCRIPTEN__)
+    if (!m_Fetching) SendNextByFetch();
+    return;
+#endif
     {
         const std::lock_guard lock(m_Mutex);
         ++m_Asked;
@@ -55,12 +65,51 @@ void BoardServiceProvider::SubmitRun(const std::string& t_Recording, const std::
 }
 
 void BoardServiceProvider::WaitUntilIdle() {
+#if defined(__EMSCRIPTEN__)
+    return;
+#endif
     std::unique_lock lock(m_Mutex);
     m_Idle.wait(lock, [this] { return m_Done == m_Asked || m_Stop; });
 }
 
 bool BoardServiceProvider::IsFinal(int t_Status) {
     return t_Status == 201 || t_Status == 400 || t_Status == 409 || t_Status == 413 || t_Status == 422;
+}
+
+bool BoardServiceProvider::Answered(const eng::HttpAnswer& t_Answer) {
+    if (!IsFinal(t_Answer.status)) {
+        eng::Log::Info("[BoardServiceProvider] the leaderboard service did not take the run (" +
+                       (t_Answer.status == 0 ? t_Answer.error : "status " + std::to_string(t_Answer.status)) +
+                       "); it is sent again at the next start.");
+        return false;
+    }
+    eng::Log::Info("[BoardServiceProvider] the leaderboard service answered " + std::to_string(t_Answer.status) + ": " +
+                   t_Answer.body);
+    return true;
+}
+
+void BoardServiceProvider::SendNextByFetch() {
+#if defined(__EMSCRIPTEN__)
+    const auto pending = m_Outbox.Pending();
+    std::optional<std::string> body;
+    std::filesystem::path file;
+    for (const auto& candidate : pending) {
+        body = m_Outbox.Read(candidate);
+        file = candidate;
+        if (body) break;
+    }
+    if (!body) return;
+    m_Fetching = true;
+    eng::HttpRequestAsync(*m_Address, "POST", "/api/runs", *body, kTimeoutMilliseconds,
+                          [self = m_Self, file](eng::HttpAnswer t_Answer) {
+                              BoardServiceProvider* provider = *self;
+                              if (!provider) return;
+                              provider->m_Fetching = false;
+                              if (!Answered(t_Answer)) return;
+                              provider->m_Outbox.Remove(file);
+                              provider->SendNextByFetch();
+                          });
+#endif
 }
 
 void BoardServiceProvider::Send() {
@@ -77,14 +126,7 @@ void BoardServiceProvider::Send() {
             if (!body) continue;
             const eng::HttpAnswer answer =
                 eng::HttpRequest(*m_Address, "POST", "/api/runs", *body, kTimeoutMilliseconds);
-            if (!IsFinal(answer.status)) {
-                eng::Log::Info("[BoardServiceProvider] the leaderboard service did not take the run (" +
-                               (answer.status == 0 ? answer.error : "status " + std::to_string(answer.status)) +
-                               "); it is sent again at the next start.");
-                break;
-            }
-            eng::Log::Info("[BoardServiceProvider] the leaderboard service answered " + std::to_string(answer.status) +
-                           ": " + answer.body);
+            if (!Answered(answer)) break;
             m_Outbox.Remove(file);
             const std::lock_guard lock(m_Mutex);
             if (m_Stop) return;

@@ -7,11 +7,15 @@
 // answer, a busy service (429, 503) or a failing one (5xx) stays for the next start, when the
 // provider sends the outbox again.
 //
+// The browser has no threads: there the provider sends with fetch (eng::HttpRequestAsync), one
+// run at a time from the game's thread, its answers arriving between frames.
+//
 // The service ranks runs itself from their replays, so the score reports of the door are not
 // sent: the provider counts as not connected for them.
 
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,11 +46,16 @@ public:
     bool ShowAchievmentsGUI() override { return false; }
     bool ShowLeaderboardGUI() override { return false; }
 
-    // Blocks until the outbox has been tried once since the last submission (for tests and exit).
+    // Blocks until the outbox has been tried once since the last submission (for tests and exit;
+    // the browser cannot wait, and returns at once).
     void WaitUntilIdle();
 
 private:
     void Send();
+    // The browser's round: the oldest waiting run by fetch, the next one from its answer.
+    void SendNextByFetch();
+    // Logs the answer; true when the run's journey ends there.
+    static bool Answered(const eng::HttpAnswer& t_Answer);
     // True when the answer ends the run's journey (sent or refused for good).
     static bool IsFinal(int t_Status);
 
@@ -61,6 +70,10 @@ private:
     int m_Done = 0;
     bool m_Stop = false;
     std::thread m_Thread;
+    // The browser's: a fetch is under way, and a token its answer checks, since the provider
+    // may be gone by the time the answer comes.
+    bool m_Fetching = false;
+    std::shared_ptr<BoardServiceProvider*> m_Self;
 };
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include "board/SqliteRunStore.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "services/BoardServiceProvider.hpp"
+#include "services/BoardStandings.hpp"
 
 using namespace qm::board;
 
@@ -24,7 +25,10 @@ const std::string kRecording = "# quellmoor recording\n# version 0.1.0\n# seed 7
 
 class FixedReplayer final : public IRunReplayer {
 public:
-    ReplayVerdict Replay(const std::string&) override { return {ReplayVerdict::Kind::Ended, kLine, {}, ""}; }
+    // The line's win, on the survivors' time board only.
+    ReplayVerdict Replay(const std::string&) override {
+        return {ReplayVerdict::Kind::Ended, kLine, {std::int64_t{35413}}, ""};
+    }
 };
 
 // The service on a free port of this machine, for as long as the object lives.
@@ -33,6 +37,13 @@ public:
     LocalService() : m_Store(Open()), m_Service(*m_Store, m_Replayer, Settings()) {
         m_Server.Post("/api/runs", [this](const httplib::Request& t_Request, httplib::Response& t_Response) {
             const Reply reply = m_Service.Submit(t_Request.body);
+            t_Response.status = reply.status;
+            t_Response.set_content(reply.body, reply.contentType.c_str());
+        });
+        m_Server.Get("/api/boards", [this](const httplib::Request& t_Request, httplib::Response& t_Response) {
+            std::map<std::string, std::string> parameters;
+            for (const auto& [key, value] : t_Request.params) parameters.emplace(key, value);
+            const Reply reply = m_Service.Boards(parameters);
             t_Response.status = reply.status;
             t_Response.set_content(reply.body, reply.contentType.c_str());
         });
@@ -132,6 +143,59 @@ TEST(BoardClient, ARefusalForGoodLeavesTheOutboxToo) {
     provider.WaitUntilIdle();
     EXPECT_EQ(service.Runs(), 0u);
     EXPECT_TRUE(qm::BoardOutbox(folder / "board-outbox").Pending().empty());
+}
+
+// The standings come in the background; the test waits for their end, however long it takes.
+qm::BoardStandings::State Settled(const qm::BoardStandings& t_Standings) {
+    while (t_Standings.GetState() == qm::BoardStandings::State::Fetching)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return t_Standings.GetState();
+}
+
+TEST(BoardStandings, TheBestOfEachBoardComesFromTheServiceOrSaysItCannotBeReached) {
+    const qmtest::TempFolder folder;
+    LocalService service;
+    {
+        qm::BoardServiceProvider provider({service.Address(), "Tess"}, folder / "board-outbox");
+        provider.SubmitRun(kRecording, kLine);
+        provider.WaitUntilIdle();
+    }
+    const qm::BoardStandings standings(service.Address());
+    ASSERT_EQ(Settled(standings), qm::BoardStandings::State::Ready) << standings.Problem();
+    const auto tops = standings.Tops();
+    ASSERT_TRUE(tops[static_cast<int>(qm::LeaderboardType::SURVIVOR_TIME)]);
+    EXPECT_EQ(tops[static_cast<int>(qm::LeaderboardType::SURVIVOR_TIME)]->name, "Tess");
+    EXPECT_EQ(tops[static_cast<int>(qm::LeaderboardType::SURVIVOR_TIME)]->value, 35413);
+    EXPECT_FALSE(tops[static_cast<int>(qm::LeaderboardType::HUNTER_TIME)]) << "a board without runs has no best";
+
+    const qm::BoardStandings closed(ClosedAddress());
+    EXPECT_EQ(Settled(closed), qm::BoardStandings::State::Unreachable);
+    EXPECT_FALSE(closed.Problem().empty());
+}
+
+TEST(BoardStandings, OnlyABoardsAnswerIsRead) {
+    const struct {
+        const char* body;
+        bool best;
+        bool error;
+    } cases[] = {
+        {R"({"board":"SHOTS_FIRED","entries":[{"pos":1,"name":"Ann","value":40},{"name":"Bo","value":9}]})", true,
+         false},
+        {R"({"board":"SHOTS_FIRED","entries":[]})", false, false},
+        {R"({"entries":[{"name":"Ann"}]})", false, true},
+        {R"({"entries":[{"name":7,"value":1}]})", false, true},
+        {"<html>not json</html>", false, true},
+        {R"({"error":"unknown board"})", false, true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto top = qm::ReadStandings(c.body, error);
+        EXPECT_EQ(top.has_value(), c.best) << c.body;
+        EXPECT_EQ(!error.empty(), c.error) << c.body;
+        if (top) {
+            EXPECT_EQ(top->name, "Ann");
+        }
+    }
 }
 
 TEST(HttpAddress, OnlyAPlainHttpAddressWithAHostIsTaken) {

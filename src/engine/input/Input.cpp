@@ -37,6 +37,11 @@ void Input::SetExtraTouch(long t_Id, Vector2 t_Position, bool t_Held) {
     (t_Held ? it->down : it->up) = true;
 }
 
+void Input::AddTypedText(std::string_view t_Text) {
+    for (const char c : t_Text)
+        if (c >= ' ' && c <= '~') m_Typed.push_back(c);
+}
+
 void Input::ReleaseAll() {
     for (std::size_t i = 1; i < kKeys; ++i) SetKey(static_cast<Key>(i), false);
     for (std::size_t i = 1; i < kPad; ++i) SetPad(static_cast<PadButton>(i), false);
@@ -53,6 +58,7 @@ void Input::ClearEdges() {
     m_PadDown.fill(false);
     m_PadUp.fill(false);
     m_PointerDown = m_PointerUp = false;
+    m_Typed.clear();
     std::erase_if(m_Touches, [](const Touch& t) { return !t.held; });
     for (Touch& t : m_Touches) t.down = t.up = false;
 }

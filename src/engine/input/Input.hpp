@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Vector.hpp"
@@ -119,6 +121,9 @@ public:
     // (the direction pad and the fire button). A finger that lifted stays listed, with up set,
     // until the edges are cleared.
     const std::vector<Touch>& ExtraTouches() const { return m_Touches; }
+    // The characters typed since the last frame, in order: printable ASCII only (a name, an
+    // address), whatever layout or input method produced them. Cleared with the edges.
+    const std::string& TypedText() const { return m_Typed; }
 
     // Fed by the platform (or a test script).
     void SetKey(Key t_Key, bool t_Held);
@@ -129,6 +134,9 @@ public:
     // A finger other than the primary one, by its identifier; a lifted finger that is not down
     // is ignored.
     void SetExtraTouch(long t_Id, Vector2 t_Position, bool t_Held);
+    // Typed characters; anything outside printable ASCII is dropped here, so no caller ever
+    // sees a control character or a broken UTF-8 sequence.
+    void AddTypedText(std::string_view t_Text);
     // Lets go of everything (focus lost).
     void ReleaseAll();
 
@@ -147,6 +155,7 @@ private:
     bool m_PointerHeld = false, m_PointerDown = false, m_PointerUp = false, m_PointerInside = false;
     Vector2 m_PointerPosition{};
     std::vector<Touch> m_Touches;
+    std::string m_Typed;
 };
 
 }  // namespace eng

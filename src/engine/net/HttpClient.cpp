@@ -4,7 +4,11 @@
 #include <chrono>
 #include <cstring>
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <map>
+#else
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -44,10 +48,57 @@ std::optional<HttpAddress> HttpAddress::Parse(std::string_view t_Text, std::stri
     return address;
 }
 
+std::string HttpUrl(const HttpAddress& t_Address, std::string_view t_Path) {
+    return "http://" + t_Address.host + ":" + std::to_string(t_Address.port) +
+           (t_Address.path == "/" ? "" : t_Address.path) + std::string(t_Path);
+}
+
 #if defined(__EMSCRIPTEN__)
 
 HttpAnswer HttpRequest(const HttpAddress&, std::string_view, std::string_view, std::string_view, int) {
     return {0, {}, "the browser build sends its requests with fetch"};
+}
+
+namespace {
+
+// The requests under way, by the number the page hands back with the answer: the one bridge from
+// the page's callbacks to the game's, so it is the page's own state, not the game's.
+std::map<int, std::function<void(HttpAnswer)>>& Waiting() {
+    static std::map<int, std::function<void(HttpAnswer)>> waiting;
+    return waiting;
+}
+
+}  // namespace
+
+}  // namespace eng
+
+// The page's side, in WebLibrary.js: fetch, then qm_web_http_done with the same number.
+extern "C" {
+void qm_web_http_request(int t_Id, const char* t_Method, const char* t_Url, const char* t_Body, int t_Timeout);
+
+// The answer of request t_Id: its status (0: none, t_Text says why) and its body.
+EMSCRIPTEN_KEEPALIVE void qm_web_http_done(int t_Id, int t_Status, const char* t_Text) {
+    auto& waiting = eng::Waiting();
+    const auto it = waiting.find(t_Id);
+    if (it == waiting.end()) return;
+    std::function<void(eng::HttpAnswer)> done = std::move(it->second);
+    waiting.erase(it);
+    eng::HttpAnswer answer;
+    answer.status = t_Status;
+    (t_Status == 0 ? answer.error : answer.body) = t_Text ? t_Text : "";
+    if (done) done(std::move(answer));
+}
+}
+
+namespace eng {
+
+void HttpRequestAsync(const HttpAddress& t_Address, std::string_view t_Method, std::string_view t_Path,
+                      std::string_view t_Body, int t_TimeoutMilliseconds, std::function<void(HttpAnswer)> t_Done) {
+    static int s_Next = 0;
+    const int id = ++s_Next;
+    Waiting()[id] = std::move(t_Done);
+    qm_web_http_request(id, std::string(t_Method).c_str(), HttpUrl(t_Address, t_Path).c_str(),
+                        std::string(t_Body).c_str(), t_TimeoutMilliseconds);
 }
 
 #else

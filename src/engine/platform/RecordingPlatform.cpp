@@ -114,6 +114,7 @@ void RecordingPlatform::WriteChanges(const Held& t_Before, const Input& t_Now) {
         Write({.frame = m_Frame, .kind = Kind::Pointer, .value = held, .hasPosition = true, .position = at});
     if (touches.empty() && at != t_Before.pointerAt)
         Write({.frame = m_Frame, .kind = Kind::PointerMove, .hasPosition = true, .position = at});
+    if (!t_Now.TypedText().empty()) Write({.frame = m_Frame, .kind = Kind::Text, .text = t_Now.TypedText()});
     // A crash later on still leaves the run up to here.
     m_Out->flush();
 }

@@ -38,11 +38,15 @@ void GUIOptionsMenu::Update() {
     if (GetWorld().GetService<ControlBindings>().m_Capturing) return;
     if (KeysPageShown())
         ShowKeysPage(false);
+    else if (LeaderboardPageShown())
+        ShowLeaderboardPage(false);
     else
         Close();
 }
 
 bool GUIOptionsMenu::KeysPageShown() const { return m_KeysPage && m_KeysPage->ActiveSelf(); }
+
+bool GUIOptionsMenu::LeaderboardPageShown() const { return m_LeaderboardPage && m_LeaderboardPage->ActiveSelf(); }
 
 void GUIOptionsMenu::OnEnable() { InitializeVolumeSliders(); }
 
@@ -139,7 +143,15 @@ void GUIOptionsMenu::Focus(eng::Selectable* t_Control) {
 void GUIOptionsMenu::ShowKeysPage(bool t_Keys) {
     Show(m_SettingsPage, !t_Keys);
     Show(m_KeysPage, t_Keys);
+    Show(m_LeaderboardPage, false);
     if (m_OptionsMenuVisible) Focus(t_Keys ? m_FirstKeysControl : m_FirstSettingsControl);
+}
+
+void GUIOptionsMenu::ShowLeaderboardPage(bool t_Leaderboard) {
+    Show(m_SettingsPage, !t_Leaderboard);
+    Show(m_KeysPage, false);
+    Show(m_LeaderboardPage, t_Leaderboard);
+    if (m_OptionsMenuVisible) Focus(t_Leaderboard ? m_FirstLeaderboardControl : m_FirstSettingsControl);
 }
 
 std::string GUIOptionsMenu::GiveUpNote(int t_Medkits) {

@@ -11,7 +11,8 @@
 // rate, full screen, a palette in place of the week's and the keys of every action. Each takes
 // effect and is written at once. The give-up button ends the current life.
 //
-// The panel has two pages: the settings, and the keys (GUIKeyBindings). The keyboard, the pad
+// The panel has three pages: the settings, the keys (GUIKeyBindings), and the leaderboard (the
+// service's address and the name shown, GUITextField). The keyboard, the pad
 // and the mouse reach every control; the focus marker shows where the keyboard stands.
 
 #include <cstdint>
@@ -33,6 +34,7 @@ class UIText;
 
 namespace qm {
 
+class GUITextField;
 class ImageMaskSlider;
 
 class GUIOptionsMenu : public eng::Component, public ISaveable {
@@ -52,8 +54,10 @@ public:
     // The two pages of the panel and the control each page focuses first.
     eng::GameObject* m_SettingsPage = nullptr;
     eng::GameObject* m_KeysPage = nullptr;
+    eng::GameObject* m_LeaderboardPage = nullptr;
     eng::Selectable* m_FirstSettingsControl = nullptr;
     eng::Selectable* m_FirstKeysControl = nullptr;
+    eng::Selectable* m_FirstLeaderboardControl = nullptr;
     // The line over the give-up button: what a medkit will do with a give-up.
     eng::UIText* m_GiveUpNote = nullptr;
     // The controls whose events the scene wires to what they switch.
@@ -63,6 +67,9 @@ public:
     GUIFullscreenCheckbox* m_FullscreenBox = nullptr;
     GUIPaletteChoice* m_PaletteChoice = nullptr;
     GUIFrameRateOptions* m_FrameRateOptions = nullptr;
+    // The leaderboard page's two fields, the name shown and the service's address.
+    GUITextField* m_BoardNameField = nullptr;
+    GUITextField* m_BoardAddressField = nullptr;
     // The sounds of opening and closing the panel.
     eng::AudioSource* m_MenuAudio = nullptr;
     const eng::AudioClip* m_MenuOpen = nullptr;
@@ -71,8 +78,9 @@ public:
     void SetDoors(const GameDoors& t_Doors) { m_Doors = t_Doors; }
 
     void Start() override;
-    // The pad's East button steps back: from the keys page to the settings, from there out of the
-    // menu (a key being waited for keeps the pad's buttons out of it).
+    // The pad's East button steps back: from the keys or leaderboard page to the settings, from
+    // there out of the menu (a key being waited for, or a field being edited, keeps the pad's
+    // buttons out of it).
     void Update() override;
     void OnEnable() override;
     // Leaving the scene with the menu open must not leave the world's clock paused.
@@ -94,6 +102,8 @@ public:
     // Between the two pages of the open panel.
     void ShowKeysPage(bool t_Keys);
     bool KeysPageShown() const;
+    void ShowLeaderboardPage(bool t_Leaderboard);
+    bool LeaderboardPageShown() const;
     // The give-up note for this many medkits: empty without one.
     static std::string GiveUpNote(int t_Medkits);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ControlBindings.hpp"
+#include "core/PreferenceKeys.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -20,6 +21,7 @@
 #include "ui/RowNavigation.hpp"
 #include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
+#include "ui/options/GUITextField.hpp"
 
 namespace qm {
 
@@ -304,15 +306,63 @@ struct Builder {
 
         t_Menu.m_GiveUpNote =
             &Text(page, "Give Up Note", "", {0, kBottomY + kRowStep}, {200, kButtonHeight}, eng::TextAlign::Center);
-        Button keys = FramedButton(page, "Keys Button", "Keys", {-97, kBottomY}, 62);
-        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {-31, kBottomY}, 62);
-        Button resume = FramedButton(page, "Resume Button", "Resume", {35, kBottomY}, 62);
+        // Four buttons side by side: the keys and the leaderboard pages, giving up and resuming.
+        Button keys = FramedButton(page, "Keys Button", "Keys", {-100, kBottomY}, 47);
+        Button board = FramedButton(page, "Leaderboard Button", "Board", {-50, kBottomY}, 47);
+        Button giveUp = FramedButton(page, "Give Up Button", "Give up", {0, kBottomY}, 47);
+        Button resume = FramedButton(page, "Resume Button", "Resume", {50, kBottomY}, 47);
         keys.button->onClick.Add([&t_Menu] { t_Menu.ShowKeysPage(true); });
+        board.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(true); });
         giveUp.button->onClick.Add([&t_Menu] { t_Menu.RequestSuicideButton(); });
         resume.button->onClick.Add([&t_Menu] {
             if (t_Menu.Visible()) t_Menu.ToggleOptionsMenu();
         });
-        rows.push_back({keys.button, giveUp.button, resume.button});
+        rows.push_back({keys.button, board.button, giveUp.button, resume.button});
+        LinkRows(rows);
+    }
+
+    GUITextField& TextFieldRow(GameObject& t_Page, int t_Row, const char* t_Label, TextFieldKind t_Kind,
+                               const char* t_Key) const {
+        RowLabel(t_Page, t_Row, t_Label);
+        Button b = FramedButton(t_Page, std::string(t_Label) + " Field", "", {kControlX, Row(t_Row)}, kControlWidth);
+        // Text from the left, clear of the rim.
+        b.label->SetAlignment(eng::TextAlign::Left);
+        RectTransform* labelRect = b.label->GetGameObject().GetComponent<RectTransform>();
+        labelRect->SetAnchoredPosition({1, 0});
+        labelRect->SetSizeDelta({kControlWidth - 8.0f, kButtonHeight});
+        GUITextField& field = b.button->GetGameObject().AddComponent<GUITextField>();
+        field.m_Kind = t_Kind;
+        field.m_PreferenceKey = t_Key;
+        field.m_Label = b.label;
+        b.button->onClick.Add([&field] { field.RequestEdit(); });
+        return field;
+    }
+
+    void LeaderboardPage(GameObject& t_Panel, GUIOptionsMenu& t_Menu) const {
+        GameObject& page = Object("Leaderboard Page", t_Panel);
+        Stretch(page, 0.0f);
+        t_Menu.m_LeaderboardPage = &page;
+        Text(page, "Title", "Leaderboard", {0, kTitleY}, {200, 16}, eng::TextAlign::Center).SetFontScale(2);
+        GUITextField& name = TextFieldRow(page, 0, "Name", TextFieldKind::Name, PreferenceKeys::kBoardName);
+        name.m_Default = "Player";
+        GUITextField& address = TextFieldRow(page, 1, "Address", TextFieldKind::Address, PreferenceKeys::kBoardAddress);
+        address.m_EmptyText = "Off";
+        eng::UIText& message = Text(page, "Message", "", {0, Row(3)}, {196, 12}, eng::TextAlign::Center);
+        name.m_Message = &message;
+        address.m_Message = &message;
+        Text(page, "About",
+             "With an address, each finished run\nis sent to that leaderboard service.\nWithout one, nothing "
+             "leaves\nthis machine.",
+             {0, Row(5) - 4}, {196, 40}, eng::TextAlign::Center);
+        t_Menu.m_BoardNameField = &name;
+        t_Menu.m_BoardAddressField = &address;
+        t_Menu.m_FirstLeaderboardControl = name.GetGameObject().GetComponent<eng::UIButton>();
+        Button back = FramedButton(page, "Back Button", "Back", {-31, kBottomY}, 62);
+        back.button->onClick.Add([&t_Menu] { t_Menu.ShowLeaderboardPage(false); });
+        SelectableRows rows;
+        rows.push_back(ControlOf(name));
+        rows.push_back(ControlOf(address));
+        rows.push_back({back.button});
         LinkRows(rows);
     }
 
@@ -381,6 +431,7 @@ GUIOptionsMenu& BuildOptionsMenu(eng::World& t_World, const GameDoors& t_Doors) 
     menu.m_OptionsGUI = &panel;
     build.SettingsPage(panel, menu);
     build.KeysPage(panel, menu);
+    build.LeaderboardPage(panel, menu);
     return menu;
 }
 

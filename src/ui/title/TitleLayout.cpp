@@ -400,7 +400,8 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     // Narrow: each board takes two lines, its name and under it the best and the date.
     MoveWhenNarrow(Label(plate, "Heading", TitleTexts::kLeaderboards, {0, 74}, {200, 10}), {0, 94});
     MoveWhenNarrow(Label(plate, "Best Heading", "Your best", {50, 58}, {80, 10}, eng::TextAlign::Right), {-10, 80});
-    MoveWhenNarrow(Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right), {60, 80});
+    shown.m_DateHeading = &Label(plate, "Date Heading", "Reached on", {128, 58}, {70, 10}, eng::TextAlign::Right);
+    MoveWhenNarrow(*shown.m_DateHeading, {60, 80});
     for (std::size_t i = 0; i < shown.m_Rows.size(); ++i) {
         const float y = 42.0f - 14.0f * static_cast<float>(i);
         const float narrowY = 66.0f - 19.0f * static_cast<float>(i);
@@ -412,6 +413,10 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         row.m_Date = &Label(plate, "Board Date", "", {128, y}, {70, 10}, eng::TextAlign::Right);
         MoveWhenNarrow(*row.m_Date, {60, narrowY - 9});
     }
+    // Where the service's column comes from, in the heading row's free space on the left.
+    shown.m_Status = &Label(plate, "Service Status", "", {-88, 58}, {160, 10});
+    MoveWhenNarrow(*shown.m_Status, {0, -83}, {200, 10});
+    MoveWhenNarrow(*shown.m_Status, {0, -84}, {200, 10});
     eng::UIButton& back = BackButton(plate, t_Title, {0, -74});
     MoveWhenNarrow(back, {0, -94});
     t_Title.m_LeaderboardsFocus = &back;

@@ -75,6 +75,10 @@ TEST(InputScript, BadLinesAreReportedWithFileAndLineAndSkipped) {
         {"5 delta 0", "frame step"},
         {"5 delta 2", "frame step"},
         {"5 delta", "frame step"},
+        {"5 text", "text CHARACTERS"},
+        {"5 text a%2", "text CHARACTERS"},
+        {"5 text a%zz", "text CHARACTERS"},
+        {"5 text %0A", "text CHARACTERS"},
     };
     for (const auto& c : cases) {
         const std::string text = std::string("1 key down Up\n") + c.line + "\n2 key up Up\n";
@@ -84,6 +88,19 @@ TEST(InputScript, BadLinesAreReportedWithFileAndLineAndSkipped) {
         EXPECT_NE(s.Errors()[0].find(c.reason), std::string::npos) << c.line << " -> " << s.Errors()[0];
         EXPECT_EQ(s.Events().size(), 2u) << "the good lines around a bad one still count: " << c.line;
     }
+}
+
+// A space, a "#" and a "%" would end the word or start a comment, so a text line escapes them;
+// what a line writes reads back as the same characters.
+TEST(InputScript, TypedTextIsEscapedWhereTheScriptWouldMisreadItAndReadsBack) {
+    const InputScript s = InputScript::Parse("4 text Ann%20Lee%23%25x\n5 text http://h:80\n");
+    ASSERT_TRUE(s.Errors().empty()) << s.Errors().front();
+    ASSERT_EQ(s.Events().size(), 2u);
+    EXPECT_EQ(s.Events()[0].kind, Kind::Text);
+    EXPECT_EQ(s.Events()[0].text, "Ann Lee#%x");
+    EXPECT_EQ(s.Events()[1].text, "http://h:80");
+    EXPECT_EQ(InputScript::Line(s.Events()[0]), "4 text Ann%20Lee%23%25x");
+    EXPECT_EQ(InputScript::Parse(InputScript::Line(s.Events()[1])).Events().at(0).text, "http://h:80");
 }
 
 TEST(InputScript, EventsComeInFrameOrderKeepingFileOrderWithinAFrame) {

@@ -42,7 +42,7 @@ std::string Describe(const Input& t_Input, const std::vector<AppEvent>& t_Events
     }
     text << "stick " << t_Input.PadStick().x << "," << t_Input.PadStick().y << " pointer " << t_Input.PointerHeld()
          << t_Input.PointerDown() << t_Input.PointerUp() << " " << t_Input.PointerPosition().x << ","
-         << t_Input.PointerPosition().y << " step " << t_Delta;
+         << t_Input.PointerPosition().y << " typed \"" << t_Input.TypedText() << "\" step " << t_Delta;
     for (const AppEvent& e : t_Events) text << " event" << static_cast<int>(e.kind) << e.value;
     return text.str();
 }
@@ -74,7 +74,8 @@ TEST(RecordingPlatform, ARecordedWindowPlaysBackHeadlessFrameForFrame) {
         "3 key down Up\n5 key up Up\n5 key down Up\n7 key up Up\n"
         "4 pad down South\n4 pad stick 0.5 -1\n6 pad up South\n6 pad stick 0 0\n"
         "8 pointer down 10 20\n9 pointer move 30.25 40\n10 pointer up\n11 pointer down 5 6\n11 pointer up\n"
-        "12 key down Left\n13 focus false\n14 focus true\n15 pause true\n";
+        "12 key down Left\n13 focus false\n14 focus true\n15 pause true\n"
+        "15 text Ann%20Lee\n15 text %23\n";
     auto text = std::make_unique<std::ostringstream>();
     std::ostringstream& written = *text;
     RecordingPlatform recorder(std::make_unique<Window>(played), std::move(text));

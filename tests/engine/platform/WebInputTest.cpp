@@ -61,6 +61,27 @@ TEST(WebInput, OnlyAKeyPutDownWithCtrlOrMetaHeldIsTheBrowsers) {
             << c.code << (c.down ? " down" : " up") << (c.ctrl ? " ctrl" : "") << (c.meta ? " meta" : "");
 }
 
+// KeyboardEvent.key names a key that types nothing by a word; only a single printable character
+// is typed, and never with Ctrl or Meta held (a shortcut).
+TEST(WebInput, OnlyAKeyThatTypesOnePrintableCharacterIsTyped) {
+    const struct {
+        const char* key;
+        bool ctrl;
+        const char* typed;
+    } cases[] = {
+        {"a", false, "a"},        {"A", false, "A"},    {":", false, ":"},
+        {" ", false, " "},        {"Shift", false, ""}, {"Enter", false, ""},
+        {"Backspace", false, ""}, {"c", true, ""},      {"\xc3\xa9", false, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypedCharacter(c.key, c.ctrl, false), c.typed) << c.key;
+    Page page;
+    page.Send(
+        {{WebEvent::Kind::Text, true, Key::None, 0, {}, "n"}, {WebEvent::Kind::Text, true, Key::None, 0, {}, "o"}});
+    EXPECT_EQ(page.input.TypedText(), "no");
+    page.Send({});
+    EXPECT_EQ(page.input.TypedText(), "") << "typed text lasts one frame";
+}
+
 TEST(WebInput, TheStandardGamepadLayoutGivesTheGamesButtons) {
     EXPECT_EQ(PadButtonFromStandardIndex(0), PadButton::South);
     EXPECT_EQ(PadButtonFromStandardIndex(1), PadButton::East);

@@ -88,7 +88,7 @@ TEST_F(OptionsMenuNavigationTest, TheArrowsFollowTheRowsOfTheSettingsPage) {
     };
     const Neighbours table[] = {
         {"Game Volume Down", "Keys Button", "Music Volume Down", "Game Volume Down", "Game Volume Up"},
-        {"Game Volume Up", "Give Up Button", "Music Volume Up", "Game Volume Down", "Game Volume Up"},
+        {"Game Volume Up", "Leaderboard Button", "Music Volume Up", "Game Volume Down", "Game Volume Up"},
         {"Music Volume Down", "Game Volume Down", "Fire Left", "Music Volume Down", "Music Volume Up"},
         {"Music Volume Up", "Game Volume Up", "Fire Middle", "Music Volume Down", "Music Volume Up"},
         {"Fire Left", "Music Volume Down", "Camera shake Box", "Fire Left", "Fire Middle"},
@@ -103,8 +103,9 @@ TEST_F(OptionsMenuNavigationTest, TheArrowsFollowTheRowsOfTheSettingsPage) {
         {"Full screen Box", "Frame Rate 30", "Palette Choice", "Full screen Box", "Full screen Box"},
         {"Palette Choice", "Full screen Box", "Vibration Box", "Palette Choice", "Palette Choice"},
         {"Vibration Box", "Palette Choice", "Keys Button", "Vibration Box", "Vibration Box"},
-        {"Keys Button", "Vibration Box", "Game Volume Down", "Keys Button", "Give Up Button"},
-        {"Give Up Button", "Vibration Box", "Game Volume Up", "Keys Button", "Resume Button"},
+        {"Keys Button", "Vibration Box", "Game Volume Down", "Keys Button", "Leaderboard Button"},
+        {"Leaderboard Button", "Vibration Box", "Game Volume Up", "Keys Button", "Give Up Button"},
+        {"Give Up Button", "Vibration Box", "Game Volume Up", "Leaderboard Button", "Resume Button"},
         {"Resume Button", "Vibration Box", "Game Volume Up", "Give Up Button", "Resume Button"},
     };
     for (const Neighbours& row : table) {

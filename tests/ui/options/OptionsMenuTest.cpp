@@ -36,6 +36,7 @@
 #include "ui/UIMaster.hpp"
 #include "ui/options/GUIKeyBindings.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
+#include "ui/options/GUITextField.hpp"
 #include "weapons/PlayerWeaponController.hpp"
 
 namespace {
@@ -303,6 +304,76 @@ TEST_F(OptionsMenuTest, TheKeysPageRefusesATakenKeyOnScreenAndTheChosenKeyFires)
     Frames(3);
     EXPECT_TRUE(Player().IsAiming());
     Input().SetKey(eng::Key::F, false);
+}
+
+// The leaderboard page is reached from the settings with the keyboard alone; what is typed there
+// moves nothing in the game and closes nothing, and what Return kept is shown on the next start.
+TEST_F(OptionsMenuTest, TheLeaderboardPageKeepsTheTypedNameAndAddressForTheNextStart) {
+    TapKey(eng::Key::Escape);
+    ASSERT_TRUE(menu->Visible());
+    menu->ShowLeaderboardPage(true);
+    ASSERT_TRUE(menu->LeaderboardPageShown());
+    Frames(1);
+    qm::GUITextField* name = menu->m_BoardNameField;
+    qm::GUITextField* address = menu->m_BoardAddressField;
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(name->Value(), "Player");
+    EXPECT_EQ(address->Value(), "") << "without an address nothing leaves the machine";
+    const auto label = [](qm::GUITextField* t_Field) { return t_Field->m_Label->Text(); };
+    EXPECT_EQ(label(address), "Off");
+
+    ASSERT_EQ(world.GetService<eng::EventSystem>().Selected(), menu->m_FirstLeaderboardControl);
+    TapKey(eng::Key::Return);
+    ASSERT_TRUE(name->Editing());
+    for (int i = 0; i < 6; ++i) TapKey(eng::Key::Backspace);
+    const float x = PlayerX();
+    Input().SetKey(eng::Key::W, true);
+    Input().AddTypedText("Wanda");
+    Frames(1);
+    Input().SetKey(eng::Key::W, false);
+    TapKey(eng::Key::Return);
+    EXPECT_FALSE(name->Editing());
+    EXPECT_TRUE(menu->LeaderboardPageShown());
+    EXPECT_EQ(label(name), "Wanda");
+    address->RequestEdit();
+    EXPECT_FALSE(address->Editing()) << "the keyboard goes back to the menu a frame after the Return";
+    Frames(1);
+
+    address->RequestEdit();
+    Frames(1);
+    Input().AddTypedText("http://127.0.0.1:9");
+    Frames(1);
+    TapKey(eng::Key::Escape);
+    EXPECT_EQ(label(address), "Off") << "Escape drops the draft";
+    Frames(2);
+    EXPECT_TRUE(menu->Visible()) << "the Escape that cancels the edit does not also close the menu";
+    address->RequestEdit();
+    Frames(1);
+    Input().AddTypedText("127.0.0.1:9");
+    Frames(1);
+    TapKey(eng::Key::Return);
+    EXPECT_TRUE(address->Editing()) << "an address without http:// is refused and stays to be mended";
+    TapKey(eng::Key::Escape);
+    Frames(1);
+    address->RequestEdit();
+    Frames(1);
+    Input().AddTypedText("http://127.0.0.1:9");
+    Frames(1);
+    TapKey(eng::Key::Return);
+    EXPECT_EQ(label(address), "http://127.0.0.1:9");
+    TapKey(eng::Key::Escape);
+    ASSERT_FALSE(menu->Visible());
+    EXPECT_EQ(PlayerX(), x) << "the W typed into the name did not move the player";
+
+    world.GetService<eng::Storage>().Open({folder.Path() / "saves", folder.Path() / "settings"});
+    ASSERT_TRUE(world.LoadSceneNow(qm::kMainScenePC));
+    Frames(2);
+    qm::GUIOptionsMenu* again = qm::UIMaster::m_Instance->m_OptionsMenu;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_BoardNameField->Value(), "Wanda");
+    EXPECT_EQ(again->m_BoardAddressField->Value(), "http://127.0.0.1:9");
+    EXPECT_EQ(label(again->m_BoardAddressField), "http://127.0.0.1:9");
 }
 
 }  // namespace

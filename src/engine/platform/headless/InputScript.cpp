@@ -53,6 +53,26 @@ std::optional<bool> ParseDownUp(std::string_view t_Word) {
     return std::nullopt;
 }
 
+// "%20" and the like back to their characters; nullopt for a broken escape or a character a
+// player cannot type.
+std::optional<std::string> Unescape(std::string_view t_Word) {
+    std::string text;
+    for (std::size_t i = 0; i < t_Word.size(); ++i) {
+        char c = t_Word[i];
+        if (c == '%') {
+            int code = 0;
+            if (i + 2 >= t_Word.size()) return std::nullopt;
+            const auto [end, ec] = std::from_chars(t_Word.data() + i + 1, t_Word.data() + i + 3, code, 16);
+            if (ec != std::errc() || end != t_Word.data() + i + 3) return std::nullopt;
+            c = static_cast<char>(code);
+            i += 2;
+        }
+        if (c < ' ' || c > '~') return std::nullopt;
+        text.push_back(c);
+    }
+    return text;
+}
+
 // Reads the event after the frame number; returns the reason when the words make no event.
 std::string ReadEvent(const std::vector<std::string_view>& w, ScriptEvent& e) {
     using Kind = ScriptEvent::Kind;
@@ -69,6 +89,14 @@ std::string ReadEvent(const std::vector<std::string_view>& w, ScriptEvent& e) {
             return "\"delta\" takes a frame step above 0 and at most 1 second";
         e.kind = Kind::Delta;
         e.seconds = *seconds;
+        return {};
+    }
+    if (what == "text") {
+        const auto text = n == 3 ? Unescape(w[2]) : std::nullopt;
+        if (!text)
+            return "expected \"text CHARACTERS\": printable ASCII, with %20 for a space, %23 for # and %25 for %";
+        e.kind = Kind::Text;
+        e.text = *text;
         return {};
     }
     if (what == "focus" || what == "pause") {
@@ -188,6 +216,20 @@ std::string Number(float t_Value) {
 
 const char* DownUp(bool t_Held) { return t_Held ? "down" : "up"; }
 
+std::string Escape(const std::string& t_Text) {
+    std::string word;
+    for (const char c : t_Text) {
+        if (c == ' ' || c == '#' || c == '%') {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+            word += code;
+        } else {
+            word.push_back(c);
+        }
+    }
+    return word;
+}
+
 }  // namespace
 
 std::string InputScript::Line(const ScriptEvent& e) {
@@ -208,6 +250,7 @@ std::string InputScript::Line(const ScriptEvent& e) {
         case Kind::Focus: return line + "focus " + (e.value ? "true" : "false");
         case Kind::Pause: return line + "pause " + (e.value ? "true" : "false");
         case Kind::Delta: return line + "delta " + Number(e.seconds);
+        case Kind::Text: return line + "text " + Escape(e.text);
     }
     return line + "quit";
 }

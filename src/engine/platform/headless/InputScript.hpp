@@ -15,6 +15,8 @@
 //     31 pause true          application paused / resumed
 //     40 quit                the window was closed
 //     41 delta 0.008333333   every frame from this one on advances the game by these seconds
+//     50 text Ann%20Lee      typed characters: printable ASCII, a space, "#" and "%" written
+//                            as %20, %23 and %25
 //
 // A line that cannot be read is reported as "file:line: reason" and skipped; the rest of the
 // script still runs. The same script always gives the same run. Line() writes an event back in
@@ -31,7 +33,7 @@
 namespace eng {
 
 struct ScriptEvent {
-    enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause, Delta };
+    enum class Kind { Key, Pointer, PointerMove, Pad, PadStick, Quit, Focus, Pause, Delta, Text };
     // The last frame a script may name: over a year of play at 30 frames a second, and far enough
     // below the limit of a long, 32 bits in the browser's build, that a frame number plus one, or
     // a count of frames, never wraps.
@@ -44,6 +46,7 @@ struct ScriptEvent {
     bool hasPosition = false;  // pointer events
     Vector2 position{};        // pointer position, or the stick
     float seconds = 0.0f;      // the frame step of a Delta
+    std::string text{};        // the characters of a Text, unescaped
 };
 
 class InputScript {

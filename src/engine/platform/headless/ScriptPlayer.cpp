@@ -41,6 +41,7 @@ void ScriptPlayer::Apply(const ScriptEvent& e, Input& t_Input, std::vector<AppEv
         case Kind::Focus: t_Events.push_back({AppEventKind::Focus, e.value}); break;
         case Kind::Pause: t_Events.push_back({AppEventKind::Pause, e.value}); break;
         case Kind::Delta: m_FrameStep = e.seconds; break;
+        case Kind::Text: t_Input.AddTypedText(e.text); break;
     }
 }
 

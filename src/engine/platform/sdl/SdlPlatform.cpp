@@ -186,6 +186,9 @@ void SdlPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
             case SDL_QUIT: t_Events.push_back({AppEventKind::Quit, false}); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: HandleKey(e.key, t_Input); break;
+            // UTF-8 from the keyboard's layout or an input method; the input keeps the printable
+            // ASCII of it.
+            case SDL_TEXTINPUT: t_Input.AddTypedText(e.text.text); break;
             case SDL_WINDOWEVENT: HandleWindow(e.window, t_Events); break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)

@@ -84,6 +84,11 @@ bool IsBrowserShortcut(std::string_view t_Code, bool t_Down, bool t_Ctrl, bool t
     return !modifierItself;
 }
 
+std::string TypedCharacter(std::string_view t_Key, bool t_Ctrl, bool t_Meta) {
+    if (t_Ctrl || t_Meta || t_Key.size() != 1 || t_Key[0] < ' ' || t_Key[0] > '~') return {};
+    return std::string(t_Key);
+}
+
 PadButton PadButtonFromStandardIndex(int t_Index) {
     switch (t_Index) {
         case 0: return PadButton::South;
@@ -117,6 +122,7 @@ void WebInput::Apply(const std::vector<WebEvent>& t_Events, Input& t_Input, std:
     for (const WebEvent& e : t_Events) {
         switch (e.kind) {
             case WebEvent::Kind::Key: t_Input.SetKey(e.key, e.on); break;
+            case WebEvent::Kind::Text: t_Input.AddTypedText(e.text); break;
             case WebEvent::Kind::Mouse:
                 // A finger already steers the pointer; the mouse waits until it lifts.
                 if (!m_FingerDown) Pointer(t_Input, t_Box, t_Picture, e.position, e.on);

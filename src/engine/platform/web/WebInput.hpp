@@ -25,12 +25,13 @@
 namespace eng {
 
 struct WebEvent {
-    enum class Kind : std::uint8_t { Key, Mouse, TouchDown, TouchMove, TouchUp, Hidden, Focus };
+    enum class Kind : std::uint8_t { Key, Mouse, TouchDown, TouchMove, TouchUp, Hidden, Focus, Text };
     Kind kind = Kind::Key;
     bool on = false;      // key or button down, tab hidden, window focused
     Key key = Key::None;  // Kind::Key
     long touch = 0;       // the finger's identifier for the touch kinds
     Vector2 position;     // canvas pixels (the canvas's own resolution, origin top left)
+    std::string text{};   // Kind::Text: the character a key down typed (KeyboardEvent.key)
 };
 
 // The engine key for a KeyboardEvent.code ("KeyW", "ArrowUp", "NumpadEnter"); None otherwise.
@@ -39,6 +40,9 @@ Key KeyFromCode(std::string_view t_Code);
 // rather than the game: only a key put down while one of them is held, never Ctrl or Meta
 // itself (the game may bind Ctrl) and never a key let go, so no key stays held in the game.
 bool IsBrowserShortcut(std::string_view t_Code, bool t_Down, bool t_Ctrl, bool t_Meta);
+// The character a key down types, from KeyboardEvent.key: one printable ASCII character, or
+// empty for a key that types none ("Shift", "Enter", "ArrowUp") or with Ctrl or Meta held.
+std::string TypedCharacter(std::string_view t_Key, bool t_Ctrl, bool t_Meta);
 // The engine button for a button index of the browser's standard gamepad mapping; None otherwise.
 PadButton PadButtonFromStandardIndex(int t_Index);
 

@@ -194,6 +194,29 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // A request of the game (the leaderboard service): fetch, then the answer back to the game by
+  // its number. A failed or timed-out request answers with status 0 and the reason.
+  qm_web_http_request__deps: ['malloc', 'free'],
+  qm_web_http_request: function(id, method, url, body, timeout) {
+    var options = {method: UTF8ToString(method), headers: {'Content-Type': 'application/json'}};
+    if (options.method !== 'GET') options.body = UTF8ToString(body);
+    var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    if (controller) {
+      options.signal = controller.signal;
+      setTimeout(function() { controller.abort(); }, timeout);
+    }
+    var answer = function(status, text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var pointer = _malloc(size);
+      stringToUTF8(text, pointer, size);
+      _qm_web_http_done(id, status, pointer);
+      _free(pointer);
+    };
+    fetch(UTF8ToString(url), options).then(function(reply) {
+      return reply.text().then(function(text) { answer(reply.status, text); });
+    }).catch(function(error) { answer(0, 'no answer (' + error + ')'); });
+  },
+
   qm_web_fullscreen: function() {
     return document.fullscreenElement ? 1 : 0;
   },

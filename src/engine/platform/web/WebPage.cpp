@@ -183,6 +183,11 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
         self.m_SwallowReturnUp = false;
         return EM_TRUE;
     }
+    // The character typed goes to a text field; a held key types again as it repeats.
+    if (down) {
+        std::string typed = TypedCharacter(t_Event->key, t_Event->ctrlKey, t_Event->metaKey);
+        if (!typed.empty()) self.m_Pending.push_back({WebEvent::Kind::Text, true, Key::None, 0, {}, std::move(typed)});
+    }
     const Key key = KeyFromCode(code);
     if (key == Key::None) return EM_FALSE;
     if (down && code == "F11" && !t_Event->repeat) qm_web_set_fullscreen(qm_web_fullscreen() ? 0 : 1);
