@@ -46,8 +46,8 @@ constexpr float kReferenceSide = 216.0f;
 // Over the HUD, the other menus and the on-screen controls: the menu pauses all of them.
 constexpr int kOptionsCanvasOrder = 200;
 constexpr float kTitleY = 86.0f;
-constexpr float kFirstRowY = 64.0f;
-constexpr float kRowStep = 16.0f;
+constexpr float kFirstRowY = 66.0f;
+constexpr float kRowStep = 15.0f;
 constexpr float kLabelX = -98.0f;
 constexpr float kLabelWidth = 76.0f;
 constexpr float kControlX = -20.0f;
@@ -305,7 +305,7 @@ struct Builder {
         rows.push_back(ControlOf(*t_Menu.m_VibrationBox));
 
         t_Menu.m_GiveUpNote =
-            &Text(page, "Give Up Note", "", {0, kBottomY + kRowStep}, {200, kButtonHeight}, eng::TextAlign::Center);
+            &Text(page, "Give Up Note", "", {0, kBottomY + 14.0f}, {200, kButtonHeight}, eng::TextAlign::Center);
         // Four buttons side by side: the keys and the leaderboard pages, giving up and resuming.
         Button keys = FramedButton(page, "Keys Button", "Keys", {-100, kBottomY}, 47);
         Button board = FramedButton(page, "Leaderboard Button", "Board", {-50, kBottomY}, 47);
