@@ -22,6 +22,7 @@
 // picture could not be made, 2 for a usage error.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -226,7 +227,15 @@ constexpr const char* kMockMaze[] = {
 };
 
 int MockMaze(const Options& t_Options, Library& t_Library, const std::vector<std::string>& t_Files) {
-    const std::string env = t_Options.maze;
+    // Environments are spelled in capitals in the level files and in lower case in tile names.
+    std::string env = t_Options.maze;
+    std::transform(env.begin(), env.end(), env.begin(),
+                   [](unsigned char t_C) { return static_cast<char>(std::tolower(t_C)); });
+    if (std::find(t_Files.begin(), t_Files.end(), "tiles/" + env + "_floor") == t_Files.end()) {
+        std::fprintf(stderr, "sprite_preview: no environment '%s' (no sprite tiles/%s_floor)\n", t_Options.maze.c_str(),
+                     env.c_str());
+        return 1;
+    }
     auto count = [&](const std::string& t_Prefix) {
         int n = 0;
         while (std::find(t_Files.begin(), t_Files.end(), t_Prefix + std::to_string(n)) != t_Files.end()) ++n;

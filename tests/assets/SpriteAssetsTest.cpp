@@ -1,10 +1,12 @@
 // The game's own sprites: everything the levels, the maze, the player classes and the items ask
 // for must exist in assets/sprites, load without a fault, and keep to the rules that make the
-// one-bit art read (one tile in size; décor lets the floor show through; characters and items
-// carry a dark outline so they stand out on dark floors and light walls alike).
+// one-bit art read (one tile in size; walls outweigh floors and décor; décor lets the floor show
+// through; characters and items carry a dark outline so they stand out on dark floors and light
+// walls alike).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -179,6 +181,67 @@ TEST_F(SpriteAssets, DecorationsLetTheFloorShowThrough) {
         for (int y = 0; y < sprite->height; ++y)
             for (int x = 0; x < sprite->width; ++x) clear += sprite->OpaqueAt(x, y) ? 0 : 1;
         EXPECT_GT(clear, sprite->width * sprite->height / 2) << name << " hides most of the floor";
+    }
+}
+
+// Lit pixels of a tile as the maze shows it: painted over a floor, whose pixels show where the
+// tile is clear.
+int LitOverFloor(const eng::Sprite& t_Tile, const eng::Sprite& t_Floor) {
+    int lit = 0;
+    for (int y = 0; y < t_Tile.height; ++y) {
+        for (int x = 0; x < t_Tile.width; ++x) {
+            const eng::Sprite& shown = t_Tile.OpaqueAt(x, y) ? t_Tile : t_Floor;
+            lit += shown.LuminanceAt(x, y) >= 128 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+TEST_F(SpriteAssets, WallsOutweighFloorsAndDecorationsTwiceOnEveryLevel) {
+    // Solid must read as solid at a glance: the lightest wall, fence or wall face of a level
+    // carries at least twice the light of its busiest floor or decoration, so a walkable tile is
+    // never taken for a wall.
+    for (const fs::directory_entry& entry : fs::directory_iterator(kAssets / "levels")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(level.is_discarded()) << entry.path();
+        auto names = [&](const char* t_Field) {
+            std::vector<std::string> found;
+            if (!level.contains(t_Field)) return found;
+            if (level[t_Field].is_string()) found.push_back(level[t_Field].get<std::string>());
+            if (level[t_Field].is_array())
+                for (const nlohmann::json& name : level[t_Field])
+                    if (name.is_string()) found.push_back(name.get<std::string>());
+            return found;
+        };
+        std::vector<std::string> walls;
+        for (const char* field : {"OuterWallTile", "BottomWallTile", "FenceTile", "InnerWallTiles"})
+            for (const std::string& name : names(field)) walls.push_back(name);
+        const std::vector<std::string> floors = names("FloorTiles");
+        std::vector<std::string> ground = floors;
+        for (const std::string& name : names("DecorationTiles")) ground.push_back(name);
+        ASSERT_FALSE(floors.empty()) << entry.path();
+
+        auto lit = [&](const std::string& t_Tile) {
+            int most = 0;
+            for (const std::string& floor : floors) {
+                const eng::Sprite* tile = Library().Find(t_Tile);
+                const eng::Sprite* under = Library().Find(floor);
+                if (tile == nullptr || under == nullptr) continue;
+                most = std::max(most, LitOverFloor(*tile, *under));
+            }
+            return most;
+        };
+        std::string lightestWall;
+        std::string busiestGround;
+        for (const std::string& name : walls)
+            if (lightestWall.empty() || lit(name) < lit(lightestWall)) lightestWall = name;
+        for (const std::string& name : ground)
+            if (busiestGround.empty() || lit(name) > lit(busiestGround)) busiestGround = name;
+        EXPECT_GE(lit(lightestWall), 2 * lit(busiestGround))
+            << entry.path().filename().string() << ": " << lightestWall << " has " << lit(lightestWall)
+            << " lit pixels, " << busiestGround << " " << lit(busiestGround);
     }
 }
 
