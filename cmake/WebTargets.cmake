@@ -9,7 +9,10 @@ target_link_libraries(quellmoor_node PRIVATE qm_game)
 target_compile_definitions(quellmoor_node PRIVATE QM_NO_WINDOW)
 set_target_properties(quellmoor_node PROPERTIES OUTPUT_NAME quellmoor)
 # One file: a node with fetch would otherwise try to fetch the wasm beside it as a web address.
-target_link_options(quellmoor_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+target_link_options(quellmoor_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
+  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web/NodeLibrary.js")
+set_property(TARGET quellmoor_node APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web/NodeLibrary.js)
 
 set(QM_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web)
 add_library(qm_web STATIC ${QM_WEB_DIR}/WebPage.cpp)
