@@ -91,6 +91,8 @@ TEST(Application, RunsExactlyTheFramesAskedAndPresentsEachOne) {
     EXPECT_EQ(run.app.GetWorld().GetTime().FrameCount(), 10);
     EXPECT_EQ(run.headless->PresentedFrames(), 10);
     EXPECT_EQ(run.headless->LastPicture().width, Renderer::kDefaultWidth);
+    EXPECT_EQ(&run.headless->LastPicture(), &run.app.GetWorld().GetService<Renderer>().FrameImage())
+        << "the platform keeps the renderer's picture, not a copy of it";
     EXPECT_EQ(run.journal.back(), "10:quit");
 }
 
