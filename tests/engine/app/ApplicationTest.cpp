@@ -257,7 +257,7 @@ TEST(Application, CommandLineFrameRateWinsOverTheGamesButTheGameReadsItsOwn) {
     EXPECT_EQ(device.PacingFrameRate(), 0);
     Application plain;
     Device& other = plain.GetWorld().GetService<Device>();
-    EXPECT_EQ(other.PacingFrameRate(), 120) << "120 until the game says otherwise";
+    EXPECT_EQ(other.PacingFrameRate(), 60) << "the display's rate, 60 where unknown, until the game says otherwise";
     other.SetTargetFrameRate(90);
     EXPECT_EQ(other.PacingFrameRate(), 90);
 }

@@ -24,6 +24,7 @@ struct HeadlessSettings {
     Vector2Int screenSize{1152, 648};  // what the game reads as the screen
     bool fullscreen = false;
     bool touchDevice = false;  // lets a test play the touch path
+    int refreshRate = 0;       // the display's, as a window would report it; 0 is unknown
     // Ctrl+C (or a SIGTERM) ends the run like a closed window: OnApplicationQuit runs and the
     // WAV is finished. A second Ctrl+C stops at once. Off for tests, which own their signals.
     bool quitOnInterrupt = false;
@@ -59,6 +60,7 @@ public:
     float NextFrameDelta() override;
     void WaitForNextFrame(int) override {}
     Vector2Int ScreenSize() const override { return m_Settings.screenSize; }
+    int RefreshRate() const override { return m_Settings.refreshRate; }
     void SetScreenSize(int t_Width, int t_Height) override;
     bool Fullscreen() const override { return m_Settings.fullscreen; }
     void SetFullscreen(bool t_Fullscreen) override { m_Settings.fullscreen = t_Fullscreen; }
