@@ -30,8 +30,15 @@ void GraphicsController::CacheState() {
 }
 
 void GraphicsController::LoadState() {
-    const int stored =
-        GetWorld().GetService<eng::Storage>().Preferences().GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
+    const eng::PreferenceStore& preferences = GetWorld().GetService<eng::Storage>().Preferences();
+    if (!preferences.HasKey(PreferenceKeys::kFrameRate)) {
+        // No choice made yet: the display's own rate, left unstored so another display gets its own.
+        eng::Device& device = GetWorld().GetService<eng::Device>();
+        m_CurrentFrameRate = device.DefaultFrameRate();
+        device.SetTargetFrameRate(m_CurrentFrameRate);
+        return;
+    }
+    const int stored = preferences.GetInt(PreferenceKeys::kFrameRate, m_CurrentFrameRate);
     if (stored != ClampFrameRate(stored))
         eng::Log::Warning("[GraphicsController:LoadState] The stored frame rate " + std::to_string(stored) +
                           " lies outside 30 to 120; using " + std::to_string(ClampFrameRate(stored)) + ".");

@@ -27,8 +27,9 @@ public:
 
     // Writes m_CurrentFrameRate to "Frame_Rate".
     void CacheState() override;
-    // Reads "Frame_Rate" (the current rate when absent), then applies it as SetFrameRate does,
-    // so a stored rate outside 30 ... 120 is written back clamped.
+    // Reads "Frame_Rate", then applies it as SetFrameRate does, so a stored rate outside
+    // 30 ... 120 is written back clamped. Without a stored rate it applies the display's refresh
+    // rate (60 where unknown) and stores nothing.
     void LoadState() override;
     // Settings are not part of a run: nothing to delete.
     void DeleteState() override {}

@@ -10,7 +10,7 @@ class IGraphicsController {
 public:
     static constexpr int kMinimumFrameRate = 30;
     static constexpr int kMaximumFrameRate = 120;
-    static constexpr int kDefaultFrameRate = 120;
+    static constexpr int kDefaultFrameRate = 60;  // until the controller reads the display's rate
 
     virtual ~IGraphicsController() = default;
     static IGraphicsController& Null();

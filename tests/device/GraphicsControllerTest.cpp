@@ -3,6 +3,7 @@
 #include "core/PreferenceKeys.hpp"
 #include "device/GraphicsController.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
@@ -47,6 +48,26 @@ TEST_F(GraphicsControllerTest, TheStoredRateIsAppliedAtStartAndASecondController
     Make();
     EXPECT_EQ(qm::GraphicsController::m_Instance, &first);
     EXPECT_EQ(world.GetService<eng::Device>().PacingFrameRate(), 60);
+}
+
+// Until the player chooses, the game runs at the display's rate and stores nothing, so a later
+// session on another display gets that display's rate.
+TEST_F(GraphicsControllerTest, WithoutAStoredRateTheDisplaysRateIsUsedAndNotStored) {
+    eng::HeadlessSettings settings;
+    settings.refreshRate = 75;
+    eng::HeadlessPlatform platform(settings);
+    eng::Device& device = world.GetService<eng::Device>();
+    device.Attach(&platform);
+    qm::GraphicsController& graphics = Make();
+    EXPECT_EQ(graphics.GetFrameRate(), 75);
+    EXPECT_EQ(device.PacingFrameRate(), 75);
+    EXPECT_FALSE(preferences.HasKey(qm::PreferenceKeys::kFrameRate));
+
+    graphics.SetFrameRate(120);
+    EXPECT_EQ(preferences.GetInt(qm::PreferenceKeys::kFrameRate, -1), 120) << "120 stays a choice";
+    graphics.LoadState();
+    EXPECT_EQ(device.PacingFrameRate(), 120);
+    device.Attach(nullptr);
 }
 
 // A frame-rate button with a value outside the range sets the clamped rate but shows itself,

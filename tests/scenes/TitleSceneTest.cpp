@@ -516,7 +516,8 @@ TEST_F(TitleScene, TheSelectKeepsAFocusAndStartsAfreshAfterEverythingWasErased) 
 
 // Each opening of the title hands the stored frame rate to the process's one frame-rate owner,
 // which clamps it, paces the loop with it and writes it back: the rate it reports is the one
-// the game runs at.
+// the game runs at. With nothing stored it runs at the display's rate (60 headless) and stores
+// nothing.
 TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) {
     struct Case {
         int stored;  // 0: nothing stored
@@ -524,7 +525,7 @@ TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) 
     };
     eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
     const GraphicsController* first = nullptr;
-    for (const Case c : {Case{0, 120}, Case{45, 45}, Case{200, 120}, Case{10, 30}}) {
+    for (const Case c : {Case{0, 60}, Case{45, 45}, Case{200, 120}, Case{10, 30}}) {
         if (c.stored != 0) preferences.SetInt(PreferenceKeys::kFrameRate, c.stored);
         Open();
         const GraphicsController* graphics = GraphicsController::m_Instance;
@@ -533,7 +534,7 @@ TEST_F(TitleScene, EachOpeningAppliesTheStoredFrameRateThroughTheOneController) 
         EXPECT_EQ(graphics, first) << "one controller for the whole process";
         EXPECT_EQ(graphics->GetFrameRate(), c.applied) << c.stored;
         EXPECT_EQ(world.GetService<eng::Device>().TargetFrameRate(), c.applied) << c.stored;
-        EXPECT_EQ(preferences.GetInt(PreferenceKeys::kFrameRate, -1), c.applied) << c.stored;
+        EXPECT_EQ(preferences.GetInt(PreferenceKeys::kFrameRate, -1), c.stored == 0 ? -1 : c.applied) << c.stored;
     }
 }
 

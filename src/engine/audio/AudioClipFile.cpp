@@ -249,18 +249,18 @@ bool AudioClipFile::Parse(std::string_view t_Text, const std::string& t_Source, 
         Fields fields(root, "", unknown);
         const std::string kind = fields.Text("kind", "sound");
         if (kind == "sound") {
-            t_Clip.samples = AudioSynth::Render(ReadSound(fields));
+            t_Clip.sound = std::make_shared<LazySound>(ReadSound(fields));
         } else if (kind == "sequence") {
             t_Clip.stream = std::make_shared<SequenceStream>(ReadSequence(fields));
         } else {
             throw FormatError{"field \"kind\" must be \"sound\" or \"sequence\", not \"" + kind + "\""};
         }
     } catch (const FormatError& e) {
-        t_Clip.samples.clear();
+        t_Clip.sound.reset();
         Log::Error("[AudioClipFile] " + t_Source + ": " + e.message + "; the clip is silent");
         return false;
     } catch (const json::exception& e) {
-        t_Clip.samples.clear();
+        t_Clip.sound.reset();
         Log::Error("[AudioClipFile] " + t_Source + ": holds a value of the wrong kind (" + e.what() +
                    "); the clip is silent");
         return false;

@@ -17,7 +17,8 @@ namespace eng {
 
 class AudioClipFile {
 public:
-    // Synthesizes the clip of one file into t_Clip, named t_Name. Returns false when the file
+    // Reads the clip of one file into t_Clip, named t_Name (a sound effect is synthesized when
+    // first heard, a loop as it plays). Returns false when the file
     // could not be used (t_Clip is then silent and the reason has been logged).
     static bool Load(const std::filesystem::path& t_Path, const std::string& t_Name, AudioClip& t_Clip);
     // The same from text; t_Source names the file in log lines.

@@ -1,8 +1,9 @@
 #pragma once
-// Every clip the game plays, by name, synthesized at start-up from the parameter files under
-// assets/audio. A clip's name is its file's path below the folder without the extension
-// ("sfx/step", "music/week1_day1"). Asking for a name that is not there gives a silent clip and
-// one warning per name, so a missing sound is reported without stopping anything.
+// Every clip the game plays, by name, read at start-up from the parameter files under
+// assets/audio (each sound is synthesized when it is first heard). A clip's name is its file's
+// path below the folder without the extension ("sfx/step", "music/week1_day1"). Asking for a
+// name that is not there gives a silent clip and one warning per name, so a missing sound is
+// reported without stopping anything.
 
 #include <filesystem>
 #include <map>
@@ -19,7 +20,7 @@ class AudioLibrary : public Service {
 public:
     AudioLibrary();
 
-    // Synthesizes every .json file below t_Folder. Returns the number of files that could not be
+    // Reads every .json file below t_Folder. Returns the number of files that could not be
     // used (each already logged, each still present as a silent clip); a missing folder is an
     // error and counts as one.
     int LoadFolder(const std::filesystem::path& t_Folder);

@@ -20,8 +20,9 @@ class ClipReader {
 public:
     explicit ClipReader(const AudioClip& t_Clip) : m_Clip(t_Clip) {
         if (!t_Clip.stream) {
-            m_Data = t_Clip.samples.data();
-            m_End = t_Clip.samples.size();
+            const std::vector<float>& samples = t_Clip.Samples();
+            m_Data = samples.data();
+            m_End = samples.size();
         }
     }
     float operator[](std::size_t t_Index) {

@@ -129,11 +129,15 @@ float AudioSynth::Envelope(const SynthVoice& t_Voice, float t_Time, float t_Rele
     return held(t_Release) * std::max(0.0f, 1.0f - (t_Time - t_Release) / t_Voice.release);
 }
 
+std::size_t AudioSynth::Frames(const SynthVoice& t_Voice) {
+    const std::size_t repeats = static_cast<std::size_t>(std::max(1, t_Voice.repeatCount));
+    return (repeats - 1) * SynthSamples(t_Voice.repeatInterval) + SynthSamples(t_Voice.duration);
+}
+
 std::vector<float> AudioSynth::Render(const SynthVoice& t_Voice) {
-    const std::size_t voice = SynthSamples(t_Voice.duration);
     const std::size_t interval = SynthSamples(t_Voice.repeatInterval);
     const int repeats = std::max(1, t_Voice.repeatCount);
-    std::vector<float> out(static_cast<std::size_t>(repeats - 1) * interval + voice, 0.0f);
+    std::vector<float> out(Frames(t_Voice), 0.0f);
     const float releaseAt = std::max(0.0f, t_Voice.duration - t_Voice.release);
     for (int r = 0; r < repeats; ++r) {
         const std::size_t start = static_cast<std::size_t>(r) * interval;

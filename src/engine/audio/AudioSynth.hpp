@@ -108,6 +108,8 @@ public:
     // Samples at AudioClip::kSampleRate, clipped to -1..1.
     static std::vector<float> Render(const SynthVoice& t_Voice);
     static std::vector<float> Render(const SynthSequence& t_Sequence);
+    // How many samples Render(t_Voice) gives, without rendering.
+    static std::size_t Frames(const SynthVoice& t_Voice);
 
     // The level of the envelope t_Time seconds into a sound whose release starts at t_Release.
     static float Envelope(const SynthVoice& t_Voice, float t_Time, float t_Release);

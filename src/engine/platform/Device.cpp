@@ -14,6 +14,11 @@ int Device::ClampFrameRate(int t_FrameRate) {
     return std::clamp(t_FrameRate, kMinimumFrameRate, kMaximumFrameRate);
 }
 
+int Device::DefaultFrameRate() const {
+    const int display = m_Platform ? m_Platform->RefreshRate() : 0;
+    return display > 0 ? ClampFrameRate(display) : kUnknownDisplayFrameRate;
+}
+
 void Device::SetTargetFrameRate(int t_FrameRate) { m_TargetFrameRate = ClampFrameRate(t_FrameRate); }
 
 int Device::ScreenWidth() const { return m_Platform ? m_Platform->ScreenSize().x : m_Screen.x; }

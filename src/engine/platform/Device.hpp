@@ -17,12 +17,15 @@ class Platform;
 
 class Device : public Service {
 public:
-    static constexpr int kDefaultFrameRate = 120;
+    static constexpr int kUnknownDisplayFrameRate = 60;  // the default where the display's rate is unknown
     static constexpr int kMinimumFrameRate = 30;
     static constexpr int kMaximumFrameRate = 120;
 
-    // The frame rate the game asked for; 0 means as fast as possible.
-    int TargetFrameRate() const { return m_TargetFrameRate; }
+    // The frame rate the game asked for; 0 means as fast as possible. Until it asks, the
+    // default: no faster than the display can show.
+    int TargetFrameRate() const { return m_TargetFrameRate >= 0 ? m_TargetFrameRate : DefaultFrameRate(); }
+    // The display's refresh rate, clamped to 30..120; 60 where the platform does not know it.
+    int DefaultFrameRate() const;
     // Clamped to 30..120; 0 (or less) uncaps.
     void SetTargetFrameRate(int t_FrameRate);
     static int ClampFrameRate(int t_FrameRate);
@@ -74,11 +77,11 @@ public:
     // --fps is not undone by the stored preference; the game still reads back what it set.
     void SetFrameRateOverride(int t_FrameRate) { m_Override = t_FrameRate; }
     void ClearFrameRateOverride() { m_Override = -1; }
-    int PacingFrameRate() const { return m_Override >= 0 ? m_Override : m_TargetFrameRate; }
+    int PacingFrameRate() const { return m_Override >= 0 ? m_Override : TargetFrameRate(); }
 
 private:
     Platform* m_Platform = nullptr;
-    int m_TargetFrameRate = kDefaultFrameRate;
+    int m_TargetFrameRate = -1;  // not asked for yet
     int m_Override = -1;
     Vector2Int m_Screen{1152, 648};
     bool m_FullScreen = false;

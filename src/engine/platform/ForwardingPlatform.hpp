@@ -28,6 +28,7 @@ public:
     float NextFrameDelta() override { return m_Inner->NextFrameDelta(); }
     void WaitForNextFrame(int t_FrameRate) override { m_Inner->WaitForNextFrame(t_FrameRate); }
     Vector2Int ScreenSize() const override { return m_Inner->ScreenSize(); }
+    int RefreshRate() const override { return m_Inner->RefreshRate(); }
     void SetScreenSize(int t_Width, int t_Height) override { m_Inner->SetScreenSize(t_Width, t_Height); }
     bool Fullscreen() const override { return m_Inner->Fullscreen(); }
     void SetFullscreen(bool t_Fullscreen) override { m_Inner->SetFullscreen(t_Fullscreen); }

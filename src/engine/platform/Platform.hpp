@@ -63,6 +63,8 @@ public:
 
     // The screen the game is shown on, in pixels (the window's drawable area).
     virtual Vector2Int ScreenSize() const = 0;
+    // How many times a second the display shows a new picture; 0 when it is not known.
+    virtual int RefreshRate() const { return 0; }
     // Resizes the window's drawable area (ignored in full screen until it is left).
     virtual void SetScreenSize(int t_Width, int t_Height) = 0;
     virtual bool Fullscreen() const = 0;

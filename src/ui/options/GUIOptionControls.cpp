@@ -83,7 +83,8 @@ void GUIFrameRateButton::SetButtonActive(bool t_Active) {
 void GUIFrameRateOptions::Start() { ShowStoredRate(); }
 
 void GUIFrameRateOptions::ShowStoredRate() {
-    Refresh(Preferences(GetWorld()).GetInt(PreferenceKeys::kFrameRate, IGraphicsController::kDefaultFrameRate));
+    Refresh(Preferences(GetWorld())
+                .GetInt(PreferenceKeys::kFrameRate, GetWorld().GetService<eng::Device>().TargetFrameRate()));
 }
 
 void GUIFrameRateOptions::Refresh(int t_NewFrameRate) {

@@ -91,6 +91,8 @@ TEST(Application, RunsExactlyTheFramesAskedAndPresentsEachOne) {
     EXPECT_EQ(run.app.GetWorld().GetTime().FrameCount(), 10);
     EXPECT_EQ(run.headless->PresentedFrames(), 10);
     EXPECT_EQ(run.headless->LastPicture().width, Renderer::kDefaultWidth);
+    EXPECT_EQ(&run.headless->LastPicture(), &run.app.GetWorld().GetService<Renderer>().FrameImage())
+        << "the platform keeps the renderer's picture, not a copy of it";
     EXPECT_EQ(run.journal.back(), "10:quit");
 }
 
@@ -255,7 +257,7 @@ TEST(Application, CommandLineFrameRateWinsOverTheGamesButTheGameReadsItsOwn) {
     EXPECT_EQ(device.PacingFrameRate(), 0);
     Application plain;
     Device& other = plain.GetWorld().GetService<Device>();
-    EXPECT_EQ(other.PacingFrameRate(), 120) << "120 until the game says otherwise";
+    EXPECT_EQ(other.PacingFrameRate(), 60) << "the display's rate, 60 where unknown, until the game says otherwise";
     other.SetTargetFrameRate(90);
     EXPECT_EQ(other.PacingFrameRate(), 90);
 }

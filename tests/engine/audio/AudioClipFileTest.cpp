@@ -25,6 +25,7 @@ AudioClip Synth(const std::string& t_Json) {
     EXPECT_TRUE(AudioClipFile::Parse(t_Json, "test.json", "test", clip)) << t_Json;
     clip.samples = clip.Rendered();  // loops stream; the checks read every sample
     clip.stream.reset();
+    clip.sound.reset();
     return clip;
 }
 
@@ -43,6 +44,31 @@ float Peak(const std::vector<float>& t_Samples, std::size_t t_From, std::size_t 
 }
 
 }  // namespace
+
+TEST(AudioClipFile, ASoundIsSynthesizedWhenFirstHeardAndKnowsItsLengthBefore) {
+    const std::string sounds[] = {
+        R"({"wave": "noise", "frequency": 3000, "duration": 0.25, "seed": 9})",
+        R"({"wave": "square", "frequency": 500, "duration": 0.1, "repeat": {"count": 3, "interval": 0.15}})",
+        R"({"wave": "saw", "frequency": 200, "duration": 0.05, "repeat": {"count": 4, "interval": 0.01}})",
+        R"({"wave": "square", "frequency": 400, "duration": 0.2, "arpeggio": {"steps": [0, 12], "step_time": 0.1}})",
+    };
+    for (const std::string& json : sounds) {
+        AudioClip clip;
+        ASSERT_TRUE(AudioClipFile::Parse(json, "test.json", "test", clip)) << json;
+        ASSERT_NE(clip.sound, nullptr) << json;
+        EXPECT_FALSE(clip.sound->IsRendered()) << json;
+        const std::size_t frames = clip.Frames();
+        const float length = clip.Length();
+        EXPECT_FALSE(clip.sound->IsRendered()) << json;
+
+        const std::vector<float>& heard = clip.Samples();
+        EXPECT_TRUE(clip.sound->IsRendered()) << json;
+        EXPECT_EQ(heard.size(), frames) << json;
+        EXPECT_EQ(clip.Length(), length) << json;
+        EXPECT_EQ(&clip.Samples(), &heard) << json;  // rendered once
+        EXPECT_EQ(heard, Synth(json).samples) << json;
+    }
+}
 
 TEST(AudioSynth, SoundsAreDeterministicAndExactlyAsLongAsAsked) {
     const std::string noise = R"({"wave": "noise", "frequency": 3000, "duration": 0.25, "seed": 9})";
@@ -246,7 +272,7 @@ TEST(AudioLibrary, LoadsAFolderByRelativeNameAndCoversForMissingClips) {
     }
     EXPECT_EQ(library.size(), 3u);
     ASSERT_NE(library.Find("sfx/step"), nullptr);
-    EXPECT_EQ(library.Find("sfx/step")->samples.size(), static_cast<std::size_t>(kRate / 20));
+    EXPECT_EQ(library.Find("sfx/step")->Frames(), static_cast<std::size_t>(kRate / 20));
     EXPECT_EQ(library.Find("sfx/weapons/shot")->name, "sfx/weapons/shot");
     EXPECT_TRUE(library.Find("sfx/broken")->empty());
 

@@ -12,11 +12,29 @@ TEST(Device, FrameRateIsClampedTo30Through120AndZeroUncaps) {
     } cases[] = {{144, 120}, {120, 120}, {90, 90}, {30, 30}, {29, 30}, {1, 30}, {0, 0}, {-1, 0}};
     World world;
     Device& device = world.GetService<Device>();
-    EXPECT_EQ(device.TargetFrameRate(), 120);
     for (const auto& c : cases) {
         device.SetTargetFrameRate(c.asked);
         EXPECT_EQ(device.TargetFrameRate(), c.kept) << c.asked;
     }
+}
+
+TEST(Device, TheDefaultFrameRateIsTheDisplaysAndSixtyWhereItIsUnknown) {
+    const struct { int display, expected; } cases[] = {{0, 60}, {-1, 60}, {60, 60}, {75, 75}, {144, 120}, {24, 30}};
+    for (const auto& c : cases) {
+        HeadlessSettings settings;
+        settings.refreshRate = c.display;
+        HeadlessPlatform platform(settings);
+        World world;
+        Device& device = world.GetService<Device>();
+        device.Attach(&platform);
+        EXPECT_EQ(device.TargetFrameRate(), c.expected) << c.display;
+        EXPECT_EQ(device.PacingFrameRate(), c.expected) << c.display;
+        device.SetTargetFrameRate(120);
+        EXPECT_EQ(device.PacingFrameRate(), 120) << "a chosen rate wins over the display's";
+        device.Attach(nullptr);
+    }
+    World world;
+    EXPECT_EQ(world.GetService<Device>().TargetFrameRate(), 60) << "no platform, no display";
 }
 
 TEST(Device, WithoutAPlatformKeepsItsValuesSoScreenLogicCanBeTested) {

@@ -69,13 +69,14 @@ void HeadlessPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Event
         g_Interrupted = 0;
         t_Events.push_back({AppEventKind::Quit, false});
     }
-    m_Script.Play(m_Frame, t_Input, t_Events, {m_LastPicture.width, m_LastPicture.height});
+    m_Script.Play(m_Frame, t_Input, t_Events, m_PictureSize);
     // A script's "delta" sets the frame step from its frame on.
     if (const auto step = m_Script.FrameStep(); step && *step != m_Settings.fixedDelta) SetFixedDelta(*step);
 }
 
 void HeadlessPlatform::Present(const Image& t_Picture) {
-    m_LastPicture = t_Picture;
+    m_LastPicture = &t_Picture;
+    m_PictureSize = {t_Picture.width, t_Picture.height};
     ++m_Presented;
 }
 

@@ -60,6 +60,7 @@ public:
     float NextFrameDelta() override;
     void WaitForNextFrame(int t_FrameRate) override;
     Vector2Int ScreenSize() const override;
+    int RefreshRate() const override;
     void SetScreenSize(int t_Width, int t_Height) override;
     bool Fullscreen() const override;
     void SetFullscreen(bool t_Fullscreen) override;
@@ -331,6 +332,13 @@ Vector2Int SdlPlatform::ScreenSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_Renderer, &w, &h);
     return {w, h};
+}
+
+int SdlPlatform::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = m_Window ? SDL_GetWindowDisplayIndex(m_Window) : 0;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlPlatform::SetScreenSize(int t_Width, int t_Height) {
