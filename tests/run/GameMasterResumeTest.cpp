@@ -375,6 +375,35 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
     }
 }
 
+// A file copied back from an earlier save point (whole, its own stamp and all) does not belong
+// to the set the other files were saved with.
+TEST(Resume, DayTwosItemsFilePutBackAfterDayThreeWasSavedIsABrokenSave) {
+    qmtest::TempFolder folder;
+    const std::filesystem::path saves = folder.Path() / "saves";
+    const std::filesystem::path dayTwo = folder.Path() / "Items-day2.json";
+    {
+        eng::Random::Seed(23);
+        GameStart first(folder.Path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        first.master->RequestNextLevel();
+        first.Run(6.0f);
+        ASSERT_EQ(first.Store().Read<int>("Day", "Game"), 2);
+        std::filesystem::copy_file(saves / "Items.json", dayTwo);
+        first.master->RequestNextLevel();
+        first.Run(6.0f);
+        ASSERT_EQ(first.Store().Read<int>("Day", "Game"), 3);
+    }
+    std::filesystem::copy_file(dayTwo, saves / "Items.json", std::filesystem::copy_options::overwrite_existing);
+
+    GameStart again(folder.Path());
+    eng::LogCapture log;
+    again.master->OpenRun();
+    again.Run(7.0f);
+    EXPECT_TRUE(log.contains("Failed to load game. Corrupted files. Reloading Game"));
+    EXPECT_FALSE(again.Store().FileExists("Game", eng::Location::File)) << "the broken run is deleted";
+}
+
 TEST(Resume, AnOlderRunWithoutSavePointsIsUpgradedAndResumes) {
     qmtest::TempFolder folder;
     PlayUntilDay(folder.Path(), 3);
