@@ -123,9 +123,16 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
         const char* moment;
     };
     const Case cases[] = {
-        {"1", "SURVIVOR", "upgrade-menu"},   {"1", "SURVIVOR", "upgrade-choice"}, {"3", "SURVIVOR", "upgrade-menu"},
-        {"5", "SURVIVOR", "upgrade-choice"}, {"2", "SURVIVOR", "first-death"},    {"1", "ASSAULT", "first-death"},
-        {"4", "ASSAULT", "first-death"},     {"2", "HUNTER", "first-death"},
+        {"1", "SURVIVOR", "upgrade-menu"},
+        {"1", "SURVIVOR", "upgrade-choice"},
+        {"3", "SURVIVOR", "upgrade-menu"},
+        {"5", "SURVIVOR", "upgrade-choice"},
+        {"2", "SURVIVOR", "first-death"},
+        {"1", "ASSAULT", "first-death"},
+        {"4", "ASSAULT", "first-death"},
+        {"2", "HUNTER", "first-death"},
+        // The first death is a bloater's blast from a knife kill: the kill is in the save point.
+        {"4", "HUNTER", "first-death"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
