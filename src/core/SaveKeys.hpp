@@ -130,6 +130,8 @@ inline constexpr const char* kShownTutorial = "Shown_Tutorial";
 inline constexpr const char* kShownIntro = "Shown_Intro";
 inline constexpr const char* kUnlockedSuffix = "_Unlocked";
 inline constexpr const char* kRankSuffix = "_Rank";
+// The best time in seconds, one value (stats/BestTime.hpp); older profiles keep it in three parts.
+inline constexpr const char* kBestTimeSuffix = "_Best_Time";
 inline constexpr const char* kHoursSuffix = "_Hours";
 inline constexpr const char* kMinutesSuffix = "_Minutes";
 inline constexpr const char* kSecondsSuffix = "_Seconds";

@@ -219,7 +219,7 @@ TEST(AutoplayRun, AHeadlessRunGoesThroughItsResultsAndLeavesNoRunBehind) {
         EXPECT_NE(run.out.find(std::string("\"result\":\"") + c.result + "\""), std::string::npos) << run.out;
         eng::SaveStore profile(folder.Path());
         EXPECT_EQ(profile.KeyExists("SURVIVOR_Rank", "Save"), c.completed) << "the best rank";
-        EXPECT_EQ(profile.KeyExists("SURVIVOR_Hours", "Save"), c.completed) << "the best time";
+        EXPECT_EQ(profile.KeyExists("SURVIVOR_Best_Time", "Save"), c.completed) << "the best time";
         EXPECT_EQ(profile.KeyExists("ASSAULT_Unlocked", "Save"), c.completed) << "a lost run unlocks no class";
         EXPECT_EQ(profile.KeyExists("Leaderboard_ENEMIES_DEFEATED", "Save"), c.completed);
         EXPECT_FALSE(profile.FileExists("Game", eng::Location::File)) << "the run files are gone";

@@ -6,6 +6,7 @@
 #include "../../support/TempFolder.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "ui/results/ResultRecords.hpp"
 #include "ui/title/TitleProfile.hpp"
 
 using namespace qm;
@@ -75,6 +76,22 @@ TEST_F(TitleProfileOnDisk, BestResultsReadAsTheCharacterSelectShowsThem) {
         EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), c.timeText);
         EXPECT_EQ(profile.RankText(PlayerClass::SURVIVOR), "Rank: --") << "each class keeps its own record";
     }
+}
+
+// The results screen writes the best time as one value; the character select reads that before
+// the three parts an older profile holds.
+TEST_F(TitleProfileOnDisk, TheResultsBestTimeIsWhatTheCharacterSelectShows) {
+    RunStatistics run;
+    run.m_DaysSurvived = 29;
+    run.m_PlaytimeHours = 1;
+    run.m_PlaytimeMinutes = 5;
+    run.m_PlaytimeSeconds = 10.5f;
+    Time("HUNTER", 2, 0, 0);
+    SaveHighscore(store, PlayerClass::HUNTER, GameRank::B, run);
+    EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), "Time: 01:05:10");
+    run.m_PlaytimeHours = 3;
+    SaveHighscore(store, PlayerClass::HUNTER, GameRank::B, run);
+    EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), "Time: 01:05:10") << "a longer run keeps the best";
 }
 
 TEST_F(TitleProfileOnDisk, ABestRankUnlocksTheNextClassAndOnlyTheKeysPresenceCounts) {
