@@ -126,6 +126,7 @@ inline constexpr const char* kOfferOrder = "Offer_Order";
 
 // The Save file (the profile): after a class's name, and the first-start flags.
 namespace Profile {
+inline constexpr const char* kProfileVersion = "Profile_Version";
 inline constexpr const char* kShownTutorial = "Shown_Tutorial";
 inline constexpr const char* kShownIntro = "Shown_Intro";
 inline constexpr const char* kUnlockedSuffix = "_Unlocked";

@@ -4,6 +4,8 @@
 
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "core/SaveVersions.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "stats/PlaytimeText.hpp"
 
@@ -38,6 +40,31 @@ std::optional<double> ReadBestTime(const eng::SaveStore& t_Store, PlayerClass t_
 bool WriteBestTime(eng::SaveStore& t_Store, PlayerClass t_PlayerClass, double t_Seconds) {
     return t_Store.Write(Key(t_PlayerClass, SaveKeys::Profile::kBestTimeSuffix), static_cast<float>(t_Seconds),
                          kProfile);
+}
+
+void UpgradeProfile(eng::SaveStore& t_Store) {
+    const int current = static_cast<int>(kCurrentProfileSave);
+    try {
+        if (!t_Store.FileExists(kProfile)) return;
+        if (t_Store.Read<int>(SaveKeys::Profile::kProfileVersion, 1, kProfile) >= current) return;
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[Profile] The profile's version cannot be read (") + error.what() +
+                          "); it is left as it is.");
+        return;
+    }
+    eng::SaveValues values{{SaveKeys::Profile::kProfileVersion, eng::SaveValue(current)}};
+    for (const PlayerClass playerClass : {PlayerClass::SURVIVOR, PlayerClass::ASSAULT, PlayerClass::HUNTER}) {
+        try {
+            const std::optional<double> seconds = ReadBestTime(t_Store, playerClass);
+            if (seconds && std::isfinite(*seconds) && *seconds >= 0.0)
+                values[Key(playerClass, SaveKeys::Profile::kBestTimeSuffix)] =
+                    eng::SaveValue(static_cast<float>(*seconds));
+        } catch (const eng::SaveError& error) {
+            eng::Log::Warning(std::string("[Profile] ") + error.what() + "; the class keeps no best time.");
+        }
+    }
+    if (!t_Store.WriteAll(values, kProfile))
+        eng::Log::Error("[Profile] The profile could not be upgraded; it is read as it is.");
 }
 
 std::string FormatSeconds(double t_Seconds) {

@@ -24,6 +24,10 @@ std::optional<double> ReadBestTime(const eng::SaveStore& t_Store, PlayerClass t_
 // Stores t_Seconds as the best time of t_PlayerClass, in one write. False when it failed.
 bool WriteBestTime(eng::SaveStore& t_Store, PlayerClass t_PlayerClass, double t_Seconds);
 
+// Takes a profile of an older version up to the current one, in one write: each class's best
+// time kept in parts gets its one value. Nothing happens to a current profile or none.
+void UpgradeProfile(eng::SaveStore& t_Store);
+
 // "HH:MM:SS" of a time in seconds, as FormatPlaytime writes it.
 std::string FormatSeconds(double t_Seconds);
 

@@ -4,6 +4,7 @@
 
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "stats/BestTime.hpp"
@@ -53,7 +54,8 @@ bool TitleProfile::RunSaved() const {
 bool TitleProfile::ProfileExists() const { return m_Store.FileExists(kProfileFile); }
 
 void TitleProfile::CreateProfileIfMissing() {
-    if (ProfileExists()) return;
+    if (ProfileExists()) return UpgradeProfile(m_Store);
+    m_Store.Write(Profile::kProfileVersion, static_cast<int>(kCurrentProfileSave), kProfileFile);
     WriteFlag(Profile::kShownTutorial, false);
     WriteFlag(Profile::kShownIntro, false);
 }

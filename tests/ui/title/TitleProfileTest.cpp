@@ -94,6 +94,23 @@ TEST_F(TitleProfileOnDisk, TheResultsBestTimeIsWhatTheCharacterSelectShows) {
     EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), "Time: 01:05:10") << "a longer run keeps the best";
 }
 
+// A profile from before the one-value best time is taken up at the title's start, once.
+TEST_F(TitleProfileOnDisk, AnOlderProfilesBestTimesBecomeOneValueAtTheStart) {
+    Best("SURVIVOR", GameRank::B);
+    Time("SURVIVOR", 1, 5, 10);
+    Time("ASSAULT", 0, 21, 13.5f);
+    profile.CreateProfileIfMissing();
+    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Best_Time", "Save"), 3910.0f);
+    EXPECT_FLOAT_EQ(store.Read<float>("ASSAULT_Best_Time", "Save"), 1273.5f);
+    EXPECT_FALSE(store.KeyExists("HUNTER_Best_Time", "Save")) << "no time, none made up";
+    EXPECT_EQ(store.Read<int>("Profile_Version", "Save"), 2);
+    EXPECT_EQ(profile.TimeText(PlayerClass::SURVIVOR), "Time: 01:05:10");
+
+    store.Write("SURVIVOR_Best_Time", 60.0f, "Save");
+    profile.CreateProfileIfMissing();
+    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Best_Time", "Save"), 60.0f) << "a current profile is left alone";
+}
+
 TEST_F(TitleProfileOnDisk, ABestRankUnlocksTheNextClassAndOnlyTheKeysPresenceCounts) {
     store.Write("HUNTER_Unlocked", false, "Save");
     EXPECT_TRUE(profile.IsUnlocked(PlayerClass::HUNTER)) << "a false value still unlocks";
