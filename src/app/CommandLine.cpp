@@ -130,6 +130,14 @@ const std::vector<OptionEntry>& Table() {
          Integer(&Options::runs, 1, 100000, "expected a whole number from 1 to 100000")},
         {"--quit-after-day", "D", "quit at the save point of day D (a later start resumes there)",
          Integer(&Options::quitAfterDay, 1, 28, "expected a whole number from 1 to 28")},
+        {"--quit-at", "MOMENT",
+         "quit at the first save point of MOMENT: upgrade-menu, upgrade-choice or first-death (a testing aid)",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "upgrade-menu" && v != "upgrade-choice" && v != "first-death")
+                 return "expected upgrade-menu, upgrade-choice or first-death";
+             o.quitAt = std::string(v);
+             return {};
+         }},
         {"--class", "NAME", "play a new run as SURVIVOR, ASSAULT or HUNTER",
          [](Options& o, std::string_view v) -> std::string {
              if (v != "SURVIVOR" && v != "ASSAULT" && v != "HUNTER") return "expected SURVIVOR, ASSAULT or HUNTER";
@@ -224,6 +232,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
         return Fail("--runs needs --autoplay and --headless");
     if (options.runs > 1 && options.quitAfterDay > 0)
         return Fail("--runs plays whole runs; it cannot be used with --quit-after-day");
+    if (options.runs > 1 && !options.quitAt.empty())
+        return Fail("--runs plays whole runs; it cannot be used with --quit-at");
     if (!options.replay.empty()) {
         // Whatever else shapes the run comes from the recording.
         const std::pair<bool, const char*> clashes[] = {
@@ -235,6 +245,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> t_Arguments) {
             {options.autoplay, "--autoplay"},
             {options.touch, "--touch"},
             {options.quitAfterDay > 0, "--quit-after-day"},
+            {!options.quitAt.empty(), "--quit-at"},
         };
         for (const auto& [given, name] : clashes)
             if (given)

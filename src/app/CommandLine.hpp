@@ -30,6 +30,7 @@ struct Options {
     bool autoplay = false;
     int runs = 1;             // --autoplay: seeds seed, seed + 1, ...
     int quitAfterDay = 0;     // 0: play on
+    std::string quitAt;       // a testing aid: "upgrade-menu", "upgrade-choice", "first-death" or none
     std::string playerClass;  // empty: the run's own choice
     int startDay = 1;
     bool startDayGiven = false;  // --start-day was given (day 1 too): a new run begins at once

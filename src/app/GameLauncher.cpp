@@ -323,6 +323,12 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     autoplay.m_Autoplay = o.autoplay;
     autoplay.m_WatchRun = o.autoplay || recorded;
     autoplay.m_QuitAfterDay = o.quitAfterDay;
+    if (o.quitAt == "upgrade-menu")
+        autoplay.m_QuitAt = SaveMoment::UpgradeMenu;
+    else if (o.quitAt == "upgrade-choice")
+        autoplay.m_QuitAt = SaveMoment::UpgradeChoice;
+    else if (o.quitAt == "first-death")
+        autoplay.m_QuitAt = SaveMoment::FirstDeath;
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 

@@ -8,6 +8,10 @@
 
 namespace qm {
 
+// The kinds of save point a run makes besides its level starts, for a test to stop the program
+// at (--quit-at): before the upgrade menu opens, at its close, and at the first death.
+enum class SaveMoment { None, UpgradeMenu, UpgradeChoice, FirstDeath };
+
 class AutoplayOptions : public eng::Service {
 public:
     bool m_Autoplay = false;
@@ -15,6 +19,8 @@ public:
     bool m_WatchRun = false;
     // End the program at the save point of the first level start on this day or later; 0: never.
     int m_QuitAfterDay = 0;
+    // End the program at the first save point of this kind the run makes; None: never.
+    SaveMoment m_QuitAt = SaveMoment::None;
     // End the program once the run has ended (headless); a window stays open on the results.
     bool m_QuitAtEnd = true;
     // Frames, and rounds, without progress (RunWatcher), outside the upgrade menu, after which

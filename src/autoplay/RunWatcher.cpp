@@ -34,6 +34,7 @@ std::string Describe(const GameMaster& t_Run) {
 
 void RunWatcher::Restore(const GameMaster& t_Run) {
     m_Restored = true;
+    m_SeenSavePoint = t_Run.m_SavePoint;
     if (!t_Run.m_LoadedLevel) return;
     try {
         m_Frames = GetWorld().GetService<eng::Storage>().Save().Read<int>(kPlayedFramesKey, 0, StatTracker::kRunFile);
@@ -77,6 +78,12 @@ void RunWatcher::LateUpdate() {
         return;
     }
 
+    if (options.m_QuitAt != SaveMoment::None && m_Restored && ReachedSavePoint(*run, options.m_QuitAt)) {
+        eng::Log::Info("[RunWatcher] Stopping at the asked save point of day " + std::to_string(run->GetDay()) + ".");
+        Report(*run, RunReport::End::Quit);
+        return;
+    }
+
     // Looked up once: the menu lives as long as the game scene, and so does the watcher.
     if (m_UpgradeMenu == nullptr) m_UpgradeMenu = GetWorld().FindObjectOfType<GUIUpgradeMenuV2>(true);
     if (m_UpgradeMenu && m_UpgradeMenu->MenuActive()) {
@@ -101,6 +108,22 @@ void RunWatcher::LateUpdate() {
                     std::to_string(run->GetDay()) + ", the player at (" + std::to_string(at.x) + ", " +
                     std::to_string(at.y) + "); the run is stuck. " + Describe(*run));
     Report(*run, RunReport::End::Stall);
+}
+
+bool RunWatcher::ReachedSavePoint(const GameMaster& t_Run, SaveMoment t_Moment) {
+    if (t_Run.m_SavePoint == m_SeenSavePoint) return false;
+    m_SeenSavePoint = t_Run.m_SavePoint;
+    // Told apart by what the run controller stands in as it makes them: the menu's close marks
+    // itself, the first death leaves the player dead, and the save before the menu is made
+    // between rounds (a level start's is followed at once by its first round).
+    SaveMoment moment = SaveMoment::None;
+    if (t_Run.m_UpgradeMenuClosed)
+        moment = SaveMoment::UpgradeChoice;
+    else if (t_Run.GetPlayer() && t_Run.GetPlayer()->IsDead())
+        moment = SaveMoment::FirstDeath;
+    else if (!t_Run.IsRoundInProgress())
+        moment = SaveMoment::UpgradeMenu;
+    return moment == t_Moment;
 }
 
 bool RunWatcher::MadeProgress(const GameMaster& t_Run) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <utility>
 
+#include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
 #include "engine/scene/Component.hpp"
 
@@ -38,9 +39,13 @@ private:
     void Restore(const GameMaster& t_Run);
     // Called once a round: whether anything moved the run on since the last round.
     bool MadeProgress(const GameMaster& t_Run);
+    // Whether the run has just made a new save point of kind t_Moment.
+    bool ReachedSavePoint(const GameMaster& t_Run, SaveMoment t_Moment);
 
     const GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;
     bool m_Restored = false;
+    // The number of the last save point seen (the resumed one, at first).
+    int m_SeenSavePoint = 0;
     long m_Frames = 0;
     int m_LastRound = -1;
     // Rounds and frames since the last progress.

@@ -60,6 +60,7 @@ public:
     bool IsMoving() const;
     Vector2Int GetTilePosition() const override { return m_CurrentPosition; }
     bool IsDead() const override { return Actor::IsDead(); }
+    int GetHealthPoints() const override { return Actor::GetHealthPoints(); }
     Vector2Int GetPreviousTilePosition() const { return m_PreviousPosition; }
     void RequestAnimation(const std::string& t_AnimName);
     void RequestDirectedAnimation(const std::string& t_AnimName, Vector2 t_Direction);

@@ -126,10 +126,13 @@ inline constexpr const char* kOfferOrder = "Offer_Order";
 
 // The Save file (the profile): after a class's name, and the first-start flags.
 namespace Profile {
+inline constexpr const char* kProfileVersion = "Profile_Version";
 inline constexpr const char* kShownTutorial = "Shown_Tutorial";
 inline constexpr const char* kShownIntro = "Shown_Intro";
 inline constexpr const char* kUnlockedSuffix = "_Unlocked";
 inline constexpr const char* kRankSuffix = "_Rank";
+// The best time in seconds, one value (stats/BestTime.hpp); older profiles keep it in three parts.
+inline constexpr const char* kBestTimeSuffix = "_Best_Time";
 inline constexpr const char* kHoursSuffix = "_Hours";
 inline constexpr const char* kMinutesSuffix = "_Minutes";
 inline constexpr const char* kSecondsSuffix = "_Seconds";

@@ -29,4 +29,13 @@ enum class RunSaveVersion : int {
 
 inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_FILES;
 
+// The version of the profile (the Save file), under "Profile_Version"; a profile without it is
+// the first. One entry per change; UpgradeProfile (stats/BestTime.cpp) takes an older one up.
+enum class ProfileSaveVersion : int {
+    ORIGINAL = 1,   // a class's best time in three parts ("_Hours", "_Minutes", "_Seconds")
+    BEST_TIME = 2,  // a class's best time as one value in seconds ("_Best_Time")
+};
+
+inline constexpr ProfileSaveVersion kCurrentProfileSave = ProfileSaveVersion::BEST_TIME;
+
 }  // namespace qm

@@ -13,6 +13,7 @@ public:
 
     virtual void TakeDamage(int t_Damage, DamageType t_Type) = 0;
     virtual bool IsDead() const = 0;
+    virtual int GetHealthPoints() const = 0;
     // One tile along the direction, if the tile there can be entered.
     virtual void Push(Vector2Int t_PushDirection) = 0;
     virtual Vector2Int GetTilePosition() const = 0;

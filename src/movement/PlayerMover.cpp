@@ -81,11 +81,12 @@ void PlayerMover::RequestMove(Vector2Int t_DesiredMove) {
 void PlayerMover::KnifeAttack(eng::Collider2D& t_Target, Vector2Int t_Direction) {
     IGridTarget* enemy = t_Target.GetGameObject().GetComponentInParent<IGridTarget>();
     if (enemy != nullptr) {
-        enemy->TakeDamage(KnifeDamage(), DamageType::MELEE);
-        if (enemy->IsDead()) {
-            enemy->Push(t_Direction);
-            m_Doors.m_StatTracker->KnifeKill();
-        }
+        // The kill is counted before the blow lands: a bloater's blast can kill the player
+        // inside it, and the first death's save point must hold the kill that caused it.
+        const int damage = KnifeDamage();
+        if (!enemy->IsDead() && enemy->GetHealthPoints() <= damage) m_Doors.m_StatTracker->KnifeKill();
+        enemy->TakeDamage(damage, DamageType::MELEE);
+        if (enemy->IsDead()) enemy->Push(t_Direction);
         m_Doors.m_ParticleEffects->RequestSlashEffect(Vector2(enemy->GetTilePosition()));
     }
     m_Collision = false;

@@ -9,6 +9,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "services/AchievementNames.hpp"
+#include "stats/BestTime.hpp"
 #include "stats/PlaytimeText.hpp"
 
 namespace qm {
@@ -48,20 +49,15 @@ std::optional<GameRank> BestRank(const eng::SaveStore& t_Store, PlayerClass t_Pl
 }
 
 std::optional<std::string> BestTime(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) {
-    if (!HasKey(t_Store, Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix))) return std::nullopt;
     try {
-        const float hours = t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix), 0.0f, kProfile);
-        const float minutes =
-            t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kMinutesSuffix), 0.0f, kProfile);
-        const float seconds =
-            t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kSecondsSuffix), 0.0f, kProfile);
-        for (const float part : {hours, minutes, seconds})
-            if (part < 0.0f || part > kLargestHours) {
-                eng::Log::Warning("[Profile] The best time of " + std::string(ToString(t_PlayerClass)) +
-                                  " is out of range; the class shows no best time.");
-                return std::nullopt;
-            }
-        return FormatPlaytime(hours, minutes, seconds);
+        const std::optional<double> seconds = ReadBestTime(t_Store, t_PlayerClass);
+        if (!seconds) return std::nullopt;
+        if (!std::isfinite(*seconds) || *seconds < 0.0 || *seconds > kLargestHours * 3600.0) {
+            eng::Log::Warning("[Profile] The best time of " + std::string(ToString(t_PlayerClass)) +
+                              " is out of range; the class shows no best time.");
+            return std::nullopt;
+        }
+        return FormatSeconds(*seconds);
     } catch (const eng::SaveError& error) {
         eng::Log::Warning(std::string("[Profile] ") + error.what() + "; the class shows no best time.");
         return std::nullopt;

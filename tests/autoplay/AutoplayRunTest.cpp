@@ -114,6 +114,45 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
     EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
 }
 
+// A kill at the save point made before the upgrade menu opens, at the menu's close, or at the
+// first death: the next start, given another seed, plays the run out to the unbroken run's line.
+TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLine) {
+    struct Case {
+        const char* seed;
+        const char* playerClass;
+        const char* moment;
+    };
+    const Case cases[] = {
+        {"1", "SURVIVOR", "upgrade-menu"},
+        {"1", "SURVIVOR", "upgrade-choice"},
+        {"3", "SURVIVOR", "upgrade-menu"},
+        {"5", "SURVIVOR", "upgrade-choice"},
+        {"2", "SURVIVOR", "first-death"},
+        {"1", "ASSAULT", "first-death"},
+        {"4", "ASSAULT", "first-death"},
+        {"2", "HUNTER", "first-death"},
+        // The first death is a bloater's blast from a knife kill: the kill is in the save point.
+        {"4", "HUNTER", "first-death"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
+        qmtest::TempFolder whole, broken;
+        const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                        "--quiet", "--data-dir", whole.Path().string()});
+        ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+        ASSERT_FALSE(unbroken.out.empty());
+        const Result stop = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass, "--quit-at",
+                                    c.moment, "--quiet", "--data-dir", broken.Path().string()});
+        ASSERT_EQ(stop.status, 0) << stop.err;
+        ASSERT_EQ(stop.out, "") << "the run reached the save point and stopped there";
+        const Result resumed =
+            Launch({"--headless", "--autoplay", "--seed", "999", "--quiet", "--data-dir", broken.Path().string()});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << resumed.out;
+        EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    }
+}
+
 // The resumed day is quit before its next save point (a closed window, a kill): the next start
 // still resumes the run and plays it out as the unbroken run. Only the time differs, since the
 // quit day's minutes count.
@@ -180,7 +219,7 @@ TEST(AutoplayRun, AHeadlessRunGoesThroughItsResultsAndLeavesNoRunBehind) {
         EXPECT_NE(run.out.find(std::string("\"result\":\"") + c.result + "\""), std::string::npos) << run.out;
         eng::SaveStore profile(folder.Path());
         EXPECT_EQ(profile.KeyExists("SURVIVOR_Rank", "Save"), c.completed) << "the best rank";
-        EXPECT_EQ(profile.KeyExists("SURVIVOR_Hours", "Save"), c.completed) << "the best time";
+        EXPECT_EQ(profile.KeyExists("SURVIVOR_Best_Time", "Save"), c.completed) << "the best time";
         EXPECT_EQ(profile.KeyExists("ASSAULT_Unlocked", "Save"), c.completed) << "a lost run unlocks no class";
         EXPECT_EQ(profile.KeyExists("Leaderboard_ENEMIES_DEFEATED", "Save"), c.completed);
         EXPECT_FALSE(profile.FileExists("Game", eng::Location::File)) << "the run files are gone";
@@ -218,6 +257,8 @@ TEST(AutoplayRun, BadCombinationsOfTheOptionsAreRefused) {
         {"--headless", "--autoplay", "--runs", "0"},
         {"--headless", "--autoplay", "--quit-after-day", "29"},
         {"--headless", "--autoplay", "--runs", "2", "--quit-after-day", "3"},
+        {"--headless", "--autoplay", "--quit-at", "day-3"},
+        {"--headless", "--autoplay", "--runs", "2", "--quit-at", "first-death"},
     };
     for (const auto& args : bad) {
         const Result run = Launch(args);

@@ -56,6 +56,34 @@ TEST(EnemyMaster, TheEleventhOfAKindTakesOverTheFirstAndFreesItsTile) {
     EXPECT_EQ(day.enemies->SpawnEnemy(EnemyType::ZOMBIE, {8, 3})->Name(), "Enemy Zombie [1]");
 }
 
+// A body's entry taken over during the day is a living enemy again: drawn standing, and it acts.
+TEST(EnemyMaster, ADeadEntryTakenOverMidDayIsRevived) {
+    EnemyDay day;
+    day.world.GetService<eng::SpriteLibrary>().LoadFolder(QM_SOURCE_ASSETS "/sprites");
+    day.world.GetService<eng::AnimatorLibrary>().LoadFolder(QM_SOURCE_ASSETS "/anim");
+    day.world.GetService<EnemyDataLibrary>().Find("Enemy Zombie")->m_AnimationSet = "enemies/zombie";
+    day.Build(kYard);
+    for (int i = 0; i < 10; ++i) day.Spawn(EnemyType::ZOMBIE, {1 + i % 8, 2 + i / 8});
+    EnemyCharacter& body = *day.enemies->m_ZombiePool->Entry(0)->GetEnemyCharacter();
+    body.Kill();
+    day.Frames(60);
+
+    const Vector2Int besideThePlayer = day.Mark('@') + Vector2Int{1, 0};
+    ASSERT_EQ(day.enemies->SpawnEnemy(EnemyType::ZOMBIE, Vector2(besideThePlayer))->GetEnemyCharacter(), &body);
+    day.Frames(2);
+    EXPECT_FALSE(body.IsDead());
+    EXPECT_EQ(body.GetHealthPoints(), 2);
+    EXPECT_EQ(day.Tile(besideThePlayer), TileType::CHARACTER);
+    auto* front = static_cast<EnemyAnimator*>(body.m_ActorAnimator);
+    EXPECT_TRUE(front->m_ActorAnimator->IsCurrentState("Walk_Down"));
+    EXPECT_NE(front->m_SpriteRenderer->SortingOrder(), front->m_DeadSortOrder);
+    EXPECT_EQ(front->m_SpriteRenderer->GetColor(), eng::Color::White());
+
+    const int health = day.player->GetHealthPoints();
+    day.Turn(body);
+    EXPECT_EQ(day.player->GetHealthPoints(), health - 1) << "it attacks on its turn";
+}
+
 TEST(EnemyMaster, ANewWeekRebuildsEveryPoolFromItsTemplates) {
     EnemyDay day;
     day.Build(kYard);

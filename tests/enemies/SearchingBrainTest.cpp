@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "EnemyFixture.hpp"
+#include "engine/base/Random.hpp"
 
 using namespace qm;
 using namespace qm::test;
@@ -121,4 +124,53 @@ TEST(SearchingBrain, TheSearchWalksBackFromADeadEndAndStartsAfreshWhenItsPathIsU
     // path is used up: a skip that forgets it all.
     EXPECT_EQ(columns, (std::vector<int>{4, 3, 4, 5, 6, 5, 5}));
     EXPECT_TRUE(day.BrainOf(enemy).m_PositionHistory.empty());
+}
+
+// Over many seeded turns, where the enemy steps first: a fresh search may take any free
+// neighbour alike, and a hunt between two equally near tiles tosses a coin.
+TEST(SearchingBrain, AFreshSearchTakesAnyFreeNeighbourAndATieIsACoinFlip) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> maze;
+        bool hunting;
+        // The tiles the first step may reach, each as often as the others.
+        std::vector<char> ends;
+    };
+    const std::vector<Case> cases{
+        {"a fresh search from a crossing",
+         {"#######", "#@#####", "###n###", "##wEe##", "###s###", "#######"},
+         false,
+         {'n', 'w', 'e', 's'}},
+        {"a hunt towards a diagonal tile", {"#####", "#@###", "##nL#", "##Ee#", "#####"}, true, {'n', 'e'}},
+    };
+    constexpr int kDraws = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<char, int> reached;
+        EnemyDay day;
+        day.Build(c.maze, "Enemy Zombie");
+        EnemyCharacter& enemy = *day.enemy;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            // Back on its tile with a fresh mind.
+            enemy.Reset();
+            enemy.Spawn(Vector2(day.Mark('E')));
+            if (c.hunting) {
+                SearchingBrain& brain = day.BrainOf(enemy);
+                brain.m_HuntingMode = true;
+                brain.m_HuntingModeTurns = 2;
+                brain.m_LastSeenPosition = day.Mark('L');
+            }
+            eng::Random::Seed(static_cast<std::uint64_t>(1000 + draw));
+            day.Turn(enemy);
+            for (const char end : c.ends)
+                if (enemy.GetTilePosition() == day.Mark(end)) ++reached[end];
+        }
+        const float share = 1.0f / static_cast<float>(c.ends.size());
+        int total = 0;
+        for (const char end : c.ends) {
+            total += reached[end];
+            EXPECT_NEAR(static_cast<float>(reached[end]) / kDraws, share, 0.1f) << "to '" << end << "'";
+        }
+        EXPECT_EQ(total, kDraws) << "every first step is one of them";
+    }
 }

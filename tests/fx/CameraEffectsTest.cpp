@@ -125,6 +125,23 @@ TEST(CameraEffects, TurningShakesOffIsKeptForTheNextStart) {
     EXPECT_EQ(rig.world.GetService<eng::Storage>().Preferences().GetInt(CameraEffects::kScreenshakeKey, -1), 0);
 }
 
+// A hit while the camera still shakes from the last one shakes it for the whole time again.
+TEST(CameraEffects, ASecondShakeRestartsARunningOne) {
+    CameraRig rig;
+    rig.effects.camera->RequestShake();
+    rig.Seconds(0.2f);
+    rig.effects.camera->RequestShake();
+    rig.Seconds(0.1f);
+    bool shookOn = false;
+    for (int frame = 0; frame < 5; ++frame) {
+        rig.Frames(1);
+        shookOn = shookOn || rig.Lens().SqrMagnitude() > 0.0f;
+    }
+    EXPECT_TRUE(shookOn) << "past the first shake's end, the second still shakes";
+    rig.Seconds(0.2f);
+    EXPECT_EQ(rig.Lens(), (Vector3{0, 0, 0})) << "and it ends where the first began";
+}
+
 TEST(SlowMotionEffect, AHitStopWaitsThenSlowsBothClocksAndPutsThemBack) {
     CameraRig rig;
     eng::Time& time = rig.world.GetTime();

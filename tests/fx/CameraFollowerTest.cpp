@@ -116,3 +116,22 @@ TEST_F(CameraFollowerTest, ASecondPlayerTakesOverFromTheFirstEvenWhileTheCarIsFo
     EXPECT_EQ(follower->m_TargetTransform, &second) << "never the player that went";
     EXPECT_EQ(Camera(), second.Position());
 }
+
+// The offset frames the player off the screen's middle (above the on-screen controls when
+// upright); a snapped camera and a snap must keep it, not centre the player.
+TEST_F(CameraFollowerTest, ASnappedCameraAndASnapKeepTheOrientationsOffset) {
+    Build(0);
+    follower->m_PortraitTransformOffset = {0, -2, -10};
+    follower->m_LandscapeTransformOffset = {1, 0, -10};
+    follower->OnOrientationChange(OrientationMode::PORTRAIT);
+    effects->SetPlayerTransform(player);
+    Frames(1);
+    EXPECT_EQ(Camera(), player->Position() + (Vector3{0, -2, -10})) << "following";
+    effects->RequestFollowCar();
+    Frames(1);
+    follower->OnOrientationChange(OrientationMode::LANDSCAPE);
+    effects->RequestSnapCamera();
+    EXPECT_EQ(Camera(), player->Position() + (Vector3{1, 0, -10})) << "snapped back";
+    Frames(1);
+    EXPECT_EQ(Camera(), player->Position() + (Vector3{1, 0, -10})) << "and held there";
+}

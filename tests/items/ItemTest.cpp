@@ -275,6 +275,30 @@ TEST_F(ItemDay, ARestoredBoxKeepsTheChancesItDrewAndDrawsNothing) {
     EXPECT_TRUE(items->m_UpgradeItem->m_Spawned) << "the certain upgrade";
 }
 
+// A resumed day whose boxes have given nine heals and one clip: the next boxes make up the
+// shortfall, mostly ammunition.
+TEST_F(ItemDay, BoxesLeanAwayFromTheLootTheyGaveMost) {
+    BuildDay(2, 1);
+    items->m_HealthItemsSpawned = 9;
+    items->m_AmmoItemsSpawned = 1;
+    items->CacheState();
+    Store().Commit(qm::Item::kItemsFile);
+    items->m_HealthItemsSpawned = 0;
+    items->m_AmmoItemsSpawned = 0;
+    items->LoadState();
+
+    eng::Random::Seed(5);
+    constexpr int kBoxes = 10;
+    for (int box = 0; box < kBoxes; ++box) {
+        SpawnAt(ItemType::ITEMBOX, {3, 1})->RequestUseItem();
+        Seconds(1.0f);
+    }
+    const int ammo = items->m_AmmoItemsSpawned - 1;
+    const int health = items->m_HealthItemsSpawned - 9;
+    EXPECT_EQ(ammo + health, kBoxes);
+    EXPECT_GT(ammo, health);
+}
+
 TEST_F(ItemDay, ASecondUseOfABoxWhoseLidIsStillOpeningChangesNothing) {
     BuildDay();
     qm::Item* box = SpawnAt(ItemType::ITEMBOX, {3, 1});

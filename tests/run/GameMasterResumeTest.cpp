@@ -24,6 +24,7 @@
 #include "engine/store/Storage.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
+#include "run/LevelAttributes.hpp"
 #include "run/LevelLibrary.hpp"
 #include "run/RunSaveUpgrade.hpp"
 
@@ -139,6 +140,50 @@ TEST(Resume, ARunQuitOnDayTenResumesWithTheSameCalendarOrderMazeAndPlayer) {
     EXPECT_FALSE(master.IsLoading());
     EXPECT_TRUE(master.IsRoundInProgress());
     EXPECT_TRUE(again.doors.Called("Stats.StartClock")) << "the rest of a resumed day is timed";
+}
+
+// A resume on a later week's day plays that week: its level (and the enemy pools filled from
+// it), its ticket share, and the enemy count and pace the weeks before built up.
+TEST(Resume, ARunResumedInWeeksTwoToFourGetsThatWeeksLevelEnemyCountAndPace) {
+    for (const int day : {10, 17, 24}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        qmtest::TempFolder folder;
+        std::string level;
+        std::vector<int> tickets;
+        int enemies = 0;
+        int pace = 0;
+        {
+            eng::Random::Seed(23);
+            GameStart first(folder.Path());
+            first.master->StartRoutine(first.master->StartFirstLevel());
+            first.Run(6.0f);
+            while (first.master->m_Calendar.m_Day < day) {
+                first.master->RequestNextLevel();
+                first.Run(6.0f);
+            }
+            ASSERT_NE(first.master->m_CurrentLevelData, nullptr);
+            level = first.master->m_CurrentLevelData->m_LevelName;
+            tickets = first.master->m_CurrentLevelData->m_EnemyTickets;
+            enemies = first.master->m_Calendar.m_EnemyCount;
+            pace = first.master->m_Calendar.m_DaysPerAddEnemy;
+        }
+        const LevelAttributes unbroken = LevelAttributes::ForDay(day);
+        EXPECT_EQ(enemies, unbroken.m_EnemyCount);
+        EXPECT_EQ(pace, unbroken.m_DaysPerAddEnemy);
+
+        GameStart again(folder.Path());
+        again.master->LoadState();
+        again.Run(7.0f);
+        ASSERT_TRUE(again.master->IsRoundInProgress());
+        const GameMaster& master = *again.master;
+        EXPECT_EQ(master.m_Calendar.m_Week, (day - 1) / 7 + 1);
+        ASSERT_NE(master.m_CurrentLevelData, nullptr);
+        EXPECT_EQ(master.m_CurrentLevelData->m_LevelName, level);
+        EXPECT_EQ(master.m_CurrentLevelData->m_EnemyTickets, tickets);
+        EXPECT_TRUE(again.doors.Called("Enemies.SetEnemies(" + level + ")"));
+        EXPECT_EQ(master.m_Calendar.m_EnemyCount, enemies);
+        EXPECT_EQ(master.m_Calendar.m_DaysPerAddEnemy, pace);
+    }
 }
 
 TEST(Resume, AResumedRunDrawsOnFromItsSavePointsSeedAndRandomStream) {
@@ -373,6 +418,35 @@ TEST(Resume, DamagedSaveSetsAreRecoveredOrResumedWhole) {
             EXPECT_EQ(again.master->m_Calendar.m_Day, c.day);
         }
     }
+}
+
+// A file copied back from an earlier save point (whole, its own stamp and all) does not belong
+// to the set the other files were saved with.
+TEST(Resume, DayTwosItemsFilePutBackAfterDayThreeWasSavedIsABrokenSave) {
+    qmtest::TempFolder folder;
+    const std::filesystem::path saves = folder.Path() / "saves";
+    const std::filesystem::path dayTwo = folder.Path() / "Items-day2.json";
+    {
+        eng::Random::Seed(23);
+        GameStart first(folder.Path());
+        first.master->StartRoutine(first.master->StartFirstLevel());
+        first.Run(6.0f);
+        first.master->RequestNextLevel();
+        first.Run(6.0f);
+        ASSERT_EQ(first.Store().Read<int>("Day", "Game"), 2);
+        std::filesystem::copy_file(saves / "Items.json", dayTwo);
+        first.master->RequestNextLevel();
+        first.Run(6.0f);
+        ASSERT_EQ(first.Store().Read<int>("Day", "Game"), 3);
+    }
+    std::filesystem::copy_file(dayTwo, saves / "Items.json", std::filesystem::copy_options::overwrite_existing);
+
+    GameStart again(folder.Path());
+    eng::LogCapture log;
+    again.master->OpenRun();
+    again.Run(7.0f);
+    EXPECT_TRUE(log.contains("Failed to load game. Corrupted files. Reloading Game"));
+    EXPECT_FALSE(again.Store().FileExists("Game", eng::Location::File)) << "the broken run is deleted";
 }
 
 TEST(Resume, AnOlderRunWithoutSavePointsIsUpgradedAndResumes) {

@@ -92,6 +92,27 @@ TEST_F(RunScene, TheFirstLevelStartKeepsTheGunsFullMagazine) {
     EXPECT_EQ(Store().Read<int>(gun->GetEquippedWeaponData()->GetName() + "_MaxAmmo", "Player"), full);
 }
 
+// The continue puts the player back at the day's start with what it had then: a full magazine,
+// however many rounds were spent before the death.
+TEST_F(RunScene, AContinueRefillsTheMagazine) {
+    RegisterPlayerTemplates(world);
+    master->m_SurvivorPrefab = PlayerTemplateName(PlayerClass::SURVIVOR);
+    doors.m_PlayerClass = PlayerClass::SURVIVOR;
+    StartNewRun();
+    auto* survivor = dynamic_cast<RangedPlayer*>(master->m_Player);
+    ASSERT_NE(survivor, nullptr);
+    PlayerWeaponController* gun = survivor->GetWeaponController();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->GetEquippedWeaponData(), nullptr);
+    const int full = gun->GetEquippedWeaponData()->GetMaxAmmo();
+    gun->m_CurrentAmmo = 0;
+
+    master->Retry();
+    Run(8.0f);
+    ASSERT_EQ(master->m_Player, survivor) << "the same player plays on";
+    EXPECT_EQ(gun->GetCurrentAmmo(), full);
+}
+
 TEST_F(RunScene, ASaveLeavesNoStaleRunFileButKeepsTheUpgrades) {
     // An earlier run left files behind that nothing caches any more.
     Store().Write("Zombie [0]_Health", 2, GameMaster::kActorsFile, eng::Location::File);

@@ -221,7 +221,7 @@ TEST_F(AssaultRunToTheEnd, CompletingUnlocksHunterAndShowsThePictureOnTheWayBack
     EXPECT_TRUE(profile.Read<bool>("HUNTER_Unlocked", false, "Save"));
     EXPECT_FALSE(profile.KeyExists("ASSAULT_Unlocked", "Save"));
     EXPECT_EQ(profile.ReadEnum<qm::GameRank>("ASSAULT_Rank", qm::GameRank::NONE, "Save"), Statistics()->Rank());
-    EXPECT_TRUE(profile.KeyExists("ASSAULT_Hours", "Save"));
+    EXPECT_TRUE(profile.KeyExists("ASSAULT_Best_Time", "Save"));
 
     Tap(eng::Key::Escape);
     EXPECT_TRUE(Showing("End Game Polaroid"));

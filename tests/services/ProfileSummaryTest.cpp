@@ -41,13 +41,16 @@ TEST_F(ProfileOnDisk, AFullProfileListsEveryRecordInOrder) {
     store.Write("SURVIVOR_Seconds", 13.9f, "Save");
     // A best time without a rank, and hours only: the missing parts count 0.
     store.Write("ASSAULT_Hours", 12.0f, "Save");
+    // A best time as it is written now, one value, over an older profile's parts.
+    store.Write("HUNTER_Best_Time", 3910.5f, "Save");
+    store.Write("HUNTER_Hours", 7.0f, "Save");
 
     EXPECT_EQ(ProfileSummaryToJson(ReadProfileSummary(store)),
               R"({"achievements":["SURVIVALIST_I","NINE_LIVES"],)"
               R"("leaderboards":{"SURVIVOR_TIME":1273899,"ENEMIES_DEFEATED":88,"SHOTS_FIRED":310},"classes":{)"
               R"("SURVIVOR":{"unlocked":true,"rank":"B","time":"00:21:13"},)"
               R"("ASSAULT":{"unlocked":true,"rank":null,"time":"12:00:00"},)"
-              R"("HUNTER":{"unlocked":false,"rank":null,"time":null}}})");
+              R"("HUNTER":{"unlocked":false,"rank":null,"time":"01:05:10"}}})");
     const ProfileSummary summary = ReadProfileSummary(store);
     ASSERT_EQ(summary.m_Leaderboards.size(), 3u);
     EXPECT_EQ(summary.m_Leaderboards[0].m_Date.ToString(), "2025-06-01");

@@ -172,6 +172,40 @@ TEST_F(UpgradeDay, PickingWithThePointerSpendsTheHeldUpgradeAndLocksTheOtherOffe
     EXPECT_EQ(run->startLevelRequests, 1) << "a closed menu does not close again";
 }
 
+// An upgrade with a second use taken at this menu stays on offer for a later one, and keeps its
+// mark: the next menu's decline spares it once.
+TEST_F(UpgradeDay, ClosingTheMenuKeepsTheSecondUseOfAnUpgradeTakenThisTime) {
+    Menu().ResetUpgradesDefault();
+    UpgradeData& ammo = Upgrade("Ammo");  // two uses
+    UpgradeData& pierce = Upgrade("Pierce");
+    Menu().m_AvailableUpgrades = {&ammo, &pierce};
+    Hold(1);
+    hud->ShowUpgradeMenu();
+    ASSERT_TRUE(hud->UpgradeMenuActive());
+    GUIUpgradeButton* taken = Menu().m_UpgradeOption_1;
+    if (taken->m_UpgradeData != &ammo) taken = Menu().m_UpgradeOption_2;
+    ASSERT_EQ(taken->m_UpgradeData, &ammo);
+    taken->m_UpgradeButton->Click();
+    Menu().m_ContinueButton->Click();
+
+    EXPECT_EQ(ammo.GetUses(), 1);
+    EXPECT_EQ(Menu().m_AvailableUpgrades, (std::vector<UpgradeData*>{&ammo}));
+    Store().Commit(UpgradeData::kUpgradesFile);
+    EXPECT_EQ(Store().Read<int>("Ammo_Upgrade", UpgradeData::kUpgradesFile), 1);
+    ammo.RemoveUpgrade();
+    EXPECT_EQ(ammo.GetUses(), 1) << "declined at the next menu, it is spared once";
+}
+
+// The heart beats at the last point; the health upgrade heals to the new maximum, so it stops.
+TEST_F(UpgradeDay, TheHealthUpgradeTakenOnTheLastPointSilencesTheHeartbeat) {
+    player->TakeDamage(player->GetHealthPoints() - 1, DamageType::MELEE);
+    ASSERT_TRUE(player->IsHeartBeatAudible());
+    Hold(1);
+    Upgrade("Health").UseUpgrade(Context());
+    EXPECT_EQ(player->GetHealthPoints(), 5);
+    EXPECT_FALSE(player->IsHeartBeatAudible());
+}
+
 TEST_F(UpgradeDay, TheKeyboardTakesAnOfferAndClosingWithoutAPickDeclinesBoth) {
     Menu().ResetUpgradesDefault();
     Hold(2);

@@ -1,5 +1,6 @@
 #include "ui/results/ResultRecords.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "core/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "stats/BestTime.hpp"
 
 namespace qm {
 
@@ -37,27 +39,20 @@ std::optional<GameRank> StoredRank(const eng::SaveStore& t_Store, const std::str
 
 // The stored best time in seconds; none when there is none, or when it cannot be read (logged).
 std::optional<double> StoredTime(const eng::SaveStore& t_Store, PlayerClass t_PlayerClass) {
-    const std::string hours = Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix);
     try {
-        if (!t_Store.KeyExists(hours, kProfile)) return std::nullopt;
-        return TotalSeconds(t_Store.Read<float>(hours, 0.0f, kProfile),
-                            t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kMinutesSuffix), 0.0f, kProfile),
-                            t_Store.Read<float>(Key(t_PlayerClass, SaveKeys::Profile::kSecondsSuffix), 0.0f, kProfile));
+        const std::optional<double> seconds = ReadBestTime(t_Store, t_PlayerClass);
+        if (seconds && (!std::isfinite(*seconds) || *seconds < 0.0)) {
+            eng::Log::Warning("[GUIStatistics:SaveHighscore] The stored best time of " +
+                              std::string(ToString(t_PlayerClass)) + " is no time; this run's time replaces it.");
+            return std::nullopt;
+        }
+        return seconds;
     } catch (const eng::SaveError& error) {
         eng::Log::Warning("[GUIStatistics:SaveHighscore] The stored best time of " +
                           std::string(ToString(t_PlayerClass)) + " cannot be read (" + error.what() +
                           "); this run's time replaces it.");
         return std::nullopt;
     }
-}
-
-// The three parts of the time in one write: parts of two times side by side would be a time no
-// run took (a failed third write once made 1:05:10 read 0:05:50).
-void SavePlaytime(eng::SaveStore& t_Store, PlayerClass t_PlayerClass, const RunStatistics& t_Stats) {
-    t_Store.WriteAll({{Key(t_PlayerClass, SaveKeys::Profile::kHoursSuffix), t_Stats.m_PlaytimeHours},
-                      {Key(t_PlayerClass, SaveKeys::Profile::kMinutesSuffix), t_Stats.m_PlaytimeMinutes},
-                      {Key(t_PlayerClass, SaveKeys::Profile::kSecondsSuffix), t_Stats.m_PlaytimeSeconds}},
-                     kProfile);
 }
 
 }  // namespace
@@ -73,7 +68,9 @@ void SaveHighscore(eng::SaveStore& t_Store, PlayerClass t_PlayerClass, GameRank 
 
     const std::optional<double> bestTime = StoredTime(t_Store, t_PlayerClass);
     const double runTime = TotalSeconds(t_Stats.m_PlaytimeHours, t_Stats.m_PlaytimeMinutes, t_Stats.m_PlaytimeSeconds);
-    if (!bestTime || runTime < *bestTime) SavePlaytime(t_Store, t_PlayerClass, t_Stats);
+    if ((!bestTime || runTime < *bestTime) && !WriteBestTime(t_Store, t_PlayerClass, runTime))
+        eng::Log::Error("[GUIStatistics:SaveHighscore] The best time of " + std::string(ToString(t_PlayerClass)) +
+                        " could not be stored; the last one is kept.");
 }
 
 void UnlockCharacters(eng::SaveStore& t_Store, PlayerClass t_PlayerClass) {

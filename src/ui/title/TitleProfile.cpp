@@ -4,8 +4,10 @@
 
 #include "core/SaveFiles.hpp"
 #include "core/SaveKeys.hpp"
+#include "core/SaveVersions.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "stats/BestTime.hpp"
 #include "stats/PlaytimeText.hpp"
 
 namespace qm {
@@ -52,7 +54,8 @@ bool TitleProfile::RunSaved() const {
 bool TitleProfile::ProfileExists() const { return m_Store.FileExists(kProfileFile); }
 
 void TitleProfile::CreateProfileIfMissing() {
-    if (ProfileExists()) return;
+    if (ProfileExists()) return UpgradeProfile(m_Store);
+    m_Store.Write(Profile::kProfileVersion, static_cast<int>(kCurrentProfileSave), kProfileFile);
     WriteFlag(Profile::kShownTutorial, false);
     WriteFlag(Profile::kShownIntro, false);
 }
@@ -119,18 +122,12 @@ std::string TitleProfile::RankText(PlayerClass t_PlayerClass) const {
 
 std::string TitleProfile::TimeText(PlayerClass t_PlayerClass) const {
     if (!HasKey(ClassKey(t_PlayerClass, Profile::kRankSuffix))) return kNoTime;
-    const auto part = [&](const char* t_Suffix) {
-        const std::string key = ClassKey(t_PlayerClass, t_Suffix);
-        try {
-            return m_Store.Read<float>(key, 0.0f, kProfileFile);
-        } catch (const eng::SaveError& error) {
-            eng::Log::Warning(std::string("[GUICharacterSelect:SetClassHighscore] ") + error.what() +
-                              "; it counts as 0.");
-            return 0.0f;
-        }
-    };
-    return "Time: " +
-           FormatPlaytime(part(Profile::kHoursSuffix), part(Profile::kMinutesSuffix), part(Profile::kSecondsSuffix));
+    try {
+        return "Time: " + FormatSeconds(ReadBestTime(m_Store, t_PlayerClass).value_or(0.0));
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[GUICharacterSelect:SetClassHighscore] ") + error.what() + "; it counts as 0.");
+        return "Time: " + FormatSeconds(0.0);
+    }
 }
 
 void TitleProfile::WriteRunClass(PlayerClass t_PlayerClass) {

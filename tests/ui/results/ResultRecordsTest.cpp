@@ -7,6 +7,7 @@
 #include "../../support/TempFolder.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "stats/BestTime.hpp"
 #include "ui/results/ResultRecords.hpp"
 
 using namespace qm;
@@ -25,11 +26,13 @@ protected:
         store.Write(playerClass + "_Minutes", t_Minutes, "Save");
         store.Write(playerClass + "_Seconds", t_Seconds, "Save");
     }
+    // The best time as the title reads it (the one key, or an older profile's three).
     std::string Time(const char* t_Class) const {
-        const std::string playerClass = t_Class;
-        return std::to_string(static_cast<int>(store.Read<float>(playerClass + "_Hours", "Save"))) + ":" +
-               std::to_string(static_cast<int>(store.Read<float>(playerClass + "_Minutes", "Save"))) + ":" +
-               std::to_string(static_cast<int>(store.Read<float>(playerClass + "_Seconds", "Save")));
+        PlayerClass named = PlayerClass::NONE;
+        for (const PlayerClass c : {PlayerClass::SURVIVOR, PlayerClass::ASSAULT, PlayerClass::HUNTER})
+            if (ToString(c) == t_Class) named = c;
+        const int total = static_cast<int>(ReadBestTime(store, named).value_or(-1.0));
+        return std::to_string(total / 3600) + ":" + std::to_string(total / 60 % 60) + ":" + std::to_string(total % 60);
     }
 };
 
@@ -70,7 +73,8 @@ TEST_F(Profile, TheFirstCompletionSetsBothRecords) {
     SaveHighscore(store, PlayerClass::SURVIVOR, GameRank::B, CompletedIn(0, 21, 13.5f));
     EXPECT_EQ(store.ReadEnum<GameRank>("SURVIVOR_Rank", "Save"), GameRank::B);
     EXPECT_EQ(Time("SURVIVOR"), "0:21:13");
-    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Seconds", "Save"), 13.5f);
+    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Best_Time", "Save"), 21 * 60 + 13.5f);
+    EXPECT_FALSE(Has("SURVIVOR_Seconds")) << "one key holds the whole time";
     EXPECT_FALSE(Has("ASSAULT_Rank")) << "only the run's class";
 }
 
@@ -91,13 +95,12 @@ TEST_F(Profile, ABestTimeIsWrittenWholeOrNotAtAll) {
         });
         eng::LogCapture quiet;
         SaveHighscore(profile, PlayerClass::SURVIVOR, GameRank::A, CompletedIn(0, 5, 50.0f));
-        const auto part = [&](const char* t_Key) {
-            return static_cast<int>(eng::SaveStore(other / "saves").Read<float>(t_Key, "Save"));
-        };
-        const std::string stored = std::to_string(part("SURVIVOR_Hours")) + ":" +
-                                   std::to_string(part("SURVIVOR_Minutes")) + ":" +
-                                   std::to_string(part("SURVIVOR_Seconds"));
-        EXPECT_TRUE(stored == "1:5:10" || stored == "0:5:50") << stored;
+        // Read as the title reads it, from the profile on disk: the older profile's three keys
+        // until the new time's one key is there.
+        const std::optional<double> seconds = ReadBestTime(eng::SaveStore(other / "saves"), PlayerClass::SURVIVOR);
+        ASSERT_TRUE(seconds.has_value());
+        const std::string stored = FormatSeconds(*seconds);
+        EXPECT_TRUE(stored == "01:05:10" || stored == "00:05:50") << stored;
     }
 }
 

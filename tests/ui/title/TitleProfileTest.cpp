@@ -6,6 +6,7 @@
 #include "../../support/TempFolder.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/store/SaveStore.hpp"
+#include "ui/results/ResultRecords.hpp"
 #include "ui/title/TitleProfile.hpp"
 
 using namespace qm;
@@ -75,6 +76,39 @@ TEST_F(TitleProfileOnDisk, BestResultsReadAsTheCharacterSelectShowsThem) {
         EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), c.timeText);
         EXPECT_EQ(profile.RankText(PlayerClass::SURVIVOR), "Rank: --") << "each class keeps its own record";
     }
+}
+
+// The results screen writes the best time as one value; the character select reads that before
+// the three parts an older profile holds.
+TEST_F(TitleProfileOnDisk, TheResultsBestTimeIsWhatTheCharacterSelectShows) {
+    RunStatistics run;
+    run.m_DaysSurvived = 29;
+    run.m_PlaytimeHours = 1;
+    run.m_PlaytimeMinutes = 5;
+    run.m_PlaytimeSeconds = 10.5f;
+    Time("HUNTER", 2, 0, 0);
+    SaveHighscore(store, PlayerClass::HUNTER, GameRank::B, run);
+    EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), "Time: 01:05:10");
+    run.m_PlaytimeHours = 3;
+    SaveHighscore(store, PlayerClass::HUNTER, GameRank::B, run);
+    EXPECT_EQ(profile.TimeText(PlayerClass::HUNTER), "Time: 01:05:10") << "a longer run keeps the best";
+}
+
+// A profile from before the one-value best time is taken up at the title's start, once.
+TEST_F(TitleProfileOnDisk, AnOlderProfilesBestTimesBecomeOneValueAtTheStart) {
+    Best("SURVIVOR", GameRank::B);
+    Time("SURVIVOR", 1, 5, 10);
+    Time("ASSAULT", 0, 21, 13.5f);
+    profile.CreateProfileIfMissing();
+    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Best_Time", "Save"), 3910.0f);
+    EXPECT_FLOAT_EQ(store.Read<float>("ASSAULT_Best_Time", "Save"), 1273.5f);
+    EXPECT_FALSE(store.KeyExists("HUNTER_Best_Time", "Save")) << "no time, none made up";
+    EXPECT_EQ(store.Read<int>("Profile_Version", "Save"), 2);
+    EXPECT_EQ(profile.TimeText(PlayerClass::SURVIVOR), "Time: 01:05:10");
+
+    store.Write("SURVIVOR_Best_Time", 60.0f, "Save");
+    profile.CreateProfileIfMissing();
+    EXPECT_FLOAT_EQ(store.Read<float>("SURVIVOR_Best_Time", "Save"), 60.0f) << "a current profile is left alone";
 }
 
 TEST_F(TitleProfileOnDisk, ABestRankUnlocksTheNextClassAndOnlyTheKeysPresenceCounts) {
