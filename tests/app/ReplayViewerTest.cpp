@@ -15,31 +15,35 @@ using namespace qm;
 
 namespace {
 
-// A window whose viewer keys come from a script, counting the pictures it was given to show.
+// A window whose viewer keys come from a script, counting the frames it paced (the shown ones,
+// and the held ones of a pause or of the end) and keeping the last picture it showed.
 class Window : public eng::HeadlessPlatform {
 public:
-    Window(const std::string& t_Script, int& t_Shown, eng::Image* t_Last = nullptr) : m_Shown(t_Shown), m_Last(t_Last) {
+    Window(const std::string& t_Script, int& t_Paced, eng::Image* t_Last = nullptr) : m_Paced(t_Paced), m_Last(t_Last) {
         SetScript(eng::InputScript::Parse(t_Script, "viewer"));
     }
     bool Headless() const override { return false; }
     void Present(const eng::Image& t_Picture) override {
-        ++m_Shown;
         if (m_Last) *m_Last = t_Picture;
         HeadlessPlatform::Present(t_Picture);
     }
+    void WaitForNextFrame(int t_FrameRate) override {
+        ++m_Paced;
+        HeadlessPlatform::WaitForNextFrame(t_FrameRate);
+    }
 
 private:
-    int& m_Shown;
+    int& m_Paced;
     eng::Image* m_Last;
 };
 
-qmtest::LaunchResult Launch(std::vector<std::string> t_Args, const std::string& t_WindowInput, int& t_Shown,
+qmtest::LaunchResult Launch(std::vector<std::string> t_Args, const std::string& t_WindowInput, int& t_Paced,
                             eng::Image* t_Last = nullptr) {
     LaunchHooks hooks;
     hooks.registerScenes = RegisterMainScene;
     hooks.firstScene = kMainScenePC;
     hooks.openWindow = [&](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
-        return std::make_unique<Window>(t_WindowInput, t_Shown, t_Last);
+        return std::make_unique<Window>(t_WindowInput, t_Paced, t_Last);
     };
     return qmtest::LaunchGame(t_Args, hooks);
 }
@@ -60,8 +64,8 @@ const std::string kLeave = "720 key down Escape\n721 key up Escape\n2000 quit\n"
 TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
     qmtest::TempFolder folder;
     const std::string recording = (folder.Path() / "run.txt").string();
-    int shown = 0;
-    const auto run = Launch({"--quiet", "--frames", "700", "--seed", "41", "--record", recording}, kPlayer, shown);
+    int paced = 0;
+    const auto run = Launch({"--quiet", "--frames", "700", "--seed", "41", "--record", recording}, kPlayer, paced);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_NE(run.out.find("\"result\":\"quit\""), std::string::npos) << run.out;
 
@@ -78,19 +82,19 @@ TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
          "150 key down Num1\n151 key up Num1\n220 key down Space\n221 key up Space\n260 key down Space\n"
          "261 key up Space\n"},
     };
-    int shownAtOne = 0;
+    int pacedAtOne = 0;
     for (const auto& c : cases) {
-        int pictures = 0;
-        const auto replay = Launch({"--quiet", "--replay", recording}, c.keys + kLeave, pictures);
+        int paced = 0;
+        const auto replay = Launch({"--quiet", "--replay", recording}, c.keys + kLeave, paced);
         ASSERT_EQ(replay.status, 0) << c.name << ": " << replay.err;
         EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(run.out)) << c.name;
-        if (std::string(c.name) == "at 1x") shownAtOne = pictures;
+        if (std::string(c.name) == "at 1x") pacedAtOne = paced;
         if (std::string(c.name) == "at 16x") {
-            EXPECT_LT(pictures * 4, shownAtOne) << "16x showed every step";
+            EXPECT_LT(paced * 4, pacedAtOne) << "16x paced every step";
         }
         // A paused viewer keeps showing its held frame while the game waits.
         if (std::string(c.name).starts_with("paused")) {
-            EXPECT_GT(pictures, shownAtOne) << "the pauses held nothing";
+            EXPECT_GT(paced, pacedAtOne) << "the pauses held nothing";
         }
     }
 }
@@ -100,8 +104,8 @@ TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
 TEST(ReplayViewer, TheEndOfTheRecordingHoldsUntilTheWindowCloses) {
     qmtest::TempFolder folder;
     const std::string recording = (folder.Path() / "run.txt").string();
-    int shown = 0;
-    const auto run = Launch({"--quiet", "--frames", "300", "--seed", "42", "--record", recording}, kPlayer, shown);
+    int paced = 0;
+    const auto run = Launch({"--quiet", "--frames", "300", "--seed", "42", "--record", recording}, kPlayer, paced);
     ASSERT_EQ(run.status, 0) << run.err;
     int atEnd = 0;
     eng::Image last;

@@ -102,8 +102,13 @@ void ReplayPlatform::Hold(Done t_Done) {
 
 void ReplayPlatform::Show(bool t_Ended) {
     if (m_Last.width <= 0 || m_Last.height <= 0) return;
+    std::vector<std::string> lines = m_Controls.PlateLines(t_Ended);
+    // A held frame is shown again only when its plate changes, so a paused replay costs little.
+    if (!m_NewPicture && lines == m_ShownLines) return;
     const BitmapFont font = m_Font ? *m_Font : BitmapFont::Placeholder();
-    m_Inner->Present(WithPlate(m_Last, font, m_Controls.PlateLines(t_Ended)));
+    m_Inner->Present(WithPlate(m_Last, font, lines));
+    m_ShownLines = std::move(lines);
+    m_NewPicture = false;
 }
 
 void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
@@ -135,6 +140,7 @@ void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events)
 void ReplayPlatform::Present(const Image& t_Picture) {
     m_Picture = {t_Picture.width, t_Picture.height};
     m_Last = t_Picture;
+    m_NewPicture = true;
     if (m_Frame % m_Controls.Speed() == 0 || m_Controls.Paused()) Show(false);
 }
 

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Image.hpp"
 #include "engine/input/Input.hpp"
@@ -46,6 +48,8 @@ private:
     Input m_WindowInput;  // what the window reports, never read by the game
     std::optional<BitmapFont> m_Font;
     Image m_Last;
+    bool m_NewPicture = false;  // m_Last not shown yet
+    std::vector<std::string> m_ShownLines;
     long m_Frame = 0;
     int m_PacingRate = 60;
     bool m_Closed = false;
