@@ -100,21 +100,33 @@ TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
 }
 
 // At its end the viewer stays on the run's last picture, under its plate, until the window is
-// closed.
-TEST(ReplayViewer, TheEndOfTheRecordingHoldsUntilTheWindowCloses) {
-    qmtest::TempFolder folder;
-    const std::string recording = (folder.Path() / "run.txt").string();
-    int paced = 0;
-    const auto run = Launch({"--quiet", "--frames", "300", "--seed", "42", "--record", recording}, kPlayer, paced);
-    ASSERT_EQ(run.status, 0) << run.err;
-    int atEnd = 0;
-    eng::Image last;
-    const auto replay = Launch({"--quiet", "--replay", recording}, "900 quit\n", atEnd, &last);
-    ASSERT_EQ(replay.status, 0) << replay.err;
-    EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(run.out));
-    EXPECT_GE(atEnd, 500) << "the viewer left before the window was closed";
-    ASSERT_GT(last.height, 10);
-    // The plate's frame in the bottom left corner, in the picture's ink, and its inside in paper.
-    EXPECT_NE(last.At(2, last.height - 3), last.At(0, 0));
-    EXPECT_EQ(last.At(3, last.height - 4), last.At(0, 0));
+// closed: the end of a person's recording, and a run the built-in player ends by itself.
+TEST(ReplayViewer, TheEndOfTheRunHoldsUntilTheWindowCloses) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a person's recording", {"--frames", "300", "--seed", "42"}},
+        {"the built-in player's whole run",
+         {"--headless", "--autoplay", "--seed", "3", "--class", "SURVIVOR", "--start-day", "28"}},
+    };
+    for (const auto& c : cases) {
+        qmtest::TempFolder folder;
+        const std::string recording = (folder.Path() / "run.txt").string();
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--quiet", "--record", recording});
+        int paced = 0;
+        const auto run = Launch(args, kPlayer, paced);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        int pacedOfReplay = 0;
+        eng::Image last;
+        const auto replay = Launch({"--quiet", "--replay", recording}, "4000 quit\n", pacedOfReplay, &last);
+        ASSERT_EQ(replay.status, 0) << c.name << ": " << replay.err;
+        EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(run.out)) << c.name;
+        EXPECT_GE(pacedOfReplay, 3999) << c.name << ": the viewer left before the window was closed";
+        ASSERT_GT(last.height, 10) << c.name;
+        // The plate's frame in the bottom left corner, in the picture's ink, and its inside in paper.
+        EXPECT_NE(last.At(2, last.height - 3), last.At(0, 0)) << c.name;
+        EXPECT_EQ(last.At(3, last.height - 4), last.At(0, 0)) << c.name;
+    }
 }

@@ -111,6 +111,14 @@ void ReplayPlatform::Show(bool t_Ended) {
     m_NewPicture = false;
 }
 
+void ReplayPlatform::HoldAtEnd() {
+    while (!m_Closed && !m_Controls.LeaveAsked()) {
+        Show(true);
+        m_Inner->WaitForNextFrame(m_PacingRate);
+        PollWindow();
+    }
+}
+
 void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) {
     PollWindow();
     if (m_Controls.Paused()) {
@@ -126,13 +134,7 @@ void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events)
     m_Script.Play(m_Frame, t_Input, played, m_Picture);
     for (const AppEvent& e : played) {
         // The recording's end: the viewer stays on the run's last picture until it is left.
-        if (e.kind == AppEventKind::Quit && !m_Closed) {
-            while (!m_Closed && !m_Controls.LeaveAsked()) {
-                Show(true);
-                m_Inner->WaitForNextFrame(m_PacingRate);
-                PollWindow();
-            }
-        }
+        if (e.kind == AppEventKind::Quit) HoldAtEnd();
         t_Events.push_back(e);
     }
 }

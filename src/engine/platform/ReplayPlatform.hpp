@@ -37,6 +37,8 @@ public:
 
 private:
     void PollWindow();
+    // Stays on the last picture, under the end plate, until Escape or a closed window.
+    void HoldAtEnd();
     // Shows the last picture with the plate and waits a frame, until t_Done says so or the
     // window is closed.
     template <typename Done>
