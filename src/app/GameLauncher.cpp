@@ -30,6 +30,7 @@
 #include "engine/store/DataPaths.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
+#include "engine/ui/FontLibrary.hpp"
 #include "run/RunOptions.hpp"
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
@@ -248,6 +249,7 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     std::string error;
     std::unique_ptr<eng::Platform> platform;
     eng::HeadlessPlatform* headless = nullptr;
+    eng::ReplayPlatform* viewer = nullptr;
     if (o.headless) {
         auto opened = OpenHeadless(o, t_Replay, renderer.Width(), renderer.Height(), error);
         headless = opened.get();
@@ -261,7 +263,11 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         window.windowHeight = o.windowHeight;
         window.fullscreen = o.fullscreen;
         platform = t_Hooks.openWindow(window, error);
-        if (platform && t_Replay) platform = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+        if (platform && t_Replay) {
+            auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+            viewer = replaying.get();
+            platform = std::move(replaying);
+        }
     } else {
         error = "this build has no window; run with --headless";
     }
@@ -297,6 +303,7 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     // The finished run's recording for the leaderboard service: the one --record writes.
     if (!o.record.empty())
         world.GetService<BoardLink>().m_FinishedRecording = [path = o.record] { return ReadRecording(path); };
+    if (viewer) viewer->SetFont(world.GetService<eng::FontLibrary>().DefaultFont());
     RunOptions& run = world.GetService<RunOptions>();
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;

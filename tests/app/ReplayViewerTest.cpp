@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/GameLaunch.hpp"
+#include "../support/TempFolder.hpp"
+#include "app/GameLauncher.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "scenes/MainScene.hpp"
+
+using namespace qm;
+
+namespace {
+
+// A window whose viewer keys come from a script, counting the frames it paced (the shown ones,
+// and the held ones of a pause or of the end) and keeping the last picture it showed.
+class Window : public eng::HeadlessPlatform {
+public:
+    Window(const std::string& t_Script, int& t_Paced, eng::Image* t_Last = nullptr) : m_Paced(t_Paced), m_Last(t_Last) {
+        SetScript(eng::InputScript::Parse(t_Script, "viewer"));
+    }
+    bool Headless() const override { return false; }
+    void Present(const eng::Image& t_Picture) override {
+        if (m_Last) *m_Last = t_Picture;
+        HeadlessPlatform::Present(t_Picture);
+    }
+    void WaitForNextFrame(int t_FrameRate) override {
+        ++m_Paced;
+        HeadlessPlatform::WaitForNextFrame(t_FrameRate);
+    }
+
+private:
+    int& m_Paced;
+    eng::Image* m_Last;
+};
+
+qmtest::LaunchResult Launch(std::vector<std::string> t_Args, const std::string& t_WindowInput, int& t_Paced,
+                            eng::Image* t_Last = nullptr) {
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterMainScene;
+    hooks.firstScene = kMainScenePC;
+    hooks.openWindow = [&](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
+        return std::make_unique<Window>(t_WindowInput, t_Paced, t_Last);
+    };
+    return qmtest::LaunchGame(t_Args, hooks);
+}
+
+// A person's moves, the knife (Space) and steps (Right): the keys the viewer also uses, so a
+// viewer key that reached the game would change the run.
+const std::string kPlayer =
+    "150 key down Right\n160 key up Right\n170 key down Up\n175 key up Up\n220 key down Space\n226 key up Space\n"
+    "240 key down Down\n241 key up Down\n300 key down F\n301 key up F\n";
+
+// Leaves the end of the replay: pressed before the recording ends, it is kept for its end.
+const std::string kLeave = "720 key down Escape\n721 key up Escape\n2000 quit\n";
+
+}  // namespace
+
+// However the replay is watched (fast, paused, stepped), the recording alone drives the run:
+// the viewer's keys never reach the game and the replay ends on the run's own result line.
+TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
+    qmtest::TempFolder folder;
+    const std::string recording = (folder.Path() / "run.txt").string();
+    int paced = 0;
+    const auto run = Launch({"--quiet", "--frames", "700", "--seed", "41", "--record", recording}, kPlayer, paced);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_NE(run.out.find("\"result\":\"quit\""), std::string::npos) << run.out;
+
+    const struct {
+        const char* name;
+        std::string keys;
+    } cases[] = {
+        {"at 1x", ""},
+        {"at 4x", "5 key down Num2\n6 key up Num2\n"},
+        {"at 16x", "5 key down Num3\n6 key up Num3\n"},
+        {"paused, stepped and sped up",
+         "100 key down Space\n101 key up Space\n110 key down Right\n111 key up Right\n120 key down Right\n"
+         "121 key up Right\n130 key down Space\n131 key up Space\n140 key down Num3\n141 key up Num3\n"
+         "150 key down Num1\n151 key up Num1\n220 key down Space\n221 key up Space\n260 key down Space\n"
+         "261 key up Space\n"},
+    };
+    int pacedAtOne = 0;
+    for (const auto& c : cases) {
+        int paced = 0;
+        const auto replay = Launch({"--quiet", "--replay", recording}, c.keys + kLeave, paced);
+        ASSERT_EQ(replay.status, 0) << c.name << ": " << replay.err;
+        EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(run.out)) << c.name;
+        if (std::string(c.name) == "at 1x") pacedAtOne = paced;
+        if (std::string(c.name) == "at 16x") {
+            EXPECT_LT(paced * 4, pacedAtOne) << "16x paced every step";
+        }
+        // A paused viewer keeps showing its held frame while the game waits.
+        if (std::string(c.name).starts_with("paused")) {
+            EXPECT_GT(paced, pacedAtOne) << "the pauses held nothing";
+        }
+    }
+}
+
+// At its end the viewer stays on the run's last picture, under its plate, until the window is
+// closed: the end of a person's recording, and a run the built-in player ends by itself.
+TEST(ReplayViewer, TheEndOfTheRunHoldsUntilTheWindowCloses) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a person's recording", {"--frames", "300", "--seed", "42"}},
+        {"the built-in player's whole run",
+         {"--headless", "--autoplay", "--seed", "3", "--class", "SURVIVOR", "--start-day", "28"}},
+    };
+    for (const auto& c : cases) {
+        qmtest::TempFolder folder;
+        const std::string recording = (folder.Path() / "run.txt").string();
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--quiet", "--record", recording});
+        int paced = 0;
+        const auto run = Launch(args, kPlayer, paced);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        int pacedOfReplay = 0;
+        eng::Image last;
+        const auto replay = Launch({"--quiet", "--replay", recording}, "4000 quit\n", pacedOfReplay, &last);
+        ASSERT_EQ(replay.status, 0) << c.name << ": " << replay.err;
+        EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(run.out)) << c.name;
+        EXPECT_GE(pacedOfReplay, 3999) << c.name << ": the viewer left before the window was closed";
+        ASSERT_GT(last.height, 10) << c.name;
+        // The plate's frame in the bottom left corner, in the picture's ink, and its inside in paper.
+        EXPECT_NE(last.At(2, last.height - 3), last.At(0, 0)) << c.name;
+        EXPECT_EQ(last.At(3, last.height - 4), last.At(0, 0)) << c.name;
+    }
+}
