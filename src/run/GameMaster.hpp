@@ -316,6 +316,10 @@ private:
         std::array<std::uint32_t, 4> rules{};
     };
     std::optional<StoredRandom> m_StoredRandom;
+    // The rules' stream at the first death's save point. The turns the level goes on with around
+    // the dead body, until the continue is answered, draw from the stream in the played run but
+    // not in one resumed at the death: the day a continue restarts draws on from here in both.
+    std::optional<StoredRandom> m_DeathRandom;
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();

@@ -7,6 +7,7 @@
 #include "characters/RangedPlayer.hpp"
 #include "core/LevelData.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/scene/World.hpp"
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
@@ -38,6 +39,7 @@ void GameMaster::RequestGameOver() {
         // loop goes on around the dead player until the prompt answers.
         m_ShownContinue = true;
         SaveState();
+        m_DeathRandom = StoredRandom{eng::Random::CurrentSeed(), eng::Random::Rules().State()};
         m_Doors.m_UIMaster->RequestContinuePrompt();
         return;
     }
@@ -94,6 +96,8 @@ eng::Routine GameMaster::RestartLevel(bool t_AfterContinue) {
     m_Doors.m_EnemyMaster->ResetEnemyPools();
     co_await m_WaitOneSeconds;
 
+    if (t_AfterContinue && m_DeathRandom) eng::Random::Resume(m_DeathRandom->seed, m_DeathRandom->rules);
+    m_DeathRandom.reset();
     if (MazeGenerator* maze = MazeGenerator::m_Instance)
         GenerateDayMaze(*maze, true);
     else

@@ -133,6 +133,9 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
         {"2", "HUNTER", "first-death"},
         // The first death is a bloater's blast from a knife kill: the kill is in the save point.
         {"4", "HUNTER", "first-death"},
+        // The enemies left in the fatal round act around the body until the continue is
+        // answered; the restarted day must not draw on from where their turns left the stream.
+        {"12", "ASSAULT", "first-death"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
