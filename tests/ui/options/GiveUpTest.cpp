@@ -11,6 +11,7 @@
 #include "run/GameMaster.hpp"
 #include "scenes/MainScene.hpp"
 #include "stats/StatTracker.hpp"
+#include "ui/GUINoticeLine.hpp"
 #include "ui/UIMaster.hpp"
 #include "ui/options/GUIOptionsMenu.hpp"
 
@@ -44,8 +45,8 @@ struct GiveUpTest : ::testing::Test {
 };
 
 // The medkit is on the HUD from the run's first frame; the menu says what it will do with a
-// give-up; the first give-up spends it and the run goes on with nothing recorded against the
-// player, and the second ends the life. Neither counts as damage taken: nothing hit the player.
+// give-up; the first give-up spends it, the HUD says so, and the run goes on with nothing
+// recorded against the player, and the second ends the life. Neither counts as damage taken: nothing hit the player.
 TEST_F(GiveUpTest, TheMedkitSavesOneGiveUpAndNeitherCountsAsDamageTaken) {
     Frames(1);
     EXPECT_TRUE(qm::UIMaster::m_Instance->ItemStatus("Medkit")) << "shown from the first frame";
@@ -54,6 +55,8 @@ TEST_F(GiveUpTest, TheMedkitSavesOneGiveUpAndNeitherCountsAsDamageTaken) {
 
     EXPECT_EQ(GiveUpWithMenu(), "Giving up? Your medkit saves you once");
     EXPECT_FALSE(Player().IsDead());
+    EXPECT_EQ(qm::UIMaster::m_Instance->m_NoticeLine->m_Text->Text(), qm::Notices::kMedkitSaved)
+        << "the HUD says why the run goes on";
     EXPECT_EQ(Player().GetPlayerData()->GetMedkits(), 0);
     EXPECT_FALSE(qm::UIMaster::m_Instance->ItemStatus("Medkit"));
     EXPECT_EQ(Stats().m_DamageTaken, 0);
