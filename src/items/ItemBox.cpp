@@ -83,10 +83,11 @@ void ItemBox::LoadState() {
 }
 
 ItemType ItemBox::ChooseLoot(bool t_UpgradeAllowed, float t_UpgradeChance, float t_RandomChance, float t_HealthShare,
-                             float t_Draw) {
+                             const std::function<float()>& t_Draw) {
     if (t_UpgradeAllowed && t_UpgradeChance >= t_RandomChance) return ItemType::UPGRADE;
-    if (t_HealthShare <= 0.0f) return t_Draw > 0.5f ? ItemType::HEALTH : ItemType::AMMO;
-    return t_Draw < t_HealthShare ? ItemType::AMMO : ItemType::HEALTH;
+    const float draw = t_Draw();
+    if (t_HealthShare <= 0.0f) return draw > 0.5f ? ItemType::HEALTH : ItemType::AMMO;
+    return draw < t_HealthShare ? ItemType::AMMO : ItemType::HEALTH;
 }
 
 void ItemBox::UseItem() {
@@ -100,12 +101,9 @@ void ItemBox::UseItem() {
     // The upgrade's draw comes first, then the loot's, which is taken only when health or
     // ammunition is chosen.
     const float randomSpawnChance = eng::Random::Value();
-    if (upgradeAllowed && m_UpgradeSpawnChance >= randomSpawnChance) {
-        m_RandomItemType = ItemType::UPGRADE;
-        m_ItemMaster->UpgradeSpawned();
-    } else {
-        m_RandomItemType = ChooseLoot(false, 0.0f, 0.0f, share, eng::Random::Value());
-    }
+    m_RandomItemType =
+        ChooseLoot(upgradeAllowed, m_UpgradeSpawnChance, randomSpawnChance, share, [] { return eng::Random::Value(); });
+    if (m_RandomItemType == ItemType::UPGRADE) m_ItemMaster->UpgradeSpawned();
 
     PlayState(ItemStates::kOpen);
     if (m_ItemMaster) m_ItemMaster->ItemBoxOpened();

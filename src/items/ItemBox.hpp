@@ -7,6 +7,8 @@
 // move. The loot rises out of the box with the opening animation and stays on the
 // box's tile when the box is gone.
 
+#include <functional>
+
 #include "items/Item.hpp"
 
 namespace qm {
@@ -35,9 +37,11 @@ public:
     void SpawnItemEvent();
     void ChestAnimationFinished();
 
-    // The loot for the box's chances and the item master's counters (r: the draw in [0, 1]).
+    // The loot for the box's chances and the item master's health share. t_Draw gives the loot's
+    // draw in [0, 1]; it is asked only when the upgrade is not chosen, so an upgrade costs one
+    // draw of the run's stream and any other loot two.
     static ItemType ChooseLoot(bool t_UpgradeAllowed, float t_UpgradeChance, float t_RandomChance, float t_HealthShare,
-                               float t_Draw);
+                               const std::function<float()>& t_Draw);
 
 protected:
     void MarkLoadedTile() override { MarkTile(TileType::ITEM); }

@@ -33,7 +33,9 @@ TEST(ItemBoxLoot, UpgradeByChanceOtherwiseLeansAwayFromWhatBoxesGaveMost) {
         {"a quarter health share: a high draw is health", true, 0.0f, 0.5f, 0.25f, 0.3f, ItemType::HEALTH},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ItemBox::ChooseLoot(c.upgradeAllowed, c.upgradeChance, c.randomChance, c.healthShare, c.draw), c.loot)
+        EXPECT_EQ(ItemBox::ChooseLoot(c.upgradeAllowed, c.upgradeChance, c.randomChance, c.healthShare,
+                                      [&c] { return c.draw; }),
+                  c.loot)
             << c.name;
 }
 
