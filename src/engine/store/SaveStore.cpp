@@ -136,17 +136,13 @@ bool SaveStore::WriteValue(const std::string& t_Key, SaveValue t_Value, const st
     return Store(t_File, values, "Write");
 }
 
-bool SaveStore::WriteAll(const SaveValues& t_Values, const std::string& t_File, Location t_Location) {
+bool SaveStore::WriteAll(const SaveValues& t_Values, const std::string& t_File) {
     if (!CheckName(t_File, "Write")) return false;
     for (const auto& [key, value] : t_Values) {
         if (IsStorable(value)) continue;
         Log::Error("[SaveStore:Write] Refused a value that is not a finite number for key " + Quote(key) + " in file " +
                    Quote(t_File) + "; none of the keys written with it were written");
         return false;
-    }
-    if (t_Location == Location::Cache) {
-        for (const auto& [key, value] : t_Values) m_Cache[t_File][key] = value;
-        return true;
     }
     const StoredFile& stored = Stored(t_File);
     if (!stored.damage.empty()) {

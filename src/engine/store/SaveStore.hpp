@@ -77,12 +77,10 @@ public:
         return WriteValue(t_Key, SaveValue(std::string(t_Value ? t_Value : "")), t_File, t_Location);
     }
 
-    // Writes several keys into one file at once: in the stored copy, one replacement of the file
-    // whatever their number, all of them or (a refused value, a damaged file, a failed write)
-    // none, the file then as it was. For values that are only true together, such as the parts of
-    // one time.
-    bool WriteAll(const SaveValues& t_Values, const std::string& t_File = kDefaultFile,
-                  Location t_Location = Location::File);
+    // Writes several keys into the stored file in one replacement of it, whatever their number:
+    // all of them or (a refused value, a damaged file, a failed write) none, the file then as it
+    // was. For values that are only true together, such as the parts of one time.
+    bool WriteAll(const SaveValues& t_Values, const std::string& t_File = kDefaultFile);
 
     // Reads a key from the stored file. Throws SaveError when the file or the key is missing,
     // when the value has another type, and when the file is damaged.
