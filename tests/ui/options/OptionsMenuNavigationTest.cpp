@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "../../engine/platform/TempFolder.hpp"
+#include "../../support/KeyTaps.hpp"
 #include "app/ContentLoader.hpp"
 #include "characters/RangedPlayer.hpp"
 #include "core/PreferenceKeys.hpp"
@@ -43,18 +44,8 @@ struct GameStart {
     }
     eng::Input& Input() { return world.GetService<eng::Input>(); }
     eng::EventSystem& Events() { return world.GetService<eng::EventSystem>(); }
-    void Frames(int t_Count) {
-        for (int i = 0; i < t_Count; ++i) {
-            world.Frame(1.0f / 60.0f);
-            Input().ClearEdges();
-        }
-    }
-    void TapKey(eng::Key t_Key) {
-        Input().SetKey(t_Key, true);
-        Frames(1);
-        Input().SetKey(t_Key, false);
-        Frames(1);
-    }
+    void Frames(int t_Count) { qmtest::PlayFrames(world, t_Count); }
+    void TapKey(eng::Key t_Key) { qmtest::TapKey(world, t_Key); }
     eng::UIButton* Control(const std::string& t_Name) const {
         eng::GameObject* object = world.Find(t_Name);
         return object ? object->GetComponent<eng::UIButton>() : nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../../engine/platform/TempFolder.hpp"
+#include "../../support/KeyTaps.hpp"
 #include "app/ContentLoader.hpp"
 #include "characters/PlayerData.hpp"
 #include "characters/RangedPlayer.hpp"
@@ -73,18 +74,8 @@ struct OptionsMenuTest : ::testing::Test {
         while (data->HasMedkit()) data->UseMedkit();
     }
     eng::Input& Input() { return world.GetService<eng::Input>(); }
-    void Frames(int t_Count) {
-        for (int i = 0; i < t_Count; ++i) {
-            world.Frame(1.0f / 60.0f);
-            Input().ClearEdges();
-        }
-    }
-    void TapKey(eng::Key t_Key) {
-        Input().SetKey(t_Key, true);
-        Frames(1);
-        Input().SetKey(t_Key, false);
-        Frames(1);
-    }
+    void Frames(int t_Count) { qmtest::PlayFrames(world, t_Count); }
+    void TapKey(eng::Key t_Key) { qmtest::TapKey(world, t_Key); }
     void PressPad(eng::PadButton t_Button) {
         Input().SetPad(t_Button, true);
         Frames(1);
