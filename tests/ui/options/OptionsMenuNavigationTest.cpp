@@ -42,7 +42,6 @@ struct GameStart {
         Frames(6 * 60);
         menu = qm::UIMaster::m_Instance->m_OptionsMenu;
     }
-    eng::Input& Input() { return world.GetService<eng::Input>(); }
     eng::EventSystem& Events() { return world.GetService<eng::EventSystem>(); }
     void Frames(int t_Count) { qmtest::PlayFrames(world, t_Count); }
     void TapKey(eng::Key t_Key) { qmtest::TapKey(world, t_Key); }
