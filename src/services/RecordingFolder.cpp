@@ -34,8 +34,8 @@ std::string StartFromName(std::string_view t_Name) {
     if (t_Name.size() < 15 || t_Name[8] != '-' || !AllDigits(t_Name.substr(0, 8)) || !AllDigits(t_Name.substr(9, 6)))
         return {};
     const std::string n(t_Name.substr(0, 15));
-    return n.substr(0, 4) + "-" + n.substr(4, 2) + "-" + n.substr(6, 2) + "T" + n.substr(9, 2) + ":" +
-           n.substr(11, 2) + ":" + n.substr(13, 2) + "Z";
+    return n.substr(0, 4) + "-" + n.substr(4, 2) + "-" + n.substr(6, 2) + "T" + n.substr(9, 2) + ":" + n.substr(11, 2) +
+           ":" + n.substr(13, 2) + "Z";
 }
 
 // A "# started" value as the recorder writes it: "2027-01-03T18:40:05Z".
@@ -43,7 +43,11 @@ bool IsStartStamp(std::string_view t_Text) {
     if (t_Text.size() != 20) return false;
     for (std::size_t i = 0; i < t_Text.size(); ++i) {
         const char c = t_Text[i];
-        const bool ok = i == 4 || i == 7 ? c == '-' : i == 10 ? c == 'T' : i == 13 || i == 16 ? c == ':' : i == 19 ? c == 'Z' : c >= '0' && c <= '9';
+        const bool ok = i == 4 || i == 7     ? c == '-'
+                        : i == 10            ? c == 'T'
+                        : i == 13 || i == 16 ? c == ':'
+                        : i == 19            ? c == 'Z'
+                                             : c >= '0' && c <= '9';
         if (!ok) return false;
     }
     return true;
@@ -148,8 +152,7 @@ bool IsBetterRun(const RecordingEntry& t_Better, const RecordingEntry& t_Worse) 
     return t_Better.days > t_Worse.days;
 }
 
-std::vector<std::string> RecordingsToKeep(const std::vector<RecordingEntry>& t_Entries,
-                                          std::string_view t_InProgress) {
+std::vector<std::string> RecordingsToKeep(const std::vector<RecordingEntry>& t_Entries, std::string_view t_InProgress) {
     std::set<std::string> kept;
     for (std::size_t i = 0; i < t_Entries.size() && i < kKeptNewest; ++i) kept.insert(t_Entries[i].fileName);
     std::map<std::string, const RecordingEntry*> bestOfClass;

@@ -24,14 +24,14 @@ struct Recorded {
 };
 
 std::string Started(const std::string& t_Stamp) {
-    return t_Stamp.substr(0, 4) + "-" + t_Stamp.substr(4, 2) + "-" + t_Stamp.substr(6, 2) + "T" +
-           t_Stamp.substr(9, 2) + ":" + t_Stamp.substr(11, 2) + ":" + t_Stamp.substr(13, 2) + "Z";
+    return t_Stamp.substr(0, 4) + "-" + t_Stamp.substr(4, 2) + "-" + t_Stamp.substr(6, 2) + "T" + t_Stamp.substr(9, 2) +
+           ":" + t_Stamp.substr(11, 2) + ":" + t_Stamp.substr(13, 2) + "Z";
 }
 
 // The text the recorder writes: the header, its start note, input, and the result at the end.
 std::string RecordingText(const Recorded& t_Run) {
-    std::string text = "# quellmoor recording\n# version 0.1.0+6\n# seed " + std::to_string(t_Run.seed) +
-                       "\n# class " + t_Run.playerClass + "\n# start-day 1\n# touch false\n# autoplay false\n";
+    std::string text = "# quellmoor recording\n# version 0.1.0+6\n# seed " + std::to_string(t_Run.seed) + "\n# class " +
+                       t_Run.playerClass + "\n# start-day 1\n# touch false\n# autoplay false\n";
     if (!t_Run.daily.empty()) text += "# daily " + t_Run.daily + "\n# practice false\n";
     text += "# started " + Started(t_Run.stamp) + "\n";
     text += "30 key down Return\n34 key up Return\n";
@@ -68,8 +68,13 @@ std::string Stamp(int t_Minute) {
 
 TEST(RecordingFolder, AnEntryTakesItsFactsFromTheHeaderTheStartNoteAndTheResultLine) {
     qmtest::TempFolder folder;
-    WriteRuns(folder, {{.stamp = "20270103-184005", .playerClass = "HUNTER", .seed = 7, .result = "dead", .days = 12,
-                        .seconds = 845.5, .daily = "2027-01-03"},
+    WriteRuns(folder, {{.stamp = "20270103-184005",
+                        .playerClass = "HUNTER",
+                        .seed = 7,
+                        .result = "dead",
+                        .days = 12,
+                        .seconds = 845.5,
+                        .daily = "2027-01-03"},
                        {.stamp = "20270103-190000", .playerClass = "ASSAULT", .seed = 8}});
     const auto entries = ListRecordings(folder.Path());
     ASSERT_EQ(entries.size(), 2u);
@@ -89,10 +94,11 @@ TEST(RecordingFolder, AnEntryTakesItsFactsFromTheHeaderTheStartNoteAndTheResultL
 }
 
 TEST(RecordingFolder, AResumedRunsLaterSegmentsAndItsClosingResultAreRead) {
-    const std::string text = "# quellmoor recording\n# version 0.1.0+6\n# seed 9\n# class SURVIVOR\n"
-                             "# started 2027-01-03T18:40:05Z\n10 key down Up\n99 quit\n# resume\n"
-                             "# started 2027-01-04T09:00:00Z\n5 key down Down\n"
-                             "# result {\"class\":\"SURVIVOR\",\"result\":\"win\",\"days\":28,\"game_seconds\":2000}\n";
+    const std::string text =
+        "# quellmoor recording\n# version 0.1.0+6\n# seed 9\n# class SURVIVOR\n"
+        "# started 2027-01-03T18:40:05Z\n10 key down Up\n99 quit\n# resume\n"
+        "# started 2027-01-04T09:00:00Z\n5 key down Down\n"
+        "# result {\"class\":\"SURVIVOR\",\"result\":\"win\",\"days\":28,\"game_seconds\":2000}\n";
     std::string error;
     const auto entry = ReadRecordingEntry(text, error);
     ASSERT_TRUE(entry) << error;
@@ -150,7 +156,7 @@ TEST(RecordingFolder, PruningKeepsTheNewestTwentyAndTheBestOfEachClassAndDate) {
         runs.push_back({.stamp = Stamp(i), .seed = 100 + i, .result = "dead", .days = 5, .seconds = 600});
     runs[0].result = "win";  // the class's best, and the oldest
     runs[0].days = 28;
-    runs[1].daily = "2027-01-02";  // the only run of its date
+    runs[1].daily = "2027-01-02";    // the only run of its date
     runs[2].playerClass = "HUNTER";  // the only hunter: its class's best
     WriteRuns(folder, runs);
     EXPECT_EQ(PruneRecordings(folder.Path()), 2);
@@ -164,7 +170,7 @@ TEST(RecordingFolder, PruningKeepsTheNewestTwentyAndTheBestOfEachClassAndDate) {
 TEST(RecordingFolder, PruningNeverDeletesTheRunInProgressNorWhatItCannotRead) {
     qmtest::TempFolder folder;
     std::vector<Recorded> runs;
-    runs.push_back({.stamp = Stamp(0)});                     // unfinished: the saved run, maybe
+    runs.push_back({.stamp = Stamp(0)});                           // unfinished: the saved run, maybe
     runs.push_back({.stamp = Stamp(1), .playerClass = "HUNTER"});  // unfinished, but older than the next
     for (int i = 2; i < 24; ++i) runs.push_back({.stamp = Stamp(i), .seed = i, .result = "win", .seconds = 900.0 - i});
     runs.push_back({.stamp = Stamp(30), .playerClass = "ASSAULT"});  // the newest unfinished
