@@ -90,11 +90,11 @@ TEST(InGameReplay, ARowOfTheReplaysListPlaysAndTheTitleComesBack) {
                   recording);
 
     int worlds = 0;
-    const std::string watch = tmp.Write(
-        "watch.txt", kToMainMenu +
-                         "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                         "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
-                         "1200 key down Escape\n1201 key up Escape\n1300 quit\n");
+    const std::string watch =
+        tmp.Write("watch.txt", kToMainMenu +
+                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
+                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
+                                   "1200 key down Escape\n1201 key up Escape\n1300 quit\n");
     const auto session =
         qmtest::LaunchGame({"--headless", "--data-dir", watched.string(), "--input", watch}, GameHooks(worlds));
     EXPECT_EQ(session.status, 0) << session.err;
@@ -110,9 +110,10 @@ TEST(InGameReplay, ARowOfTheReplaysListPlaysAndTheTitleComesBack) {
 // A recording another version made cannot play: the title opens again and nothing else happens.
 TEST(InGameReplay, ARecordingThatCannotPlayLeadsBackToTheTitle) {
     qmtest::TempFolder tmp;
-    tmp.Write("data/recordings/20270103-184005-SURVIVOR-5.qmrec",
-              "# quellmoor recording\n# version 0.0.1+1\n# seed 5\n# class SURVIVOR\n"
-              "# started 2027-01-03T18:40:05Z\n10 quit\n# result {\"class\":\"SURVIVOR\",\"result\":\"win\",\"days\":28}\n");
+    tmp.Write(
+        "data/recordings/20270103-184005-SURVIVOR-5.qmrec",
+        "# quellmoor recording\n# version 0.0.1+1\n# seed 5\n# class SURVIVOR\n"
+        "# started 2027-01-03T18:40:05Z\n10 quit\n# result {\"class\":\"SURVIVOR\",\"result\":\"win\",\"days\":28}\n");
     int worlds = 0;
     const std::string watch =
         tmp.Write("watch.txt", kToMainMenu +

@@ -42,9 +42,7 @@ void SetActive(eng::Component* t_Component, bool t_Active) {
     if (t_Component) t_Component->GetGameObject().SetActive(t_Active);
 }
 
-bool Shown(const eng::Component* t_Component) {
-    return t_Component && t_Component->GetGameObject().ActiveSelf();
-}
+bool Shown(const eng::Component* t_Component) { return t_Component && t_Component->GetGameObject().ActiveSelf(); }
 
 }  // namespace
 
@@ -56,9 +54,8 @@ void GUIReplaysScreen::OnEnable() { Refresh(); }
 
 void GUIReplaysScreen::Update() {
     const eng::Selectable* focus = GetWorld().GetService<eng::EventSystem>().Selected();
-    const bool onRow = std::any_of(m_Rows.begin(), m_Rows.end(), [focus](const Row& t_Row) {
-        return focus != nullptr && t_Row.m_Control == focus;
-    });
+    const bool onRow = std::any_of(m_Rows.begin(), m_Rows.end(),
+                                   [focus](const Row& t_Row) { return focus != nullptr && t_Row.m_Control == focus; });
     if (!onRow) return;
     const eng::Input& input = GetWorld().GetService<eng::Input>();
     if (input.GetKeyDown(eng::Key::Left) || input.GetPadDown(eng::PadButton::DpadLeft)) TurnPage(-1);
