@@ -213,7 +213,7 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     statistics.m_GameOverButtons = &buttons;
     // Watch joins Copy and Return in the middle when the run's recording can be watched.
     const std::optional<std::filesystem::path> watchable = RecordingToWatch(t_World);
-    const float side = watchable ? 56.0f : 40.0f;
+    const float side = watchable ? 62.0f : 40.0f;
     eng::UIButton& copy = TextButton(buttons, "Copy Button", ResultTexts::kCopy, {-side, 14});
     eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {side, 14});
     if (watchable) {
