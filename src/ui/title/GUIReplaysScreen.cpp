@@ -24,10 +24,10 @@ std::string ClassWord(const std::string& t_Class) {
     return word;
 }
 
-// "2027-01-03 18:40" for "2027-01-03T18:40:05Z".
-std::string StartWords(const std::string& t_Started) {
-    if (t_Started.size() < 16) return "----------";
-    return t_Started.substr(0, 10) + " " + t_Started.substr(11, 5);
+// "2027-01-03 18:40" (or "01-03 18:40") for "2027-01-03T18:40:05Z".
+std::string StartWords(const std::string& t_Started, bool t_Short) {
+    if (t_Started.size() < 16) return "--";
+    return t_Started.substr(t_Short ? 5 : 0, t_Short ? 5 : 10) + " " + t_Started.substr(11, 5);
 }
 
 std::string ResultWords(const RecordingEntry& t_Entry) {
@@ -46,8 +46,8 @@ bool Shown(const eng::Component* t_Component) { return t_Component && t_Componen
 
 }  // namespace
 
-std::string ReplayRowText(const RecordingEntry& t_Entry) {
-    return StartWords(t_Entry.started) + "  " + ClassWord(t_Entry.playerClass) + "  " + ResultWords(t_Entry);
+std::string ReplayRowText(const RecordingEntry& t_Entry, bool t_Short) {
+    return StartWords(t_Entry.started, t_Short) + "  " + ClassWord(t_Entry.playerClass) + "  " + ResultWords(t_Entry);
 }
 
 void GUIReplaysScreen::OnEnable() { Refresh(); }
@@ -87,6 +87,12 @@ void GUIReplaysScreen::TurnPage(int t_Pages) {
         events.SetSelected(FirstFocus());
 }
 
+void GUIReplaysScreen::SetNarrow(bool t_Narrow) {
+    if (t_Narrow == m_Narrow) return;
+    m_Narrow = t_Narrow;
+    ShowPage();
+}
+
 void GUIReplaysScreen::ShowPage() {
     const std::size_t first = static_cast<std::size_t>(m_Page) * m_Rows.size();
     SelectableRows links;
@@ -95,7 +101,7 @@ void GUIReplaysScreen::ShowPage() {
         const bool used = index < m_Entries.size();
         SetActive(m_Rows[i].m_Control, used);
         if (!used) continue;
-        if (m_Rows[i].m_Text) m_Rows[i].m_Text->SetText(ReplayRowText(m_Entries[index]));
+        if (m_Rows[i].m_Text) m_Rows[i].m_Text->SetText(ReplayRowText(m_Entries[index], m_Narrow));
         links.push_back({m_Rows[i].m_Control});
     }
     SetActive(m_NewerButton, m_Page > 0);

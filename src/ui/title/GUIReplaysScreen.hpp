@@ -21,8 +21,9 @@ class UIText;
 
 namespace qm {
 
-// "2027-01-03 18:40  Survivor  Win  Day 28", "...  Died day 12", "...  Unfinished".
-std::string ReplayRowText(const RecordingEntry& t_Entry);
+// "2027-01-03 18:40  Survivor  Win  Day 28", "...  Died day 12", "...  Unfinished"; t_Short
+// leaves the year out, for the narrow screens.
+std::string ReplayRowText(const RecordingEntry& t_Entry, bool t_Short = false);
 
 class GUIReplaysScreen : public eng::Component {
 public:
@@ -46,6 +47,8 @@ public:
     // Reads the folder again and shows the first page.
     void Refresh();
     void TurnPage(int t_Pages);
+    // The narrow screens show the rows without the year.
+    void SetNarrow(bool t_Narrow);
     void Choose(std::size_t t_Row);
     // Where the focus goes when the screen opens: the newest run, or Back.
     eng::Selectable* FirstFocus() const;
@@ -60,6 +63,7 @@ private:
     std::filesystem::path m_Folder;
     std::vector<RecordingEntry> m_Entries;
     int m_Page = 0;
+    bool m_Narrow = false;
 };
 
 }  // namespace qm

@@ -440,14 +440,14 @@ void BuildReplays(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     for (int i = 0; i < kRows; ++i) {
         GameObject& row = Child(plate, "Replay Row");
         Place(row, kCentre, {0, 56.0f - 13.0f * static_cast<float>(i)}, {300, 12});
-        MoveWhenNarrow(row, {4, 76.0f - 17.0f * static_cast<float>(i)}, {196, 14});
+        MoveWhenNarrow(row, {2, 76.0f - 17.0f * static_cast<float>(i)}, {188, 14});
         // An invisible face that catches the pointer; the marker shows the focus.
         row.AddComponent<eng::UIImage>().SetColor(eng::Color::clear());
         eng::UIButton& control = row.AddComponent<eng::UIButton>();
         control.SetTransition(eng::Transition::None);
         MakeFocusable(control, 12);
         eng::UIText& text = Label(row, "Text", "", {0, 0}, {300, 10}, eng::TextAlign::Left);
-        MoveWhenNarrow(text, {0, 0}, {196, 10});
+        MoveWhenNarrow(text, {0, 0}, {188, 10});
         control.onClick.Add([list, i] { list->Choose(static_cast<std::size_t>(i)); });
         shown.m_Rows.push_back({&control, &text});
     }
@@ -462,6 +462,7 @@ void BuildReplays(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     MoveWhenNarrow(*shown.m_BackButton, {0, -94});
     GUITitleScreen* title = &t_Title;
     shown.m_OnChosen = [title](const std::filesystem::path& t_File) { title->WatchReplay(t_File); };
+    Shape(plate).OnShapeChange([list](bool t_Narrow) { list->SetNarrow(t_Narrow); });
     t_Title.m_ReplaysCanvas = &shown;
 }
 
