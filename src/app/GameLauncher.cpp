@@ -235,6 +235,8 @@ bool DailyAttemptedBefore(const Options& o) {
 struct InGameReplays {
     std::unique_ptr<eng::Platform> platform;
     std::filesystem::path asked;
+    // The last application ended because the window was closed (headless: the script quit).
+    bool closed = false;
 };
 
 // One run of the program with these options; fills t_Report when the run was watched and
@@ -261,10 +263,13 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     std::unique_ptr<eng::Platform> platform;
     eng::HeadlessPlatform* headless = nullptr;
     eng::ReplayPlatform* viewer = nullptr;
+    LentPlatform* lent = nullptr;
     if (t_InGame && t_InGame->platform) {
         // A later application of the session: the same window, and the viewer around it for a
         // replay (headless too, so that the session's input script drives the viewer's keys).
-        platform = std::make_unique<LentPlatform>(*t_InGame->platform);
+        auto lending = std::make_unique<LentPlatform>(*t_InGame->platform);
+        lent = lending.get();
+        platform = std::move(lending);
         if (t_Replay) {
             auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
             viewer = replaying.get();
@@ -293,7 +298,9 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     }
     if (t_InGame && !t_InGame->platform && platform) {
         t_InGame->platform = std::move(platform);
-        platform = std::make_unique<LentPlatform>(*t_InGame->platform);
+        auto lending = std::make_unique<LentPlatform>(*t_InGame->platform);
+        lent = lending.get();
+        platform = std::move(lending);
     }
     eng::RecordingPlatform* recorder = nullptr;
     if (platform && !o.record.empty()) {
@@ -405,7 +412,10 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         board.WaitUntilSent();
     }
     t_Stress = world.GetService<StressReport>();
-    if (t_InGame) t_InGame->asked = world.GetService<ReplayRequest>().File();
+    if (t_InGame) {
+        t_InGame->asked = world.GetService<ReplayRequest>().File();
+        t_InGame->closed = lent != nullptr && lent->QuitSeen();
+    }
     return status;
 }
 
@@ -427,6 +437,7 @@ void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InG
         std::optional<eng::InputScript> script;
         RunReport report;
         StressReport stress;
+        t_Session.closed = false;
         if (LoadReplay(viewer, script, t_Err) == 0) {
             ScratchFolder scratch;
             viewer.dataDir = scratch.Path();
@@ -436,7 +447,9 @@ void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InG
             eng::Log::Warning("[Replay] \"" + viewer.replay + "\" cannot be played; the title opens again.");
         }
         t_Session.asked.clear();
-        // Back to the title, on the player's own profile.
+        // A window closed during the replay ends the game; otherwise the title opens again, on
+        // the player's own profile.
+        if (t_Session.closed) return;
         Options title = t_Options;
         title.scene = t_Hooks.firstScene;
         title.playerClass.clear();

@@ -2,7 +2,9 @@
 // A platform lent to one application by the launcher, which keeps the real one (the window, or
 // the headless platform) for the whole session: a replay asked for from inside the game runs in
 // an application of its own and the title then opens in another, all on the same window. Every
-// call is handed on; destroying the loan leaves the real platform open.
+// call is handed on; destroying the loan leaves the real platform open. It notes whether the
+// real platform reported a quit (a closed window), so that the session ends there instead of
+// opening the title again.
 
 #include <string>
 #include <string_view>
@@ -19,8 +21,12 @@ public:
     std::string_view Name() const override { return m_Owner.Name(); }
     bool Headless() const override { return m_Owner.Headless(); }
     void PollEvents(eng::Input& t_Input, std::vector<eng::AppEvent>& t_Events) override {
+        const std::size_t before = t_Events.size();
         m_Owner.PollEvents(t_Input, t_Events);
+        for (std::size_t i = before; i < t_Events.size(); ++i)
+            if (t_Events[i].kind == eng::AppEventKind::Quit) m_QuitSeen = true;
     }
+    bool QuitSeen() const { return m_QuitSeen; }
     void Present(const eng::Image& t_Picture) override { m_Owner.Present(t_Picture); }
     float NextFrameDelta() override { return m_Owner.NextFrameDelta(); }
     void WaitForNextFrame(int t_FrameRate) override { m_Owner.WaitForNextFrame(t_FrameRate); }
@@ -43,6 +49,7 @@ public:
 
 private:
     eng::Platform& m_Owner;
+    bool m_QuitSeen = false;
 };
 
 }  // namespace qm

@@ -107,6 +107,22 @@ TEST(InGameReplay, ARowOfTheReplaysListPlaysAndTheTitleComesBack) {
     EXPECT_EQ(Files(watched), Files(untouched)) << "the replay kept its saves in a scratch profile";
 }
 
+// Closing the window while the replay plays ends the game there: no title opens behind it.
+TEST(InGameReplay, AWindowClosedDuringTheReplayEndsTheGame) {
+    qmtest::TempFolder tmp;
+    tmp.Write("data/recordings/20270103-184005-SURVIVOR-5.qmrec", RecordedRun(tmp));
+    int worlds = 0;
+    const std::string watch =
+        tmp.Write("watch.txt", kToMainMenu +
+                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
+                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
+                                   "400 quit\n");
+    const auto session =
+        qmtest::LaunchGame({"--headless", "--data-dir", tmp.File("data"), "--input", watch}, GameHooks(worlds));
+    EXPECT_EQ(session.status, 0) << session.err;
+    EXPECT_EQ(worlds, 2) << "the title and the replay";
+}
+
 // A recording another version made cannot play: the title opens again and nothing else happens.
 TEST(InGameReplay, ARecordingThatCannotPlayLeadsBackToTheTitle) {
     qmtest::TempFolder tmp;
