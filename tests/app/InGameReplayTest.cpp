@@ -9,6 +9,7 @@
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
@@ -105,6 +106,35 @@ TEST(InGameReplay, ARowOfTheReplaysListPlaysAndTheTitleComesBack) {
     qmtest::LaunchGame({"--headless", "--data-dir", untouched.string(), "--input", plain}, GameHooks(plainWorlds));
     EXPECT_EQ(plainWorlds, 1);
     EXPECT_EQ(Files(watched), Files(untouched)) << "the replay kept its saves in a scratch profile";
+}
+
+// A window whose input comes from a script, counting the windows the session opened.
+class ScriptedWindow : public eng::HeadlessPlatform {
+public:
+    explicit ScriptedWindow(const std::string& t_Script) { SetScript(eng::InputScript::Parse(t_Script, "window")); }
+    bool Headless() const override { return false; }
+};
+
+// In a window the same: the viewer plays on the one window the game opened, and the title comes
+// back on it.
+TEST(InGameReplay, TheReplayPlaysInTheGamesOwnWindow) {
+    qmtest::TempFolder tmp;
+    tmp.Write("data/recordings/20270103-184005-SURVIVOR-5.qmrec", RecordedRun(tmp));
+    int worlds = 0;
+    int windows = 0;
+    LaunchHooks hooks = GameHooks(worlds);
+    const std::string input = kToMainMenu +
+                              "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
+                              "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
+                              "1200 key down Escape\n1201 key up Escape\n1300 quit\n";
+    hooks.openWindow = [&windows, &input](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
+        ++windows;
+        return std::make_unique<ScriptedWindow>(input);
+    };
+    const auto session = qmtest::LaunchGame({"--data-dir", tmp.File("data")}, hooks);
+    EXPECT_EQ(session.status, 0) << session.err;
+    EXPECT_EQ(worlds, 3) << "the title, the replay, the title again";
+    EXPECT_EQ(windows, 1);
 }
 
 // Closing the window while the replay plays ends the game there: no title opens behind it.

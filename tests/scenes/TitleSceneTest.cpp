@@ -641,6 +641,17 @@ TEST_F(TitleScene, TheReplaysListPagesNewestFirstAndAsksForTheChosenRun) {
     EXPECT_EQ(world.GetService<ReplayRequest>().File().filename(), "20270103-180100-HUNTER-1.qmrec");
 }
 
+// The pointer (and touch) chooses a row as it presses any button.
+TEST_F(TitleScene, ATapOnAReplaysRowAsksForItsRun) {
+    for (int minute = 0; minute < 3; ++minute) WriteRecording(folder, minute, "win");
+    world.GetService<ReplayRequest>().m_Available = true;
+    Open();
+    Press(Key::Return);
+    Click(*Title().m_ReplaysButton);
+    Click(*Title().m_ReplaysCanvas->m_Rows[2].m_Control);
+    EXPECT_EQ(world.GetService<ReplayRequest>().File().filename(), "20270103-180000-HUNTER-0.qmrec");
+}
+
 TEST_F(TitleScene, AnEmptyReplaysListSaysSoAndBackLeavesIt) {
     world.GetService<ReplayRequest>().m_Available = true;
     Open();
