@@ -1,5 +1,7 @@
 #include "ui/title/GUITitleScreen.hpp"
 
+#include <cmath>
+
 #include "core/SceneNames.hpp"
 #include "core/WindowKeys.hpp"
 #include "engine/anim/TweenPlayer.hpp"
@@ -122,7 +124,8 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
 void GUITitleScreen::StackMenuEntries() {
     int shown = 0;
     for (const eng::UIButton* entry : m_MenuEntries) shown += entry && entry->GetGameObject().ActiveSelf() ? 1 : 0;
-    float y = m_MenuStep * static_cast<float>(shown - 1) / 2.0f;
+    // On whole pixels, so that an even count of entries keeps even gaps between them.
+    float y = std::floor(m_MenuStep * static_cast<float>(shown - 1) / 2.0f);
     for (eng::UIButton* entry : m_MenuEntries) {
         if (entry == nullptr || !entry->GetGameObject().ActiveSelf()) continue;
         if (auto* rect = entry->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0.0f, y});
