@@ -9,6 +9,8 @@
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "app/RunRecording.hpp"
+#include "core/SceneNames.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
@@ -151,6 +153,28 @@ TEST(InGameReplay, AWindowClosedDuringTheReplayEndsTheGame) {
         qmtest::LaunchGame({"--headless", "--data-dir", tmp.File("data"), "--input", watch}, GameHooks(worlds));
     EXPECT_EQ(session.status, 0) << session.err;
     EXPECT_EQ(worlds, 2) << "the title and the replay";
+}
+
+// The recorded player pressed Return on the results and the title opened in the replay: the
+// replay ends there, and the session's own title follows without an Escape.
+TEST(InGameReplay, TheRecordedReturnFromTheResultsEndsTheReplay) {
+    qmtest::TempFolder tmp;
+    tmp.Write("data/recordings/20270103-184005-SURVIVOR-5.qmrec",
+              "# quellmoor recording\n# version " + RecordingHeader::CurrentVersion() + "\n# seed 5\n# scene " +
+                  kGameOverScene +
+                  "\n# start-day 1\n# touch false\n# autoplay false\n# started 2027-01-03T18:40:05Z\n"
+                  "1 delta 0.0166666675\n60 key down Return\n61 key up Return\n700 quit\n"
+                  "# result {\"class\":\"SURVIVOR\",\"result\":\"dead\",\"days\":1}\n");
+    int worlds = 0;
+    const std::string watch =
+        tmp.Write("watch.txt", kToMainMenu +
+                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
+                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
+                                   "600 quit\n");
+    const auto session =
+        qmtest::LaunchGame({"--headless", "--data-dir", tmp.File("data"), "--input", watch}, GameHooks(worlds));
+    EXPECT_EQ(session.status, 0) << session.err;
+    EXPECT_EQ(worlds, 3) << "the title, the replay up to its title, the session's title";
 }
 
 // A recording another version made cannot play: the title opens again and nothing else happens.
