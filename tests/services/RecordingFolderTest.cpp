@@ -147,8 +147,8 @@ TEST(RecordingFolder, ABetterRunWinsThenTakesLessTimeThenReachesMoreDays) {
     }
 }
 
-// 25 finished runs of one class: the 20 newest stay, and of the five older ones the best of the
-// class, the best of a daily date, and nothing else.
+// 25 finished runs: the 20 newest stay, and of the five older ones the best of each class and
+// the better of a daily date's two runs, and nothing else.
 TEST(RecordingFolder, PruningKeepsTheNewestTwentyAndTheBestOfEachClassAndDate) {
     qmtest::TempFolder folder;
     std::vector<Recorded> runs;
@@ -156,7 +156,9 @@ TEST(RecordingFolder, PruningKeepsTheNewestTwentyAndTheBestOfEachClassAndDate) {
         runs.push_back({.stamp = Stamp(i), .seed = 100 + i, .result = "dead", .days = 5, .seconds = 600});
     runs[0].result = "win";  // the class's best, and the oldest
     runs[0].days = 28;
-    runs[1].daily = "2027-01-02";    // the only run of its date
+    runs[1].daily = "2027-01-02";  // the better of its date's two runs
+    runs[1].seconds = 500;
+    runs[3].daily = "2027-01-02";
     runs[2].playerClass = "HUNTER";  // the only hunter: its class's best
     WriteRuns(folder, runs);
     EXPECT_EQ(PruneRecordings(folder.Path()), 2);
