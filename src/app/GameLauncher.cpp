@@ -10,6 +10,7 @@
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
 #include "app/FullscreenPreference.hpp"
+#include "app/LentPlatform.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
@@ -35,6 +36,7 @@
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
 #include "services/LocalDate.hpp"
+#include "services/ReplayRequest.hpp"
 
 namespace qm {
 
@@ -227,10 +229,21 @@ bool DailyAttemptedBefore(const Options& o) {
     return WasDailyAttempted(profile, o.dailyDate);
 }
 
+// A session in which the game may ask for a replay (the title's Replays list, the results'
+// Watch): the platform every application of the session shares, and the recording the last one
+// asked to watch.
+struct InGameReplays {
+    std::unique_ptr<eng::Platform> platform;
+    std::filesystem::path asked;
+    // The last application ended because the window was closed (headless: the script quit).
+    bool closed = false;
+};
+
 // One run of the program with these options; fills t_Report when the run was watched and
-// t_Stress when it was a stress test.
+// t_Stress when it was a stress test. With t_InGame the platform is kept there for the next
+// application of the session, and a replay the game asks for is handed back there.
 int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
-            StressReport& t_Stress, std::ostream& t_Err) {
+            StressReport& t_Stress, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
     Options o = t_Options;
     // Known before the recording's header is written: the recording names the attempt.
     if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
@@ -250,7 +263,19 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     std::unique_ptr<eng::Platform> platform;
     eng::HeadlessPlatform* headless = nullptr;
     eng::ReplayPlatform* viewer = nullptr;
-    if (o.headless) {
+    LentPlatform* lent = nullptr;
+    if (t_InGame && t_InGame->platform) {
+        // A later application of the session: the same window, and the viewer around it for a
+        // replay (headless too, so that the session's input script drives the viewer's keys).
+        auto lending = std::make_unique<LentPlatform>(*t_InGame->platform);
+        lent = lending.get();
+        platform = std::move(lending);
+        if (t_Replay) {
+            auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+            viewer = replaying.get();
+            platform = std::move(replaying);
+        }
+    } else if (o.headless) {
         auto opened = OpenHeadless(o, t_Replay, renderer.Width(), renderer.Height(), error);
         headless = opened.get();
         platform = std::move(opened);
@@ -270,6 +295,12 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         }
     } else {
         error = "this build has no window; run with --headless";
+    }
+    if (t_InGame && !t_InGame->platform && platform) {
+        t_InGame->platform = std::move(platform);
+        auto lending = std::make_unique<LentPlatform>(*t_InGame->platform);
+        lent = lending.get();
+        platform = std::move(lending);
     }
     eng::RecordingPlatform* recorder = nullptr;
     if (platform && !o.record.empty()) {
@@ -338,6 +369,7 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         autoplay.m_QuitAt = SaveMoment::FirstDeath;
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
+    world.GetService<ReplayRequest>().m_Available = t_InGame != nullptr && t_Replay == nullptr;
 
     InstallDeviceTools(world);
     // The stress tester's full-screen switches are this session's only, as --fullscreen is: the
@@ -348,9 +380,18 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = 0;
-    if (t_Hooks.stopEarly) {
+    // A replay watched from inside the game also ends where the recorded player returned from the
+    // results to the title: the session's own title opens next.
+    bool runSceneSeen = false;
+    const auto backAtTitle = [&] {
+        if (!t_InGame || !t_Replay) return false;
+        const bool atTitle = world.ActiveSceneName() == t_Hooks.firstScene;
+        runSceneSeen = runSceneSeen || !atTitle;
+        return atTitle && runSceneSeen;
+    };
+    if (t_Hooks.stopEarly || t_InGame) {
         while (app.Step())
-            if (t_Hooks.stopEarly()) break;
+            if ((t_Hooks.stopEarly && t_Hooks.stopEarly()) || backAtTitle()) break;
         status = app.Finish();
     } else {
         status = app.Run();
@@ -371,7 +412,53 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         board.WaitUntilSent();
     }
     t_Stress = world.GetService<StressReport>();
+    if (t_InGame) {
+        t_InGame->asked = world.GetService<ReplayRequest>().File();
+        t_InGame->closed = lent != nullptr && lent->QuitSeen();
+    }
     return status;
+}
+
+// Plays the replays the game asked for, each in the viewer on the session's window with a
+// scratch profile (the player's saves are never touched), and opens the title again after each;
+// returns once a title or a run ends without asking for another.
+void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InGameReplays& t_Session,
+                       std::ostream& t_Err) {
+    while (!t_Session.asked.empty()) {
+        Options viewer;
+        viewer.headless = t_Options.headless;
+        viewer.scale = t_Options.scale;
+        viewer.windowWidth = t_Options.windowWidth;
+        viewer.windowHeight = t_Options.windowHeight;
+        viewer.fullscreen = t_Options.fullscreen;
+        viewer.quiet = t_Options.quiet;
+        viewer.replay = t_Session.asked.string();
+        t_Session.asked.clear();
+        std::optional<eng::InputScript> script;
+        RunReport report;
+        StressReport stress;
+        t_Session.closed = false;
+        if (LoadReplay(viewer, script, t_Err) == 0) {
+            ScratchFolder scratch;
+            viewer.dataDir = scratch.Path();
+            eng::Log::Info("[Replay] \"" + viewer.replay + "\" plays in the viewer.");
+            if (!scratch.Path().empty()) RunOnce(viewer, &*script, t_Hooks, report, stress, t_Err, &t_Session);
+        } else {
+            eng::Log::Warning("[Replay] \"" + viewer.replay + "\" cannot be played; the title opens again.");
+        }
+        t_Session.asked.clear();
+        // A window closed during the replay ends the game; otherwise the title opens again, on
+        // the player's own profile.
+        if (t_Session.closed) return;
+        Options title = t_Options;
+        title.scene = t_Hooks.firstScene;
+        title.playerClass.clear();
+        title.startDayGiven = false;
+        title.startDay = 1;
+        title.daily = false;
+        title.record.clear();
+        RunOnce(title, nullptr, t_Hooks, report, stress, t_Err, &t_Session);
+    }
 }
 
 // The summary of several runs, one JSON line.
@@ -425,7 +512,14 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         }
         RunReport report;
         const double cpuStart = CpuSeconds();
-        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Err);
+        // A person's session (not a replay, a recording, a sound file or a test of the machine)
+        // may watch replays from inside the game.
+        const bool inGame = !t_Hooks.runLoop && !replay && options.runs == 1 && options.record.empty() &&
+                            options.wav.empty() && options.stress == 0 && !options.autoplay;
+        InGameReplays session;
+        const int runStatus =
+            RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Err, inGame ? &session : nullptr);
+        if (inGame) WatchAskedReplays(one, t_Hooks, session, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;
