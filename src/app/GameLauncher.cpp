@@ -10,6 +10,7 @@
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
 #include "app/FullscreenPreference.hpp"
+#include "app/ReplayViewer.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
@@ -30,7 +31,6 @@
 #include "engine/store/DataPaths.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
-#include "engine/ui/FontLibrary.hpp"
 #include "run/RunOptions.hpp"
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
@@ -228,9 +228,10 @@ bool DailyAttemptedBefore(const Options& o) {
 }
 
 // One run of the program with these options; fills t_Report when the run was watched and
-// t_Stress when it was a stress test.
+// t_Stress when it was a stress test. A replay whose loop the hooks take over prints its result
+// line to t_Out itself.
 int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
-            StressReport& t_Stress, std::ostream& t_Err) {
+            StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err) {
     Options o = t_Options;
     // Known before the recording's header is written: the recording names the attempt.
     if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
@@ -303,7 +304,11 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     // The finished run's recording for the leaderboard service: the one --record writes.
     if (!o.record.empty())
         world.GetService<BoardLink>().m_FinishedRecording = [path = o.record] { return ReadRecording(path); };
-    if (viewer) viewer->SetFont(world.GetService<eng::FontLibrary>().DefaultFont());
+    if (viewer) {
+        const double cpuStart = CpuSeconds();
+        ConnectReplayViewer(*viewer, world, t_Hooks.runLoop ? &t_Out : nullptr,
+                            [cpuStart] { return CpuSeconds() - cpuStart; });
+    }
     RunOptions& run = world.GetService<RunOptions>();
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;
@@ -425,7 +430,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         }
         RunReport report;
         const double cpuStart = CpuSeconds();
-        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Err);
+        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Out, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;
@@ -486,7 +491,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     };
     RunReport report;
     StressReport stress;  // a replay runs no stress test
-    const int status = RunOnce(options, &*script, hooks, report, stress, err);
+    const int status = RunOnce(options, &*script, hooks, report, stress, err, err);
     const double cpu = CpuSeconds() - cpuStart;
     if (!overLimit.empty()) return finish(ReplayOutcome::End::OverLimit, overLimit);
     if (status != 0 || !report.Ended()) {

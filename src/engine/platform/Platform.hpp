@@ -55,6 +55,11 @@ public:
     virtual void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) = 0;
     // Shows the coloured picture of the frame.
     virtual void Present(const Image& t_Picture) = 0;
+    // Whether the frame just polled is held (a paused replay viewer): the loop then runs no step
+    // of the world, hands the held picture to Present again (the platform shows it only when
+    // something drawn over it changed) and paces the frame as usual. Asked after PollEvents, so a
+    // pause never waits inside the platform, where it would freeze a page.
+    virtual bool FrameHeld() const { return false; }
 
     // Seconds of real time the coming frame advances by (measured; fixed when headless).
     virtual float NextFrameDelta() = 0;

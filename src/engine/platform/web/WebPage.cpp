@@ -27,6 +27,7 @@
 #include "engine/input/DeadZone.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/AudioQueueClock.hpp"
+#include "engine/platform/ForwardingPlatform.hpp"
 #include "engine/platform/ImageFile.hpp"
 #include "engine/platform/Letterbox.hpp"
 #include "engine/platform/PresentGate.hpp"
@@ -85,7 +86,10 @@ public:
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
     float NextFrameDelta() override;
-    void WaitForNextFrame(int t_FrameRate) override { m_FrameRate = t_FrameRate; }
+    void WaitForNextFrame(int t_FrameRate) override {
+        m_FrameRate = t_FrameRate;
+        ++m_Paced;
+    }
     Vector2Int ScreenSize() const override { return m_Canvas; }
     void SetScreenSize(int, int) override {}  // the page decides the canvas's size
     bool Fullscreen() const override { return qm_web_fullscreen() != 0; }
@@ -103,6 +107,9 @@ public:
 
     // Whether the frame due at t_Now (ms) should run at the game's frame rate.
     bool FrameDue(double t_Now);
+    // How many frames have asked to be paced: a step that did not ask (a fast replay's unshown
+    // steps) runs on within the same animation frame.
+    long Paced() const { return m_Paced; }
     // t_Hidden runs when the tab is hidden, before the browser stops calling the loop, so the
     // game hears of the pause at once; t_Closing when the page is closed or reloaded.
     void SetLifecycle(std::function<void()> t_Hidden, std::function<void()> t_Closing) {
@@ -135,6 +142,7 @@ private:
     double m_LastRun = 0.0;
     bool m_FirstFrame = true;
     int m_FrameRate = 0;
+    long m_Paced = 0;
     bool m_Touch = false;
     bool m_SwallowReturnUp = false;
     long m_Pad = -1;
@@ -402,10 +410,19 @@ void EndPage(PageLoop& t_Loop) {
     emscripten_cancel_main_loop();
 }
 
+// The most steps of the game one animation frame runs: a 16x replay shows every 16th.
+constexpr int kStepsPerAnimationFrame = 16;
+
 void RunFrame(PageLoop& t_Loop) {
     if (t_Loop.ended) return;
     const double start = emscripten_get_now();
-    if (t_Loop.app->Step()) {
+    bool running = true;
+    for (int i = 0; running && i < kStepsPerAnimationFrame; ++i) {
+        const long paced = t_Loop.platform->Paced();
+        running = t_Loop.app->Step();
+        if (t_Loop.platform->Paced() != paced) break;
+    }
+    if (running) {
         qm_web_frame_done(emscripten_get_now() - start);
         return;
     }
@@ -430,7 +447,10 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_E
 
 int RunWebLoop(std::unique_ptr<Application> t_Application) {
     auto* loop = new PageLoop{std::move(t_Application)};
-    loop->platform = dynamic_cast<WebPlatform*>(loop->app->GetPlatform());
+    // The page's platform may sit under a wrapper (the replay viewer) that hands calls on to it.
+    Platform* platform = loop->app->GetPlatform();
+    while (auto* wrapper = dynamic_cast<ForwardingPlatform*>(platform)) platform = &wrapper->Inner();
+    loop->platform = dynamic_cast<WebPlatform*>(platform);
     if (!loop->platform) {
         // Headless in a page (a test build): run to the end in place.
         const int status = loop->app->Run();
