@@ -49,6 +49,10 @@ public:
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
     bool FrameHeld() const override { return m_Held; }
+    // The game sees the device the run was recorded on, not the one it is watched on: recordings
+    // are made on a keyboard's platform (a touch run's --touch travels in the recording's header),
+    // and a touch screen changes what a tap does in the game. The plate still follows the screen.
+    bool TouchDevice() const override { return false; }
     float NextFrameDelta() override;
     void WaitForNextFrame(int t_FrameRate) override;
 

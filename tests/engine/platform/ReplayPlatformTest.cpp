@@ -80,12 +80,13 @@ const std::string kLongRecording = "1 delta 0.0166667\n5000 quit\n";
 // A pause holds the game without waiting inside the platform; a frame step runs one step, and a
 // round step runs on until the round counter has moved, then holds again.
 TEST(ReplayPlatform, APauseHoldsAFrameStepRunsOneAndARoundStepStopsAtTheNextRound) {
-    Loop loop("3 key down Space\n4 key up Space\n"
-              "6 key down Right\n7 key up Right\n"
-              "9 key down Down\n10 key up Down\n"
-              "40 key down LeftShift\n40 key down Right\n41 key up Right\n41 key up LeftShift\n"
-              "70 key down Down\n71 key up Down\n",
-              kLongRecording);
+    Loop loop(
+        "3 key down Space\n4 key up Space\n"
+        "6 key down Right\n7 key up Right\n"
+        "9 key down Down\n10 key up Down\n"
+        "40 key down LeftShift\n40 key down Right\n41 key up Right\n41 key up LeftShift\n"
+        "70 key down Down\n71 key up Down\n",
+        kLongRecording);
     loop.Run(5);
     EXPECT_EQ(loop.steps, 2) << "two steps, then the pause holds";
     EXPECT_TRUE(loop.viewer->FrameHeld());
@@ -145,6 +146,7 @@ TEST(ReplayPlatform, OnATouchScreenThePlatesButtonsAreTappable) {
 
     // PAUSE is the first button (bottom left); paused, STEP is the second.
     Loop loop("3 pointer down 10 200\n4 pointer up\n8 pointer down 50 200\n9 pointer up\n", kLongRecording, true);
+    EXPECT_FALSE(loop.viewer->TouchDevice()) << "the game sees the recording's keyboard, not the phone";
     loop.Run(6);
     EXPECT_TRUE(loop.viewer->Controls().Paused());
     const long held = loop.steps;
