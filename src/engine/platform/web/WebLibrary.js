@@ -270,6 +270,30 @@ mergeInto(LibraryManager.library, {
     if (ms > s.worstMs) s.worstMs = ms;
   },
 
+  // Whether the page left a recording at the scratch file for the game to replay (WebPreamble.js).
+  qm_web_replay_waiting: function() {
+    return Module.qmReplayReady ? 1 : 0;
+  },
+
+  // A line on the page, for what is said outside the game's picture (index.html's note).
+  qm_web_note: function(text) {
+    var line = UTF8ToString(text).trim();
+    console.warn('[WebPlatform] ' + line);
+    if (window.qmShowNote) window.qmShowNote(line);
+  },
+
+  // Whether one of the page's own controls (not the game's canvas) has the keyboard's focus.
+  qm_web_page_control_focused: function() {
+    var active = document.activeElement;
+    return active && active.closest && active.closest('#controls') ? 1 : 0;
+  },
+
+  qm_web_focus_canvas__deps: ['$QmWeb'],
+  qm_web_focus_canvas: function() {
+    var canvas = QmWeb.getCanvas();
+    if (canvas) canvas.focus();
+  },
+
   qm_web_query: function() {
     var text = window.location.search || '';
     var size = lengthBytesUTF8(text) + 1;

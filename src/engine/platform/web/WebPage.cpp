@@ -58,6 +58,10 @@ int qm_web_open_page(const char* t_Address);
 int qm_web_download_file(const char* t_Path, const char* t_Name, const char* t_Type);
 void qm_web_frame_done(double t_Milliseconds);
 char* qm_web_query();
+int qm_web_replay_waiting();
+void qm_web_note(const char* t_Text);
+int qm_web_page_control_focused();
+void qm_web_focus_canvas();
 }
 
 namespace eng {
@@ -67,8 +71,11 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // Where the page's saves and settings live: a folder the page mirrors into IndexedDB.
 constexpr const char* kDataFolder = "/quellmoor";
-// An autoplayed run's saves: in memory only, never copied to the browser's storage.
+// An autoplayed or replayed run's saves: in memory only, never copied to the browser's storage.
 constexpr const char* kAutoplayFolder = "/autoplay";
+// Where the page leaves the recording it fetched or was given (WebPreamble.js): one fixed name,
+// whatever the address or the file was called.
+constexpr const char* kRecordingFile = "/replay/recording.txt";
 // Beyond what the game asks for, so that a late animation callback plays on from the reserve.
 constexpr int kAudioReserveFrames = 2400;
 constexpr float kStickDeadZone = 0.25f;
@@ -180,6 +187,14 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
     const std::string_view code(t_Event->code);
     // The browser's own shortcuts (reload, close the tab, copy) stay the browser's.
     if (IsBrowserShortcut(code, down, t_Event->ctrlKey, t_Event->metaKey)) return EM_FALSE;
+    // A page control (the "Watch a recording" button) with the focus takes Return and Space; any
+    // other key hands the focus back to the game, which plays it. A key let go always reaches the
+    // game, so none stays held.
+    const bool activates = code == "Enter" || code == "NumpadEnter" || code == "Space";
+    if (down && qm_web_page_control_focused()) {
+        if (activates) return EM_FALSE;
+        if (code != "Tab") qm_web_focus_canvas();
+    }
     qm_web_audio_unlock();
     const bool isReturn = code == "Enter" || code == "NumpadEnter";
     if (down && isReturn && t_Event->altKey) {
@@ -202,7 +217,8 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
     if (!t_Event->repeat) self.m_Pending.push_back({WebEvent::Kind::Key, down, key, 0, {}});
     // The game's keys must not scroll the page or move the browser's focus; F12 still opens the
     // browser's tools, and a shortcut's keys let go stay the browser's too.
-    return code == "F12" || t_Event->ctrlKey || t_Event->metaKey ? EM_FALSE : EM_TRUE;
+    // Tab is the window's, never a screen's: the browser moves the focus to the page's controls.
+    return code == "F12" || code == "Tab" || t_Event->ctrlKey || t_Event->metaKey ? EM_FALSE : EM_TRUE;
 }
 
 Vector2 WebPlatform::CanvasPoint(long t_X, long t_Y) const {
@@ -466,15 +482,30 @@ int RunWebLoop(std::unique_ptr<Application> t_Application) {
     return 0;
 }
 
-std::vector<std::string> WebPageArguments() {
+std::vector<std::string> WebPageArguments(bool t_PlayRecording) {
     char* query = qm_web_query();
     std::vector<std::string> args = ArgumentsFromPageQuery(query ? query : "");
     std::free(query);
-    // A run the machine plays keeps its saves in memory, never over the player's stored run.
+    const bool replay = t_PlayRecording && qm_web_replay_waiting() != 0;
+    if (replay) args = WithReplay(args, kRecordingFile);
+    // A run the machine plays, or a replay, keeps its saves in memory, never over the player's
+    // stored run.
     const bool autoplay = std::find(args.begin(), args.end(), "--autoplay") != args.end();
     args.push_back("--data-dir");
-    args.push_back(autoplay ? kAutoplayFolder : kDataFolder);
+    args.push_back(autoplay || replay ? kAutoplayFolder : kDataFolder);
     return args;
+}
+
+void RefuseWebReplay(const std::string& t_Why) {
+    // The game names the scratch file; the player knows it as the recording they asked for.
+    std::string why = t_Why;
+    if (why.starts_with("quellmoor: ")) why.erase(0, 11);
+    for (const std::string name :
+         {std::string("the recording \"") + kRecordingFile + "\"", std::string("\"") + kRecordingFile + "\""})
+        for (std::size_t at = why.find(name); at != std::string::npos; at = why.find(name))
+            why.replace(at, name.size(), "it");
+    while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+    qm_web_note(("Not playing the recording: " + why).c_str());
 }
 
 }  // namespace eng
