@@ -599,6 +599,10 @@ async function watchReplays(browser) {
     watch(page, log);
     const address = `${url}/index.html?replay=${encodeURIComponent(process.env.QM_REPLAY_PATH)}`;
     await playReplay(page, log, address, line, 'a recording by its address');
+    // Left at its end, the replay gives way to the page's title.
+    await Promise.all([page.waitForNavigation({waitUntil: 'load', timeout: 10000}), page.keyboard.press('Escape')]);
+    await waitForFirstPicture(page, 'the page after the replay was left');
+    check(!page.url().includes('replay='), `Escape at the end of the replay opens the title (${page.url()})`);
     await context.close();
   }
   {

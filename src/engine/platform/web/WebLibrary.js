@@ -275,6 +275,14 @@ mergeInto(LibraryManager.library, {
     return Module.qmReplayReady ? 1 : 0;
   },
 
+  // The replay the page played has been left: the page opens without it (index.html), which
+  // starts the title afresh. 0 when the page played no recording.
+  qm_web_leave_replay: function() {
+    if (!Module.qmReplayReady || !window.qmLeaveReplay) return 0;
+    window.qmLeaveReplay();
+    return 1;
+  },
+
   // A line on the page, for what is said outside the game's picture (index.html's note).
   qm_web_note: function(text) {
     var line = UTF8ToString(text).trim();

@@ -62,6 +62,7 @@ int qm_web_replay_waiting();
 void qm_web_note(const char* t_Text);
 int qm_web_page_control_focused();
 void qm_web_focus_canvas();
+int qm_web_leave_replay();
 }
 
 namespace eng {
@@ -443,6 +444,8 @@ void RunFrame(PageLoop& t_Loop) {
         return;
     }
     EndPage(t_Loop);
+    // A replay left at its end opens the page's title again; a game quit stays stopped.
+    if (qm_web_leave_replay()) return;
     Log::Info("[WebPlatform] The game has ended; reload the page to play again.");
 }
 
