@@ -25,7 +25,9 @@
 //      (index.html?replay=URL), paused without freezing the page and then at 16x, to the run's
 //      own result line in the console; an address of another site is refused with a line on the
 //      page and the title opens as usual; and, with the leaderboard service serving this build,
-//      a submitted run's watch link on the boards page plays that run.
+//      a submitted run's watch link on the boards page plays that run;
+//  10. on a phone, a tap on the Leaderboard page's name field opens the browser's own prompt,
+//      offering the kept name, and the answer becomes the name.
 // Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
 // that runs out names what it waited for and the page's last log lines. Prints one line per
 // check, the measured figures, and a JSON line of them; exits 1 when a check fails.
@@ -452,6 +454,12 @@ try {
   check(false, e.message);
 }
 try {
+  await typeInPrompt(browser);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
   await playOffline(browser);
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
@@ -678,5 +686,38 @@ async function watchReplays(browser) {
   await Promise.all([page.waitForNavigation({waitUntil: 'load'}), link.click()]);
   check(page.url() === href, `the watch link opens the web build (${new URL(href).pathname}${new URL(href).search})`);
   await playReplay(page, log, page.url(), line, 'an entry of the boards page');
+  await context.close();
+}
+
+// 10: a phone has no keys to type a name with: the name field asks through the browser's prompt.
+// Points are the game's picture pixels of the sideways layout (384 x 216).
+async function typeInPrompt(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const log = [];
+  watch(page, log);
+  const asked = [];
+  page.on('dialog', async (d) => {
+    asked.push(`${d.type()}: ${d.message()} [${d.defaultValue()}]`);
+    await d.accept('Wanda');
+  });
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await page.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the game on a phone');
+  await waitForLog(log, '[GameMaster:SaveState()]', 'the game on a phone starts its day');
+  await sleep(1500);
+  const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
+  const [, w, h, x, y] = line.match(/options (\d+)x(\d+) at (\d+),(\d+)/).map(Number);
+  const pictureHeight = await page.evaluate(() => window.qmPictureBox().pictureHeight);
+  await tap(page, x + w / 2, pictureHeight - (y + h / 2));  // the options button
+  await sleep(800);
+  await tap(page, 165, 190);  // the options' Board row
+  await sleep(800);
+  const before = await page.evaluate(() => window.qmPicture());
+  await tap(page, 230, 42);  // the name field
+  await waitForChange(page, before, 10, 'the name given in the prompt');
+  keep('phone-name-from-prompt', await page.evaluate(() => window.qmPicture()));
+  check(asked.length === 1 && asked[0].startsWith('prompt: ') && asked[0].endsWith('[Player]'),
+        `a tap on the name field on a phone opens the browser's prompt with the kept name (${asked.join('; ')})`);
   await context.close();
 }

@@ -4,6 +4,7 @@
 // they derive from this and override those, so a call added to Platform is forwarded once, here.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,10 @@ public:
     }
     float PixelsPerPoint() const override { return m_Inner->PixelsPerPoint(); }
     void Vibrate(float t_Strength, int t_Milliseconds) override { m_Inner->Vibrate(t_Strength, t_Milliseconds); }
+    bool OffersTextPrompt() const override { return m_Inner->OffersTextPrompt(); }
+    std::optional<std::string> PromptText(const std::string& t_Question, const std::string& t_Current) override {
+        return m_Inner->PromptText(t_Question, t_Current);
+    }
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
     int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
 

@@ -283,6 +283,18 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // The browser's own prompt for a line of text (a touch screen's keyboard comes up with it): the
+  // answer in the program's memory for the caller to free, or null when it was cancelled.
+  qm_web_prompt__deps: ['malloc'],
+  qm_web_prompt: function(question, current) {
+    var answer = window.prompt(UTF8ToString(question), UTF8ToString(current));
+    if (answer === null) return 0;
+    var size = lengthBytesUTF8(answer) + 1;
+    var out = _malloc(size);
+    stringToUTF8(answer, out, size);
+    return out;
+  },
+
   // A line on the page, for what is said outside the game's picture (index.html's note).
   qm_web_note: function(text) {
     var line = UTF8ToString(text).trim();

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.hpp"
@@ -63,6 +64,7 @@ void qm_web_note(const char* t_Text);
 int qm_web_page_control_focused();
 void qm_web_focus_canvas();
 int qm_web_leave_replay();
+char* qm_web_prompt(const char* t_Question, const char* t_Current);
 }
 
 namespace eng {
@@ -110,6 +112,10 @@ public:
     bool DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) override;
     float PixelsPerPoint() const override { return static_cast<float>(qm_web_pixels_per_point()); }
     void Vibrate(float t_Strength, int t_Milliseconds) override { qm_web_vibrate(t_Strength, t_Milliseconds); }
+    // A touch screen has no keys to type a name or an address with: the browser's own prompt,
+    // which brings up the screen's keyboard, takes the line.
+    bool OffersTextPrompt() const override { return m_Touch; }
+    std::optional<std::string> PromptText(const std::string& t_Question, const std::string& t_Current) override;
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
@@ -360,6 +366,14 @@ bool WebPlatform::FrameDue(double t_Now) {
     if (t_Now - m_LastRun < period - 4.0) return false;
     m_LastRun = t_Now;
     return true;
+}
+
+std::optional<std::string> WebPlatform::PromptText(const std::string& t_Question, const std::string& t_Current) {
+    char* answer = qm_web_prompt(t_Question.c_str(), t_Current.c_str());
+    if (answer == nullptr) return std::nullopt;
+    std::string line(answer);
+    std::free(answer);
+    return line;
 }
 
 bool WebPlatform::SetClipboardText(const std::string& t_Text) {
