@@ -26,7 +26,8 @@
 //      own result line in the console; an address of another site is refused with a line on the
 //      page and the title opens as usual; and, with the leaderboard service serving this build,
 //      a submitted run's watch link on the boards page plays that run;
-//  10. on a phone, the page's own button is at least 44 CSS px, and a tap on the Leaderboard
+//  10. on a phone, the page's own button is at least 44 CSS px on the title and hidden in the
+//      game, and a tap on the Leaderboard
 //      page's name field opens the browser's own prompt, offering the kept name, and the answer
 //      becomes the name.
 // Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
@@ -703,15 +704,21 @@ async function typeInPrompt(browser) {
     await d.accept('Wanda');
   });
   await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-  await page.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`, {waitUntil: 'load'});
-  await waitForFirstPicture(page, 'the game on a phone');
-  const button = await page.evaluate(() => {
+  const buttonSize = () => page.evaluate(() => {
     const r = document.getElementById('watch').getBoundingClientRect();
     return {width: r.width, height: r.height};
   });
-  check(button.width >= 44 && button.height >= 44,
-        `on a phone the page's "Watch a recording" button is a thumb's target (${button.width}x${button.height} CSS px)`);
+  await page.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the title on a phone');
+  await sleep(300);
+  const onTitle = await buttonSize();
+  await page.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the game on a phone');
   await waitForLog(log, '[GameMaster:SaveState()]', 'the game on a phone starts its day');
+  const inGame = await buttonSize();
+  check(onTitle.width >= 44 && onTitle.height >= 44 && inGame.width === 0,
+        `on a phone's title the page's "Watch a recording" button is a thumb's target ` +
+        `(${onTitle.width}x${onTitle.height} CSS px), and in the game it covers nothing (${inGame.width}x${inGame.height})`);
   await sleep(1500);
   const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
   const [, w, h, x, y] = line.match(/options (\d+)x(\d+) at (\d+),(\d+)/).map(Number);

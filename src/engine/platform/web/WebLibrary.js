@@ -295,6 +295,11 @@ mergeInto(LibraryManager.library, {
     return out;
   },
 
+  // The scene the game shows now, for the page to show or hide its own controls (index.html).
+  qm_web_scene: function(name) {
+    if (window.qmSceneShown) window.qmSceneShown(UTF8ToString(name));
+  },
+
   // A line on the page, for what is said outside the game's picture (index.html's note).
   qm_web_note: function(text) {
     var line = UTF8ToString(text).trim();

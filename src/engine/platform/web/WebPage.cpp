@@ -65,6 +65,7 @@ int qm_web_page_control_focused();
 void qm_web_focus_canvas();
 int qm_web_leave_replay();
 char* qm_web_prompt(const char* t_Question, const char* t_Current);
+void qm_web_scene(const char* t_Name);
 }
 
 namespace eng {
@@ -430,6 +431,7 @@ struct PageLoop {
     std::unique_ptr<Application> app;
     WebPlatform* platform = nullptr;
     bool ended = false;
+    std::string scene;  // the scene the page was last told of
 };
 
 void EndPage(PageLoop& t_Loop) {
@@ -455,6 +457,12 @@ void RunFrame(PageLoop& t_Loop) {
     }
     if (running) {
         qm_web_frame_done(emscripten_get_now() - start);
+        // The page shows its own controls only where they cover nothing being played (the title).
+        const std::string& scene = t_Loop.app->GetWorld().ActiveSceneName();
+        if (scene != t_Loop.scene) {
+            t_Loop.scene = scene;
+            qm_web_scene(scene.c_str());
+        }
         return;
     }
     EndPage(t_Loop);
