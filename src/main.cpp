@@ -1,6 +1,8 @@
 // quellmoor: parses the command line, picks the platform, registers the scenes and runs.
 
+#include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -61,5 +63,18 @@ int main(int argc, char** argv) {
     hooks.firstScene = qm::kTitleScreenScene;
     hooks.runScene = qm::kMainScenePC;
     hooks.applyOptions = [](const qm::Options&, eng::Application& t_App) { qm::ApplyPlayerSettings(t_App.GetWorld()); };
+#if defined(QM_WEB_PAGE)
+    // A recording the page holds but the game refuses (not a recording, another version's) is
+    // said on the page, and the title opens as usual.
+    if (std::find(args.begin(), args.end(), "--replay") != args.end()) {
+        std::ostringstream refused;
+        if (qm::RunGame(args, hooks, std::cout, refused) == 0) return 0;
+        std::cerr << refused.str();
+        eng::RefuseWebReplay(refused.str());
+        const std::vector<std::string> title = eng::WebPageArguments(false);
+        const std::vector<std::string_view> titleArgs(title.begin(), title.end());
+        return qm::RunGame(titleArgs, hooks, std::cout, std::cerr);
+    }
+#endif
     return qm::RunGame(args, hooks, std::cout, std::cerr);
 }

@@ -20,7 +20,16 @@
 //   7. in the game on each phone, every on-screen control's hit area measures at least 44 CSS
 //      px in the page (the game logs its hit areas; the picture's box converts them);
 //   8. the server sends the files gzipped; the page links its manifest, and once its service
-//      worker has stored the files, a reload with the server stopped starts and plays the game.
+//      worker has stored the files, a reload with the server stopped starts and plays the game;
+//   9. a recording made natively plays in the page's replay viewer from its address
+//      (index.html?replay=URL), paused without freezing the page and then at 16x, to the run's
+//      own result line in the console; an address of another site is refused with a line on the
+//      page and the title opens as usual; and, with the leaderboard service serving this build,
+//      a submitted run's watch link on the boards page plays that run;
+//  10. on a phone, the page's own button is at least 44 CSS px on the title and hidden in the
+//      game, and a tap on the Leaderboard
+//      page's name field opens the browser's own prompt, offering the kept name, and the answer
+//      becomes the name.
 // Each wait is on a log line of the game or a change of its picture, with a time limit; a wait
 // that runs out names what it waited for and the page's last log lines. Prints one line per
 // check, the measured figures, and a JSON line of them; exits 1 when a check fails.
@@ -441,6 +450,18 @@ try {
   check(false, e.message);
 }
 try {
+  await watchReplays(browser);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
+  await typeInPrompt(browser);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
   await playOffline(browser);
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
@@ -538,5 +559,179 @@ async function playOffline(browser) {
   check(moved > 500, `with no network the reloaded game starts and the pad takes a step (${moved} pixels changed)`);
   const errors = log.filter((l) => l.startsWith('PAGE ERROR') || l.includes('Aborted'));
   check(errors.length === 0, `no errors in the page played offline${errors.length ? ': ' + errors[0] : ''}`);
+  await context.close();
+}
+
+// The result line without the processor time, which no two runs share.
+function withoutCpu(line) {
+  return line.replace(/,"cpu_seconds":[-+0-9.eE]+/, '');
+}
+
+// Plays a replay page to its end at 16x (after a pause that must hold the picture while the page
+// keeps running) and checks that it ends on t_Line; returns the page's log.
+async function playReplay(page, log, address, line, what) {
+  if (address) {
+    await page.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+    await page.goto(address, {waitUntil: 'load'});
+  }
+  await waitForFirstPicture(page, what);
+  await sleep(300);
+  await page.keyboard.press('Space');
+  await sleep(400);
+  const held = await page.evaluate(() => ({picture: window.qmPicture(), frames: window.qmStats.frames}));
+  await sleep(1000);
+  const still = await page.evaluate(() => ({picture: window.qmPicture(), frames: window.qmStats.frames}));
+  const moved = await differingPixels(page, held.picture, still.picture);
+  check(moved === 0 && still.frames > held.frames + 10,
+        `${what}: a paused replay holds its picture while the page runs on (${moved} pixels changed, ` +
+        `${still.frames - held.frames} frames in a second)`);
+  await page.keyboard.press('Space');
+  await page.keyboard.press('Digit3');
+  const from = log.length;
+  await waitForLog(log, '"result":', `${what}: the replay at 16x plays to its end`, 90000, from - 1);
+  const played = log.slice(from - 1).find((l) => l.includes('"result":'));
+  check(withoutCpu(played) === withoutCpu(line), `${what}: the replay ends on the recorded run's result line` +
+        (withoutCpu(played) === withoutCpu(line) ? '' : ` (got ${played}, recorded ${line})`));
+  keep(`${what.replace(/\W+/g, '-')}-end`, await page.evaluate(() => window.qmPicture()));
+}
+
+// 9: recordings in the page's replay viewer, by address; a refused address; the boards page.
+async function watchReplays(browser) {
+  const line = process.env.QM_REPLAY_LINE;
+  if (!line || !process.env.QM_REPLAY_PATH) {
+    console.log('web_browser_test: skip the replays (no QM_REPLAY_LINE and QM_REPLAY_PATH)');
+    return;
+  }
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log);
+    const address = `${url}/index.html?replay=${encodeURIComponent(process.env.QM_REPLAY_PATH)}`;
+    await playReplay(page, log, address, line, 'a recording by its address');
+    // Left at its end, the replay gives way to the page's title.
+    await Promise.all([page.waitForNavigation({waitUntil: 'load', timeout: 10000}), page.keyboard.press('Escape')]);
+    await waitForFirstPicture(page, 'the page after the replay was left');
+    check(!page.url().includes('replay='), `Escape at the end of the replay opens the title (${page.url()})`);
+    await context.close();
+  }
+  {
+    // Another site's recording is not fetched: the page says so, and the title of the seed opens.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log);
+    let fetchedElsewhere = false;
+    page.on('request', (r) => { if (!r.url().startsWith(url)) fetchedElsewhere = true; });
+    await page.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+    const elsewhere = encodeURIComponent('http://example.invalid/run.txt');
+    await page.goto(`${url}/index.html?seed=${seed}&replay=${elsewhere}`, {waitUntil: 'load'});
+    await waitForFirstPicture(page, 'the page asked for another site\'s recording');
+    const note = await page.evaluate(() => document.getElementById('note').textContent);
+    check(note.includes('another site') && logged(log, 'another site') && !fetchedElsewhere,
+          `an address of another site is refused on the page and in the console, unfetched ("${note}")`);
+    const first = await page.evaluate(() => window.qmStats.firstPicture);
+    const differ = await differingPixels(page, first, 'data:image/png;base64,' + reference);
+    check(differ === 0, `and the title opens as usual (${differ} pixels differ from the native title)`);
+    await context.close();
+  }
+  {
+    // The page's "Watch a recording" button: reached with Tab and pressed with Return, it takes a
+    // file that is no recording and says why, over the title; clicked, it plays a recording.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log);
+    await page.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+    await page.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+    await waitForFirstPicture(page, 'the page with its picker');
+    await page.keyboard.press('Tab');
+    const focused = await page.evaluate(() => document.activeElement.textContent);
+    const garbage = `${process.env.QM_REPLAY_FILE}.garbage.txt`;
+    fs.writeFileSync(garbage, 'no recording at all\n');
+    const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}), page.keyboard.press('Enter')]);
+    await Promise.all([page.waitForNavigation({waitUntil: 'load'}), chooser.accept([garbage])]);
+    await waitForFirstPicture(page, 'the page given a file that is no recording');
+    await sleep(500);
+    const note = await page.evaluate(() => document.getElementById('note').textContent);
+    const first = await page.evaluate(() => window.qmStats.firstPicture);
+    const differ = await differingPixels(page, first, 'data:image/png;base64,' + reference);
+    check(focused === 'Watch a recording' && note.includes('no recording of a run') && differ === 0,
+          `Tab reaches "${focused}", and a file that is no recording is refused on the page ("${note}") ` +
+          `over the title (${differ} pixels differ)`);
+    const [picker] = await Promise.all([page.waitForFileChooser({timeout: 5000}), page.click('#watch')]);
+    await Promise.all([page.waitForNavigation({waitUntil: 'load'}), picker.accept([process.env.QM_REPLAY_FILE])]);
+    await playReplay(page, log, null, line, 'a recording from the file picker');
+    await context.close();
+  }
+  if (!process.env.QM_BOARD_URL) {
+    console.log('web_browser_test: skip the boards page (no leaderboard service: build quellmoor-board)');
+    return;
+  }
+  // The service replays the submitted recording, keeps the run and lists it with a watch link
+  // into the web build it serves under /play/.
+  const board = process.env.QM_BOARD_URL;
+  const recording = fs.readFileSync(process.env.QM_REPLAY_FILE, 'utf8');
+  const answer = await fetch(`${board}/api/runs`, {
+    method: 'POST', headers: {'Content-Type': 'application/json'},
+    body: JSON.stringify({name: 'Browser', recording, claim: JSON.parse(line)}),
+  });
+  check(answer.status === 201, `the leaderboard service takes the recorded run (${answer.status})`);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const log = [];
+  watch(page, log);
+  await page.goto(`${board}/`, {waitUntil: 'load'});
+  const link = await page.$('a.watch');
+  if (!link) throw new Stuck('the boards page lists no entry with a watch link');
+  const href = await page.evaluate((a) => a.href, link);
+  await Promise.all([page.waitForNavigation({waitUntil: 'load'}), link.click()]);
+  check(page.url() === href, `the watch link opens the web build (${new URL(href).pathname}${new URL(href).search})`);
+  await playReplay(page, log, page.url(), line, 'an entry of the boards page');
+  await context.close();
+}
+
+// 10: a phone has no keys to type a name with: the name field asks through the browser's prompt.
+// Points are the game's picture pixels of the sideways layout (384 x 216).
+async function typeInPrompt(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const log = [];
+  watch(page, log);
+  const asked = [];
+  page.on('dialog', async (d) => {
+    asked.push(`${d.type()}: ${d.message()} [${d.defaultValue()}]`);
+    await d.accept('Wanda');
+  });
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  const buttonSize = () => page.evaluate(() => {
+    const r = document.getElementById('watch').getBoundingClientRect();
+    return {width: r.width, height: r.height};
+  });
+  await page.goto(`${url}/index.html?seed=${seed}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the title on a phone');
+  await sleep(300);
+  const onTitle = await buttonSize();
+  await page.goto(`${url}/index.html?seed=${seed}&scene=${encodeURIComponent('Main Scene [Mobile]')}`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the game on a phone');
+  await waitForLog(log, '[GameMaster:SaveState()]', 'the game on a phone starts its day');
+  const inGame = await buttonSize();
+  check(onTitle.width >= 44 && onTitle.height >= 44 && inGame.width === 0,
+        `on a phone's title the page's "Watch a recording" button is a thumb's target ` +
+        `(${onTitle.width}x${onTitle.height} CSS px), and in the game it covers nothing (${inGame.width}x${inGame.height})`);
+  await sleep(1500);
+  const line = [...log].reverse().find((l) => l.includes('[TouchControls] Hit areas'));
+  const [, w, h, x, y] = line.match(/options (\d+)x(\d+) at (\d+),(\d+)/).map(Number);
+  const pictureHeight = await page.evaluate(() => window.qmPictureBox().pictureHeight);
+  await tap(page, x + w / 2, pictureHeight - (y + h / 2));  // the options button
+  await sleep(800);
+  await tap(page, 165, 190);  // the options' Board row
+  await sleep(800);
+  const before = await page.evaluate(() => window.qmPicture());
+  await tap(page, 230, 42);  // the name field
+  await waitForChange(page, before, 10, 'the name given in the prompt');
+  keep('phone-name-from-prompt', await page.evaluate(() => window.qmPicture()));
+  check(asked.length === 1 && asked[0].startsWith('prompt: ') && asked[0].endsWith('[Player]'),
+        `a tap on the name field on a phone opens the browser's prompt with the kept name (${asked.join('; ')})`);
   await context.close();
 }

@@ -3,7 +3,9 @@
 # as scripts/web.sh --serve does (compressed, by scripts/serve_site.py), renders the native
 # headless build's first frame of the same seed as the reference, and lets
 # tools/web_browser_test.mjs drive Debian's chromium, headless, through puppeteer-core (installed
-# from npm into build-web/browser-test/ on first use; nothing outside the repository).
+# from npm into build-web/browser-test/ on first use; nothing outside the repository). A short run
+# recorded natively is served beside the page for the replay viewer, and the leaderboard service
+# (quellmoor-board beside the native build, when it was built) serves the same site under /play/.
 # Usage: tools/web_browser_test.sh [NATIVE_BINARY]    (default build/quellmoor)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -35,14 +37,37 @@ cp "$here/tools/web_browser_test.mjs" "$work/"
 
 scratch="$(mktemp -d)"
 server=""
+board_pid=""
+recordings="$build/site/test-recordings"
 cleanup() {
   # The drive stops the server itself to play offline, so it may be gone already.
   [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
+  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null || true
+  rm -rf "$scratch" "$recordings"
 }
 trap cleanup EXIT
 "$native" --headless --frames 1 --seed "$seed" --quiet --data-dir "$scratch/data" --screenshot "$scratch/reference.png" ||
   fail "the native build could not draw the reference frame ($native)"
+
+# The built-in player's last day, recorded: a whole run that ends on its results in about 2000
+# frames, a few seconds at the viewer's 16x.
+mkdir -p "$recordings"
+replay_line="$("$native" --headless --autoplay --seed 3 --class SURVIVOR --start-day 28 --quiet \
+  --data-dir "$scratch/recorded" --record "$recordings/run.txt")" || fail "the native build could not record a run"
+
+# The leaderboard service, on a free port, serving the same site; skipped when it was not built.
+board="$(dirname "$native")/quellmoor-board"
+board_url=""
+if [ -x "$board" ]; then
+  "$board" --port 0 --db "$scratch/board.db" --web "$build/site" --allow-autoplay >"$scratch/board.log" 2>&1 &
+  board_pid=$!
+  for _ in $(seq 100); do
+    board_url="$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$scratch/board.log" | head -1 || true)"
+    [ -n "$board_url" ] && break
+    sleep 0.1
+  done
+  [ -n "$board_url" ] || fail "the leaderboard service did not start: $(cat "$scratch/board.log")"
+fi
 
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 python3 "$here/scripts/serve_site.py" "$build/site" "$port" >/dev/null 2>&1 &
@@ -60,7 +85,8 @@ done
 # A browser that hangs must not hold CI: the whole drive normally takes about a minute.
 status=0
 QM_PAGE_URL="http://127.0.0.1:$port" QM_SERVER_PID="$server" QM_REFERENCE_PNG="$scratch/reference.png" QM_SEED="$seed" \
-  QM_CHROMIUM="$chromium" timeout "${QM_BROWSER_TIMEOUT:-600}" node "$work/web_browser_test.mjs" || status=$?
+  QM_REPLAY_PATH="test-recordings/run.txt" QM_REPLAY_FILE="$recordings/run.txt" QM_REPLAY_LINE="$replay_line" \
+  QM_BOARD_URL="$board_url" QM_CHROMIUM="$chromium" timeout "${QM_BROWSER_TIMEOUT:-600}" node "$work/web_browser_test.mjs" || status=$?
 if [ "$status" -eq 124 ]; then
   fail "the browser drive did not finish within ${QM_BROWSER_TIMEOUT:-600} s (set QM_BROWSER_TIMEOUT for a slower machine)"
 elif [ "$status" -ne 0 ]; then

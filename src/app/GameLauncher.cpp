@@ -11,6 +11,7 @@
 #include "app/ContentLoader.hpp"
 #include "app/FullscreenPreference.hpp"
 #include "app/LentPlatform.hpp"
+#include "app/ReplayViewer.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
@@ -31,7 +32,6 @@
 #include "engine/store/DataPaths.hpp"
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
-#include "engine/ui/FontLibrary.hpp"
 #include "run/RunOptions.hpp"
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
@@ -240,10 +240,11 @@ struct InGameReplays {
 };
 
 // One run of the program with these options; fills t_Report when the run was watched and
-// t_Stress when it was a stress test. With t_InGame the platform is kept there for the next
-// application of the session, and a replay the game asks for is handed back there.
+// t_Stress when it was a stress test. A replay whose loop the hooks take over prints its result
+// line to t_Out itself. With t_InGame the platform is kept there for the next application of the
+// session, and a replay the game asks for is handed back there.
 int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
-            StressReport& t_Stress, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
+            StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
     Options o = t_Options;
     // Known before the recording's header is written: the recording names the attempt.
     if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
@@ -334,7 +335,11 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     // The finished run's recording for the leaderboard service: the one --record writes.
     if (!o.record.empty())
         world.GetService<BoardLink>().m_FinishedRecording = [path = o.record] { return ReadRecording(path); };
-    if (viewer) viewer->SetFont(world.GetService<eng::FontLibrary>().DefaultFont());
+    if (viewer) {
+        const double cpuStart = CpuSeconds();
+        ConnectReplayViewer(*viewer, world, t_Hooks.runLoop ? &t_Out : nullptr,
+                            [cpuStart] { return CpuSeconds() - cpuStart; });
+    }
     RunOptions& run = world.GetService<RunOptions>();
     run.m_StartDay = o.startDay;
     run.m_TouchControls = o.touch;
@@ -423,7 +428,7 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
 // scratch profile (the player's saves are never touched), and opens the title again after each;
 // returns once a title or a run ends without asking for another.
 void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InGameReplays& t_Session,
-                       std::ostream& t_Err) {
+                       std::ostream& t_Out, std::ostream& t_Err) {
     while (!t_Session.asked.empty()) {
         Options viewer;
         viewer.headless = t_Options.headless;
@@ -442,7 +447,7 @@ void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InG
             ScratchFolder scratch;
             viewer.dataDir = scratch.Path();
             eng::Log::Info("[Replay] \"" + viewer.replay + "\" plays in the viewer.");
-            if (!scratch.Path().empty()) RunOnce(viewer, &*script, t_Hooks, report, stress, t_Err, &t_Session);
+            if (!scratch.Path().empty()) RunOnce(viewer, &*script, t_Hooks, report, stress, t_Out, t_Err, &t_Session);
         } else {
             eng::Log::Warning("[Replay] \"" + viewer.replay + "\" cannot be played; the title opens again.");
         }
@@ -457,7 +462,7 @@ void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InG
         title.startDay = 1;
         title.daily = false;
         title.record.clear();
-        RunOnce(title, nullptr, t_Hooks, report, stress, t_Err, &t_Session);
+        RunOnce(title, nullptr, t_Hooks, report, stress, t_Out, t_Err, &t_Session);
     }
 }
 
@@ -517,9 +522,9 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         const bool inGame = !t_Hooks.runLoop && !replay && options.runs == 1 && options.record.empty() &&
                             options.wav.empty() && options.stress == 0 && !options.autoplay;
         InGameReplays session;
-        const int runStatus =
-            RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Err, inGame ? &session : nullptr);
-        if (inGame) WatchAskedReplays(one, t_Hooks, session, t_Err);
+        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Out, t_Err,
+                                      inGame ? &session : nullptr);
+        if (inGame) WatchAskedReplays(one, t_Hooks, session, t_Out, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;
@@ -580,7 +585,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     };
     RunReport report;
     StressReport stress;  // a replay runs no stress test
-    const int status = RunOnce(options, &*script, hooks, report, stress, err);
+    const int status = RunOnce(options, &*script, hooks, report, stress, err, err);
     const double cpu = CpuSeconds() - cpuStart;
     if (!overLimit.empty()) return finish(ReplayOutcome::End::OverLimit, overLimit);
     if (status != 0 || !report.Ended()) {

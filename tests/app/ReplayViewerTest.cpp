@@ -81,6 +81,11 @@ TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
          "121 key up Right\n130 key down Space\n131 key up Space\n140 key down Num3\n141 key up Num3\n"
          "150 key down Num1\n151 key up Num1\n220 key down Space\n221 key up Space\n260 key down Space\n"
          "261 key up Space\n"},
+        {"paused and stepped a round at a time",
+         "100 key down Space\n101 key up Space\n110 key down Down\n111 key up Down\n200 key down Down\n"
+         "201 key up Down\n300 key down LeftShift\n300 key down Right\n301 key up Right\n301 key up LeftShift\n"
+         "310 key down Num2\n311 key up Num2\n320 key down Down\n321 key up Down\n400 key down Space\n"
+         "401 key up Space\n"},
     };
     int pacedAtOne = 0;
     for (const auto& c : cases) {
@@ -93,7 +98,7 @@ TEST(ReplayViewer, EverySpeedPauseAndStepGivesTheRecordedRun) {
             EXPECT_LT(paced * 4, pacedAtOne) << "16x paced every step";
         }
         // A paused viewer keeps showing its held frame while the game waits.
-        if (std::string(c.name).starts_with("paused")) {
+        if (std::string(c.name) == "paused, stepped and sped up") {
             EXPECT_GT(paced, pacedAtOne) << "the pauses held nothing";
         }
     }
@@ -128,5 +133,45 @@ TEST(ReplayViewer, TheEndOfTheRunHoldsUntilTheWindowCloses) {
         // The plate's frame in the bottom left corner, in the picture's ink, and its inside in paper.
         EXPECT_NE(last.At(2, last.height - 3), last.At(0, 0)) << c.name;
         EXPECT_EQ(last.At(3, last.height - 4), last.At(0, 0)) << c.name;
+    }
+}
+
+namespace {
+
+// The frames of play of a replay's result line.
+long FramesOf(const std::string& t_Line) {
+    const std::size_t at = t_Line.find("\"frames\":");
+    return at == std::string::npos ? -1 : std::stol(t_Line.substr(at + 9));
+}
+
+}  // namespace
+
+// A round step runs the paused replay on to the game's next round and holds it there: a window
+// closed long after shows the run stopped a little further on with each round step, far short of
+// its end.
+TEST(ReplayViewer, ARoundStepStopsAtTheGamesNextRound) {
+    qmtest::TempFolder folder;
+    const std::string recording = (folder.Path() / "run.txt").string();
+    int paced = 0;
+    const auto run = Launch({"--headless", "--autoplay", "--seed", "3", "--class", "SURVIVOR", "--start-day", "28",
+                             "--quiet", "--record", recording},
+                            "", paced);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string pause = "400 key down Space\n401 key up Space\n";
+    const std::string close = "1500 quit\n";
+    long before = 0;
+    std::string rounds;
+    for (const int press : {0, 410, 460, 510}) {
+        if (press > 0)
+            rounds += std::to_string(press) + " key down Down\n" + std::to_string(press + 1) + " key up Down\n";
+        const auto replay = Launch({"--quiet", "--replay", recording}, pause + rounds + close, paced);
+        ASSERT_EQ(replay.status, 0) << replay.err;
+        ASSERT_NE(replay.out.find("\"result\":\"quit\""), std::string::npos) << replay.out;
+        const long frames = FramesOf(replay.out);
+        if (press > 0) {
+            EXPECT_GT(frames, before) << rounds << replay.out;
+        }
+        EXPECT_LT(frames, FramesOf(run.out) - 100) << rounds << ": the round step ran past its round";
+        before = frames;
     }
 }

@@ -77,6 +77,10 @@ bool Application::Step() {
     m_Platform->PollEvents(input, m_Events);
     Dispatch(m_Events);
     if (m_QuitSeen) return false;
+    if (m_Platform->FrameHeld()) {
+        HoldFrame();
+        return true;
+    }
 
     const float delta = m_Platform->NextFrameDelta();
     m_World->Frame(delta);
@@ -98,6 +102,14 @@ bool Application::Step() {
     if (m_World->QuitRequested() || LimitReached()) return false;
     m_Platform->WaitForNextFrame(m_World->GetService<Device>().PacingFrameRate());
     return true;
+}
+
+void Application::HoldFrame() {
+    // No step of the world and no sound: the picture stays as the last step left it.
+    const Image& picture = m_World->GetService<Renderer>().FrameImage();
+    if (picture.width > 0 && picture.height > 0) m_Platform->Present(picture);
+    m_World->GetService<Input>().ClearEdges();
+    m_Platform->WaitForNextFrame(m_World->GetService<Device>().PacingFrameRate());
 }
 
 void Application::Dispatch(const std::vector<AppEvent>& t_Events) {

@@ -7,6 +7,8 @@
 //   3. the Renderer's picture is presented; screenshots asked for during the frame are written
 //   4. sound for about a frame is mixed and queued
 //   5. input edges are cleared, and the loop waits for the target frame rate (never headless)
+// A frame the platform holds (a paused replay) skips steps 2 and 4: the world stands still and
+// the held picture is presented again, so the platform can redraw what it lays over it.
 // When the loop ends for any reason, OnApplicationQuit is sent exactly once.
 
 #include <functional>
@@ -67,6 +69,7 @@ public:
 
 private:
     void Dispatch(const std::vector<AppEvent>& t_Events);
+    void HoldFrame();
     void WriteScreenshots();
     void PumpAudio(float t_Delta);
     bool LimitReached() const;

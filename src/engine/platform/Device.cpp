@@ -69,6 +69,13 @@ bool Device::SetClipboardText(const std::string& t_Text) {
     return m_Platform->SetClipboardText(t_Text);
 }
 
+bool Device::OffersTextPrompt() const { return m_Platform != nullptr && m_Platform->OffersTextPrompt(); }
+
+std::optional<std::string> Device::PromptText(const std::string& t_Question, const std::string& t_Current) {
+    if (!OffersTextPrompt()) return std::nullopt;
+    return m_Platform->PromptText(t_Question, t_Current);
+}
+
 bool Device::OpenURL(const std::string& t_Address) {
     if (!IsOpenableWebAddress(t_Address)) {
         Log::Warning("[Device:OpenURL] Refused to open \"" + PrintableAddress(t_Address) +

@@ -5,6 +5,7 @@
 // platform attached (a test world) it keeps the values in memory, so screen-shape logic can be
 // tested by setting a resolution.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     const std::string& ClipboardText() const { return m_Clipboard; }
     // Only http:// and https:// addresses are opened; anything else is refused with a log line.
     bool OpenURL(const std::string& t_Address);
+    // The platform's own prompt for a line of text (Platform::PromptText); none without a platform.
+    bool OffersTextPrompt() const;
+    std::optional<std::string> PromptText(const std::string& t_Question, const std::string& t_Current);
 
     // Saves the current frame's picture, once it has been drawn, as a PNG. A relative file name
     // lands in the screenshot folder.

@@ -4,6 +4,7 @@
 // they derive from this and override those, so a call added to Platform is forwarded once, here.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,7 @@ public:
         m_Inner->PollEvents(t_Input, t_Events);
     }
     void Present(const Image& t_Picture) override { m_Inner->Present(t_Picture); }
+    bool FrameHeld() const override { return m_Inner->FrameHeld(); }
     float NextFrameDelta() override { return m_Inner->NextFrameDelta(); }
     void WaitForNextFrame(int t_FrameRate) override { m_Inner->WaitForNextFrame(t_FrameRate); }
     Vector2Int ScreenSize() const override { return m_Inner->ScreenSize(); }
@@ -36,6 +38,15 @@ public:
     bool OpenURL(const std::string& t_Address) override { return m_Inner->OpenURL(t_Address); }
     bool TouchDevice() const override { return m_Inner->TouchDevice(); }
     bool ClosesOnQuit() const override { return m_Inner->ClosesOnQuit(); }
+    bool DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) override {
+        return m_Inner->DeliverScreenshot(t_Picture, t_Path);
+    }
+    float PixelsPerPoint() const override { return m_Inner->PixelsPerPoint(); }
+    void Vibrate(float t_Strength, int t_Milliseconds) override { m_Inner->Vibrate(t_Strength, t_Milliseconds); }
+    bool OffersTextPrompt() const override { return m_Inner->OffersTextPrompt(); }
+    std::optional<std::string> PromptText(const std::string& t_Question, const std::string& t_Current) override {
+        return m_Inner->PromptText(t_Question, t_Current);
+    }
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
     int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
 

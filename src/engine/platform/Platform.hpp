@@ -7,6 +7,7 @@
 // never sees this class; it reaches these services through the Device service, which forwards
 // to whichever platform is running.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ public:
     virtual void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) = 0;
     // Shows the coloured picture of the frame.
     virtual void Present(const Image& t_Picture) = 0;
+    // Whether the frame just polled is held (a paused replay viewer): the loop then runs no step
+    // of the world, hands the held picture to Present again (the platform shows it only when
+    // something drawn over it changed) and paces the frame as usual. Asked after PollEvents, so a
+    // pause never waits inside the platform, where it would freeze a page.
+    virtual bool FrameHeld() const { return false; }
 
     // Seconds of real time the coming frame advances by (measured; fixed when headless).
     virtual float NextFrameDelta() = 0;
@@ -87,6 +93,13 @@ public:
     // A buzz of t_Strength (0..1) for t_Milliseconds: a phone's vibration motor or the rumble of
     // the gamepad that plays. Nothing where there is neither.
     virtual void Vibrate(float /*t_Strength*/, int /*t_Milliseconds*/) {}
+    // Whether the platform asks for a line of text its own way (a browser's prompt on a touch
+    // screen, which has no keys to type with), and the asking: the line the player gave, or
+    // nothing when they cancelled. t_Current is offered to be changed.
+    virtual bool OffersTextPrompt() const { return false; }
+    virtual std::optional<std::string> PromptText(const std::string& /*t_Question*/, const std::string& /*t_Current*/) {
+        return std::nullopt;
+    }
 
     // Audio output: 48000 Hz, interleaved stereo floats, queued from the game thread.
     virtual void QueueAudio(const float* t_Stereo, int t_Frames) = 0;

@@ -1,6 +1,7 @@
 #include "ui/options/GUITextField.hpp"
 
 #include "core/ControlBindings.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/Storage.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -48,12 +49,39 @@ std::string GUITextField::Value() {
 void GUITextField::RequestEdit() {
     if (!m_Field) Load();
     if (m_Field->Editing() || m_KeyboardHeld || GetWorld().GetService<ControlBindings>().m_Capturing) return;
+    if (GetWorld().GetService<eng::Device>().OffersTextPrompt()) {
+        EditInPrompt();
+        return;
+    }
     m_Field->Begin();
     m_BeginFrame = GetWorld().GetTime().FrameCount();
     m_Pending = eng::Key::None;
     HoldKeyboard(true);
     if (m_Message) m_Message->SetText("Return: keep, Esc: cancel");
     Refresh();
+}
+
+std::string GUITextField::PromptQuestion(TextFieldKind t_Kind) {
+    if (t_Kind == TextFieldKind::Address) return "The leaderboard service's address, http://host[:port] (empty: none)";
+    return "Your name on the leaderboards (1 to " + std::to_string(TextField::MaxLength(t_Kind)) + " characters)";
+}
+
+void GUITextField::EditInPrompt() {
+    const std::optional<std::string> answer =
+        GetWorld().GetService<eng::Device>().PromptText(PromptQuestion(m_Kind), m_Field->Value());
+    if (!answer) return;
+    // The line goes through the field's own rules, as if it had been typed and kept.
+    m_Field->Begin();
+    while (!m_Field->Draft().empty()) m_Field->Step({.backspace = true});
+    m_Field->Step({.typed = *answer});
+    const TextField::Outcome outcome = m_Field->Step({.keep = true});
+    if (outcome != TextField::Outcome::Refused) {
+        Finish(outcome);
+        return;
+    }
+    const std::string problem = m_Field->Problem();
+    Finish(m_Field->Step({.cancel = true}));
+    if (m_Message) m_Message->SetText(problem);
 }
 
 void GUITextField::Update() {

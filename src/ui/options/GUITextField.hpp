@@ -40,14 +40,19 @@ public:
     void Update() override;
 
     // The field's press. Refused while something else holds the keyboard (the other field, a key
-    // being bound): Return or Escape ends that first.
+    // being bound): Return or Escape ends that first. Where the platform asks for text its own way
+    // (a browser on a touch screen, with no keys to type with), its prompt takes the line instead,
+    // and the field's rules judge it as they judge a typed one.
     void RequestEdit();
+    // What the platform's prompt asks for a field of t_Kind.
+    static std::string PromptQuestion(TextFieldKind t_Kind);
     bool Editing() const { return m_Field && m_Field->Editing(); }
     // The kept value: the stored one until the page first shows.
     std::string Value();
 
 private:
     void Load();
+    void EditInPrompt();
     void Finish(TextField::Outcome t_Outcome);
     void Refresh();
     void HoldKeyboard(bool t_Held);

@@ -165,11 +165,25 @@ TEST(PageQuery, OnlyTheAllowedSettingsOfTheAddressBecomeOptions) {
         {"?seed=%zz", {"--seed", "%zz"}},  // a broken escape stays as written
         {"&&seed=3&", {"--seed", "3"}},
         {"?daily&date=2027-01-04", {"--daily", "--date", "2027-01-04"}},
+        {"?replay=/api/runs/3/recording&seed=4", {"--seed", "4"}},  // the page fetches the recording
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("query \"") + c.query + "\"");
         EXPECT_EQ(ArgumentsFromPageQuery(c.query), c.args);
     }
+}
+
+// A page that plays a recording keeps only what leaves the run alone, and plays it from the one
+// scratch file, whatever the address said; without the replay the same page opens the title.
+TEST(PageQuery, AReplayKeepsOnlyTheSettingsThatLeaveTheRunAlone) {
+    const std::vector<std::string> page =
+        ArgumentsFromPageQuery("?seed=--fps&class=HUNTER&touch&fps=30&scene=Game%20Over&quiet&frames=90&daily");
+    const std::vector<std::string> replay = WithReplay(page, "/replay/recording.txt");
+    const std::vector<std::string> expected{
+        "--fps", "30", "--quiet", "--frames", "90", "--replay", "/replay/recording.txt"};
+    EXPECT_EQ(replay, expected);
+    const std::vector<std::string> title{"--fps", "30", "--quiet", "--frames", "90"};
+    EXPECT_EQ(WithoutReplay(replay), title);
 }
 
 }  // namespace

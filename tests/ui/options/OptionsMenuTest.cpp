@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../../engine/platform/TempFolder.hpp"
 #include "../../support/KeyTaps.hpp"
@@ -14,6 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/KeyNames.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -373,6 +376,56 @@ namespace {
 
 // Each control of the settings page reaches what it switches in the running scene, and what it
 // chose is in the settings for the next session.
+// A touch screen's browser, whose own prompt answers each question in turn (nothing: cancelled).
+class Prompter : public eng::HeadlessPlatform {
+public:
+    std::vector<std::optional<std::string>> answers;
+    std::vector<std::string> asked;
+    bool OffersTextPrompt() const override { return true; }
+    std::optional<std::string> PromptText(const std::string& t_Question, const std::string& t_Current) override {
+        asked.push_back(t_Question + " [" + t_Current + "]");
+        std::optional<std::string> answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+};
+
+// With no keys to type with, the platform's prompt takes the name and the address, offering the
+// kept value; the field's rules judge the answer as they judge typing, and a cancel keeps all.
+TEST_F(OptionsMenuTest, OnATouchScreenThePlatformsPromptTakesTheNameAndTheAddress) {
+    Prompter prompter;
+    prompter.answers = {"  Wanda ", std::nullopt, "127.0.0.1:9", "http://127.0.0.1:9"};
+    world.GetService<eng::Device>().Attach(&prompter);
+    TapKey(eng::Key::Escape);
+    menu->ShowLeaderboardPage(true);
+    Frames(1);
+    qm::GUITextField* name = menu->m_BoardNameField;
+    qm::GUITextField* address = menu->m_BoardAddressField;
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(address, nullptr);
+
+    name->RequestEdit();
+    EXPECT_FALSE(name->Editing());
+    EXPECT_EQ(name->Value(), "Wanda") << "kept as a typed name is, its spaces trimmed";
+    address->RequestEdit();
+    EXPECT_EQ(address->Value(), "") << "cancelled";
+    address->RequestEdit();
+    EXPECT_FALSE(address->Editing());
+    EXPECT_EQ(address->Value(), "") << "an address without http:// is refused";
+    ASSERT_NE(address->m_Message, nullptr);
+    EXPECT_FALSE(address->m_Message->Text().empty()) << "and the page says why";
+    address->RequestEdit();
+    EXPECT_EQ(address->Value(), "http://127.0.0.1:9");
+    EXPECT_EQ(world.GetService<eng::Storage>().Preferences().GetString(address->m_PreferenceKey, ""),
+              "http://127.0.0.1:9");
+    ASSERT_EQ(prompter.asked.size(), 4u);
+    EXPECT_NE(prompter.asked[0].find("[Player]"), std::string::npos) << prompter.asked[0];
+    EXPECT_NE(prompter.asked[1].find("address"), std::string::npos) << prompter.asked[1];
+    Frames(2);
+    EXPECT_TRUE(menu->Visible()) << "the prompt closed nothing";
+    world.GetService<eng::Device>().Attach(nullptr);
+}
+
 TEST_F(OptionsMenuTest, EverySettingReachesWhatItSwitchesAndIsKept) {
     eng::PreferenceStore& preferences = world.GetService<eng::Storage>().Preferences();
     hud->RequestOptionsToggle();

@@ -27,6 +27,9 @@ constexpr std::array<Allowed, 11> kAllowed{{
     {"date", true},
 }};
 
+// Settings that leave a replayed run as its recording made it.
+constexpr std::array<std::string_view, 3> kKeptForReplay{"--fps", "--quiet", "--frames"};
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -65,6 +68,7 @@ std::vector<std::string> ArgumentsFromPageQuery(std::string_view t_Query) {
         const std::string name = Decode(pair.substr(0, eq));
         const bool hasValue = eq != std::string_view::npos;
         const std::string value = hasValue ? Decode(pair.substr(eq + 1)) : std::string();
+        if (name == "replay") continue;  // the page fetched it
         const Allowed* found = nullptr;
         for (const Allowed& a : kAllowed)
             if (a.name == name) found = &a;
@@ -80,6 +84,43 @@ std::vector<std::string> ArgumentsFromPageQuery(std::string_view t_Query) {
             // "touch=0" means without it.
             args.pop_back();
         }
+    }
+    return args;
+}
+
+std::vector<std::string> WithReplay(const std::vector<std::string>& t_Args, const std::string& t_Recording) {
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < t_Args.size(); ++i) {
+        const std::string& word = t_Args[i];
+        // The words come from ArgumentsFromPageQuery, so the table says which take a value.
+        bool takesValue = false;
+        for (const Allowed& a : kAllowed)
+            takesValue = takesValue || (word == "--" + std::string(a.name) && a.takesValue);
+        takesValue = takesValue && i + 1 < t_Args.size();
+        bool kept = false;
+        for (const std::string_view k : kKeptForReplay) kept = kept || word == k;
+        if (kept) {
+            args.push_back(word);
+            if (takesValue) args.push_back(t_Args[i + 1]);
+        } else {
+            Log::Warning("[WebPlatform] Ignored \"" + word.substr(word.starts_with("--") ? 2 : 0) +
+                         "\" in the page address: a replay takes its run from the recording.");
+        }
+        if (takesValue) ++i;
+    }
+    args.push_back("--replay");
+    args.push_back(t_Recording);
+    return args;
+}
+
+std::vector<std::string> WithoutReplay(const std::vector<std::string>& t_Args) {
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < t_Args.size(); ++i) {
+        if (t_Args[i] == "--replay") {
+            ++i;
+            continue;
+        }
+        args.push_back(t_Args[i]);
     }
     return args;
 }

@@ -270,6 +270,55 @@ mergeInto(LibraryManager.library, {
     if (ms > s.worstMs) s.worstMs = ms;
   },
 
+  // Whether the page left a recording at the scratch file for the game to replay (WebPreamble.js).
+  qm_web_replay_waiting: function() {
+    return Module.qmReplayReady ? 1 : 0;
+  },
+
+  // The replay the page played has been left: the page opens without it (index.html), which
+  // starts the title afresh. 0 when the page played no recording.
+  qm_web_leave_replay: function() {
+    if (!Module.qmReplayReady || !window.qmLeaveReplay) return 0;
+    window.qmLeaveReplay();
+    return 1;
+  },
+
+  // The browser's own prompt for a line of text (a touch screen's keyboard comes up with it): the
+  // answer in the program's memory for the caller to free, or null when it was cancelled.
+  qm_web_prompt__deps: ['malloc'],
+  qm_web_prompt: function(question, current) {
+    var answer = window.prompt(UTF8ToString(question), UTF8ToString(current));
+    if (answer === null) return 0;
+    var size = lengthBytesUTF8(answer) + 1;
+    var out = _malloc(size);
+    stringToUTF8(answer, out, size);
+    return out;
+  },
+
+  // The scene the game shows now, for the page to show or hide its own controls (index.html).
+  qm_web_scene: function(name) {
+    if (window.qmSceneShown) window.qmSceneShown(UTF8ToString(name));
+  },
+
+  // A line on the page, for what is said outside the game's picture (index.html's note).
+  qm_web_note: function(text) {
+    var line = UTF8ToString(text).trim();
+    console.warn('[WebPlatform] ' + line);
+    if (window.qmShowNote) window.qmShowNote(line);
+  },
+
+  // Whether one of the page's own controls (not the game's canvas) has the keyboard's focus.
+  qm_web_page_control_focused: function() {
+    var active = document.activeElement;
+    return active && active.closest && active.closest('#controls') ? 1 : 0;
+  },
+
+  qm_web_focus_canvas__deps: ['$QmWeb'],
+  qm_web_focus_canvas: function() {
+    var canvas = QmWeb.getCanvas();
+    if (canvas) canvas.focus();
+  },
+
   qm_web_query: function() {
     var text = window.location.search || '';
     var size = lengthBytesUTF8(text) + 1;

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.hpp"
@@ -27,6 +28,7 @@
 #include "engine/input/DeadZone.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/AudioQueueClock.hpp"
+#include "engine/platform/ForwardingPlatform.hpp"
 #include "engine/platform/ImageFile.hpp"
 #include "engine/platform/Letterbox.hpp"
 #include "engine/platform/PresentGate.hpp"
@@ -57,6 +59,13 @@ int qm_web_open_page(const char* t_Address);
 int qm_web_download_file(const char* t_Path, const char* t_Name, const char* t_Type);
 void qm_web_frame_done(double t_Milliseconds);
 char* qm_web_query();
+int qm_web_replay_waiting();
+void qm_web_note(const char* t_Text);
+int qm_web_page_control_focused();
+void qm_web_focus_canvas();
+int qm_web_leave_replay();
+char* qm_web_prompt(const char* t_Question, const char* t_Current);
+void qm_web_scene(const char* t_Name);
 }
 
 namespace eng {
@@ -66,8 +75,11 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // Where the page's saves and settings live: a folder the page mirrors into IndexedDB.
 constexpr const char* kDataFolder = "/quellmoor";
-// An autoplayed run's saves: in memory only, never copied to the browser's storage.
+// An autoplayed or replayed run's saves: in memory only, never copied to the browser's storage.
 constexpr const char* kAutoplayFolder = "/autoplay";
+// Where the page leaves the recording it fetched or was given (WebPreamble.js): one fixed name,
+// whatever the address or the file was called.
+constexpr const char* kRecordingFile = "/replay/recording.txt";
 // Beyond what the game asks for, so that a late animation callback plays on from the reserve.
 constexpr int kAudioReserveFrames = 2400;
 constexpr float kStickDeadZone = 0.25f;
@@ -85,7 +97,10 @@ public:
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
     float NextFrameDelta() override;
-    void WaitForNextFrame(int t_FrameRate) override { m_FrameRate = t_FrameRate; }
+    void WaitForNextFrame(int t_FrameRate) override {
+        m_FrameRate = t_FrameRate;
+        ++m_Paced;
+    }
     Vector2Int ScreenSize() const override { return m_Canvas; }
     void SetScreenSize(int, int) override {}  // the page decides the canvas's size
     bool Fullscreen() const override { return qm_web_fullscreen() != 0; }
@@ -98,11 +113,18 @@ public:
     bool DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) override;
     float PixelsPerPoint() const override { return static_cast<float>(qm_web_pixels_per_point()); }
     void Vibrate(float t_Strength, int t_Milliseconds) override { qm_web_vibrate(t_Strength, t_Milliseconds); }
+    // A touch screen has no keys to type a name or an address with: the browser's own prompt,
+    // which brings up the screen's keyboard, takes the line.
+    bool OffersTextPrompt() const override { return m_Touch; }
+    std::optional<std::string> PromptText(const std::string& t_Question, const std::string& t_Current) override;
     void QueueAudio(const float* t_Stereo, int t_Frames) override;
     int QueuedAudioFrames() const override;
 
     // Whether the frame due at t_Now (ms) should run at the game's frame rate.
     bool FrameDue(double t_Now);
+    // How many frames have asked to be paced: a step that did not ask (a fast replay's unshown
+    // steps) runs on within the same animation frame.
+    long Paced() const { return m_Paced; }
     // t_Hidden runs when the tab is hidden, before the browser stops calling the loop, so the
     // game hears of the pause at once; t_Closing when the page is closed or reloaded.
     void SetLifecycle(std::function<void()> t_Hidden, std::function<void()> t_Closing) {
@@ -135,6 +157,7 @@ private:
     double m_LastRun = 0.0;
     bool m_FirstFrame = true;
     int m_FrameRate = 0;
+    long m_Paced = 0;
     bool m_Touch = false;
     bool m_SwallowReturnUp = false;
     long m_Pad = -1;
@@ -172,6 +195,14 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
     const std::string_view code(t_Event->code);
     // The browser's own shortcuts (reload, close the tab, copy) stay the browser's.
     if (IsBrowserShortcut(code, down, t_Event->ctrlKey, t_Event->metaKey)) return EM_FALSE;
+    // A page control (the "Watch a recording" button) with the focus takes Return and Space; any
+    // other key hands the focus back to the game, which plays it. A key let go always reaches the
+    // game, so none stays held.
+    const bool activates = code == "Enter" || code == "NumpadEnter" || code == "Space";
+    if (down && qm_web_page_control_focused()) {
+        if (activates) return EM_FALSE;
+        if (code != "Tab") qm_web_focus_canvas();
+    }
     qm_web_audio_unlock();
     const bool isReturn = code == "Enter" || code == "NumpadEnter";
     if (down && isReturn && t_Event->altKey) {
@@ -194,7 +225,8 @@ EM_BOOL WebPlatform::OnKey(int t_Type, const EmscriptenKeyboardEvent* t_Event, v
     if (!t_Event->repeat) self.m_Pending.push_back({WebEvent::Kind::Key, down, key, 0, {}});
     // The game's keys must not scroll the page or move the browser's focus; F12 still opens the
     // browser's tools, and a shortcut's keys let go stay the browser's too.
-    return code == "F12" || t_Event->ctrlKey || t_Event->metaKey ? EM_FALSE : EM_TRUE;
+    // Tab is the window's, never a screen's: the browser moves the focus to the page's controls.
+    return code == "F12" || code == "Tab" || t_Event->ctrlKey || t_Event->metaKey ? EM_FALSE : EM_TRUE;
 }
 
 Vector2 WebPlatform::CanvasPoint(long t_X, long t_Y) const {
@@ -337,6 +369,14 @@ bool WebPlatform::FrameDue(double t_Now) {
     return true;
 }
 
+std::optional<std::string> WebPlatform::PromptText(const std::string& t_Question, const std::string& t_Current) {
+    char* answer = qm_web_prompt(t_Question.c_str(), t_Current.c_str());
+    if (answer == nullptr) return std::nullopt;
+    std::string line(answer);
+    std::free(answer);
+    return line;
+}
+
 bool WebPlatform::SetClipboardText(const std::string& t_Text) {
     if (qm_web_copy_text(t_Text.c_str())) return true;
     Log::Warning("[WebPlatform:SetClipboardText] The browser offers no clipboard to this page.");
@@ -391,6 +431,7 @@ struct PageLoop {
     std::unique_ptr<Application> app;
     WebPlatform* platform = nullptr;
     bool ended = false;
+    std::string scene;  // the scene the page was last told of
 };
 
 void EndPage(PageLoop& t_Loop) {
@@ -402,14 +443,31 @@ void EndPage(PageLoop& t_Loop) {
     emscripten_cancel_main_loop();
 }
 
+// The most steps of the game one animation frame runs: a 16x replay shows every 16th.
+constexpr int kStepsPerAnimationFrame = 16;
+
 void RunFrame(PageLoop& t_Loop) {
     if (t_Loop.ended) return;
     const double start = emscripten_get_now();
-    if (t_Loop.app->Step()) {
+    bool running = true;
+    for (int i = 0; running && i < kStepsPerAnimationFrame; ++i) {
+        const long paced = t_Loop.platform->Paced();
+        running = t_Loop.app->Step();
+        if (t_Loop.platform->Paced() != paced) break;
+    }
+    if (running) {
         qm_web_frame_done(emscripten_get_now() - start);
+        // The page shows its own controls only where they cover nothing being played (the title).
+        const std::string& scene = t_Loop.app->GetWorld().ActiveSceneName();
+        if (scene != t_Loop.scene) {
+            t_Loop.scene = scene;
+            qm_web_scene(scene.c_str());
+        }
         return;
     }
     EndPage(t_Loop);
+    // A replay left at its end opens the page's title again; a game quit stays stopped.
+    if (qm_web_leave_replay()) return;
     Log::Info("[WebPlatform] The game has ended; reload the page to play again.");
 }
 
@@ -430,7 +488,10 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_E
 
 int RunWebLoop(std::unique_ptr<Application> t_Application) {
     auto* loop = new PageLoop{std::move(t_Application)};
-    loop->platform = dynamic_cast<WebPlatform*>(loop->app->GetPlatform());
+    // The page's platform may sit under a wrapper (the replay viewer) that hands calls on to it.
+    Platform* platform = loop->app->GetPlatform();
+    while (auto* wrapper = dynamic_cast<ForwardingPlatform*>(platform)) platform = &wrapper->Inner();
+    loop->platform = dynamic_cast<WebPlatform*>(platform);
     if (!loop->platform) {
         // Headless in a page (a test build): run to the end in place.
         const int status = loop->app->Run();
@@ -446,15 +507,30 @@ int RunWebLoop(std::unique_ptr<Application> t_Application) {
     return 0;
 }
 
-std::vector<std::string> WebPageArguments() {
+std::vector<std::string> WebPageArguments(bool t_PlayRecording) {
     char* query = qm_web_query();
     std::vector<std::string> args = ArgumentsFromPageQuery(query ? query : "");
     std::free(query);
-    // A run the machine plays keeps its saves in memory, never over the player's stored run.
+    const bool replay = t_PlayRecording && qm_web_replay_waiting() != 0;
+    if (replay) args = WithReplay(args, kRecordingFile);
+    // A run the machine plays, or a replay, keeps its saves in memory, never over the player's
+    // stored run.
     const bool autoplay = std::find(args.begin(), args.end(), "--autoplay") != args.end();
     args.push_back("--data-dir");
-    args.push_back(autoplay ? kAutoplayFolder : kDataFolder);
+    args.push_back(autoplay || replay ? kAutoplayFolder : kDataFolder);
     return args;
+}
+
+void RefuseWebReplay(const std::string& t_Why) {
+    // The game names the scratch file; the player knows it as the recording they asked for.
+    std::string why = t_Why;
+    if (why.starts_with("quellmoor: ")) why.erase(0, 11);
+    for (const std::string name :
+         {std::string("the recording \"") + kRecordingFile + "\"", std::string("\"") + kRecordingFile + "\""})
+        for (std::size_t at = why.find(name); at != std::string::npos; at = why.find(name))
+            why.replace(at, name.size(), "it");
+    while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+    qm_web_note(("Not playing the recording: " + why).c_str());
 }
 
 }  // namespace eng

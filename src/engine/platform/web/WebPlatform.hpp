@@ -1,7 +1,7 @@
 #pragma once
 // The browser platform: the game in a web page, built with emscripten on the browser's own
 // facilities only (an HTML5 canvas, DOM events, the Gamepad API, Web Audio, IndexedDB). This
-// header names its three entry points without including emscripten, so main can pick the
+// header names its entry points without including emscripten, so main can pick the
 // platform without seeing the browser.
 
 #include <memory>
@@ -21,7 +21,12 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions& t_Options, std::s
 int RunWebLoop(std::unique_ptr<Application> t_Application);
 
 // The game's command line for this page: the allowed settings of the page's address
-// (PageQuery.hpp), then the data folder kept in the browser's storage.
-std::vector<std::string> WebPageArguments();
+// (PageQuery.hpp), then the data folder kept in the browser's storage. When the page holds a
+// recording to watch (and t_PlayRecording), the replay of it instead, on a scratch folder.
+std::vector<std::string> WebPageArguments(bool t_PlayRecording = true);
+
+// Says on the page itself (and in its console) why the game refused the recording the page held,
+// from the game's message t_Why.
+void RefuseWebReplay(const std::string& t_Why);
 
 }  // namespace eng

@@ -22,3 +22,23 @@ Module['preRun'].push(function() {
     removeRunDependency('quellmoor-saves');
   });
 });
+
+// A recording to watch, which the page fetched from its address or was handed from the file
+// picker (index.html, Module.qmRecording): written to one fixed scratch file before the game
+// starts, which then replays it. What went wrong is said on the page, and the title opens.
+Module['preRun'].push(function() {
+  var asked = Module['qmRecording'];
+  if (!asked) return;
+  addRunDependency('quellmoor-recording');
+  asked.then(function(text) {
+    FS.mkdirTree('/replay');
+    FS.writeFile('/replay/recording.txt', text);
+    Module.qmReplayReady = true;
+  }).catch(function(error) {
+    var why = error && error.message ? error.message : String(error);
+    console.warn('[WebPlatform] ' + why);
+    if (window.qmShowNote) window.qmShowNote(why);
+  }).then(function() {
+    removeRunDependency('quellmoor-recording');
+  });
+});
