@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/FramePacer.hpp"
 #include "engine/platform/Letterbox.hpp"
 #include "engine/platform/PresentGate.hpp"
+#include "engine/platform/PresentTally.hpp"
 #include "engine/platform/WebAddress.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
 #include "engine/platform/sdl/SdlGamepads.hpp"
@@ -92,6 +94,8 @@ private:
     SdlGamepads m_Pads;
     FramePacer m_Pacer;
     Clock::time_point m_LastFrame{};
+    Clock::time_point m_Opened{};
+    std::optional<PresentTally> m_Tally;  // only when QM_PRESENT_TALLY asks for one
     bool m_FirstFrame = true;
     bool m_Focused = true;
     bool m_Minimised = false;
@@ -175,7 +179,8 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
         Log::Info(std::string("[SdlPlatform] Drawing with ") + SDL_GetCurrentVideoDriver() + " and the " + info.name +
                   " renderer" + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the screen" : "") + ".");
     m_Audio.Open(kAudioSampleRate);
-    m_LastFrame = Clock::now();
+    m_LastFrame = m_Opened = Clock::now();
+    if (EnvironmentSet("QM_PRESENT_TALLY")) m_Tally.emplace();
     return true;
 }
 
@@ -286,6 +291,7 @@ void SdlPlatform::MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, 
 void SdlPlatform::Present(const Image& t_Picture) {
     if (t_Picture.width <= 0 || t_Picture.height <= 0) return;
     if (!m_Gate.ShouldPresent(t_Picture)) return;
+    if (m_Tally) m_Tally->CountPresent();
     if (!m_Texture || m_TextureWidth != t_Picture.width || m_TextureHeight != t_Picture.height) {
         if (m_Texture) SDL_DestroyTexture(m_Texture);
         m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t_Picture.width,
@@ -324,6 +330,11 @@ float SdlPlatform::NextFrameDelta() {
 }
 
 void SdlPlatform::WaitForNextFrame(int t_FrameRate) {
+    if (m_Tally) {
+        m_Tally->CountFrame();
+        if (const auto line = m_Tally->Report(std::chrono::duration<double>(Clock::now() - m_Opened).count()))
+            Log::Info(*line);
+    }
     const Clock::duration wait = m_Pacer.Wait(Clock::now(), t_FrameRate);
     if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
