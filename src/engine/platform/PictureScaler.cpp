@@ -30,9 +30,11 @@ void PictureScaler::MapTo(const Letterbox& t_Box, int t_PictureWidth, int t_Pict
                       m_MappedWidth == t_PictureWidth && m_MappedHeight == t_PictureHeight;
     if (same) return;
     m_Columns.resize(static_cast<std::size_t>(t_Box.width));
-    for (int x = 0; x < t_Box.width; ++x) m_Columns[static_cast<std::size_t>(x)] = Under(x, t_Box.width, t_PictureWidth);
+    for (int x = 0; x < t_Box.width; ++x)
+        m_Columns[static_cast<std::size_t>(x)] = Under(x, t_Box.width, t_PictureWidth);
     m_Rows.resize(static_cast<std::size_t>(t_Box.height));
-    for (int y = 0; y < t_Box.height; ++y) m_Rows[static_cast<std::size_t>(y)] = Under(y, t_Box.height, t_PictureHeight);
+    for (int y = 0; y < t_Box.height; ++y)
+        m_Rows[static_cast<std::size_t>(y)] = Under(y, t_Box.height, t_PictureHeight);
     m_MappedBox = t_Box;
     m_MappedWidth = t_PictureWidth;
     m_MappedHeight = t_PictureHeight;
@@ -65,7 +67,8 @@ TargetArea PictureScaler::Draw(const Image& t_Picture, PictureArea t_Area, const
             std::memcpy(row + fromX, row - t_Target.pitch + fromX, runBytes);
             continue;
         }
-        const std::uint8_t* in = t_Picture.rgba.data() + (static_cast<std::size_t>(source) * t_Picture.width + left) * 4;
+        const std::uint8_t* in =
+            t_Picture.rgba.data() + (static_cast<std::size_t>(source) * t_Picture.width + left) * 4;
         for (std::size_t i = 0; i < m_Packed.size(); ++i, in += 4) m_Packed[i] = t_Layout.Pack(in[0], in[1], in[2]);
         for (int x = fromX; x < toX; ++x)
             row[x] = m_Packed[static_cast<std::size_t>(m_Columns[static_cast<std::size_t>(x)] - left)];
