@@ -26,7 +26,11 @@ if [ "${1:-}" = "--inside" ]; then
   server="$(ps -o pid=,comm= --ppid "$PPID" | awk '$2 == "Xvfb" { print $1; exit }')"
 
   # utime + stime + cutime + cstime, in clock ticks; the fields after the name's closing bracket.
-  ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 + $14 + $15 }'; }
+  # Zero for a process that is not there (an X server this could not find).
+  ticks() {
+    [ -n "$1" ] && [ -r "/proc/$1/stat" ] || { echo 0; return; }
+    sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 + $14 + $15 }'
+  }
   # The last tally line's seconds, frames and presents.
   tally() { grep '^\[PresentTally\]' "$log" | tail -n 1 | sed 's/^\[PresentTally\] \([0-9.]*\) s: \([0-9]*\) frames, \([0-9]*\) presents$/\1 \2 \3/'; }
 
