@@ -3,8 +3,8 @@
 // window opens: a renderer's texture scaled by the GPU, and, where the renderer turns out to
 // draw in software (a desktop without a GPU driver, a virtual display), the window's own pixels,
 // scaled into by the game and handed over only where they changed. The software renderer
-// redraws and copies the whole window at every present, which at rest cost six times the game
-// itself; the window's pixels cost what changed.
+// redraws and copies the whole window at every present, which at rest cost ten times all the
+// rest of the game's work; the window's pixels cost what changed.
 
 #include <memory>
 #include <string>
