@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -14,10 +15,12 @@
 #include "engine/platform/FramePacer.hpp"
 #include "engine/platform/Letterbox.hpp"
 #include "engine/platform/PresentGate.hpp"
+#include "engine/platform/PresentTally.hpp"
 #include "engine/platform/WebAddress.hpp"
 #include "engine/platform/sdl/SdlAudio.hpp"
 #include "engine/platform/sdl/SdlGamepads.hpp"
 #include "engine/platform/sdl/SdlInputMap.hpp"
+#include "engine/platform/sdl/SdlScreen.hpp"
 
 namespace eng {
 
@@ -46,8 +49,9 @@ std::string DisplayNamed() {
     return named;
 }
 
-// The desktop window: one SDL window with a renderer and a streaming texture at the picture's
-// size, drawn whole-number scaled into the middle of the window.
+// The desktop window: one SDL window showing the picture whole-number scaled into its middle,
+// through the screen chosen as it opens (a renderer's texture, or the window's own pixels where
+// the renderer draws in software).
 class SdlPlatform : public Platform {
 public:
     ~SdlPlatform() override;
@@ -81,10 +85,9 @@ private:
     int InitialScale(const WindowOptions& t_Options) const;
 
     SDL_Window* m_Window = nullptr;
-    SDL_Renderer* m_Renderer = nullptr;
-    SDL_Texture* m_Texture = nullptr;
-    int m_TextureWidth = 0;
-    int m_TextureHeight = 0;
+    std::unique_ptr<SdlScreen> m_Screen;
+    int m_PictureWidth = 0;  // of the last picture shown
+    int m_PictureHeight = 0;
     Letterbox m_Box;
     PresentGate m_Gate;
     bool m_SdlStarted = false;
@@ -92,6 +95,8 @@ private:
     SdlGamepads m_Pads;
     FramePacer m_Pacer;
     Clock::time_point m_LastFrame{};
+    Clock::time_point m_Opened{};
+    std::optional<PresentTally> m_Tally;  // only when QM_PRESENT_TALLY asks for one
     bool m_FirstFrame = true;
     bool m_Focused = true;
     bool m_Minimised = false;
@@ -103,8 +108,7 @@ private:
 SdlPlatform::~SdlPlatform() {
     m_Pads.Close();
     m_Audio.Close();
-    if (m_Texture) SDL_DestroyTexture(m_Texture);
-    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    m_Screen.reset();
     if (m_Window) SDL_DestroyWindow(m_Window);
     if (m_SdlStarted) SDL_Quit();
 }
@@ -162,20 +166,16 @@ bool SdlPlatform::Open(const WindowOptions& t_Options, std::string& t_Error) {
     // the picture's short side in either direction.
     const int shortSide = std::min(t_Options.pictureWidth, t_Options.pictureHeight);
     SDL_SetWindowMinimumSize(m_Window, shortSide, shortSide);
-    // Vsync where the driver has it: a present then waits for the screen instead of the
-    // game drawing frames the screen never shows.
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
-    if (!m_Renderer) {
-        t_Error = std::string("cannot draw into the window (SDL: ") + SDL_GetError() + ")" + hint;
+    m_Screen = OpenSdlScreen(m_Window, t_Error);
+    if (!m_Screen) {
+        t_Error += hint;
         return false;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_Renderer, &info) == 0)
-        Log::Info(std::string("[SdlPlatform] Drawing with ") + SDL_GetCurrentVideoDriver() + " and the " + info.name +
-                  " renderer" + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the screen" : "") + ".");
+    Log::Info(std::string("[SdlPlatform] Drawing with ") + SDL_GetCurrentVideoDriver() + " and " +
+              m_Screen->Describe() + ".");
     m_Audio.Open(kAudioSampleRate);
-    m_LastFrame = Clock::now();
+    m_LastFrame = m_Opened = Clock::now();
+    if (EnvironmentSet("QM_PRESENT_TALLY")) m_Tally.emplace();
     return true;
 }
 
@@ -273,12 +273,12 @@ void SdlPlatform::HandleWindow(const SDL_WindowEvent& t_Window, std::vector<AppE
 
 void SdlPlatform::MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, bool t_Held) {
     // Window coordinates and drawable pixels differ on high-density screens.
-    int winW = 0, winH = 0, outW = 0, outH = 0;
+    int winW = 0, winH = 0;
     SDL_GetWindowSize(m_Window, &winW, &winH);
-    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
-    const float kx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
-    const float ky = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1.0f;
-    const PicturePoint p = WindowToPicture(m_Box, m_TextureWidth, m_TextureHeight, {t_WindowX * kx, t_WindowY * ky});
+    const Vector2Int out = m_Screen->OutputSize();
+    const float kx = winW > 0 ? static_cast<float>(out.x) / static_cast<float>(winW) : 1.0f;
+    const float ky = winH > 0 ? static_cast<float>(out.y) / static_cast<float>(winH) : 1.0f;
+    const PicturePoint p = WindowToPicture(m_Box, m_PictureWidth, m_PictureHeight, {t_WindowX * kx, t_WindowY * ky});
     t_Input.SetPointer(p.position, t_Held);
     t_Input.SetPointerInside(p.inside);
 }
@@ -286,28 +286,12 @@ void SdlPlatform::MovePointer(Input& t_Input, float t_WindowX, float t_WindowY, 
 void SdlPlatform::Present(const Image& t_Picture) {
     if (t_Picture.width <= 0 || t_Picture.height <= 0) return;
     if (!m_Gate.ShouldPresent(t_Picture)) return;
-    if (!m_Texture || m_TextureWidth != t_Picture.width || m_TextureHeight != t_Picture.height) {
-        if (m_Texture) SDL_DestroyTexture(m_Texture);
-        m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t_Picture.width,
-                                      t_Picture.height);
-        if (!m_Texture) {
-            Log::Error(std::string("[SdlPlatform:Present] Cannot make the picture's texture (SDL: ") + SDL_GetError() +
-                       ").");
-            m_TextureWidth = m_TextureHeight = 0;
-            return;
-        }
-        m_TextureWidth = t_Picture.width;
-        m_TextureHeight = t_Picture.height;
-    }
-    SDL_UpdateTexture(m_Texture, nullptr, t_Picture.rgba.data(), t_Picture.width * 4);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
-    m_Box = FitPicture(outW, outH, t_Picture.width, t_Picture.height);
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_Renderer);
-    const SDL_Rect target{m_Box.x, m_Box.y, m_Box.width, m_Box.height};
-    SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &target);
-    SDL_RenderPresent(m_Renderer);
+    if (m_Tally) m_Tally->CountPresent();
+    const Vector2Int out = m_Screen->OutputSize();
+    m_Box = FitPicture(out.x, out.y, t_Picture.width, t_Picture.height);
+    m_PictureWidth = t_Picture.width;
+    m_PictureHeight = t_Picture.height;
+    m_Screen->Show(t_Picture, m_Box, m_Gate.WholeChanged(), m_Gate.ChangedAreas());
 }
 
 float SdlPlatform::NextFrameDelta() {
@@ -324,15 +308,16 @@ float SdlPlatform::NextFrameDelta() {
 }
 
 void SdlPlatform::WaitForNextFrame(int t_FrameRate) {
+    if (m_Tally) {
+        m_Tally->CountFrame();
+        if (const auto line = m_Tally->Report(std::chrono::duration<double>(Clock::now() - m_Opened).count()))
+            Log::Info(*line);
+    }
     const Clock::duration wait = m_Pacer.Wait(Clock::now(), t_FrameRate);
     if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 
-Vector2Int SdlPlatform::ScreenSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
-    return {w, h};
-}
+Vector2Int SdlPlatform::ScreenSize() const { return m_Screen->OutputSize(); }
 
 int SdlPlatform::RefreshRate() const {
     SDL_DisplayMode mode;
