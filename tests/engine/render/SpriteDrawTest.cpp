@@ -114,6 +114,33 @@ TEST_F(SpriteDraw, PositionsSnapToPixelsHalvesToEvenWithYDown) {
     EXPECT_EQ(camera->PixelToWorld({8, 24}), Vector2(0, 0));
 }
 
+TEST(ViewTransformSnap, EveryPositionSnapsHalvesToEvenNearAndFar) {
+    ViewTransform view;
+    view.viewport = {0, 0, 32, 32};
+    view.pixelsPerUnit = 1.0f;
+    struct Case {
+        float world;
+        int offset;
+    };
+    const Case cases[] = {
+        {2.5f, 2},
+        {3.5f, 4},
+        {-2.5f, -2},
+        {-3.5f, -4},
+        {0.49999997f, 0},
+        {-0.49999997f, 0},
+        {4194303.5f, 4194304},
+        {4194304.5f, 4194304},
+        {4194305.5f, 4194306},
+        {-4194305.5f, -4194306},
+        {8388609.0f, 8388609},
+        {1.0e9f, 100000000},
+        {-1.0e9f, -100000000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view.WorldToPixel({c.world, 0, 0}, 32, 32).x - 16, c.offset) << "x = " << c.world;
+}
+
 TEST_F(SpriteDraw, SortsByLayerThenOrderThenRegistration) {
     const Sprite dark = MakeSprite({"#"}, {0, 0});
     const Sprite light = MakeSprite({"."}, {0, 0});
