@@ -47,15 +47,30 @@ PixelRect SpriteBounds(const Sprite& t_Sprite, const SpritePlacement& t_Placemen
                                  {-t_Sprite.pivot.x, t_Sprite.height - t_Sprite.pivot.y},
                                  {t_Sprite.width - t_Sprite.pivot.x, t_Sprite.height - t_Sprite.pivot.y}};
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (const auto& c : corners) {
-        const float sx = c[0] * t_Placement.scale.x;
-        const float sy = c[1] * t_Placement.scale.y;
-        const float wx = cosA * sx - sinA * sy;
-        const float wy = sinA * sx + cosA * sy;
-        minX = std::min(minX, wx);
-        maxX = std::max(maxX, wx);
-        minY = std::min(minY, -wy);  // the picture's y runs down
-        maxY = std::max(maxY, -wy);
+    const bool finite = std::isfinite(t_Sprite.pivot.x) && std::isfinite(t_Sprite.pivot.y) &&
+                        std::isfinite(t_Placement.scale.x) && std::isfinite(t_Placement.scale.y);
+    if (!turned && finite) {
+        // Unturned, the corners are the scaled edges themselves, which is what the turn below
+        // gives with cos 1 and sin 0, less its arithmetic: the case of every tile.
+        const float left = corners[0][0] * t_Placement.scale.x;
+        const float right = corners[1][0] * t_Placement.scale.x;
+        const float bottom = -(corners[0][1] * t_Placement.scale.y);  // the picture's y runs down
+        const float top = -(corners[2][1] * t_Placement.scale.y);
+        minX = std::min(left, right);
+        maxX = std::max(left, right);
+        minY = std::min(bottom, top);
+        maxY = std::max(bottom, top);
+    } else {
+        for (const auto& c : corners) {
+            const float sx = c[0] * t_Placement.scale.x;
+            const float sy = c[1] * t_Placement.scale.y;
+            const float wx = cosA * sx - sinA * sy;
+            const float wy = sinA * sx + cosA * sy;
+            minX = std::min(minX, wx);
+            maxX = std::max(maxX, wx);
+            minY = std::min(minY, -wy);  // the picture's y runs down
+            maxY = std::max(maxY, -wy);
+        }
     }
     // A hair of slack so float noise in a turn never drops an edge pixel; RasterSprite rejects
     // pixels that miss the sprite anyway.
