@@ -206,6 +206,28 @@ TEST_F(SpriteDraw, MaskShowsInsideOrOutsideItsOpaquePixels) {
     EXPECT_EQ(Picture(14, 15, 6, 1)[0], "--...-");
 }
 
+// Wide runs are drawn eight pixels at a time: holes in the sprite and in the mask at every place
+// of a word, and a tail shorter than a word, must come out as the pixel-by-pixel rule says.
+TEST_F(SpriteDraw, WideRunsKeepEveryHoleOfTheSpriteAndTheMask) {
+    const Sprite wide = MakeSprite({"#o.# .o#. o#.#o .#o"}, {0, 0});   // columns 6..24
+    const Sprite holes = MakeSprite({"## ## ##  #### # ##"}, {0, 0});  // the same columns
+    SpriteRenderer& r = AddSprite(wide, {-10.0f / 16, 0, 0});
+    world.CreateObject("Mask").AddComponent<SpriteMask>(&holes).GetTransform().SetPosition({-10.0f / 16, 0, 0});
+    struct Case {
+        MaskInteraction mode;
+        std::string row;  // columns 5..25
+    };
+    const Case cases[] = {
+        {MaskInteraction::None, "-#o.#-.o#.-o#.#o-.#o-"},
+        {MaskInteraction::VisibleInsideMask, "-#o-#--o#--o#.#---#o-"},
+        {MaskInteraction::VisibleOutsideMask, "---.--.--.-----o-.---"},
+    };
+    for (const Case& c : cases) {
+        r.SetMaskInteraction(c.mode);
+        EXPECT_EQ(Picture(5, 15, 21, 1)[0], c.row) << static_cast<int>(c.mode);
+    }
+}
+
 TEST_F(SpriteDraw, EveryEnabledMaskOpensItsOwnPart) {
     const Sprite strip = MakeSprite({"................"}, {8, 0});  // columns 8..23
     SpriteRenderer& r = AddSprite(strip, {0, 0, 0});
