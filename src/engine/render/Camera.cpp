@@ -60,7 +60,7 @@ PixelRect Camera::CropViewport(CropMode t_Mode, Vector2Int t_Reference, int t_Pi
 
 PixelRect Camera::GetPixelRect() const {
     const Renderer& renderer = GetWorld().GetService<Renderer>();
-    return CropViewport(m_CropMode, m_Reference, renderer.Width(), renderer.Height());
+    return PixelRectFor(renderer.Width(), renderer.Height());
 }
 
 ViewTransform Camera::ViewFor(int t_PictureWidth, int t_PictureHeight) const {

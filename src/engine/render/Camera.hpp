@@ -51,6 +51,10 @@ public:
     // The view inside the current picture (the Renderer's resolution) and its size: the picture
     // size minus the crop bars.
     PixelRect GetPixelRect() const;
+    // The same view inside a picture of the given size (for a caller that holds the renderer).
+    PixelRect PixelRectFor(int t_PictureWidth, int t_PictureHeight) const {
+        return CropViewport(m_CropMode, m_Reference, t_PictureWidth, t_PictureHeight);
+    }
     int PixelWidth() const { return GetPixelRect().width; }
     int PixelHeight() const { return GetPixelRect().height; }
 

@@ -13,7 +13,14 @@ namespace {
 // is clamped first, so the conversion to int stays defined; it is off screen either way.
 int SnapToPixel(float t_Pixels) {
     if (!(t_Pixels == t_Pixels)) return 0;
-    return Mathf::RoundToInt(std::clamp(t_Pixels, -1.0e8f, 1.0e8f));
+    const float v = std::clamp(t_Pixels, -1.0e8f, 1.0e8f);
+    // Below 2^22 in size, adding and taking away 1.5 * 2^23 leaves the whole number the
+    // default rounding gives, halves to even, at the cost of two additions: every sprite and
+    // tile drawn snaps four times.
+    constexpr float kExactBelow = 4194304.0f;
+    constexpr float kRounder = 12582912.0f;
+    if (std::fabs(v) >= kExactBelow) return Mathf::RoundToInt(v);
+    return static_cast<int>((v + kRounder) - kRounder);
 }
 }  // namespace
 

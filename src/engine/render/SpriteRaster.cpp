@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/render/Framebuffer.hpp"
 #include "engine/scene/Transform.hpp"
@@ -47,15 +49,30 @@ PixelRect SpriteBounds(const Sprite& t_Sprite, const SpritePlacement& t_Placemen
                                  {-t_Sprite.pivot.x, t_Sprite.height - t_Sprite.pivot.y},
                                  {t_Sprite.width - t_Sprite.pivot.x, t_Sprite.height - t_Sprite.pivot.y}};
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (const auto& c : corners) {
-        const float sx = c[0] * t_Placement.scale.x;
-        const float sy = c[1] * t_Placement.scale.y;
-        const float wx = cosA * sx - sinA * sy;
-        const float wy = sinA * sx + cosA * sy;
-        minX = std::min(minX, wx);
-        maxX = std::max(maxX, wx);
-        minY = std::min(minY, -wy);  // the picture's y runs down
-        maxY = std::max(maxY, -wy);
+    const bool finite = std::isfinite(t_Sprite.pivot.x) && std::isfinite(t_Sprite.pivot.y) &&
+                        std::isfinite(t_Placement.scale.x) && std::isfinite(t_Placement.scale.y);
+    if (!turned && finite) {
+        // Unturned, the corners are the scaled edges themselves, which is what the turn below
+        // gives with cos 1 and sin 0, less its arithmetic: the case of every tile.
+        const float left = corners[0][0] * t_Placement.scale.x;
+        const float right = corners[1][0] * t_Placement.scale.x;
+        const float bottom = -(corners[0][1] * t_Placement.scale.y);  // the picture's y runs down
+        const float top = -(corners[2][1] * t_Placement.scale.y);
+        minX = std::min(left, right);
+        maxX = std::max(left, right);
+        minY = std::min(bottom, top);
+        maxY = std::max(bottom, top);
+    } else {
+        for (const auto& c : corners) {
+            const float sx = c[0] * t_Placement.scale.x;
+            const float sy = c[1] * t_Placement.scale.y;
+            const float wx = cosA * sx - sinA * sy;
+            const float wy = sinA * sx + cosA * sy;
+            minX = std::min(minX, wx);
+            maxX = std::max(maxX, wx);
+            minY = std::min(minY, -wy);  // the picture's y runs down
+            maxY = std::max(maxY, -wy);
+        }
     }
     // A hair of slack so float noise in a turn never drops an edge pixel; RasterSprite rejects
     // pixels that miss the sprite anyway.
@@ -73,11 +90,43 @@ std::uint8_t TintLuminance(Color t_Tint) {
 namespace {
 // One run of a sprite row onto the picture, compiled once per mask mode and tint so the inner loop
 // carries no decisions it does not need.
+// 0xff in each byte of t_Bytes that is not zero, 0x00 in each that is.
+std::uint64_t NonZeroBytes(std::uint64_t t_Bytes) {
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    return (((((t_Bytes & kLow7) + kLow7) | t_Bytes) & ~kLow7) >> 7) * 0xffu;
+}
+
+std::uint64_t Load8(const std::uint8_t* t_At) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, t_At, sizeof v);
+    return v;
+}
+
+// The untinted, unmirrored run, eight pixels at a time: the selects are made on whole words,
+// since the compiler leaves the byte loop below scalar (with a branch) when the run has no mask.
+// Returns how many pixels it drew.
+template <MaskInteraction Mode>
+int BlitWords(std::uint8_t* t_Out, const std::uint8_t* t_Mask, const std::uint8_t* t_Lum, const std::uint8_t* t_Alpha,
+              int t_Count) {
+    int i = 0;
+    for (; i + 8 <= t_Count; i += 8) {
+        std::uint64_t show = NonZeroBytes(Load8(t_Alpha + i));
+        if constexpr (Mode == MaskInteraction::VisibleInsideMask) show &= NonZeroBytes(Load8(t_Mask + i));
+        if constexpr (Mode == MaskInteraction::VisibleOutsideMask)
+            if (t_Mask) show &= ~NonZeroBytes(Load8(t_Mask + i));
+        const std::uint64_t drawn = (Load8(t_Lum + i) & show) | (Load8(t_Out + i) & ~show);
+        std::memcpy(t_Out + i, &drawn, sizeof drawn);
+    }
+    return i;
+}
+
 template <MaskInteraction Mode, bool Tinted, int Step>
 void BlitRun(std::uint8_t* t_Out, const std::uint8_t* t_Mask, const std::uint8_t* t_Lum, const std::uint8_t* t_Alpha,
              int t_Count, const std::uint8_t* t_Shade) {
+    int start = 0;
+    if constexpr (Step == 1 && !Tinted) start = BlitWords<Mode>(t_Out, t_Mask, t_Lum, t_Alpha, t_Count);
     // Branch-free selects over a fixed step, which the compiler turns into vector code.
-    for (int i = 0; i < t_Count; ++i) {
+    for (int i = start; i < t_Count; ++i) {
         const std::ptrdiff_t s = static_cast<std::ptrdiff_t>(i) * Step;
         bool show = t_Alpha[s] != 0;
         if constexpr (Mode == MaskInteraction::VisibleInsideMask) show = show && t_Mask[i] != 0;

@@ -27,6 +27,9 @@ int ToCell(float t_Value) {
 }
 
 bool RowMajor(Vector2Int a, Vector2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+
+// A map whose bounds hold more than this many cells per filled cell is sparse.
+constexpr double kDenseFactor = 4.0;
 }  // namespace
 
 void Tilemap::SetTile(Vector2Int t_Cell, const Sprite* t_Sprite) {
@@ -35,6 +38,7 @@ void Tilemap::SetTile(Vector2Int t_Cell, const Sprite* t_Sprite) {
         if (it == m_Cells.end()) return;
         m_Cells.erase(it);
         m_BoundsDirty = true;
+        m_GridDirty = true;
         if (onCellChanged) onCellChanged(t_Cell, false);
         return;
     }
@@ -45,6 +49,7 @@ void Tilemap::SetTile(Vector2Int t_Cell, const Sprite* t_Sprite) {
         m_Cells.emplace(t_Cell, t_Sprite);
         if (!m_BoundsDirty) GrowBounds(t_Cell);
     }
+    m_GridDirty = true;
     m_Reach = std::max(m_Reach, ReachOf(*t_Sprite));
     if (onCellChanged) onCellChanged(t_Cell, true);
 }
@@ -60,6 +65,7 @@ void Tilemap::ClearAllTiles() {
     m_Cells.clear();
     m_Bounds = {};
     m_BoundsDirty = false;
+    m_GridDirty = true;
     m_Reach = 0.0f;
     if (onCleared) {
         onCleared();
@@ -84,6 +90,24 @@ CellBounds Tilemap::Bounds() const {
         m_BoundsDirty = false;
     }
     return m_Bounds;
+}
+
+const std::vector<const Sprite*>& Tilemap::Grid() const {
+    if (!m_GridDirty) return m_Grid;
+    m_GridDirty = false;
+    m_Grid.clear();
+    m_GridBounds = Bounds();
+    if (m_GridBounds.empty) return m_Grid;
+    const double width = static_cast<double>(m_GridBounds.max.x) - m_GridBounds.min.x + 1;
+    const double height = static_cast<double>(m_GridBounds.max.y) - m_GridBounds.min.y + 1;
+    // A sparse map keeps no grid: its bounds could span more cells than memory holds.
+    if (width * height > kDenseFactor * static_cast<double>(m_Cells.size())) return m_Grid;
+    const std::size_t stride = static_cast<std::size_t>(width);
+    m_Grid.assign(stride * static_cast<std::size_t>(height), nullptr);
+    for (const auto& [cell, sprite] : m_Cells)
+        m_Grid[static_cast<std::size_t>(cell.y - m_GridBounds.min.y) * stride +
+               static_cast<std::size_t>(cell.x - m_GridBounds.min.x)] = sprite;
+    return m_Grid;
 }
 
 std::vector<Vector2Int> Tilemap::Cells() const {
@@ -146,9 +170,21 @@ void Tilemap::Draw(const DrawContext& t_Context) const {
         for (const auto& [cell, sprite] : visible) drawCell(cell, *sprite);
         return;
     }
-    for (int y = y1; y >= y0; --y)
+    const std::vector<const Sprite*>& grid = Grid();
+    if (grid.empty()) {
+        for (int y = y1; y >= y0; --y)
+            for (int x = x0; x <= x1; ++x)
+                if (const Sprite* sprite = GetTile({x, y})) drawCell({x, y}, *sprite);
+        return;
+    }
+    // x0 .. x1 and y0 .. y1 lie inside the bounds the grid covers.
+    const std::size_t stride = static_cast<std::size_t>(m_GridBounds.max.x - m_GridBounds.min.x + 1);
+    for (int y = y1; y >= y0; --y) {
+        const std::size_t row = static_cast<std::size_t>(y - m_GridBounds.min.y) * stride;
         for (int x = x0; x <= x1; ++x)
-            if (const Sprite* sprite = GetTile({x, y})) drawCell({x, y}, *sprite);
+            if (const Sprite* sprite = grid[row + static_cast<std::size_t>(x - m_GridBounds.min.x)])
+                drawCell({x, y}, *sprite);
+    }
 }
 
 }  // namespace eng

@@ -57,6 +57,10 @@ public:
 
 private:
     void GrowBounds(Vector2Int t_Cell) const;
+    // The cells over the bounds as one row-major array, built again after any change, for the
+    // draw's walk over the view: a hash look-up per visible cell cost more than the blit's setup.
+    // Empty for a sparse map, which the draw walks by its cells instead.
+    const std::vector<const Sprite*>& Grid() const;
 
     std::unordered_map<Vector2Int, const Sprite*> m_Cells;
     Color m_Color = Color::White();
@@ -65,6 +69,9 @@ private:
     float m_Reach = 0.0f;
     mutable CellBounds m_Bounds;
     mutable bool m_BoundsDirty = false;
+    mutable std::vector<const Sprite*> m_Grid;
+    mutable CellBounds m_GridBounds;
+    mutable bool m_GridDirty = true;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
 
 namespace eng {
 
@@ -39,6 +40,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 t_World) const {
     return {d.x / sx, d.y / sy, inParent.z - m_LocalPosition.z};
 }
 
+void Transform::SetLocalPosition(Vector3 t_Position) {
+    m_LocalPosition = t_Position;
+    m_Owner.GetWorld().NotePlacementChange();
+}
+
+void Transform::SetLocalScale(Vector3 t_Scale) {
+    m_LocalScale = t_Scale;
+    m_Owner.GetWorld().NotePlacementChange();
+}
+
 Vector3 Transform::Position() const {
     const Transform* p = Parent();
     return p ? p->TransformPoint(m_LocalPosition) : m_LocalPosition;
@@ -46,7 +57,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 t_World) {
     const Transform* p = Parent();
-    m_LocalPosition = p ? p->InverseTransformPoint(t_World) : t_World;
+    SetLocalPosition(p ? p->InverseTransformPoint(t_World) : t_World);
 }
 
 float Transform::Rotation() const {

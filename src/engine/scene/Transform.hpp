@@ -17,11 +17,13 @@ public:
     Transform* Parent() const;
 
     Vector3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 t_Position) { m_LocalPosition = t_Position; }
+    // Position and scale place the interface too: changing them tells the world, so that cached
+    // widget frames are computed again.
+    void SetLocalPosition(Vector3 t_Position);
     float LocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(float t_Degrees) { m_LocalRotation = t_Degrees; }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 t_Scale) { m_LocalScale = t_Scale; }
+    void SetLocalScale(Vector3 t_Scale);
 
     Vector3 Position() const;
     void SetPosition(Vector3 t_World);

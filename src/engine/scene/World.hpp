@@ -164,6 +164,10 @@ public:
     // Changes whenever an object is made active or inactive, re-parented or destroyed, or a
     // component is added, enabled, disabled or destroyed: what caches a walk of the tree keys on.
     std::uint64_t HierarchyVersion() const { return m_HierarchyVersion; }
+    // Changes whenever a transform's local position or scale or a widget's placement changes:
+    // with the hierarchy version, what a cached layout keys on. Placement setters call the note.
+    std::uint64_t PlacementVersion() const { return m_PlacementVersion; }
+    void NotePlacementChange() { ++m_PlacementVersion; }
 
     // Asked by the game (a quit button) or the platform (the window closed).
     void RequestQuit() { m_QuitRequested = true; }
@@ -218,6 +222,7 @@ private:
     std::uint64_t m_NextComponentSerial = 1;
     std::uint64_t m_NextPassId = 1;
     std::uint64_t m_HierarchyVersion = 0;
+    std::uint64_t m_PlacementVersion = 0;
     Pass* m_Pass = nullptr;
     CallList m_FixedUpdateList;
     CallList m_StartList;

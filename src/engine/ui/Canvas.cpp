@@ -49,22 +49,39 @@ PixelRect Canvas::GetPixelRect() const {
     if (m_PixelRect) return *m_PixelRect;
     if (const Renderer* r = GetWorld().FindService<Renderer>()) {
         // The camera's view, so that the interface lines up with the cropped picture.
-        if (const Camera* camera = r->MainCamera()) return camera->GetPixelRect();
+        if (const Camera* camera = r->MainCamera()) return camera->PixelRectFor(r->Width(), r->Height());
         return {0, 0, r->Width(), r->Height()};
     }
     return {0, 0, Renderer::kDefaultWidth, Renderer::kDefaultHeight};
 }
 
-float Canvas::HandleScaleWithScreenSize() const {
-    const PixelRect view = GetPixelRect();
-    return CanvasScaler::ScaleWithScreenSize({static_cast<float>(view.width), static_cast<float>(view.height)},
+float Canvas::HandleScaleWithScreenSize() const { return ScaleWithScreenSizeFor(GetPixelRect()); }
+
+float Canvas::ScaleWithScreenSizeFor(const PixelRect& t_View) const {
+    return CanvasScaler::ScaleWithScreenSize({static_cast<float>(t_View.width), static_cast<float>(t_View.height)},
                                              m_Scaler.referenceResolution, m_Scaler.matchMode,
                                              m_Scaler.matchWidthOrHeight);
 }
 
-float Canvas::ScaleFactor() const {
-    const float scale =
-        m_Scaler.scaleMode == CanvasScaleMode::ConstantPixelSize ? m_Scaler.scaleFactor : HandleScaleWithScreenSize();
+float Canvas::ScaleFactor() const { return ScaleFactorFor(GetPixelRect()); }
+
+float Canvas::ScaleFactorFor(const PixelRect& t_View) const {
+    const ScaleKey key{t_View,
+                       m_Scaler.scaleMode,
+                       m_Scaler.matchMode,
+                       m_Scaler.referenceResolution.x,
+                       m_Scaler.referenceResolution.y,
+                       m_Scaler.matchWidthOrHeight,
+                       m_Scaler.scaleFactor};
+    if (m_ScaledFor == key) return m_Scale;
+    m_ScaledFor = key;
+    m_Scale = FreshScaleFactor(t_View);
+    return m_Scale;
+}
+
+float Canvas::FreshScaleFactor(const PixelRect& t_View) const {
+    const float scale = m_Scaler.scaleMode == CanvasScaleMode::ConstantPixelSize ? m_Scaler.scaleFactor
+                                                                                 : ScaleWithScreenSizeFor(t_View);
     if (std::isfinite(scale) && scale > 0.0f) return scale;
     if (!m_WarnedScale)
         Log::Warning("[Canvas:scaleFactor] \"" + Name() + "\" has no usable scale (" + std::to_string(scale) +
@@ -75,24 +92,25 @@ float Canvas::ScaleFactor() const {
 
 Vector2 Canvas::size() const {
     const PixelRect view = GetPixelRect();
-    const float s = ScaleFactor();
+    const float s = ScaleFactorFor(view);
     return {static_cast<float>(view.width) / s, static_cast<float>(view.height) / s};
 }
 
 Vector2 Canvas::CanvasToPixel(Vector2 t_Point) const {
     const PixelRect view = GetPixelRect();
-    const float s = ScaleFactor();
+    const float s = ScaleFactorFor(view);
     return {static_cast<float>(view.x) + t_Point.x * s, static_cast<float>(view.y + view.height) - t_Point.y * s};
 }
 
 Vector2 Canvas::PixelToCanvas(Vector2 t_Pixel) const {
     const PixelRect view = GetPixelRect();
-    const float s = ScaleFactor();
+    const float s = ScaleFactorFor(view);
     return {(t_Pixel.x - static_cast<float>(view.x)) / s, (static_cast<float>(view.y + view.height) - t_Pixel.y) / s};
 }
 
 PixelRect Canvas::ToPixels(const UIRect& t_Rect) const {
-    return CanvasRectToPixels(t_Rect, GetPixelRect(), ScaleFactor());
+    const PixelRect view = GetPixelRect();
+    return CanvasRectToPixels(t_Rect, view, ScaleFactorFor(view));
 }
 
 bool Canvas::IsRootCanvas() const {

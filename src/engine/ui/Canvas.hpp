@@ -71,11 +71,30 @@ public:
     void LateUpdate() override;
 
 private:
+    // What the kept scale factor was computed for: the view and every scaler setting.
+    struct ScaleKey {
+        PixelRect view;
+        CanvasScaleMode scaleMode;
+        ScreenMatchMode matchMode;
+        float referenceWidth;
+        float referenceHeight;
+        float matchWidthOrHeight;
+        float scaleFactor;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    float ScaleWithScreenSizeFor(const PixelRect& t_View) const;
+    // The scale factor for a view, kept until the view or a setting changes (the power and
+    // logarithms of the match mode are asked for by every widget drawn).
+    float ScaleFactorFor(const PixelRect& t_View) const;
+    float FreshScaleFactor(const PixelRect& t_View) const;
+
     CanvasScalerSettings m_Scaler;
     std::optional<PixelRect> m_PixelRect;
     int m_SortingOrder = 0;
     int m_SortingLayer = 0;
     mutable bool m_WarnedScale = false;
+    mutable std::optional<ScaleKey> m_ScaledFor;
+    mutable float m_Scale = 1.0f;
     struct OrderKey {
         std::uint64_t hierarchyVersion;
         int base;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 
 namespace eng {
@@ -23,14 +24,47 @@ const RectTransform* ParentRect(const GameObject& t_Object) {
     return nullptr;
 }
 
-RectTransform::Frame RootFrame(const Canvas* t_Canvas) {
-    const Vector2 size =
-        t_Canvas ? t_Canvas->size()
-                 : Vector2{static_cast<float>(Renderer::kDefaultWidth), static_cast<float>(Renderer::kDefaultHeight)};
-    return {{0, 0}, {1, 1}, {0, 0, size.x, size.y}};
+Vector2 RootSize(const Canvas* t_Canvas) {
+    if (t_Canvas) return t_Canvas->size();
+    return {static_cast<float>(Renderer::kDefaultWidth), static_cast<float>(Renderer::kDefaultHeight)};
 }
 
+RectTransform::Frame RootFrame(Vector2 t_Size) { return {{0, 0}, {1, 1}, {0, 0, t_Size.x, t_Size.y}}; }
+
 }  // namespace
+
+void RectTransform::Moved() { GetWorld().NotePlacementChange(); }
+
+void RectTransform::SetAnchorMin(Vector2 t_Anchor) {
+    m_AnchorMin = t_Anchor;
+    Moved();
+}
+
+void RectTransform::SetAnchorMax(Vector2 t_Anchor) {
+    m_AnchorMax = t_Anchor;
+    Moved();
+}
+
+void RectTransform::SetAnchors(Vector2 t_Min, Vector2 t_Max) {
+    m_AnchorMin = t_Min;
+    m_AnchorMax = t_Max;
+    Moved();
+}
+
+void RectTransform::SetPivot(Vector2 t_Pivot) {
+    m_Pivot = t_Pivot;
+    Moved();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 t_Position) {
+    m_AnchoredPosition = t_Position;
+    Moved();
+}
+
+void RectTransform::SetSizeDelta(Vector2 t_Size) {
+    m_SizeDelta = t_Size;
+    Moved();
+}
 
 Vector3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
 void RectTransform::SetLocalScale(Vector3 t_Scale) { GetTransform().SetLocalScale(t_Scale); }
@@ -38,15 +72,21 @@ void RectTransform::SetLocalScale(Vector3 t_Scale) { GetTransform().SetLocalScal
 Vector2 RectTransform::TransformOffset() const { return GetTransform().LocalPosition().Xy(); }
 
 Canvas* RectTransform::GetCanvas() const {
+    const std::uint64_t version = GetWorld().HierarchyVersion();
+    if (m_CanvasFor == version) return m_Canvas;
     Canvas* found = nullptr;
     for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
         if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    m_Canvas = found;
+    m_CanvasFor = version;
     return found;
 }
 
 RectTransform::Frame RectTransform::ParentFrame() const {
-    if (const RectTransform* parent = ParentRect(GetGameObject())) return parent->ComputeFrame();
-    return RootFrame(GetCanvas());
+    const Canvas* canvas = GetCanvas();
+    const Vector2 rootSize = RootSize(canvas);
+    if (const RectTransform* parent = ParentRect(GetGameObject())) return parent->KeptFrame(canvas, rootSize);
+    return RootFrame(rootSize);
 }
 
 Vector2 RectTransform::AnchorReference(const Frame& t_Parent) const {
@@ -56,8 +96,26 @@ Vector2 RectTransform::AnchorReference(const Frame& t_Parent) const {
 }
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
-    if (const Canvas* own = GetComponent<Canvas>(); own && own->IsRootCanvas()) return RootFrame(own);
-    const Frame parent = ParentFrame();
+    const Canvas* canvas = GetCanvas();
+    return KeptFrame(canvas, RootSize(canvas));
+}
+
+const RectTransform::Frame& RectTransform::KeptFrame(const Canvas* t_Canvas, Vector2 t_RootSize) const {
+    // A parent under another canvas (one not yet awake, say) is laid on that canvas's size.
+    const Canvas* canvas = GetCanvas();
+    const Vector2 rootSize = canvas == t_Canvas ? t_RootSize : RootSize(canvas);
+    const World& world = GetWorld();
+    const FrameKey key{world.HierarchyVersion(), world.PlacementVersion(), rootSize.x, rootSize.y};
+    if (m_KeptFor == key) return m_Kept;
+    m_Kept = FreshFrame(canvas, rootSize);
+    m_KeptFor = key;
+    return m_Kept;
+}
+
+RectTransform::Frame RectTransform::FreshFrame(const Canvas* t_Canvas, Vector2 t_RootSize) const {
+    if (const Canvas* own = GetComponent<Canvas>(); own && own->IsRootCanvas()) return RootFrame(t_RootSize);
+    const RectTransform* parentRect = ParentRect(GetGameObject());
+    const Frame parent = parentRect ? parentRect->KeptFrame(t_Canvas, t_RootSize) : RootFrame(t_RootSize);
     const Vector2 span = Mul(m_AnchorMax - m_AnchorMin, parent.rect.size());
     const Vector2 size = span + m_SizeDelta;
     const Vector2 pivotPosition = AnchorReference(parent) + m_AnchoredPosition + TransformOffset();
@@ -86,7 +144,7 @@ PixelRect RectTransform::GetPixelRect() const {
 
 void RectTransform::SetSize(Vector2 t_Size) {
     const Frame parent = ParentFrame();
-    m_SizeDelta = t_Size - Mul(m_AnchorMax - m_AnchorMin, parent.rect.size());
+    SetSizeDelta(t_Size - Mul(m_AnchorMax - m_AnchorMin, parent.rect.size()));
 }
 
 Vector3 RectTransform::LocalPosition() const {
@@ -95,7 +153,7 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 t_Position) {
-    m_AnchoredPosition = t_Position.Xy() - AnchorReference(ParentFrame()) - TransformOffset();
+    SetAnchoredPosition(t_Position.Xy() - AnchorReference(ParentFrame()) - TransformOffset());
 }
 
 void RectTransform::SetParent(GameObject* t_Parent, ReparentMode t_Mode) {
@@ -107,14 +165,14 @@ void RectTransform::SetParent(GameObject* t_Parent, ReparentMode t_Mode) {
         return;
     }
     if (t_Mode == ReparentMode::ZeroAnchoredPosition) {
-        m_AnchoredPosition = {};
+        SetAnchoredPosition({});
         return;
     }
     if (t_Mode == ReparentMode::KeepLocal) return;
     const Frame parent = ParentFrame();
     const Vector2 local{SafeDiv(before.origin.x - parent.origin.x, parent.scale.x, 0.0f),
                         SafeDiv(before.origin.y - parent.origin.y, parent.scale.y, 0.0f)};
-    m_AnchoredPosition = local - AnchorReference(parent) - TransformOffset();
+    SetAnchoredPosition(local - AnchorReference(parent) - TransformOffset());
     const Vector3 s = LocalScale();
     SetLocalScale({SafeDiv(before.scale.x, parent.scale.x, s.x), SafeDiv(before.scale.y, parent.scale.y, s.y), s.z});
 }

@@ -10,8 +10,16 @@
 // objects work on widgets: its local scale is the rectangle's local scale, and its local
 // position (x, y) is an extra offset of the pivot (a shake or punch on top of the layout).
 // Rotation is not drawn by the interface.
+//
+// The frame (how the own space maps onto the canvas) is kept once computed, for every draw and
+// hit test of the frame to share: it is computed again after any placement in the world moved
+// (every placement setter here and on Transform notes it), after the tree changed (a parent
+// set, a component added or removed) or when the canvas's size in canvas units changed (the
+// screen, the camera's view or the scaler), so a kept frame is never one the fields would not
+// give.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/Vector.hpp"
 #include "engine/scene/Component.hpp"
@@ -32,19 +40,16 @@ enum class ReparentMode : std::uint8_t {
 class RectTransform : public Component {
 public:
     Vector2 AnchorMin() const { return m_AnchorMin; }
-    void SetAnchorMin(Vector2 t_Anchor) { m_AnchorMin = t_Anchor; }
+    void SetAnchorMin(Vector2 t_Anchor);
     Vector2 AnchorMax() const { return m_AnchorMax; }
-    void SetAnchorMax(Vector2 t_Anchor) { m_AnchorMax = t_Anchor; }
-    void SetAnchors(Vector2 t_Min, Vector2 t_Max) {
-        m_AnchorMin = t_Min;
-        m_AnchorMax = t_Max;
-    }
+    void SetAnchorMax(Vector2 t_Anchor);
+    void SetAnchors(Vector2 t_Min, Vector2 t_Max);
     Vector2 Pivot() const { return m_Pivot; }
-    void SetPivot(Vector2 t_Pivot) { m_Pivot = t_Pivot; }
+    void SetPivot(Vector2 t_Pivot);
     Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
-    void SetAnchoredPosition(Vector2 t_Position) { m_AnchoredPosition = t_Position; }
+    void SetAnchoredPosition(Vector2 t_Position);
     Vector2 SizeDelta() const { return m_SizeDelta; }
-    void SetSizeDelta(Vector2 t_Size) { m_SizeDelta = t_Size; }
+    void SetSizeDelta(Vector2 t_Size);
     Vector3 LocalScale() const;
     void SetLocalScale(Vector3 t_Scale);
 
@@ -81,7 +86,22 @@ public:
     Frame ComputeFrame() const;
 
 private:
+    // What a kept frame was computed for.
+    struct FrameKey {
+        std::uint64_t hierarchyVersion;
+        std::uint64_t placementVersion;
+        float rootWidth;
+        float rootHeight;
+        bool operator==(const FrameKey&) const = default;
+    };
+
+    // The frame on a canvas of the given size (the size of the canvas t_Canvas), kept until a
+    // change can move it.
+    const Frame& KeptFrame(const Canvas* t_Canvas, Vector2 t_RootSize) const;
+    Frame FreshFrame(const Canvas* t_Canvas, Vector2 t_RootSize) const;
     Frame ParentFrame() const;
+    // Records a change of this rectangle's own placement fields.
+    void Moved();
     // The anchors' reference point for the pivot, in the parent's own space.
     Vector2 AnchorReference(const Frame& t_Parent) const;
     Vector2 TransformOffset() const;
@@ -91,6 +111,10 @@ private:
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_AnchoredPosition{};
     Vector2 m_SizeDelta{100.0f, 100.0f};
+    mutable std::optional<FrameKey> m_KeptFor;
+    mutable Frame m_Kept;
+    mutable std::optional<std::uint64_t> m_CanvasFor;
+    mutable Canvas* m_Canvas = nullptr;
 };
 
 }  // namespace eng

@@ -2,8 +2,6 @@
 
 #include "engine/render/Framebuffer.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace eng {
@@ -12,8 +10,13 @@ std::uint8_t ColorLuminance(Color t_Color) {
     return static_cast<std::uint8_t>((299 * t_Color.r + 587 * t_Color.g + 114 * t_Color.b + 500) / 1000);
 }
 
+const UIAncestry& UIGraphic::Ancestry() const {
+    m_Ancestry.Refresh(GetGameObject());
+    return m_Ancestry;
+}
+
 RectTransform& UIGraphic::GetRectTransform() const {
-    if (RectTransform* rt = GetComponent<RectTransform>()) return *rt;
+    if (RectTransform* rt = Ancestry().Rect()) return *rt;
     // Awake adds one; a graphic used before its Awake gets it now.
     return GetGameObject().AddComponent<RectTransform>();
 }
@@ -24,7 +27,7 @@ void UIGraphic::Awake() {
 
 bool UIGraphic::Visible() const {
     if (!IsActiveAndEnabled()) return false;
-    const float alpha = (m_Color.a / 255.0f) * (m_StateTint.a / 255.0f) * CanvasGroup::EffectiveAlpha(GetGameObject());
+    const float alpha = (m_Color.a / 255.0f) * (m_StateTint.a / 255.0f) * Ancestry().Alpha();
     return alpha >= 0.5f;
 }
 
@@ -32,7 +35,7 @@ int UIGraphic::LuminanceMultiplier() const { return ColorLuminance(m_Color) * Co
 
 PixelRect UIGraphic::DrawRect() const { return GetRectTransform().GetPixelRect(); }
 
-std::optional<PixelRect> UIGraphic::ClipRect() const { return RectMask::ClipFor(GetGameObject()); }
+std::optional<PixelRect> UIGraphic::ClipRect() const { return Ancestry().Clip(); }
 
 bool UIGraphic::Raycast(Vector2 t_Pixel) const {
     const PixelRect rect = DrawRect();

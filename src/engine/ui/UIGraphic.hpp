@@ -9,6 +9,7 @@
 
 #include "engine/base/Vector.hpp"
 #include "engine/render/Drawable.hpp"
+#include "engine/ui/UIAncestry.hpp"
 #include "engine/ui/UIRect.hpp"
 
 namespace eng {
@@ -56,9 +57,13 @@ protected:
     virtual bool HitTest(Vector2 /*t_Pixel*/, const PixelRect& /*t_Rect*/) const { return true; }
 
 private:
+    // The masks, groups and rectangle above the widget, walked again after the tree changed.
+    const UIAncestry& Ancestry() const;
+
     Color m_Color = Color::White();
     Color m_StateTint = Color::White();
     bool m_RaycastTarget = true;
+    mutable UIAncestry m_Ancestry;
 };
 
 }  // namespace eng

@@ -114,6 +114,33 @@ TEST_F(SpriteDraw, PositionsSnapToPixelsHalvesToEvenWithYDown) {
     EXPECT_EQ(camera->PixelToWorld({8, 24}), Vector2(0, 0));
 }
 
+TEST(ViewTransformSnap, EveryPositionSnapsHalvesToEvenNearAndFar) {
+    ViewTransform view;
+    view.viewport = {0, 0, 32, 32};
+    view.pixelsPerUnit = 1.0f;
+    struct Case {
+        float world;
+        int offset;
+    };
+    const Case cases[] = {
+        {2.5f, 2},
+        {3.5f, 4},
+        {-2.5f, -2},
+        {-3.5f, -4},
+        {0.49999997f, 0},
+        {-0.49999997f, 0},
+        {4194303.5f, 4194304},
+        {4194304.5f, 4194304},
+        {4194305.5f, 4194306},
+        {-4194305.5f, -4194306},
+        {8388609.0f, 8388609},
+        {1.0e9f, 100000000},
+        {-1.0e9f, -100000000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view.WorldToPixel({c.world, 0, 0}, 32, 32).x - 16, c.offset) << "x = " << c.world;
+}
+
 TEST_F(SpriteDraw, SortsByLayerThenOrderThenRegistration) {
     const Sprite dark = MakeSprite({"#"}, {0, 0});
     const Sprite light = MakeSprite({"."}, {0, 0});
@@ -177,6 +204,28 @@ TEST_F(SpriteDraw, MaskShowsInsideOrOutsideItsOpaquePixels) {
     mask.SetSprite(&wide);
     r.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(Picture(14, 15, 6, 1)[0], "--...-");
+}
+
+// Wide runs are drawn eight pixels at a time: holes in the sprite and in the mask at every place
+// of a word, and a tail shorter than a word, must come out as the pixel-by-pixel rule says.
+TEST_F(SpriteDraw, WideRunsKeepEveryHoleOfTheSpriteAndTheMask) {
+    const Sprite wide = MakeSprite({"#o.# .o#. o#.#o .#o"}, {0, 0});   // columns 6..24
+    const Sprite holes = MakeSprite({"## ## ##  #### # ##"}, {0, 0});  // the same columns
+    SpriteRenderer& r = AddSprite(wide, {-10.0f / 16, 0, 0});
+    world.CreateObject("Mask").AddComponent<SpriteMask>(&holes).GetTransform().SetPosition({-10.0f / 16, 0, 0});
+    struct Case {
+        MaskInteraction mode;
+        std::string row;  // columns 5..25
+    };
+    const Case cases[] = {
+        {MaskInteraction::None, "-#o.#-.o#.-o#.#o-.#o-"},
+        {MaskInteraction::VisibleInsideMask, "-#o-#--o#--o#.#---#o-"},
+        {MaskInteraction::VisibleOutsideMask, "---.--.--.-----o-.---"},
+    };
+    for (const Case& c : cases) {
+        r.SetMaskInteraction(c.mode);
+        EXPECT_EQ(Picture(5, 15, 21, 1)[0], c.row) << static_cast<int>(c.mode);
+    }
 }
 
 TEST_F(SpriteDraw, EveryEnabledMaskOpensItsOwnPart) {

@@ -88,6 +88,33 @@ TEST_F(TilemapFixture, CellIsDrawnCentredOnItsWorldPoint) {
     EXPECT_EQ(fb.Get(15, 16), RenderFixture::kBackground);
 }
 
+// The draw walks a grid of the cells kept beside the map; every kind of change must reach it.
+TEST_F(TilemapFixture, EveryChangeOfTheCellsShowsInTheNextDraw) {
+    // Probes inside cell (-1, 1) (top left), cell (0, 0) (the middle) and cell (1, -1) (bottom right).
+    const auto drawn = [&] {
+        renderer.RenderFrame();
+        const Framebuffer& fb = renderer.GetFramebuffer();
+        const auto tone = [&](int x, int y) {
+            const std::uint8_t l = fb.Get(x, y);
+            return l == 0 ? '#' : l == 255 ? '.' : ' ';
+        };
+        return std::string{tone(2, 2), tone(16, 16), tone(28, 28)};
+    };
+    map->SetTile({0, 0}, &dark);
+    EXPECT_EQ(drawn(), " # ");
+    map->SetTile({1, -1}, &light);
+    EXPECT_EQ(drawn(), " #.") << "a cell added beyond the bounds";
+    map->SetTile({0, 0}, &light);
+    EXPECT_EQ(drawn(), " ..") << "a cell's sprite replaced";
+    map->SetTile({-1, 1}, &dark);
+    map->SetTile({1, -1}, nullptr);
+    EXPECT_EQ(drawn(), "#. ") << "a cell added on the other side and one cleared";
+    map->ClearAllTiles();
+    EXPECT_EQ(drawn(), "   ") << "every cell cleared";
+    map->SetTile({1, -1}, &dark);
+    EXPECT_EQ(drawn(), "  #") << "a cell added to the emptied map";
+}
+
 TEST_F(TilemapFixture, CullingKeepsTilesThatReachIntoTheView) {
     // A wide tile two cells right of the view's edge whose pixels reach back into it.
     const Sprite wide = MakeSprite({std::string(64, 'o')}, {56, 0}, "wide");

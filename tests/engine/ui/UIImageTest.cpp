@@ -105,6 +105,44 @@ TEST(UiImage, GroupAlphaBelowHalfHidesTheBranch) {
     EXPECT_EQ(Row(s.renderer.GetFramebuffer(), 0), "####");
 }
 
+// The masks and groups above a widget are looked up once and kept: each change to them after the
+// widget was drawn must show in the next frame.
+TEST(UiImage, MasksAndGroupsAddedOrChangedAfterADrawShowInTheNextFrame) {
+    UiScene s(8, 1);
+    RectTransform& outer = s.Widget("Outer", 0, 0, 8, 1);
+    RectTransform& inner = s.Widget("Inner", 0, 0, 6, 1, &outer.GetGameObject());
+    UIImage& image = s.Widget("Bar", 0, 0, 8, 1, &inner.GetGameObject()).GetGameObject().AddComponent<UIImage>();
+    const auto drawn = [&] {
+        s.Step();
+        return Row(s.renderer.GetFramebuffer(), 0);
+    };
+    ASSERT_EQ(drawn(), "########");
+
+    RectMask& mask = inner.GetGameObject().AddComponent<RectMask>();
+    EXPECT_EQ(drawn(), "######..") << "a mask added above";
+    inner.SetSizeDelta({3, 1});
+    EXPECT_EQ(drawn(), "###.....") << "the mask's rectangle shrinks";
+    mask.SetEnabled(false);
+    EXPECT_EQ(drawn(), "########") << "the mask switched off";
+    mask.SetEnabled(true);
+    image.GetGameObject().SetParent(&outer.GetGameObject(), false);
+    EXPECT_EQ(drawn(), "########") << "the widget moved out from under the mask";
+
+    CanvasGroup& group = outer.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.4f);
+    EXPECT_EQ(drawn(), "........") << "a group added above fades it out";
+    CanvasGroup& own = image.GetGameObject().AddComponent<CanvasGroup>();
+    EXPECT_EQ(drawn(), "........") << "its own group at full alpha multiplies with the one above";
+    own.SetIgnoreParentGroups(true);
+    EXPECT_EQ(drawn(), "########") << "its own group now ignores the one above";
+    own.SetAlpha(0.3f);
+    EXPECT_EQ(drawn(), "........") << "its own group's alpha, read live";
+    s.world.Destroy(own);  // gone at the end of this frame
+    group.SetAlpha(1.0f);
+    s.Step();
+    EXPECT_EQ(drawn(), "########") << "its own group destroyed";
+}
+
 // A 2 x 2 sprite drawn over 4 x 4 pixels: each source pixel covers a 2 x 2 block.
 TEST(UiImage, AlphaThresholdDecidesWhichPixelsHit) {
     UiScene s(8, 8);
