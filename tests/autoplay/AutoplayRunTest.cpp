@@ -136,6 +136,10 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
         // The enemies left in the fatal round act around the body until the continue is
         // answered; the restarted day must not draw on from where their turns left the stream.
         {"12", "ASSAULT", "first-death"},
+        // The player dies under a held skip: a hold never let go skips nothing on the next day.
+        {"10", "HUNTER", "first-death"},
+        // On day 12 a bloater's blast meets an enemy standing on the gas can.
+        {"7", "SURVIVOR", "upgrade-menu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
