@@ -127,6 +127,9 @@ eng::Routine GameMaster::RestartLevel(bool t_AfterContinue) {
     m_Doors.m_UIMaster->SetGameplayGUI(true);
     if (t_AfterContinue) m_Doors.m_UIMaster->ShowNotice(Notices::kContinueUsed);
     m_Doors.m_StatTracker->StartClock();
+    // The restarted day is a new level, even in a run resumed at the death: the save point before
+    // the next upgrade menu is made again.
+    m_LoadedLevel = false;
     SaveState();
     StartRound();
 }

@@ -160,6 +160,35 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
     }
 }
 
+// Resumed at a death on a week's last day, the continued day ends in the upgrade menu: its save
+// point is made, a kill there resumes, and the run ends on the unbroken run's line.
+TEST(AutoplayRun, ARunResumedAtItsDeathAndContinuedSavesBeforeTheNextUpgradeMenu) {
+    const struct {
+        const char* seed;
+        const char* playerClass;
+    } cases[] = {{"1", "HUNTER"}, {"12", "SURVIVOR"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed);
+        qmtest::TempFolder whole, broken;
+        const std::string dir = broken.Path().string();
+        const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                        "--quiet", "--data-dir", whole.Path().string()});
+        ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+        ASSERT_EQ(Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass, "--quit-at",
+                          "first-death", "--quiet", "--data-dir", dir})
+                      .out,
+                  "");
+        const Result atMenu = Launch(
+            {"--headless", "--autoplay", "--seed", "999", "--quit-at", "upgrade-menu", "--quiet", "--data-dir", dir});
+        ASSERT_EQ(atMenu.status, 0) << atMenu.err;
+        ASSERT_EQ(atMenu.out, "") << "the continued day's way to the menu made its save point";
+        const Result resumed = Launch({"--headless", "--autoplay", "--seed", "999", "--quiet", "--data-dir", dir});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        EXPECT_NE(resumed.out.find("\"resumes\":2,"), std::string::npos) << resumed.out;
+        EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    }
+}
+
 // The resumed day is quit before its next save point (a closed window, a kill): the next start
 // still resumes the run and plays it out as the unbroken run. Only the time differs, since the
 // quit day's minutes count.
