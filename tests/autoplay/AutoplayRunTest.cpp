@@ -96,22 +96,43 @@ TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRuns
     EXPECT_NE(resumed.out.find("{\"seed\":3,\"class\":\"SURVIVOR\""), std::string::npos) << resumed.out;
 }
 
-// Seed 5 carries an alerted enemy entry from day 2 into day 3: a resume that forgot what the
-// pools' brains carry, or the order the enemies entered the level, plays another run from there.
+// A kill at a level start's save point: the next start, given no seed, plays the run out to the
+// unbroken run's line.
 TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
-    qmtest::TempFolder whole, broken;
-    const Result unbroken =
-        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.Path().string()});
-    ASSERT_EQ(unbroken.status, 0) << unbroken.err;
-    const Result stop = Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet",
-                                "--data-dir", broken.Path().string()});
-    ASSERT_EQ(stop.status, 0) << stop.err;
-    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
-    ASSERT_EQ(resumed.status, 0) << resumed.err;
-    ASSERT_FALSE(unbroken.out.empty());
-    EXPECT_NE(unbroken.out.find("\"resumes\":0,"), std::string::npos) << unbroken.out;
-    EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << "the line counts the resume: " << resumed.out;
-    EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    struct Case {
+        const char* seed;
+        const char* playerClass;
+        const char* day;
+    };
+    const Case cases[] = {
+        // Seed 5 carries an alerted enemy entry from day 2 into day 3: a resume that forgot what
+        // the pools' brains carry, or the order the enemies entered the level, plays another run.
+        {"5", "SURVIVOR", "3"},
+        // Late in week 1 the item box holds the week's upgrade: its draws are in the Items file.
+        {"4", "ASSAULT", "6"},
+        // The day after an accepted continue (the death on day 5).
+        {"10", "HUNTER", "6"},
+        // After the week-2 menu: a bloater's blast on day 12 meets an enemy on the gas can.
+        {"7", "SURVIVOR", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " from day " + c.day);
+        qmtest::TempFolder whole, broken;
+        const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                        "--quiet", "--data-dir", whole.Path().string()});
+        ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+        const Result stop = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                    "--quit-after-day", c.day, "--quiet", "--data-dir", broken.Path().string()});
+        ASSERT_EQ(stop.status, 0) << stop.err;
+        ASSERT_EQ(stop.out, "") << "the run reached the day and stopped there";
+        const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        ASSERT_FALSE(unbroken.out.empty());
+        EXPECT_NE(unbroken.out.find("\"resumes\":0,"), std::string::npos) << unbroken.out;
+        EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos)
+            << "the line counts the resume: " << resumed.out;
+        EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    }
 }
 
 // A kill at the save point made before the upgrade menu opens, at the menu's close, or at the
