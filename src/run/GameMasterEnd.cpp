@@ -35,18 +35,29 @@ void GameMaster::RequestGameOver() {
             StartRoutine(GameOver());
             return;
         }
-        // The first death: the run is kept as it is now, and the continue offered once. The turn
-        // loop goes on around the dead player until the prompt answers.
+        // The first death: the run is kept as it stands at the end of this frame, and the
+        // continue offered once. The turn loop goes on around the dead player until the prompt
+        // answers.
         m_ShownContinue = true;
-        SaveState();
-        m_DeathRandom = StoredRandom{eng::Random::CurrentSeed(), eng::Random::Rules().State()};
-        m_Doors.m_UIMaster->RequestContinuePrompt();
+        m_DeathSavePending = true;
         return;
     }
     if (m_Calendar.m_Day > kLastDay) {
         m_GameOver = true;
         StartRoutine(GameWin());
     }
+}
+
+void GameMaster::LateUpdate() {
+    if (m_DeathSavePending) MakeDeathSavePoint();
+}
+
+void GameMaster::MakeDeathSavePoint() {
+    m_DeathSavePending = false;
+    if (m_GameOver) return;
+    SaveState();
+    m_DeathRandom = StoredRandom{eng::Random::CurrentSeed(), eng::Random::Rules().State()};
+    m_Doors.m_UIMaster->RequestContinuePrompt();
 }
 
 void GameMaster::RequestInstantGameOver() {
@@ -67,6 +78,8 @@ void GameMaster::Retry() {
         RequestGameOver();
         return;
     }
+    // Taken within the frame of the death, before its save point was made: it is made first.
+    if (m_DeathSavePending) MakeDeathSavePoint();
     m_AcceptedContinue = true;
     m_Doors.m_StatTracker->UsedContinue();
     StartRoutine(RestartLevel(true));

@@ -161,6 +161,9 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
         {"10", "HUNTER", "first-death"},
         // On day 12 a bloater's blast meets an enemy standing on the gas can.
         {"7", "SURVIVOR", "upgrade-menu"},
+        // A knife kill sets off a blast that kills the player, then an enemy on a later tile:
+        // that kill belongs to the save point.
+        {"10", "ASSAULT", "first-death"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
