@@ -164,6 +164,8 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
         // A knife kill sets off a blast that kills the player, then an enemy on a later tile:
         // that kill belongs to the save point.
         {"10", "ASSAULT", "first-death"},
+        // The medkit taken on day 7 is spared by its first decline, on day 14, after the resume too.
+        {"21", "SURVIVOR", "upgrade-choice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
