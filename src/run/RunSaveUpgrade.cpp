@@ -118,7 +118,7 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
         if (version == ToInt(RunSaveVersion::SAVE_FILES)) {
             // Nothing to rewrite: an upgrade without its mark is taken as never acquired, as runs
             // of that version always resumed; the next save point writes the marks.
-            version = ToInt(RunSaveVersion::UPGRADE_ACQUIRED);
+            version = ToInt(RunSaveVersion::UPGRADE_MARK);
         }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
