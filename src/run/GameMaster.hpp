@@ -328,7 +328,7 @@ private:
     // The first death happened this frame; its save point and the continue's offer are still to
     // be made.
     bool m_DeathSavePending = false;
-    void MakeDeathSavePoint();
+    void MakeDeathSavePoint(bool t_OfferContinue);
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();

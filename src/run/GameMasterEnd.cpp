@@ -49,15 +49,15 @@ void GameMaster::RequestGameOver() {
 }
 
 void GameMaster::LateUpdate() {
-    if (m_DeathSavePending) MakeDeathSavePoint();
+    if (m_DeathSavePending) MakeDeathSavePoint(true);
 }
 
-void GameMaster::MakeDeathSavePoint() {
+void GameMaster::MakeDeathSavePoint(bool t_OfferContinue) {
     m_DeathSavePending = false;
     if (m_GameOver) return;
     SaveState();
     m_DeathRandom = StoredRandom{eng::Random::CurrentSeed(), eng::Random::Rules().State()};
-    m_Doors.m_UIMaster->RequestContinuePrompt();
+    if (t_OfferContinue) m_Doors.m_UIMaster->RequestContinuePrompt();
 }
 
 void GameMaster::RequestInstantGameOver() {
@@ -78,8 +78,9 @@ void GameMaster::Retry() {
         RequestGameOver();
         return;
     }
-    // Taken within the frame of the death, before its save point was made: it is made first.
-    if (m_DeathSavePending) MakeDeathSavePoint();
+    // Taken within the frame of the death, before its save point was made: it is made first,
+    // without an offer that is already answered.
+    if (m_DeathSavePending) MakeDeathSavePoint(false);
     m_AcceptedContinue = true;
     m_Doors.m_StatTracker->UsedContinue();
     StartRoutine(RestartLevel(true));
