@@ -312,6 +312,8 @@ TEST(Resume, ARunResumedAfterItsContinueWasTakenGetsNoSecondOne) {
         first.player->m_Dead = false;  // revived by the continue
         first.player->m_CurrentHealthPoints = 3;
         first.master->Retry();
+        EXPECT_TRUE(first.Store().Read<bool>("Shown_Continue", "Game")) << "the death's save point comes first";
+        EXPECT_FALSE(first.doors.Called("UI.RequestContinuePrompt")) << "no offer for a continue already taken";
         first.Run(8.0f);
         ASSERT_TRUE(first.Store().Read<bool>("Accepted_Continue", "Game"));
     }
