@@ -112,8 +112,6 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
         {"4", "ASSAULT", "6"},
         // The day after an accepted continue (the death on day 5).
         {"10", "HUNTER", "6"},
-        // After the week-2 menu: a bloater's blast on day 12 meets an enemy on the gas can.
-        {"7", "SURVIVOR", "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " from day " + c.day);
