@@ -135,37 +135,18 @@ TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
 
 // A kill at the save point made before the upgrade menu opens, at the menu's close, or at the
 // first death: the next start, given another seed, plays the run out to the unbroken run's line.
-TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLine) {
-    struct Case {
-        const char* seed;
-        const char* playerClass;
-        const char* moment;
-    };
-    const Case cases[] = {
-        {"1", "SURVIVOR", "upgrade-menu"},
-        {"1", "SURVIVOR", "upgrade-choice"},
-        {"3", "SURVIVOR", "upgrade-menu"},
-        {"5", "SURVIVOR", "upgrade-choice"},
-        {"2", "SURVIVOR", "first-death"},
-        {"1", "ASSAULT", "first-death"},
-        {"4", "ASSAULT", "first-death"},
-        {"2", "HUNTER", "first-death"},
-        // The first death is a bloater's blast from a knife kill: the kill is in the save point.
-        {"4", "HUNTER", "first-death"},
-        // The enemies left in the fatal round act around the body until the continue is
-        // answered; the restarted day must not draw on from where their turns left the stream.
-        {"12", "ASSAULT", "first-death"},
-        // The player dies under a held skip: a hold never let go skips nothing on the next day.
-        {"10", "HUNTER", "first-death"},
-        // On day 12 a bloater's blast meets an enemy standing on the gas can.
-        {"7", "SURVIVOR", "upgrade-menu"},
-        // A knife kill sets off a blast that kills the player, then an enemy on a later tile:
-        // that kill belongs to the save point.
-        {"10", "ASSAULT", "first-death"},
-        // The medkit taken on day 7 is spared by its first decline, on day 14, after the resume too.
-        {"21", "SURVIVOR", "upgrade-choice"},
-    };
-    for (const Case& c : cases) {
+// Each case plays about three whole runs, so the cases are split over a few tests to keep each
+// quick under the sanitizers.
+namespace {
+
+struct SavePointKill {
+    const char* seed;
+    const char* playerClass;
+    const char* moment;
+};
+
+void ExpectEachKillResumesToTheUnbrokenLine(const std::vector<SavePointKill>& t_Cases) {
+    for (const SavePointKill& c : t_Cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
         qmtest::TempFolder whole, broken;
         const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
@@ -182,6 +163,50 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
         EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << resumed.out;
         EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
     }
+}
+
+}  // namespace
+
+TEST(AutoplayRun, AKillBeforeTheUpgradeMenuOpensResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        {"1", "SURVIVOR", "upgrade-menu"},
+        {"3", "SURVIVOR", "upgrade-menu"},
+        // On day 12 a bloater's blast meets an enemy standing on the gas can.
+        {"7", "SURVIVOR", "upgrade-menu"},
+    });
+}
+
+TEST(AutoplayRun, AKillAtTheUpgradeMenusCloseResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        {"1", "SURVIVOR", "upgrade-choice"},
+        {"5", "SURVIVOR", "upgrade-choice"},
+        // An upgrade taken at the day-7 menu is spared by its first decline, after the resume
+        // too.
+        {"30", "SURVIVOR", "upgrade-choice"},
+    });
+}
+
+TEST(AutoplayRun, AKillAtTheFirstDeathResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        {"2", "SURVIVOR", "first-death"},
+        {"1", "ASSAULT", "first-death"},
+        {"4", "ASSAULT", "first-death"},
+        {"2", "HUNTER", "first-death"},
+        // The enemies left in the fatal round act around the body until the continue is
+        // answered; the restarted day must not draw on from where their turns left the stream.
+        {"12", "ASSAULT", "first-death"},
+        // The player dies under a held skip: a hold never let go skips nothing on the next day.
+        {"10", "HUNTER", "first-death"},
+    });
+}
+
+TEST(AutoplayRun, AKillAtADeathByABlastResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        // A knife kill sets off the blast: that kill is in the save point.
+        {"4", "HUNTER", "first-death"},
+        // The blast kills the player, then an enemy on a later tile: that kill is in it too.
+        {"10", "ASSAULT", "first-death"},
+    });
 }
 
 // Resumed at a death on a week's last day, the continued day ends in the upgrade menu: its save
