@@ -23,13 +23,36 @@ void Autoplayer::Start() {
 }
 
 void Autoplayer::Forget() {
+    // A control left held outlives the turn: a skip hold that has already skipped once skips
+    // nothing more until it is let go, so the next day's first skip would never land.
+    if (m_Doing != Doing::Nothing) {
+        const GameMaster* run = GameMaster::m_Instance;
+        const auto* player = run ? dynamic_cast<const RangedPlayer*>(run->GetPlayer()) : nullptr;
+        if (CharacterController2D* controller = player ? player->GetCharacterController() : nullptr) {
+            if (m_Doing == Doing::Skipping) controller->SkipTurnReleased();
+            if (m_Doing == Doing::Aiming && controller->IsAiming()) controller->CancelAim();
+        }
+    }
     m_Doing = Doing::Nothing;
     m_WaitFrames = 0;
+}
+
+void Autoplayer::ForgetTurns() {
+    Forget();
+    m_AimDirection = {0, 0};
+    m_SkipRound = -1;
+    m_LastStepFrom = {0, 0};
+    m_LastStepRound = -1;
+    m_RefusedFrames = 0;
+    m_WaitedTurns = 0;
 }
 
 void Autoplayer::Update() {
     GameMaster* run = GameMaster::m_Instance;
     if (run == nullptr || run->IsGameOver()) return;
+    // A level is being built (a new day, a restart after the continue, a resume): what the last
+    // turns taught is forgotten, as a resumed process has never known it.
+    if (run->IsLoading()) ForgetTurns();
 
     // The menus belong to the game scene, as the built-in player does: looked up once, they
     // stay for as long as it plays. A search of every object each frame was most of its cost.

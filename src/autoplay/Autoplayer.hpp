@@ -14,8 +14,9 @@
 // The keyboard and gamepad handler is switched off while it plays: its keys, all up, would
 // otherwise let go of the skip control the moment it is held.
 //
-// It holds no memory of earlier turns: what it does depends only on the level as it is, so a
-// run resumed from a save point plays on exactly as the unbroken run.
+// Its memory of earlier turns (the skips in a row, a refused step, the round of a held skip)
+// lasts one level only: it is forgotten whenever a level is being built, so that a run resumed
+// from a save point, whose process never saw those turns, plays on exactly as the unbroken run.
 
 #include "autoplay/AutoplayBrain.hpp"
 #include "engine/scene/Component.hpp"
@@ -43,6 +44,8 @@ private:
     void TakeContinue(GameMaster& t_Run);
     void PlayTurn(GameMaster& t_Run, RangedPlayer& t_Player, CharacterController2D& t_Controller);
     void Forget();
+    // Forgets every turn's memory: called while a level is built.
+    void ForgetTurns();
 
     GUICarMenu* m_CarMenu = nullptr;
     GUIUpgradeMenuV2* m_UpgradeMenu = nullptr;

@@ -25,9 +25,11 @@ enum class RunSaveVersion : int {
                        // counts the run's resumes ("Resumes") and marks the menu's close
                        // ("Upgrade_Menu_Closed"); the Items file keeps each box's upgrade
                        // chance ("_Upgrade_Chance")
+    UPGRADE_MARK = 8,  // the Upgrades file keeps which upgrades were taken and not declined since
+                       // ("_Acquired")
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_FILES;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::UPGRADE_MARK;
 
 // The version of the profile (the Save file), under "Profile_Version"; a profile without it is
 // the first. One entry per change; UpgradeProfile (stats/BestTime.cpp) takes an older one up.

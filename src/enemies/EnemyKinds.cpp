@@ -46,6 +46,23 @@ void EnemySkelly::TakeDamage(int t_Damage, DamageType t_Type) {
 
 // ---- Bloater ------------------------------------------------------------------------------------
 
+namespace {
+
+// What the blast meets on one tile: the character standing there before the wall or anything
+// else. An item under an enemy (the gas can, a box) must not shield it, and which of the two the
+// physics lists first depends only on the order their objects were made, which a resumed run
+// does not share with the unbroken one.
+eng::Collider2D* BlastTarget(const eng::Physics2D& t_Physics, Vector2 t_Point, int t_Mask) {
+    const std::vector<eng::Collider2D*> found =
+        t_Physics.OverlapBoxAll(t_Point, Vector2{EnemyBloater::kProbeSize, EnemyBloater::kProbeSize}, 0.0f, t_Mask);
+    for (const char* tag : {"Player", "Character", "Level"})
+        for (eng::Collider2D* collider : found)
+            if (collider->CompareTag(tag)) return collider;
+    return nullptr;
+}
+
+}  // namespace
+
 void EnemyBloater::Die() {
     EnemyCharacter::Die();
     Explode();
@@ -68,8 +85,7 @@ void EnemyBloater::DamageAdjacentTiles() {
     const Vector2Int centre = m_CurrentPosition;
     for (const Vector2Int offset : kBlastOrder) {
         const Vector2 point(centre + offset);
-        if (eng::Collider2D* hit = physics->OverlapBox(point, Vector2{kProbeSize, kProbeSize}, 0.0f, mask))
-            DamageCollider(*hit, point);
+        if (eng::Collider2D* hit = BlastTarget(*physics, point, mask)) DamageCollider(*hit, point);
     }
 }
 

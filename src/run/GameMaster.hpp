@@ -232,9 +232,14 @@ public:
     // ---- Game over, continue and win (GameMasterEnd.cpp) -----------------------------------------
 
     // The player died, or survived the last day: the first death saves the run and offers the
-    // continue; a second death, or a death after the offer, ends the run; a living player past
-    // the last day wins it. Ignored once the run has ended.
+    // continue (at the end of the frame: see LateUpdate); a second death, or a death after the
+    // offer, ends the run; a living player past the last day wins it. Ignored once the run has
+    // ended.
     void RequestGameOver() override;
+    // Makes the first death's save point once the blow that killed the player has run its course
+    // within the frame: a bloater's blast that kills the player goes on to the next tiles, and
+    // what it kills there belongs to the save point as much as to the played run.
+    void LateUpdate() override;
     // Ends the run at once, without a continue.
     void RequestInstantGameOver();
     // The continue was taken: the day restarts in a new maze with the player revived. A second
@@ -320,6 +325,10 @@ private:
     // the dead body, until the continue is answered, draw from the stream in the played run but
     // not in one resumed at the death: the day a continue restarts draws on from here in both.
     std::optional<StoredRandom> m_DeathRandom;
+    // The first death happened this frame; its save point and the continue's offer are still to
+    // be made.
+    bool m_DeathSavePending = false;
+    void MakeDeathSavePoint(bool t_OfferContinue);
     void CacheRandom();
     void ReadStoredRandom();
     void RestoreRandom();

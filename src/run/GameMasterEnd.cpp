@@ -35,18 +35,29 @@ void GameMaster::RequestGameOver() {
             StartRoutine(GameOver());
             return;
         }
-        // The first death: the run is kept as it is now, and the continue offered once. The turn
-        // loop goes on around the dead player until the prompt answers.
+        // The first death: the run is kept as it stands at the end of this frame, and the
+        // continue offered once. The turn loop goes on around the dead player until the prompt
+        // answers.
         m_ShownContinue = true;
-        SaveState();
-        m_DeathRandom = StoredRandom{eng::Random::CurrentSeed(), eng::Random::Rules().State()};
-        m_Doors.m_UIMaster->RequestContinuePrompt();
+        m_DeathSavePending = true;
         return;
     }
     if (m_Calendar.m_Day > kLastDay) {
         m_GameOver = true;
         StartRoutine(GameWin());
     }
+}
+
+void GameMaster::LateUpdate() {
+    if (m_DeathSavePending) MakeDeathSavePoint(true);
+}
+
+void GameMaster::MakeDeathSavePoint(bool t_OfferContinue) {
+    m_DeathSavePending = false;
+    if (m_GameOver) return;
+    SaveState();
+    m_DeathRandom = StoredRandom{eng::Random::CurrentSeed(), eng::Random::Rules().State()};
+    if (t_OfferContinue) m_Doors.m_UIMaster->RequestContinuePrompt();
 }
 
 void GameMaster::RequestInstantGameOver() {
@@ -67,6 +78,9 @@ void GameMaster::Retry() {
         RequestGameOver();
         return;
     }
+    // Taken within the frame of the death, before its save point was made: it is made first,
+    // without an offer that is already answered.
+    if (m_DeathSavePending) MakeDeathSavePoint(false);
     m_AcceptedContinue = true;
     m_Doors.m_StatTracker->UsedContinue();
     StartRoutine(RestartLevel(true));
@@ -127,6 +141,9 @@ eng::Routine GameMaster::RestartLevel(bool t_AfterContinue) {
     m_Doors.m_UIMaster->SetGameplayGUI(true);
     if (t_AfterContinue) m_Doors.m_UIMaster->ShowNotice(Notices::kContinueUsed);
     m_Doors.m_StatTracker->StartClock();
+    // The restarted day is a new level, even in a run resumed at the death: the save point before
+    // the next upgrade menu is made again.
+    m_LoadedLevel = false;
     SaveState();
     StartRound();
 }

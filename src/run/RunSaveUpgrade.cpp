@@ -115,6 +115,11 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             // draws them again, as boxes of that version always did.
             version = ToInt(RunSaveVersion::SAVE_FILES);
         }
+        if (version == ToInt(RunSaveVersion::SAVE_FILES)) {
+            // Nothing to rewrite: an upgrade without its mark is taken as never acquired, as runs
+            // of that version always resumed; the next save point writes the marks.
+            version = ToInt(RunSaveVersion::UPGRADE_MARK);
+        }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
         t_Why = error.what();

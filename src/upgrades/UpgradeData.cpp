@@ -147,15 +147,19 @@ void UpgradeData::SaveDefaults() {
     m_Acquired = false;
     if (m_Store == nullptr) return;
     m_Store->Write(SaveKey(), m_DefaultUses, kUpgradesFile, eng::Location::Cache);
+    m_Store->Write(AcquiredKey(), false, kUpgradesFile, eng::Location::Cache);
 }
 
 void UpgradeData::CacheState() {
-    if (m_Store) m_Store->Write(SaveKey(), m_CurrentUses, kUpgradesFile, eng::Location::Cache);
+    if (m_Store == nullptr) return;
+    m_Store->Write(SaveKey(), m_CurrentUses, kUpgradesFile, eng::Location::Cache);
+    m_Store->Write(AcquiredKey(), m_Acquired, kUpgradesFile, eng::Location::Cache);
 }
 
 void UpgradeData::DeleteState() {
     if (m_Store == nullptr) return;
     m_Store->DeleteKey(SaveKey(), kUpgradesFile, eng::Location::Cache);
+    m_Store->DeleteKey(AcquiredKey(), kUpgradesFile, eng::Location::Cache);
 }
 
 void UpgradeData::LoadState() {
@@ -164,6 +168,8 @@ void UpgradeData::LoadState() {
     if (m_Store == nullptr) return;
     try {
         m_CurrentUses = m_Store->Read<int>(SaveKey(), 0, kUpgradesFile);
+        // A run stored before the mark was kept resumes without it, as such runs always did.
+        m_Acquired = m_Store->Read<bool>(AcquiredKey(), false, kUpgradesFile);
     } catch (const eng::SaveError& error) {
         eng::Log::Error(std::string("[UpgradeData] ") + m_UpgradeName + ": " + error.what());
     }

@@ -6,9 +6,10 @@
 //
 // Uses: taking an upgrade spends one use and marks it acquired; declining an acquired upgrade
 // only clears the mark (it stays on offer), declining one never taken removes it for the run
-// (uses -1). The uses are kept in the Upgrades save file under "<name>_Upgrade"; the acquired
-// mark lives in memory only and is cleared whenever the upgrade returns to its defaults, so it
-// never carries over into the next run.
+// (uses -1). The uses are kept in the Upgrades save file under "<name>_Upgrade" and the acquired
+// mark under "<name>_Acquired": it decides what the next menu's decline does, so a run resumed
+// from a save point must know it as the unbroken run does. It is cleared whenever the upgrade
+// returns to its defaults, so it never carries over into the next run.
 
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ class UpgradeData {
 public:
     static constexpr const char* kUpgradesFile = SaveFiles::kUpgrades;
     static constexpr const char* kKeySuffix = "_Upgrade";
+    static constexpr const char* kAcquiredSuffix = "_Acquired";
 
     std::string m_UpgradeName = "unknown";
     const eng::Sprite* m_UpgradeIcon = nullptr;
@@ -72,6 +74,7 @@ public:
     const eng::Sprite* GetIcon() const { return m_UpgradeIcon; }
     int GetUses() const { return m_CurrentUses; }
     std::string SaveKey() const { return m_UpgradeName + kKeySuffix; }
+    std::string AcquiredKey() const { return m_UpgradeName + kAcquiredSuffix; }
     // The flashlight and the scope change what the player sees; the menu never offers both.
     virtual bool IsVisionUpgrade() const { return false; }
 };

@@ -96,48 +96,57 @@ TEST(AutoplayRun, StoppingAtASavePointPrintsNothingAndTheNextStartResumesTheRuns
     EXPECT_NE(resumed.out.find("{\"seed\":3,\"class\":\"SURVIVOR\""), std::string::npos) << resumed.out;
 }
 
-// Seed 5 carries an alerted enemy entry from day 2 into day 3: a resume that forgot what the
-// pools' brains carry, or the order the enemies entered the level, plays another run from there.
+// A kill at a level start's save point: the next start, given no seed, plays the run out to the
+// unbroken run's line.
 TEST(AutoplayRun, AResumedRunFinishesWithTheLineOfTheUnbrokenOne) {
-    qmtest::TempFolder whole, broken;
-    const Result unbroken =
-        Launch({"--headless", "--autoplay", "--seed", "5", "--quiet", "--data-dir", whole.Path().string()});
-    ASSERT_EQ(unbroken.status, 0) << unbroken.err;
-    const Result stop = Launch({"--headless", "--autoplay", "--seed", "5", "--quit-after-day", "3", "--quiet",
-                                "--data-dir", broken.Path().string()});
-    ASSERT_EQ(stop.status, 0) << stop.err;
-    const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
-    ASSERT_EQ(resumed.status, 0) << resumed.err;
-    ASSERT_FALSE(unbroken.out.empty());
-    EXPECT_NE(unbroken.out.find("\"resumes\":0,"), std::string::npos) << unbroken.out;
-    EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << "the line counts the resume: " << resumed.out;
-    EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    struct Case {
+        const char* seed;
+        const char* playerClass;
+        const char* day;
+    };
+    const Case cases[] = {
+        // Seed 5 carries an alerted enemy entry from day 2 into day 3: a resume that forgot what
+        // the pools' brains carry, or the order the enemies entered the level, plays another run.
+        {"5", "SURVIVOR", "3"},
+        // Late in week 1 the item box holds the week's upgrade: its draws are in the Items file.
+        {"4", "ASSAULT", "6"},
+        // The day after an accepted continue (the death on day 5).
+        {"10", "HUNTER", "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " from day " + c.day);
+        qmtest::TempFolder whole, broken;
+        const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                        "--quiet", "--data-dir", whole.Path().string()});
+        ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+        const Result stop = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                    "--quit-after-day", c.day, "--quiet", "--data-dir", broken.Path().string()});
+        ASSERT_EQ(stop.status, 0) << stop.err;
+        ASSERT_EQ(stop.out, "") << "the run reached the day and stopped there";
+        const Result resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", broken.Path().string()});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        ASSERT_FALSE(unbroken.out.empty());
+        EXPECT_NE(unbroken.out.find("\"resumes\":0,"), std::string::npos) << unbroken.out;
+        EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos)
+            << "the line counts the resume: " << resumed.out;
+        EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    }
 }
 
 // A kill at the save point made before the upgrade menu opens, at the menu's close, or at the
 // first death: the next start, given another seed, plays the run out to the unbroken run's line.
-TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLine) {
-    struct Case {
-        const char* seed;
-        const char* playerClass;
-        const char* moment;
-    };
-    const Case cases[] = {
-        {"1", "SURVIVOR", "upgrade-menu"},
-        {"1", "SURVIVOR", "upgrade-choice"},
-        {"3", "SURVIVOR", "upgrade-menu"},
-        {"5", "SURVIVOR", "upgrade-choice"},
-        {"2", "SURVIVOR", "first-death"},
-        {"1", "ASSAULT", "first-death"},
-        {"4", "ASSAULT", "first-death"},
-        {"2", "HUNTER", "first-death"},
-        // The first death is a bloater's blast from a knife kill: the kill is in the save point.
-        {"4", "HUNTER", "first-death"},
-        // The enemies left in the fatal round act around the body until the continue is
-        // answered; the restarted day must not draw on from where their turns left the stream.
-        {"12", "ASSAULT", "first-death"},
-    };
-    for (const Case& c : cases) {
+// Each case plays about three whole runs, so the cases are split over a few tests to keep each
+// quick under the sanitizers.
+namespace {
+
+struct SavePointKill {
+    const char* seed;
+    const char* playerClass;
+    const char* moment;
+};
+
+void ExpectEachKillResumesToTheUnbrokenLine(const std::vector<SavePointKill>& t_Cases) {
+    for (const SavePointKill& c : t_Cases) {
         SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed + " at " + c.moment);
         qmtest::TempFolder whole, broken;
         const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
@@ -152,6 +161,79 @@ TEST(AutoplayRun, AKillAtTheMenusSavePointsOrTheFirstDeathResumesToTheUnbrokenLi
             Launch({"--headless", "--autoplay", "--seed", "999", "--quiet", "--data-dir", broken.Path().string()});
         ASSERT_EQ(resumed.status, 0) << resumed.err;
         EXPECT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << resumed.out;
+        EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
+    }
+}
+
+}  // namespace
+
+TEST(AutoplayRun, AKillBeforeTheUpgradeMenuOpensResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        {"1", "SURVIVOR", "upgrade-menu"},
+        {"3", "SURVIVOR", "upgrade-menu"},
+        // On day 12 a bloater's blast meets an enemy standing on the gas can.
+        {"7", "SURVIVOR", "upgrade-menu"},
+    });
+}
+
+TEST(AutoplayRun, AKillAtTheUpgradeMenusCloseResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        {"1", "SURVIVOR", "upgrade-choice"},
+        {"5", "SURVIVOR", "upgrade-choice"},
+        // An upgrade taken at the day-7 menu is spared by its first decline, after the resume
+        // too.
+        {"30", "SURVIVOR", "upgrade-choice"},
+    });
+}
+
+TEST(AutoplayRun, AKillAtTheFirstDeathResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        {"2", "SURVIVOR", "first-death"},
+        {"1", "ASSAULT", "first-death"},
+        {"4", "ASSAULT", "first-death"},
+        {"2", "HUNTER", "first-death"},
+        // The enemies left in the fatal round act around the body until the continue is
+        // answered; the restarted day must not draw on from where their turns left the stream.
+        {"12", "ASSAULT", "first-death"},
+        // The player dies under a held skip: a hold never let go skips nothing on the next day.
+        {"10", "HUNTER", "first-death"},
+    });
+}
+
+TEST(AutoplayRun, AKillAtADeathByABlastResumesToTheUnbrokenLine) {
+    ExpectEachKillResumesToTheUnbrokenLine({
+        // A knife kill sets off the blast: that kill is in the save point.
+        {"4", "HUNTER", "first-death"},
+        // The blast kills the player, then an enemy on a later tile: that kill is in it too.
+        {"10", "ASSAULT", "first-death"},
+    });
+}
+
+// Resumed at a death on a week's last day, the continued day ends in the upgrade menu: its save
+// point is made, a kill there resumes, and the run ends on the unbroken run's line.
+TEST(AutoplayRun, ARunResumedAtItsDeathAndContinuedSavesBeforeTheNextUpgradeMenu) {
+    const struct {
+        const char* seed;
+        const char* playerClass;
+    } cases[] = {{"1", "HUNTER"}, {"12", "SURVIVOR"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.playerClass) + " seed " + c.seed);
+        qmtest::TempFolder whole, broken;
+        const std::string dir = broken.Path().string();
+        const Result unbroken = Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass,
+                                        "--quiet", "--data-dir", whole.Path().string()});
+        ASSERT_EQ(unbroken.status, 0) << unbroken.err;
+        ASSERT_EQ(Launch({"--headless", "--autoplay", "--seed", c.seed, "--class", c.playerClass, "--quit-at",
+                          "first-death", "--quiet", "--data-dir", dir})
+                      .out,
+                  "");
+        const Result atMenu = Launch(
+            {"--headless", "--autoplay", "--seed", "999", "--quit-at", "upgrade-menu", "--quiet", "--data-dir", dir});
+        ASSERT_EQ(atMenu.status, 0) << atMenu.err;
+        ASSERT_EQ(atMenu.out, "") << "the continued day's way to the menu made its save point";
+        const Result resumed = Launch({"--headless", "--autoplay", "--seed", "999", "--quiet", "--data-dir", dir});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        EXPECT_NE(resumed.out.find("\"resumes\":2,"), std::string::npos) << resumed.out;
         EXPECT_EQ(WithoutResumes(WithoutCpu(resumed.out)), WithoutResumes(WithoutCpu(unbroken.out)));
     }
 }

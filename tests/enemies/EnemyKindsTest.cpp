@@ -69,6 +69,29 @@ TEST(EnemyBloater, ItsBlastHurtsTheNeighboursBreaksInnerWallsAndSetsOffAnotherBl
     EXPECT_EQ(day.recorder.Count("KilledBy Bloater"), 1);
 }
 
+// Whatever else lies on a tile (the gas can, a box) and whichever collider the physics lists
+// first, the character standing there takes the blast: the order of the colliders is only the
+// order their objects were made, which a resumed run does not share with the unbroken one.
+TEST(EnemyBloater, ItsBlastHurtsACharacterStandingOnAnItem) {
+    for (const bool itemFirst : {true, false}) {
+        SCOPED_TRACE(itemFirst ? "the item made first" : "the zombie made first");
+        EnemyDay day;
+        eng::GameObject* can = itemFirst ? &day.world.CreateObject("Gas Can") : nullptr;
+        if (can) can->AddComponent<eng::Collider2D>().tag = "Item";
+        day.Build({"#####", "#Ez@#", "#####"}, "Enemy Bloater");
+        if (!can) {
+            can = &day.world.CreateObject("Gas Can");
+            can->AddComponent<eng::Collider2D>().tag = "Item";
+        }
+        can->GetTransform().SetPosition(ToWorld(day.Mark('z')));
+        EnemyCharacter& zombie = *day.enemies->m_ZombiePool->Entry(0)->GetEnemyCharacter();
+
+        day.enemy->TakeDamage(1, DamageType::MELEE);
+        ASSERT_TRUE(day.enemy->IsDead());
+        EXPECT_EQ(zombie.GetHealthPoints(), 1) << "the zombie on the gas can";
+    }
+}
+
 TEST(EnemyCharacter, TheLeavingCarRunsAnEnemyOverAndLeavesItsTileMarked) {
     EnemyDay day;
     day.Build({"#######", "#E...@#", "#######"}, "Enemy Zombie");

@@ -256,6 +256,7 @@ TEST(Resume, ARunSavedWhileTheContinueWasOfferedOffersItOnceAgain) {
         first.player->m_CurrentHealthPoints = 0;
         first.player->m_Dead = true;
         first.master->RequestGameOver();
+        first.Run(0.25f);  // the save point is made as the frame of the death ends
         ASSERT_TRUE(first.Store().Read<bool>("Shown_Continue", "Game"));
     }
     GameStart again(folder.Path());
@@ -311,6 +312,8 @@ TEST(Resume, ARunResumedAfterItsContinueWasTakenGetsNoSecondOne) {
         first.player->m_Dead = false;  // revived by the continue
         first.player->m_CurrentHealthPoints = 3;
         first.master->Retry();
+        EXPECT_TRUE(first.Store().Read<bool>("Shown_Continue", "Game")) << "the death's save point comes first";
+        EXPECT_FALSE(first.doors.Called("UI.RequestContinuePrompt")) << "no offer for a continue already taken";
         first.Run(8.0f);
         ASSERT_TRUE(first.Store().Read<bool>("Accepted_Continue", "Game"));
     }
@@ -479,6 +482,8 @@ TEST(RunEnd, TheFirstDeathOffersOneContinueAndTheNextDeathEndsTheRun) {
 
     run.player->m_Dead = true;
     run.master->RequestGameOver();
+    EXPECT_FALSE(run.doors.Called("UI.RequestContinuePrompt")) << "not before the frame of the death ends";
+    run.Run(0.25f);
     EXPECT_TRUE(run.doors.Called("UI.RequestContinuePrompt"));
     EXPECT_FALSE(run.master->IsGameOver());
     EXPECT_TRUE(run.Store().Read<bool>("Shown_Continue", "Game")) << "saved with the offer";

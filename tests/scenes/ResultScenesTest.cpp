@@ -79,6 +79,8 @@ struct RunToTheEnd : ::testing::Test {
         ASSERT_NE(player, nullptr);
         for (int i = 0; i < 20 && !player->m_Dead; ++i) player->TakeDamage(10, qm::DamageType::MELEE);
         ASSERT_TRUE(player->m_Dead);
+        // The blow lands within a frame: the first death's save point and offer come at its end.
+        world.Frame(1.0f / 60.0f);
     }
     std::string Column(const char* t_Name) const {
         const eng::GameObject* column = world.Find(t_Name);

@@ -118,6 +118,34 @@ TEST_F(UpgradeDay, DecliningRemovesANewUpgradeButSparesOneTakenBeforeOnce) {
     EXPECT_EQ(taken.GetUses(), -1) << "nothing from the last run spares it";
 }
 
+// The mark decides what the next menu's decline does: a resumed run reads it back with the uses,
+// or the upgrade taken before the save point would be gone at the next decline.
+TEST_F(UpgradeDay, AnUpgradeTakenBeforeASavePointIsStillSparedOnceAfterTheResume) {
+    Hold(1);
+    UpgradeData& taken = Upgrade("Ammo");  // two uses
+    taken.UseUpgrade(Context());
+    // The save point commits what was cached; the resumed process reads it back.
+    const auto savePointThenResume = [&](UpgradeData& t_Upgrade) {
+        ASSERT_TRUE(Store().Commit(UpgradeData::kUpgradesFile));
+        t_Upgrade.LoadState();
+    };
+    savePointThenResume(taken);
+    EXPECT_TRUE(taken.m_Acquired);
+    EXPECT_EQ(taken.GetUses(), 1);
+    taken.RemoveUpgrade();
+    EXPECT_EQ(taken.GetUses(), 1) << "the first decline after the resume only clears the mark";
+    savePointThenResume(taken);
+    EXPECT_FALSE(taken.m_Acquired) << "the cleared mark is kept too";
+
+    Hold(1);
+    UpgradeData& older = Upgrade("Knife");
+    older.UseUpgrade(Context());
+    Store().DeleteKey(older.AcquiredKey(), UpgradeData::kUpgradesFile, eng::Location::Cache);
+    savePointThenResume(older);
+    EXPECT_FALSE(older.m_Acquired) << "a run stored without the mark resumes as such runs always did";
+    EXPECT_EQ(older.GetUses(), 1);
+}
+
 TEST_F(UpgradeDay, TheMenuNeverOffersTheTwoVisionUpgradesWhileAThirdIsLeft) {
     Menu().ResetUpgradesDefault();
     std::erase_if(Menu().m_AvailableUpgrades, [](const UpgradeData* u) {
