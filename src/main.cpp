@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 #if defined(QM_WEB_PAGE)
     hooks.openWindow = eng::OpenWebPlatform;
     hooks.runLoop = eng::RunWebLoop;
+    hooks.watchInPage = eng::WatchInWebPage;
 #elif !defined(QM_NO_WINDOW)
     hooks.openWindow = eng::OpenSdlPlatform;
 #endif

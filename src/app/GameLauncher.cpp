@@ -42,6 +42,9 @@ namespace qm {
 
 namespace {
 
+// The largest recording a page plays (index.html refuses a larger one the same way).
+constexpr std::size_t kPageRecordingBytes = std::size_t{2} * 1024 * 1024;
+
 std::uint64_t ClockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
@@ -374,7 +377,21 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         autoplay.m_QuitAt = SaveMoment::FirstDeath;
     autoplay.m_QuitAtEnd = o.headless;
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
-    world.GetService<ReplayRequest>().m_Available = t_InGame != nullptr && t_Replay == nullptr;
+    ReplayRequest& replays = world.GetService<ReplayRequest>();
+    replays.m_Available = t_InGame != nullptr && t_Replay == nullptr;
+    if (t_Hooks.runLoop && t_Hooks.watchInPage && t_Replay == nullptr) {
+        // A page keeps its loop: the recording goes to the page, which starts afresh to play it.
+        replays.m_Available = true;
+        replays.m_HandOver = [watch = t_Hooks.watchInPage](const std::filesystem::path& t_File) {
+            std::string text;
+            std::string why;
+            if (!eng::FileReader::Read(t_File, text, why, kPageRecordingBytes)) {
+                eng::Log::Warning("[Replay] \"" + t_File.filename().string() + "\" " + why + "; it does not play.");
+                return false;
+            }
+            return watch(text);
+        };
+    }
 
     InstallDeviceTools(world);
     // The stress tester's full-screen switches are this session's only, as --fullscreen is: the

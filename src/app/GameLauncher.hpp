@@ -37,6 +37,10 @@ struct LaunchHooks {
     // browser keeps the application for the page's lifetime, steps it from the page's animation
     // callback and returns at once, so nothing on this call's stack may outlive the call.
     std::function<int(std::unique_ptr<eng::Application>)> runLoop;
+    // Where the loop belongs to a page (runLoop): hands a recording the game chose to watch (the
+    // title's Replays, the results' Watch) to the page, which starts afresh to play it; false when
+    // it cannot. Empty: the game offers no replays from inside a page.
+    std::function<bool(const std::string& t_Recording)> watchInPage;
     // Polled after every frame of a loop the launcher runs itself; true ends the loop there.
     std::function<bool()> stopEarly;
 };

@@ -7,10 +7,12 @@
 // again. A world service, so that the launcher finds it after the scenes are gone.
 //
 // Where the launcher does not run the loop itself (a browser page keeps the loop for its own
-// lifetime), nobody would read a request: m_Available stays false there, and the game hides the
-// controls that would ask.
+// lifetime), nobody would read a request: there the launcher hands the request over at once
+// (m_HandOver: the page keeps the recording and starts afresh to play it), and where it cannot
+// do either m_Available stays false and the game hides the controls that would ask.
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "engine/scene/World.hpp"
@@ -21,6 +23,9 @@ class ReplayRequest : public eng::Service {
 public:
     // Set by the launcher before the first scene opens when it can play a request.
     bool m_Available = false;
+    // Set with m_Available where the loop is not the launcher's: plays t_File elsewhere at once
+    // instead of ending the loop; false when it could not.
+    std::function<bool(const std::filesystem::path& t_File)> m_HandOver;
 
     bool Asked() const { return !m_File.empty(); }
     const std::filesystem::path& File() const { return m_File; }
@@ -29,6 +34,7 @@ public:
     // played from inside the game.
     bool Ask(std::filesystem::path t_File) {
         if (!m_Available || t_File.empty()) return false;
+        if (m_HandOver) return m_HandOver(t_File);
         m_File = std::move(t_File);
         GetWorld().RequestQuit();
         return true;

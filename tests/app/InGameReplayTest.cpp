@@ -5,13 +5,16 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/RunRecording.hpp"
 #include "core/SceneNames.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/scene/World.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/PlaceholderScene.hpp"
@@ -195,4 +198,38 @@ TEST(InGameReplay, ARecordingThatCannotPlayLeadsBackToTheTitle) {
     EXPECT_EQ(session.status, 0);
     EXPECT_EQ(worlds, 2) << "the title, and the title again";
     EXPECT_NE(session.err.find("was made by version 0.0.1+1"), std::string::npos) << session.err;
+}
+
+// In a page the loop is the page's: choosing a row hands the recording's text to the page (which
+// starts afresh to play it) and the game goes on at the title, in the same world.
+TEST(InGameReplay, InAPageTheChosenRecordingIsHandedToThePage) {
+    qmtest::TempFolder tmp;
+    const std::string recording = RecordedRun(tmp);
+    const std::filesystem::path folder = tmp / "page";
+    tmp.Write(std::filesystem::relative(folder / "recordings" / "20270103-184005-SURVIVOR-5.qmrec", tmp.Path()),
+              recording);
+
+    int worlds = 0;
+    LaunchHooks hooks = GameHooks(worlds);
+    std::vector<std::string> handed;
+    hooks.watchInPage = [&handed](const std::string& t_Recording) {
+        handed.push_back(t_Recording);
+        return true;
+    };
+    std::string sceneAfter;
+    hooks.runLoop = [&sceneAfter](std::unique_ptr<eng::Application> t_App) {
+        for (int frame = 0; frame < 400 && t_App->Step(); ++frame) {}
+        sceneAfter = t_App->GetWorld().ActiveSceneName();
+        return t_App->Finish();
+    };
+    const std::string watch =
+        tmp.Write("watch.txt", kToMainMenu +
+                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
+                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n");
+    const auto session = qmtest::LaunchGame({"--headless", "--data-dir", folder.string(), "--input", watch}, hooks);
+    EXPECT_EQ(session.status, 0) << session.err;
+    EXPECT_EQ(worlds, 1) << "the page plays the recording, not this world";
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed.front(), recording);
+    EXPECT_EQ(sceneAfter, kTitleScreenScene);
 }

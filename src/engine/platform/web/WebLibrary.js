@@ -300,6 +300,13 @@ mergeInto(LibraryManager.library, {
     if (window.qmSceneShown) window.qmSceneShown(UTF8ToString(name));
   },
 
+  // A recording the game's own Replays list or Watch chose: the page keeps it and starts afresh
+  // to play it, as it does a picked file (index.html). 0 when the page cannot.
+  qm_web_watch_recording: function(text) {
+    if (!window.qmWatchRecording) return 0;
+    return window.qmWatchRecording(UTF8ToString(text)) ? 1 : 0;
+  },
+
   // A line on the page, for what is said outside the game's picture (index.html's note).
   qm_web_note: function(text) {
     var line = UTF8ToString(text).trim();

@@ -64,6 +64,7 @@ void qm_web_note(const char* t_Text);
 int qm_web_page_control_focused();
 void qm_web_focus_canvas();
 int qm_web_leave_replay();
+int qm_web_watch_recording(const char* t_Text);
 char* qm_web_prompt(const char* t_Question, const char* t_Current);
 void qm_web_scene(const char* t_Name);
 }
@@ -520,6 +521,8 @@ std::vector<std::string> WebPageArguments(bool t_PlayRecording) {
     args.push_back(autoplay || replay ? kAutoplayFolder : kDataFolder);
     return args;
 }
+
+bool WatchInWebPage(const std::string& t_Recording) { return qm_web_watch_recording(t_Recording.c_str()) != 0; }
 
 void RefuseWebReplay(const std::string& t_Why) {
     // The game names the scratch file; the player knows it as the recording they asked for.

@@ -25,6 +25,10 @@ int RunWebLoop(std::unique_ptr<Application> t_Application);
 // recording to watch (and t_PlayRecording), the replay of it instead, on a scratch folder.
 std::vector<std::string> WebPageArguments(bool t_PlayRecording = true);
 
+// Hands a recording the game chose (its Replays list, Watch) to the page, which starts afresh to
+// play it in the viewer, as it plays a picked file; false when the page cannot keep it.
+bool WatchInWebPage(const std::string& t_Recording);
+
 // Says on the page itself (and in its console) why the game refused the recording the page held,
 // from the game's message t_Why.
 void RefuseWebReplay(const std::string& t_Why);
