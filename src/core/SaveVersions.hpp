@@ -25,9 +25,12 @@ enum class RunSaveVersion : int {
                        // counts the run's resumes ("Resumes") and marks the menu's close
                        // ("Upgrade_Menu_Closed"); the Items file keeps each box's upgrade
                        // chance ("_Upgrade_Chance")
+    RECORDING = 8,     // the Run file names the run's recording ("Recording"); a new run reseeds its random
+                       // source with its own seed, so a run plays the same from the title as from its
+                       // recording's start
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::SAVE_FILES;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::RECORDING;
 
 // The version of the profile (the Save file), under "Profile_Version"; a profile without it is
 // the first. One entry per change; UpgradeProfile (stats/BestTime.cpp) takes an older one up.

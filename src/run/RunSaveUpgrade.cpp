@@ -115,6 +115,11 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             // draws them again, as boxes of that version always did.
             version = ToInt(RunSaveVersion::SAVE_FILES);
         }
+        if (version == ToInt(RunSaveVersion::SAVE_FILES)) {
+            // Nothing to rewrite: a run without the name of its recording was not recorded from
+            // its start, and its resume starts a recording of its own.
+            version = ToInt(RunSaveVersion::RECORDING);
+        }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
         t_Why = error.what();
