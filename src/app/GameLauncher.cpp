@@ -10,6 +10,7 @@
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
 #include "app/FullscreenPreference.hpp"
+#include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
@@ -32,6 +33,7 @@
 #include "engine/store/Storage.hpp"
 #include "engine/ui/FontLibrary.hpp"
 #include "run/RunOptions.hpp"
+#include "run/RunRecordingLink.hpp"
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
 #include "services/LocalDate.hpp"
@@ -121,22 +123,28 @@ std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     return t_Hooks.firstScene;
 }
 
-// The whole text of a finished recording, or empty when it cannot be read.
-std::string ReadRecording(const std::string& t_Path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(t_Path, ec)) return {};
-    std::ifstream file(t_Path, std::ios::binary);
-    std::ostringstream text;
-    if (file.is_open()) text << file.rdbuf();
-    return text.str();
-}
+// One segment of a recording as the replay plays it: the process that played it, started afresh
+// on the replay's data folder.
+struct ReplayPart {
+    eng::InputScript script;
+    // A resumed process: it opens its scene on the stored run, with its own start's options.
+    bool resume = false;
+    std::string scene;
+    bool touch = false;
+    bool autoplay = false;
+    std::vector<std::pair<std::string, std::string>> settings;
+    // The process stopped without a quit (a crash, a kill) after this frame: the replay stops
+    // there too, and sends the game no quit (which would write what the process never wrote).
+    bool crashed = false;
+    long lastFrame = 0;
+};
 
 // Reads the recording --replay names and takes the run's seed, class and start from its header;
-// the script to play comes back in t_Script. Returns 0, or the exit status after the message.
-int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+// the segments to play come back in t_Parts. Returns 0, or the exit status after the message.
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<ReplayPart>& t_Parts,
                    std::ostream& t_Err);
 
-int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
+int LoadReplay(Options& t_Options, std::vector<ReplayPart>& t_Parts, std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
     // A regular file of a sane size only, like every other file the game reads.
     std::string text;
@@ -145,16 +153,42 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
         t_Err << "quellmoor: cannot read the recording \"" << path << "\": it " << why << "\n";
         return 1;
     }
-    return LoadReplayText(t_Options, text, t_Script, t_Err);
+    return LoadReplayText(t_Options, text, t_Parts, t_Err);
+}
+
+bool HasQuit(const eng::InputScript& t_Script) {
+    const auto& played = t_Script.Events();
+    return std::any_of(played.begin(), played.end(),
+                       [](const eng::ScriptEvent& t_Event) { return t_Event.kind == eng::ScriptEvent::Kind::Quit; });
+}
+
+// The last segment's script, ended where its process stopped when it has no end of its own: a
+// person's replay would otherwise idle for ever (the built-in player's run ends by itself).
+eng::InputScript EndedScript(const RecordingSegment& t_Segment, bool t_Autoplay, const std::string& t_Path) {
+    eng::InputScript script = eng::InputScript::Parse(t_Segment.text, t_Path);
+    script.ReportErrors();
+    if (t_Autoplay || HasQuit(script)) return script;
+    const auto& played = script.Events();
+    const long lastInput = played.empty() ? 0 : played.back().frame;
+    const long end = std::max(lastInput, t_Segment.lastFrame.value_or(0)) + 1;
+    if (!t_Segment.result)
+        eng::Log::Warning("[Replay] \"" + t_Path +
+                          "\" has no end (the recorded run may have crashed); the replay stops at frame " +
+                          std::to_string(end) + ", after its last input.");
+    std::string events = t_Segment.text;
+    if (!events.empty() && events.back() != '\n') events += '\n';
+    events += std::to_string(end) + " quit\n";
+    return eng::InputScript::Parse(events, t_Path);
 }
 
 // The same for a recording's text; t_Options.replay names it in the messages.
-int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<ReplayPart>& t_Parts,
                    std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
     std::string why;
     const auto header = RecordingHeader::Read(t_Text, why);
-    if (!header) {
+    const auto segments = header ? SplitRecording(t_Text, why) : std::nullopt;
+    if (!header || !segments) {
         t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
         return 2;
     }
@@ -174,6 +208,22 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<
             return 2;
         }
     }
+    // Every segment but the last was played by a process that stopped: where it stopped must be
+    // known, and its run must not have ended there.
+    const auto bad = [&t_Err, &path](std::size_t t_Segment, const std::string& t_Why) {
+        t_Err << "quellmoor: \"" << path << "\" is a bad recording: its segment " << t_Segment + 1 << " " << t_Why
+              << ", so its segments cannot be played\n";
+        return 2;
+    };
+    if (segments->front().resume) return bad(0, "is a resumed run's (the run's start was not recorded)");
+    for (std::size_t i = 0; i + 1 < segments->size(); ++i) {
+        const RecordingSegment& segment = (*segments)[i];
+        if (!segment.lastFrame) return bad(i, "does not say at which frame its process stopped");
+        if (segment.result) return bad(i, "ends the run, yet another segment follows");
+        if (i > 0 && segment.scene.empty()) return bad(i, "names no scene to resume in");
+    }
+    if (segments->size() > 1 && segments->back().scene.empty())
+        return bad(segments->size() - 1, "names no scene to resume in");
     t_Options.seed = header->seed;
     t_Options.playerClass = header->playerClass;
     if (!header->scene.empty()) t_Options.scene = header->scene;
@@ -184,22 +234,25 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<
     t_Options.daily = !header->dailyDate.empty();
     t_Options.dailyDate = header->dailyDate;
     if (t_Options.daily) t_Options.dailyPractice = header->dailyPractice;
-    std::string events = t_Text;
-    eng::InputScript script = eng::InputScript::Parse(events, path);
-    script.ReportErrors();
-    // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
-    // person's replay would then idle for ever. The built-in player's run ends by itself.
-    const auto& played = script.Events();
-    if (!header->autoplay && (played.empty() || played.back().kind != eng::ScriptEvent::Kind::Quit)) {
-        const long end = played.empty() ? 1 : played.back().frame + 1;
-        eng::Log::Warning("[Replay] \"" + path +
-                          "\" has no end (the recorded run may have crashed); the replay stops at frame " +
-                          std::to_string(end) + ", after its last input.");
-        if (!events.empty() && events.back() != '\n') events += '\n';
-        events += std::to_string(end) + " quit\n";
-        script = eng::InputScript::Parse(events, path);
+    t_Parts.clear();
+    for (std::size_t i = 0; i < segments->size(); ++i) {
+        const RecordingSegment& segment = (*segments)[i];
+        ReplayPart part;
+        part.resume = segment.resume;
+        part.scene = segment.scene;
+        part.touch = i == 0 ? header->touch : segment.touch;
+        part.autoplay = i == 0 ? header->autoplay : segment.autoplay;
+        part.settings = i == 0 ? header->settings : segment.settings;
+        if (i + 1 == segments->size()) {
+            part.script = EndedScript(segment, part.autoplay, path);
+        } else {
+            part.script = eng::InputScript::Parse(segment.text, path);
+            part.script.ReportErrors();
+            part.crashed = !HasQuit(part.script);
+            part.lastFrame = *segment.lastFrame;
+        }
+        t_Parts.push_back(std::move(part));
     }
-    t_Script = std::move(script);
     return 0;
 }
 
@@ -229,9 +282,10 @@ bool DailyAttemptedBefore(const Options& o) {
 
 // One run of the program with these options; fills t_Report when the run was watched and
 // t_Stress when it was a stress test.
-int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
+int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHooks& t_Hooks, RunReport& t_Report,
             StressReport& t_Stress, std::ostream& t_Err) {
     Options o = t_Options;
+    const eng::InputScript* t_Replay = t_Part ? &t_Part->script : nullptr;
     // Known before the recording's header is written: the recording names the attempt.
     if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
@@ -286,6 +340,14 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         t_Err << "quellmoor: " << error << "\n";
         return 1;
     }
+    // Every run a person or the built-in player plays is recorded from its own start (a replay's
+    // is the recording it plays); the recorder writes nothing until a run starts.
+    eng::RecordingPlatform* runRecorder = nullptr;
+    if (!t_Replay) {
+        auto recording = std::make_unique<eng::RecordingPlatform>(std::move(platform), nullptr);
+        runRecorder = recording.get();
+        platform = std::move(recording);
+    }
     app.AttachPlatform(std::move(platform));
 
     const std::uint64_t seed = *o.seed;
@@ -300,9 +362,18 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     world.GetService<eng::ContentFolder>().SetRoot(eng::ContentFolder::Locate("/proc/self/exe"));
     eng::Log::Info("Content: " + world.GetService<eng::ContentFolder>().Root().string());
     LoadContent(world);
-    // The finished run's recording for the leaderboard service: the one --record writes.
-    if (!o.record.empty())
-        world.GetService<BoardLink>().m_FinishedRecording = [path = o.record] { return ReadRecording(path); };
+    if (t_Part) ApplyRecordedSettings(world.GetService<eng::Storage>().Preferences(), t_Part->settings);
+    RunRecorder* runs = nullptr;
+    if (runRecorder) {
+        runs = &world.GetService<RunRecorder>();
+        runs->Attach(*runRecorder, paths.saves / RunRecorder::kFolder, o.touch, o.autoplay);
+        RunRecordingLink& link = world.GetService<RunRecordingLink>();
+        link.m_RunStarted = [runs](const RunStartFacts& t_Facts) { return runs->BeginRun(t_Facts); };
+        link.m_RunResumed = [runs](const RunStartFacts& t_Facts, const std::string& t_Name) {
+            return runs->ResumeRun(t_Facts, t_Name);
+        };
+        link.m_SavePoint = [runs] { runs->SavePoint(); };
+    }
     if (viewer) viewer->SetFont(world.GetService<eng::FontLibrary>().DefaultFont());
     RunOptions& run = world.GetService<RunOptions>();
     run.m_StartDay = o.startDay;
@@ -311,7 +382,8 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     // A chosen class or a later start day opens a new run; otherwise the stored run resumes. A
     // recording (and its replay) is always of a new run: a stored one is not in the file.
     const bool recorded = !o.record.empty() || t_Replay != nullptr;
-    run.m_NewRun = !o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded || o.daily;
+    const bool resumed = t_Part && t_Part->resume;
+    run.m_NewRun = !resumed && (!o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded || o.daily);
     if (o.daily) {
         run.m_DailyDate = o.dailyDate;
         run.m_DailyPractice = o.dailyPractice;
@@ -328,7 +400,9 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     });
     AutoplayOptions& autoplay = world.GetService<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
-    autoplay.m_WatchRun = o.autoplay || recorded;
+    // Every run is watched, so that its recording ends on its result line; the program ends with
+    // the run only when it was asked to report it.
+    autoplay.m_WatchRun = true;
     autoplay.m_QuitAfterDay = o.quitAfterDay;
     if (o.quitAt == "upgrade-menu")
         autoplay.m_QuitAt = SaveMoment::UpgradeMenu;
@@ -336,7 +410,7 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         autoplay.m_QuitAt = SaveMoment::UpgradeChoice;
     else if (o.quitAt == "first-death")
         autoplay.m_QuitAt = SaveMoment::FirstDeath;
-    autoplay.m_QuitAtEnd = o.headless;
+    autoplay.m_QuitAtEnd = o.headless && (o.autoplay || recorded || o.quitAfterDay > 0 || !o.quitAt.empty());
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
 
     InstallDeviceTools(world);
@@ -348,13 +422,26 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = 0;
+    if (t_Part && t_Part->crashed) {
+        // The recorded process stopped without a quit after its last frame: so does this one.
+        while (app.FramesRun() < t_Part->lastFrame && app.Step())
+            if (t_Hooks.stopEarly && t_Hooks.stopEarly()) break;
+        t_Report = world.GetService<RunReport>();
+        return 0;
+    }
     if (t_Hooks.stopEarly) {
-        while (app.Step())
-            if (t_Hooks.stopEarly()) break;
+        bool stopped = false;
+        while (!stopped && app.Step()) stopped = t_Hooks.stopEarly();
+        if (stopped && t_Hooks.killAtStop) {
+            if (runRecorder) runRecorder->EndSegment();
+            if (recorder) recorder->EndSegment();
+            return 1;
+        }
         status = app.Finish();
     } else {
         status = app.Run();
     }
+    if (runs) runs->EndProcess();
     // A WAV or a recording that could not be finished is a failed run, not a quiet one.
     if (headless && !headless->CloseWav()) status = 1;
     if (recorder && !recorder->Finish()) {
@@ -362,16 +449,42 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         status = 1;
     }
     t_Report = world.GetService<RunReport>();
-    // A finished run (not a replay of one) goes to the leaderboard service the player named, if
-    // any; the program waits for the answer (or the request's time limit) before it ends.
-    const bool finished = t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead;
-    if (finished && !t_Replay) {
-        BoardLink& board = world.GetService<BoardLink>();
-        board.SubmitFinishedRun(t_Report.ToJson(0.0));
-        board.WaitUntilSent();
-    }
+    // A finished run went to the leaderboard service the player named as it ended (the
+    // recorder sent it); the program waits for the answer, or the request's time limit.
+    world.GetService<BoardLink>().WaitUntilSent();
     t_Stress = world.GetService<StressReport>();
     return status;
+}
+
+// Plays a recording's segments one after the other on the same data folder, each as the process
+// that played it: the first opens the recorded run, each later one resumes it where the one
+// before left it. The last segment's report is the replay's.
+int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts, const LaunchHooks& t_Hooks,
+               RunReport& t_Report, StressReport& t_Stress, std::ostream& t_Err) {
+    for (std::size_t i = 0; i < t_Parts.size(); ++i) {
+        const ReplayPart& part = t_Parts[i];
+        Options o = t_Options;
+        if (part.resume) {
+            o.scene = part.scene;
+            o.playerClass.clear();
+            o.startDay = 1;
+            o.startDayGiven = false;
+            o.daily = false;
+            o.dailyDate.clear();
+            o.dailyPractice.reset();
+            o.touch = part.touch;
+            o.autoplay = part.autoplay;
+        }
+        const int status = RunOnce(o, &part, t_Hooks, t_Report, t_Stress, t_Err);
+        if (status != 0 || i + 1 == t_Parts.size()) return status;
+        if (t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead) {
+            t_Err << "quellmoor: the recording's run ended in its segment " << i + 1
+                  << ", yet another segment follows: it is no recording of this run\n";
+            return 2;
+        }
+        if (t_Hooks.stopEarly && t_Hooks.stopEarly()) return status;
+    }
+    return 1;
 }
 
 // The summary of several runs, one JSON line.
@@ -394,15 +507,16 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     }
     Options options = command.options;
     eng::Log::SetMinimumLevel(options.quiet ? eng::LogLevel::Warning : eng::LogLevel::Info);
-    std::optional<eng::InputScript> replay;
+    std::vector<ReplayPart> replay;
     if (!options.replay.empty())
         if (const int status = LoadReplay(options, replay, t_Err); status != 0) return status;
-    if (options.daily && !replay) {
+    const bool replaying = !replay.empty();
+    if (options.daily && !replaying) {
         if (options.dailyDate.empty()) options.dailyDate = TodayUtc().ToString();
         options.seed = DailySeed(*LocalDate::Parse(options.dailyDate));
     }
     if (!options.seed) options.seed = ClockSeed();
-    const bool recorded = !options.record.empty() || replay.has_value();
+    const bool recorded = !options.record.empty() || replaying;
     const bool printsResult = options.autoplay || recorded;
 
     int status = 0;
@@ -425,7 +539,8 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         }
         RunReport report;
         const double cpuStart = CpuSeconds();
-        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Err);
+        const int runStatus = replaying ? PlayReplay(one, replay, t_Hooks, report, stress, t_Err)
+                                        : RunOnce(one, nullptr, t_Hooks, report, stress, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;
@@ -455,7 +570,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     options.quiet = true;
     options.replay = "(recording)";
     std::ostringstream err;
-    std::optional<eng::InputScript> script;
+    std::vector<ReplayPart> parts;
     eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
     const auto finish = [&outcome](ReplayOutcome::End t_End, std::string t_Error) {
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
@@ -463,7 +578,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
         outcome.error = std::move(t_Error);
         return outcome;
     };
-    if (LoadReplayText(options, std::string(t_Text), script, err) != 0)
+    if (LoadReplayText(options, std::string(t_Text), parts, err) != 0)
         return finish(ReplayOutcome::End::Refused, err.str());
     ScratchFolder scratch;
     if (scratch.Path().empty()) return finish(ReplayOutcome::End::Failed, "no scratch folder for the replay's saves");
@@ -486,7 +601,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     };
     RunReport report;
     StressReport stress;  // a replay runs no stress test
-    const int status = RunOnce(options, &*script, hooks, report, stress, err);
+    const int status = PlayReplay(options, parts, hooks, report, stress, err);
     const double cpu = CpuSeconds() - cpuStart;
     if (!overLimit.empty()) return finish(ReplayOutcome::End::OverLimit, overLimit);
     if (status != 0 || !report.Ended()) {
