@@ -215,9 +215,12 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<Re
               << ", so its segments cannot be played\n";
         return 2;
     };
-    if (segments->front().resume) return bad(0, "is a resumed run's (the run's start was not recorded)");
     for (std::size_t i = 0; i + 1 < segments->size(); ++i) {
         const RecordingSegment& segment = (*segments)[i];
+        // A header with a resume straight after it: the run's start was never recorded (a run
+        // stored before its recording was named, resumed).
+        if (i == 0 && !segment.lastFrame && eng::InputScript::Parse(segment.text, path).Events().empty())
+            return bad(i, "is only the header of a resumed run's (the run's start was not recorded)");
         if (!segment.lastFrame) return bad(i, "does not say at which frame its process stopped");
         if (segment.result) return bad(i, "ends the run, yet another segment follows");
         if (i > 0 && segment.scene.empty()) return bad(i, "names no scene to resume in");

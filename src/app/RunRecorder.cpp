@@ -71,7 +71,8 @@ std::string RunRecorder::NewName(const RunStartFacts& t_Facts) const {
 }
 
 bool RunRecorder::Open(const std::filesystem::path& t_Path, bool t_Append, const std::vector<std::string>& t_Notes) {
-    auto file = std::make_unique<std::ofstream>(t_Path, std::ios::binary | (t_Append ? std::ios::app : std::ios::trunc));
+    auto file =
+        std::make_unique<std::ofstream>(t_Path, std::ios::binary | (t_Append ? std::ios::app : std::ios::trunc));
     if (!file->is_open()) {
         if (!m_WarnedUnwritable)
             eng::Log::Warning("[RunRecorder] The run's recording cannot be written to \"" + t_Path.string() +
@@ -121,8 +122,10 @@ std::string RunRecorder::ResumeRun(const RunStartFacts& t_Facts, const std::stri
     // The stored name goes on only when it is a recording of this run that has not ended.
     std::string text;
     std::string why = "the run's save names no recording";
-    if (!t_Name.empty() && !IsRecordingName(t_Name)) why = "the run's save names no recording file";
-    else if (!t_Name.empty() && !eng::FileReader::Read(m_Folder / t_Name, text, why)) why = "its recording " + why;
+    if (!t_Name.empty() && !IsRecordingName(t_Name))
+        why = "the run's save names no recording file";
+    else if (!t_Name.empty() && !eng::FileReader::Read(m_Folder / t_Name, text, why))
+        why = "its recording " + why;
     if (!text.empty()) {
         const auto header = RecordingHeader::Read(text, why);
         const auto segments = header ? SplitRecording(text, why) : std::nullopt;

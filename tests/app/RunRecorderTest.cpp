@@ -9,10 +9,10 @@
 
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
+#include "app/CommandLine.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
-#include "app/CommandLine.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "input/PlayerSettings.hpp"
@@ -143,10 +143,14 @@ TEST(EveryRun, OnlyARecordingNameOfTheGamesOwnIsTakenFromARunFile) {
         const char* name;
         bool taken;
     } cases[] = {
-        {"20270103-184005-SURVIVOR-5.qmrec", true},   {"20270103-184005-HUNTER-5-2.qmrec", true},
-        {"../20270103-184005-SURVIVOR-5.qmrec", false}, {"/tmp/20270103-184005-SURVIVOR-5.qmrec", false},
-        {"20270103-184005-SURVIVOR-5.qmrec/x", false},  {"20270103-184005-survivor-5.qmrec", false},
-        {"", false},                                    {"notes.txt", false},
+        {"20270103-184005-SURVIVOR-5.qmrec", true},
+        {"20270103-184005-HUNTER-5-2.qmrec", true},
+        {"../20270103-184005-SURVIVOR-5.qmrec", false},
+        {"/tmp/20270103-184005-SURVIVOR-5.qmrec", false},
+        {"20270103-184005-SURVIVOR-5.qmrec/x", false},
+        {"20270103-184005-survivor-5.qmrec", false},
+        {"", false},
+        {"notes.txt", false},
     };
     for (const auto& c : cases) EXPECT_EQ(RunRecorder::IsRecordingName(c.name), c.taken) << c.name;
 }
@@ -161,8 +165,8 @@ TEST(EveryRun, TheKeysThePlayerChoseTravelInTheHeader) {
         preferences.SetInt("Fire_Button", 2);
         preferences.SetFloat("Game_Volume", 0.25f);
     }
-    const Result run = Launch({"--headless", "--autoplay", "--quiet", "--seed", "9", "--start-day", "27", "--data-dir",
-                               folder.File("data")});
+    const Result run = Launch(
+        {"--headless", "--autoplay", "--quiet", "--seed", "9", "--start-day", "27", "--data-dir", folder.File("data")});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto files = Recordings(folder / "data");
     ASSERT_EQ(files.size(), 1u);
