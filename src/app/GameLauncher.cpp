@@ -137,6 +137,8 @@ struct ReplayPart {
     // there too, and sends the game no quit (which would write what the process never wrote).
     bool crashed = false;
     long lastFrame = 0;
+    // Another segment follows: a viewer goes on to it instead of staying on the last picture.
+    bool followed = false;
 };
 
 // Reads the recording --replay names and takes the run's seed, class and start from its header;
@@ -253,6 +255,7 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<Re
             part.script.ReportErrors();
             part.crashed = !HasQuit(part.script);
             part.lastFrame = *segment.lastFrame;
+            part.followed = true;
         }
         t_Parts.push_back(std::move(part));
     }
@@ -322,6 +325,8 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
         platform = t_Hooks.openWindow(window, error);
         if (platform && t_Replay) {
             auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+            replaying->SetHoldAtEnd(!t_Part->followed);
+            if (t_Part->resume) replaying->SetNote("RESUMED");
             viewer = replaying.get();
             platform = std::move(replaying);
         }

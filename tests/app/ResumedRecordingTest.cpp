@@ -130,8 +130,7 @@ TEST(ResumedRun, GoesOnInItsRecordingWhichReplaysToTheResumedRunsLine) {
         EXPECT_EQ(Count(text, "\n# resume\n"), 1) << c.name;
         EXPECT_EQ(Count(text, "\n# result "), 1) << c.name;
 
-        const Result replay =
-            qmtest::LaunchGame({"--headless", "--quiet", "--replay", file.string()}, GameHooks());
+        const Result replay = qmtest::LaunchGame({"--headless", "--quiet", "--replay", file.string()}, GameHooks());
         ASSERT_EQ(replay.status, 0) << c.name << ": " << replay.err;
         EXPECT_EQ(WithoutCpu(replay.out), WithoutCpu(resumed.out)) << c.name;
 

@@ -103,6 +103,7 @@ void ReplayPlatform::Hold(Done t_Done) {
 void ReplayPlatform::Show(bool t_Ended) {
     if (m_Last.width <= 0 || m_Last.height <= 0) return;
     std::vector<std::string> lines = m_Controls.PlateLines(t_Ended);
+    if (!t_Ended && !m_Note.empty() && m_Frame <= kNoteFrames) lines.insert(lines.begin(), m_Note);
     // A held frame is shown again only when its plate changes, so a paused replay costs little.
     if (!m_NewPicture && lines == m_ShownLines) return;
     const BitmapFont font = m_Font ? *m_Font : BitmapFont::Placeholder();
@@ -134,7 +135,7 @@ void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events)
     m_Script.Play(m_Frame, t_Input, played, m_Picture);
     for (const AppEvent& e : played) {
         // The recording's end: the viewer stays on the run's last picture until it is left.
-        if (e.kind == AppEventKind::Quit) HoldAtEnd();
+        if (e.kind == AppEventKind::Quit && m_HoldAtEnd) HoldAtEnd();
         t_Events.push_back(e);
     }
 }

@@ -7,6 +7,10 @@
 // so the run is the same at any speed. At the recording's end the viewer stays on its last
 // picture (the run's results) until the window is closed or Escape is pressed. Only a closed
 // window ends the replay early. Headless, the headless platform plays the script itself.
+//
+// A recording of a run played over several sittings is shown one segment after the other, each
+// by a viewer of its own: a segment that another follows does not hold at its end, and the next
+// one names the break on its plate for its first seconds ("RESUMED").
 
 #include <memory>
 #include <optional>
@@ -29,6 +33,12 @@ public:
     // The font of the viewer's plate; without one its letters are boxes.
     void SetFont(BitmapFont t_Font) { m_Font = std::move(t_Font); }
     const ReplayControls& Controls() const { return m_Controls; }
+    // Whether the viewer stays on the last picture at the recording's end (not when another
+    // segment follows).
+    void SetHoldAtEnd(bool t_Hold) { m_HoldAtEnd = t_Hold; }
+    // A line shown on the plate for the first kNoteFrames frames; empty: none.
+    void SetNote(std::string t_Note) { m_Note = std::move(t_Note); }
+    static constexpr long kNoteFrames = 180;
 
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
@@ -55,6 +65,8 @@ private:
     long m_Frame = 0;
     int m_PacingRate = 60;
     bool m_Closed = false;
+    bool m_HoldAtEnd = true;
+    std::string m_Note;
     Vector2Int m_Picture{0, 0};
 };
 
