@@ -14,6 +14,7 @@
 #include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "input/PlayerSettings.hpp"
 #include "scenes/IntroScene.hpp"
@@ -28,6 +29,13 @@ using namespace qm;
 namespace {
 
 using Result = qmtest::LaunchResult;
+
+// A window whose keys come from a script.
+class Window : public eng::HeadlessPlatform {
+public:
+    explicit Window(const std::string& t_Script) { SetScript(eng::InputScript::Parse(t_Script, "window")); }
+    bool Headless() const override { return false; }
+};
 using qmtest::WithoutCpu;
 
 // The program as shipped: it opens at the title, and a run asked for opens the game scene.
@@ -117,6 +125,37 @@ TEST(EveryRun, IsRecordedInTheDataFolderAndReplaysToItsOwnResultLine) {
         ASSERT_EQ(replay.status, 0) << c.name << ": " << replay.err;
         EXPECT_EQ(WithoutCpu(replay.out), WithoutCpu(run.out)) << c.name;
     }
+}
+
+// One sitting in a window, run after run (the results left, New game on the title, the class
+// chosen, all by Return): each run gets a file of its own, named by its own seed, and each that
+// ended replays to the line it ended on.
+TEST(EveryRun, EachRunOfOneSittingInAWindowGetsItsOwnFile) {
+    qmtest::TempFolder folder;
+    std::string keys;
+    for (int frame = 100; frame < 14000; frame += 97)
+        keys += std::to_string(frame) + " key down Return\n" + std::to_string(frame + 2) + " key up Return\n";
+    LaunchHooks hooks = ShippedHooks();
+    hooks.openWindow = [&keys](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
+        return std::make_unique<Window>(keys);
+    };
+    const Result sitting = qmtest::LaunchGame({"--autoplay", "--class", "SURVIVOR", "--start-day", "28", "--seed", "7",
+                                               "--frames", "14000", "--quiet", "--data-dir", folder.File("data")},
+                                              hooks);
+    ASSERT_EQ(sitting.status, 0) << sitting.err;
+    int ended = 0;
+    bool first = false;
+    for (const auto& file : Recordings(folder / "data")) {
+        first = first || file.filename().string().ends_with("-SURVIVOR-7.qmrec");
+        const std::string line = WithoutCpu(ResultNote(Read(file)));
+        if (line.empty()) continue;
+        ++ended;
+        const Result replay = Launch({"--headless", "--quiet", "--replay", file.string()});
+        ASSERT_EQ(replay.status, 0) << file << ": " << replay.err;
+        EXPECT_EQ(WithoutCpu(replay.out), line) << file;
+    }
+    EXPECT_TRUE(first) << "the sitting's first run is not named by the seed it was given";
+    EXPECT_GE(ended, 2);
 }
 
 // Two runs into one data folder keep a file each, each ending on its own run's line.
