@@ -11,6 +11,7 @@
 #include "autoplay/RunReport.hpp"
 #include "engine/base/FileReader.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
 #include "engine/store/Storage.hpp"
 #include "services/BoardLink.hpp"
@@ -43,11 +44,16 @@ void RunRecorder::Attach(eng::RecordingPlatform& t_Platform, std::filesystem::pa
     m_Autoplay = t_Autoplay;
 }
 
+bool RunRecorder::Touch() const {
+    // A touch screen shows the on-screen controls as --touch does, and the replay needs them.
+    return m_Touch || GetWorld().GetService<eng::Device>().TouchDevice();
+}
+
 std::vector<std::string> RunRecorder::SegmentStart(bool t_Resume) const {
     std::vector<std::string> lines{"started " + UtcNow("%Y-%m-%dT%H:%M:%SZ")};
     if (!t_Resume) return lines;
     lines.push_back("scene " + GetWorld().ActiveSceneName());
-    lines.push_back(std::string("touch ") + (m_Touch ? "true" : "false"));
+    lines.push_back(std::string("touch ") + (Touch() ? "true" : "false"));
     lines.push_back(std::string("autoplay ") + (m_Autoplay ? "true" : "false"));
     for (const auto& [key, value] : RecordedSettings(GetWorld().GetService<eng::Storage>().Preferences()))
         lines.push_back("setting " + key + " " + value);
@@ -101,7 +107,7 @@ std::string RunRecorder::StartFile(const RunStartFacts& t_Facts, bool t_Resumed)
     header.playerClass = t_Facts.playerClass;
     header.scene = t_Facts.scene;
     header.startDay = t_Facts.startDay;
-    header.touch = m_Touch;
+    header.touch = Touch();
     header.autoplay = m_Autoplay;
     header.dailyDate = t_Facts.dailyDate;
     header.dailyPractice = t_Facts.dailyPractice;

@@ -51,6 +51,8 @@ public:
     static bool IsRecordingName(const std::string& t_Name);
 
 private:
+    // Whether the run shows the on-screen controls (--touch, or a touch screen).
+    bool Touch() const;
     // The segment's start lines for the process that plays it.
     std::vector<std::string> SegmentStart(bool t_Resume) const;
     // "resume" and the resumed segment's start.
