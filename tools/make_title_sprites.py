@@ -351,7 +351,7 @@ def checkbox(ticked):
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("logo", logotype(), "The game's name in bold pixel capitals")
-    write("frame_menu", frame(128, 112), "The main menu's plate")
+    write("frame_menu", frame(128, 128), "The main menu's plate")
     write("frame_question", frame(220, 64), "The plate of a yes-or-no question")
     write("frame_wide", frame(368, 176), "The plate of the character select and the profile screens")
     write("frame_question_narrow", frame(208, 64), "The plate of a yes-or-no question on a narrow screen")

@@ -10,6 +10,7 @@
 #include "app/CommandLine.hpp"
 #include "app/ContentLoader.hpp"
 #include "app/FullscreenPreference.hpp"
+#include "app/LentPlatform.hpp"
 #include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
@@ -37,6 +38,7 @@
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
 #include "services/LocalDate.hpp"
+#include "services/ReplayRequest.hpp"
 
 namespace qm {
 
@@ -286,10 +288,21 @@ bool DailyAttemptedBefore(const Options& o) {
     return WasDailyAttempted(profile, o.dailyDate);
 }
 
+// A session in which the game may ask for a replay (the title's Replays list, the results'
+// Watch): the platform every application of the session shares, and the recording the last one
+// asked to watch.
+struct InGameReplays {
+    std::unique_ptr<eng::Platform> platform;
+    std::filesystem::path asked;
+    // The last application ended because the window was closed (headless: the script quit).
+    bool closed = false;
+};
+
 // One run of the program with these options; fills t_Report when the run was watched and
-// t_Stress when it was a stress test.
+// t_Stress when it was a stress test. With t_InGame the platform is kept there for the next
+// application of the session, and a replay the game asks for is handed back there.
 int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHooks& t_Hooks, RunReport& t_Report,
-            StressReport& t_Stress, std::ostream& t_Err) {
+            StressReport& t_Stress, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
     Options o = t_Options;
     const eng::InputScript* t_Replay = t_Part ? &t_Part->script : nullptr;
     // Known before the recording's header is written: the recording names the attempt.
@@ -310,7 +323,21 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
     std::unique_ptr<eng::Platform> platform;
     eng::HeadlessPlatform* headless = nullptr;
     eng::ReplayPlatform* viewer = nullptr;
-    if (o.headless) {
+    LentPlatform* lent = nullptr;
+    if (t_InGame && t_InGame->platform) {
+        // A later application of the session: the same window, and the viewer around it for a
+        // replay (headless too, so that the session's input script drives the viewer's keys).
+        auto lending = std::make_unique<LentPlatform>(*t_InGame->platform);
+        lent = lending.get();
+        platform = std::move(lending);
+        if (t_Replay) {
+            auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+            replaying->SetHoldAtEnd(!t_Part->followed);
+            if (t_Part->resume) replaying->SetNote("RESUMED");
+            viewer = replaying.get();
+            platform = std::move(replaying);
+        }
+    } else if (o.headless) {
         auto opened = OpenHeadless(o, t_Replay, renderer.Width(), renderer.Height(), error);
         headless = opened.get();
         platform = std::move(opened);
@@ -332,6 +359,12 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
         }
     } else {
         error = "this build has no window; run with --headless";
+    }
+    if (t_InGame && !t_InGame->platform && platform) {
+        t_InGame->platform = std::move(platform);
+        auto lending = std::make_unique<LentPlatform>(*t_InGame->platform);
+        lent = lending.get();
+        platform = std::move(lending);
     }
     eng::RecordingPlatform* recorder = nullptr;
     if (platform && !o.record.empty()) {
@@ -420,6 +453,7 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
         autoplay.m_QuitAt = SaveMoment::FirstDeath;
     autoplay.m_QuitAtEnd = o.headless && (o.autoplay || recorded || o.quitAfterDay > 0 || !o.quitAt.empty());
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
+    world.GetService<ReplayRequest>().m_Available = t_InGame != nullptr && t_Replay == nullptr;
 
     InstallDeviceTools(world);
     // The stress tester's full-screen switches are this session's only, as --fullscreen is: the
@@ -437,9 +471,21 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
         t_Report = world.GetService<RunReport>();
         return 0;
     }
-    if (t_Hooks.stopEarly) {
+    // A replay watched from inside the game also ends where the recorded player returned from the
+    // results to the title: the session's own title opens next.
+    bool runSceneSeen = false;
+    const auto backAtTitle = [&] {
+        if (!t_InGame || !t_Replay) return false;
+        const bool atTitle = world.ActiveSceneName() == t_Hooks.firstScene;
+        runSceneSeen = runSceneSeen || !atTitle;
+        return atTitle && runSceneSeen;
+    };
+    if (t_Hooks.stopEarly || t_InGame) {
         bool stopped = false;
-        while (!stopped && app.Step()) stopped = t_Hooks.stopEarly();
+        while (app.Step()) {
+            stopped = t_Hooks.stopEarly && t_Hooks.stopEarly();
+            if (stopped || backAtTitle()) break;
+        }
         if (stopped && t_Hooks.killAtStop) {
             if (runRecorder) runRecorder->EndSegment();
             if (recorder) recorder->EndSegment();
@@ -461,14 +507,19 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
     // recorder sent it); the program waits for the answer, or the request's time limit.
     world.GetService<BoardLink>().WaitUntilSent();
     t_Stress = world.GetService<StressReport>();
+    if (t_InGame) {
+        t_InGame->asked = world.GetService<ReplayRequest>().File();
+        t_InGame->closed = lent != nullptr && lent->QuitSeen();
+    }
     return status;
 }
 
 // Plays a recording's segments one after the other on the same data folder, each as the process
 // that played it: the first opens the recorded run, each later one resumes it where the one
-// before left it. The last segment's report is the replay's.
+// before left it. The last segment's report is the replay's. With t_InGame the viewer plays on
+// the session's window.
 int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts, const LaunchHooks& t_Hooks,
-               RunReport& t_Report, StressReport& t_Stress, std::ostream& t_Err) {
+               RunReport& t_Report, StressReport& t_Stress, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
     for (std::size_t i = 0; i < t_Parts.size(); ++i) {
         const ReplayPart& part = t_Parts[i];
         Options o = t_Options;
@@ -483,8 +534,9 @@ int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts,
             o.touch = part.touch;
             o.autoplay = part.autoplay;
         }
-        const int status = RunOnce(o, &part, t_Hooks, t_Report, t_Stress, t_Err);
+        const int status = RunOnce(o, &part, t_Hooks, t_Report, t_Stress, t_Err, t_InGame);
         if (status != 0 || i + 1 == t_Parts.size()) return status;
+        if (t_InGame && t_InGame->closed) return status;
         if (t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead) {
             t_Err << "quellmoor: the recording's run ended in its segment " << i + 1
                   << ", yet another segment follows: it is no recording of this run\n";
@@ -493,6 +545,48 @@ int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts,
         if (t_Hooks.stopEarly && t_Hooks.stopEarly()) return status;
     }
     return 1;
+}
+
+// Plays the replays the game asked for, each in the viewer on the session's window with a
+// scratch profile (the player's saves are never touched), and opens the title again after each;
+// returns once a title or a run ends without asking for another.
+void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InGameReplays& t_Session,
+                       std::ostream& t_Err) {
+    while (!t_Session.asked.empty()) {
+        Options viewer;
+        viewer.headless = t_Options.headless;
+        viewer.scale = t_Options.scale;
+        viewer.windowWidth = t_Options.windowWidth;
+        viewer.windowHeight = t_Options.windowHeight;
+        viewer.fullscreen = t_Options.fullscreen;
+        viewer.quiet = t_Options.quiet;
+        viewer.replay = t_Session.asked.string();
+        t_Session.asked.clear();
+        std::vector<ReplayPart> parts;
+        RunReport report;
+        StressReport stress;
+        t_Session.closed = false;
+        if (LoadReplay(viewer, parts, t_Err) == 0) {
+            ScratchFolder scratch;
+            viewer.dataDir = scratch.Path();
+            eng::Log::Info("[Replay] \"" + viewer.replay + "\" plays in the viewer.");
+            if (!scratch.Path().empty()) PlayReplay(viewer, parts, t_Hooks, report, stress, t_Err, &t_Session);
+        } else {
+            eng::Log::Warning("[Replay] \"" + viewer.replay + "\" cannot be played; the title opens again.");
+        }
+        t_Session.asked.clear();
+        // A window closed during the replay ends the game; otherwise the title opens again, on
+        // the player's own profile.
+        if (t_Session.closed) return;
+        Options title = t_Options;
+        title.scene = t_Hooks.firstScene;
+        title.playerClass.clear();
+        title.startDayGiven = false;
+        title.startDay = 1;
+        title.daily = false;
+        title.record.clear();
+        RunOnce(title, nullptr, t_Hooks, report, stress, t_Err, &t_Session);
+    }
 }
 
 // The summary of several runs, one JSON line.
@@ -547,8 +641,15 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         }
         RunReport report;
         const double cpuStart = CpuSeconds();
-        const int runStatus = replaying ? PlayReplay(one, replay, t_Hooks, report, stress, t_Err)
-                                        : RunOnce(one, nullptr, t_Hooks, report, stress, t_Err);
+        // A person's session (not a replay, a recording, a sound file or a test of the machine)
+        // may watch replays from inside the game.
+        const bool inGame = !t_Hooks.runLoop && !replaying && options.runs == 1 && options.record.empty() &&
+                            options.wav.empty() && options.stress == 0 && !options.autoplay;
+        InGameReplays session;
+        const int runStatus = replaying
+                                  ? PlayReplay(one, replay, t_Hooks, report, stress, t_Err)
+                                  : RunOnce(one, nullptr, t_Hooks, report, stress, t_Err, inGame ? &session : nullptr);
+        if (inGame) WatchAskedReplays(one, t_Hooks, session, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
         if (runStatus != 0) status = runStatus;

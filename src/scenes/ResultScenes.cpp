@@ -1,16 +1,20 @@
 #include "scenes/ResultScenes.hpp"
 
+#include <filesystem>
+#include <optional>
 #include "audio/SoundEntity.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "core/SceneNames.hpp"
 #include "device/OrientationLayouts.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/Storage.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectPlacement.hpp"
@@ -19,6 +23,8 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UIText.hpp"
 #include "services/AchievementMaster.hpp"
+#include "services/RecordingFolder.hpp"
+#include "services/ReplayRequest.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/ShapedLayout.hpp"
 #include "ui/results/GUIStatistics.hpp"
@@ -143,6 +149,17 @@ void WireSounds(GameObject& t_Screen, GUIStatistics& t_Statistics) {
     t_Statistics.m_StatCounterAudio->SetClip(clips->Find(Clips::kTick));
 }
 
+// The recording of the run just played, when the recorder finished one and a replay can be
+// played from here: the newest finished recording of the run's seed and class.
+std::optional<std::filesystem::path> RecordingToWatch(eng::World& t_World) {
+    if (!t_World.GetService<ReplayRequest>().m_Available || StatTracker::m_Instance == nullptr) return std::nullopt;
+    const PlayerClass played = StatTracker::m_Instance->GetStatistics().m_PlayerClass;
+    const std::filesystem::path folder = RecordingsFolder(t_World.GetService<eng::Storage>().Paths().saves);
+    const auto found = NewestFinishedRecording(folder, eng::Random::CurrentSeed(), std::string(ToString(played)));
+    if (!found) return std::nullopt;
+    return folder / found->fileName;
+}
+
 void BuildResultScene(eng::World& t_World, bool t_Won) {
     eng::Camera& camera = t_World.CreateObject("Main Camera").AddComponent<eng::Camera>();
     camera.SetBackground(0);
@@ -194,10 +211,18 @@ void BuildResultScene(eng::World& t_World, bool t_Won) {
     GameObject& buttons = t_World.CreateObject("Game Over Buttons", &canvas);
     Stretch(buttons);
     statistics.m_GameOverButtons = &buttons;
-    eng::UIButton& copy = TextButton(buttons, "Copy Button", ResultTexts::kCopy, {-40, 14});
-    eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {40, 14});
+    // Watch joins Copy and Return in the middle when the run's recording can be watched.
+    const std::optional<std::filesystem::path> watchable = RecordingToWatch(t_World);
+    const float side = watchable ? 62.0f : 40.0f;
+    eng::UIButton& copy = TextButton(buttons, "Copy Button", ResultTexts::kCopy, {-side, 14});
+    eng::UIButton& back = TextButton(buttons, "Return Button", ResultTexts::kReturn, {side, 14});
+    if (watchable) {
+        eng::UIButton& watch = TextButton(buttons, "Watch Button", ResultTexts::kWatch, {0, 14});
+        eng::World* world = &t_World;
+        watch.onClick.Add([world, file = *watchable] { world->GetService<ReplayRequest>().Ask(file); });
+    }
     eng::UIText& copied =
-        Text(buttons, "Copied", {0.5f, 0.0f}, {0.5f, 0.5f}, {-40, 30}, {60, 10}, eng::TextAlign::Center);
+        Text(buttons, "Copied", {0.5f, 0.0f}, {0.5f, 0.5f}, {-side, 30}, {60, 10}, eng::TextAlign::Center);
     copied.SetText(ResultTexts::kCopied);
     statistics.m_CopiedNote = &copied.GetGameObject();
     copy.onClick.Add([&statistics] { statistics.CopyStatsToClipboard(); });

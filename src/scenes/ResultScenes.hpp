@@ -16,6 +16,7 @@ namespace ResultTexts {
 constexpr const char* kLostTitle = "Game Over";
 constexpr const char* kWonTitle = "You survived";
 constexpr const char* kCopy = "Copy";
+constexpr const char* kWatch = "Watch";
 constexpr const char* kCopied = "Copied";
 constexpr const char* kReturn = "Return";
 constexpr const char* kNoRun = "No run to show";

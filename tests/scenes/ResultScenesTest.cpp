@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../engine/platform/TempFolder.hpp"
@@ -21,6 +23,7 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/ResultScenes.hpp"
 #include "services/DailyRun.hpp"
+#include "services/ReplayRequest.hpp"
 #include "stats/StatTracker.hpp"
 #include "ui/GUIContinuePrompt.hpp"
 #include "ui/UIMaster.hpp"
@@ -272,4 +275,34 @@ TEST(ResultScreenAlone, OpenedWithoutARunItSaysSoAndStillLeadsOn) {
     world.GetService<eng::Input>().SetKey(eng::Key::Escape, false);
     for (int i = 0; i < 3 * 60; ++i) world.Frame(1.0f / 60.0f);
     EXPECT_EQ(world.ActiveSceneName(), qm::kMainScenePC);
+}
+
+// The run's recording, finished by the recorder before the results open, can be watched from
+// them; Watch asks the launcher for exactly that file.
+TEST_F(RunToTheEnd, WatchAsksForTheFinishedRecordingOfTheRunJustPlayed) {
+    const std::filesystem::path recordings = folder.Path() / "saves" / "recordings";
+    std::filesystem::create_directories(recordings);
+    const std::string header = "# quellmoor recording\n# version 0.1.0+7\n# seed 7\n# class SURVIVOR\n";
+    const std::string result = "# result {\"class\":\"SURVIVOR\",\"result\":\"dead\",\"days\":1}\n";
+    std::ofstream(recordings / "20270103-180000-SURVIVOR-7.qmrec") << header << "# started 2027-01-03T18:00:00Z\n"
+                                                                   << result;
+    std::ofstream(recordings / "20270103-190000-SURVIVOR-7.qmrec") << header << "# started 2027-01-03T19:00:00Z\n";
+    world.GetService<qm::ReplayRequest>().m_Available = true;
+    KillPlayer();
+    Seconds(14.0f);
+    ASSERT_EQ(world.ActiveSceneName(), qm::kGameOverScene);
+    UntilTheButtons();
+    ASSERT_TRUE(Showing("Watch Button"));
+    world.Find("Watch Button")->GetComponent<eng::UIButton>()->onClick.Invoke();
+    EXPECT_EQ(world.GetService<qm::ReplayRequest>().File().filename(), "20270103-180000-SURVIVOR-7.qmrec")
+        << "the newest finished one, not the unfinished one after it";
+}
+
+TEST_F(RunToTheEnd, WithoutAFinishedRecordingThereIsNoWatch) {
+    world.GetService<qm::ReplayRequest>().m_Available = true;
+    KillPlayer();
+    Seconds(14.0f);
+    UntilTheButtons();
+    EXPECT_FALSE(Showing("Watch Button"));
+    EXPECT_TRUE(Showing("Copy Button"));
 }

@@ -31,10 +31,12 @@
 #include "scenes/TitleScene.hpp"
 #include "services/LocalAchievementStore.hpp"
 #include "services/LocalDate.hpp"
+#include "services/ReplayRequest.hpp"
 #include "ui/cutscene/GUITutorialCanvas.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
+#include "ui/title/GUIReplaysScreen.hpp"
 #include "ui/title/GUITitleScreen.hpp"
 
 using namespace qm;
@@ -590,4 +592,83 @@ TEST_F(TitleScene, TheSplashAsksForATapWhenTheOnScreenControlsAreInUse) {
     ASSERT_TRUE(world.LoadSceneNow(kTitleScreenScene));
     Frames(2);
     EXPECT_EQ(prompt(), "Tap to start");
+}
+
+namespace {
+
+// A finished recording in the folder the title lists, started in the t_Minute-th minute.
+void WriteRecording(const qmtest::TempFolder& t_Folder, int t_Minute, const std::string& t_Result) {
+    char name[64], started[32];
+    std::snprintf(name, sizeof name, "saves/recordings/20270103-18%02d00-HUNTER-%d.qmrec", t_Minute, t_Minute);
+    std::snprintf(started, sizeof started, "2027-01-03T18:%02d:00Z", t_Minute);
+    std::string text = "# quellmoor recording\n# version 0.1.0+7\n# seed 1\n# class HUNTER\n# started " +
+                       std::string(started) + "\n10 quit\n";
+    if (!t_Result.empty())
+        text += "# result {\"class\":\"HUNTER\",\"result\":\"" + t_Result +
+                "\",\"days\":" + std::to_string(t_Minute + 1) + "}\n";
+    t_Folder.Write(name, text);
+}
+
+}  // namespace
+
+// Twelve recordings: a page of nine newest first, Right to the next page, and the chosen row's
+// file goes to the launcher; Back returns to the Replays entry.
+TEST_F(TitleScene, TheReplaysListPagesNewestFirstAndAsksForTheChosenRun) {
+    for (int minute = 0; minute < 12; ++minute) WriteRecording(folder, minute, minute == 11 ? "" : "dead");
+    world.GetService<ReplayRequest>().m_Available = true;
+    Open();
+    Press(Key::Return);
+    ASSERT_TRUE(Shown(Title().m_ReplaysButton));
+    Click(*Title().m_ReplaysButton);
+    ASSERT_EQ(Title().View(), TitleView::Replays);
+    GUIReplaysScreen& list = *Title().m_ReplaysCanvas;
+    ASSERT_EQ(list.m_Rows.size(), 9u);
+    EXPECT_EQ(Focus(), list.m_Rows[0].m_Control);
+    EXPECT_EQ(list.m_Rows[0].m_Text->Text(), "2027-01-03 18:11  Hunter  Unfinished");
+    EXPECT_EQ(list.m_Rows[1].m_Text->Text(), "2027-01-03 18:10  Hunter  Died day 11");
+    EXPECT_EQ(list.m_PageText->Text(), "1/2");
+    EXPECT_FALSE(Shown(list.m_NewerButton));
+
+    Press(Key::Down);
+    Press(Key::Right);
+    EXPECT_EQ(list.Page(), 1);
+    EXPECT_EQ(Focus(), list.m_Rows[0].m_Control);
+    EXPECT_EQ(list.m_Rows[2].m_Text->Text(), "2027-01-03 18:00  Hunter  Died day 1");
+    EXPECT_FALSE(Shown(list.m_Rows[3].m_Control)) << "the last page shows only what is left";
+    EXPECT_FALSE(Shown(list.m_OlderButton));
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_EQ(world.GetService<ReplayRequest>().File().filename(), "20270103-180100-HUNTER-1.qmrec");
+}
+
+// The pointer (and touch) chooses a row as it presses any button.
+TEST_F(TitleScene, ATapOnAReplaysRowAsksForItsRun) {
+    for (int minute = 0; minute < 3; ++minute) WriteRecording(folder, minute, "win");
+    world.GetService<ReplayRequest>().m_Available = true;
+    Open();
+    Press(Key::Return);
+    Click(*Title().m_ReplaysButton);
+    Click(*Title().m_ReplaysCanvas->m_Rows[2].m_Control);
+    EXPECT_EQ(world.GetService<ReplayRequest>().File().filename(), "20270103-180000-HUNTER-0.qmrec");
+}
+
+TEST_F(TitleScene, AnEmptyReplaysListSaysSoAndBackLeavesIt) {
+    world.GetService<ReplayRequest>().m_Available = true;
+    Open();
+    Press(Key::Return);
+    Click(*Title().m_ReplaysButton);
+    GUIReplaysScreen& list = *Title().m_ReplaysCanvas;
+    EXPECT_TRUE(Shown(list.m_EmptyText));
+    EXPECT_EQ(list.m_EmptyText->Text(), "No recordings yet");
+    EXPECT_EQ(Focus(), list.m_BackButton);
+    Press(Key::Return);
+    EXPECT_EQ(Title().View(), TitleView::MainMenu);
+    EXPECT_EQ(Focus(), Title().m_ReplaysButton);
+    EXPECT_FALSE(world.GetService<ReplayRequest>().Asked());
+}
+
+TEST_F(TitleScene, WhereNoReplayCanPlayTheMenuHasNoReplaysEntry) {
+    Open();
+    Press(Key::Return);
+    EXPECT_FALSE(Shown(Title().m_ReplaysButton));
 }

@@ -1,5 +1,7 @@
 #include "ui/title/GUITitleScreen.hpp"
 
+#include <cmath>
+
 #include "core/SceneNames.hpp"
 #include "core/WindowKeys.hpp"
 #include "engine/anim/TweenPlayer.hpp"
@@ -16,8 +18,10 @@
 #include "engine/ui/UIImage.hpp"
 #include "services/AchievementMaster.hpp"
 #include "services/LocalDate.hpp"
+#include "services/ReplayRequest.hpp"
 #include "ui/title/GUIAchievementsScreen.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
+#include "ui/title/GUIReplaysScreen.hpp"
 #include "ui/title/TitleProfile.hpp"
 
 namespace qm {
@@ -38,6 +42,7 @@ void GUITitleScreen::Start() {
     GetWorld().GetService<eng::TweenPlayer>().SetCapacity(kTweenCapacity, kSequenceCapacity);
     TitleProfile profile(GetWorld().GetService<eng::Storage>().Save());
     SetActive(ObjectOf(m_ContinueButton), profile.RunSaved());
+    SetActive(ObjectOf(m_ReplaysButton), GetWorld().GetService<ReplayRequest>().m_Available);
     profile.CreateProfileIfMissing();
     m_GraphicsController->LoadState();
     if (m_MenuMusicSource && !m_MenuMusicSource->IsPlaying()) m_MenuMusicSource->Play();
@@ -103,9 +108,10 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
     if (t_View != TitleView::Starting) SetActive(m_ClassSelectCanvas, t_View == TitleView::ClassSelect);
     SetActive(ObjectOf(m_AchievementsCanvas), t_View == TitleView::Achievements);
     SetActive(ObjectOf(m_LeaderboardsCanvas), t_View == TitleView::Leaderboards);
+    SetActive(ObjectOf(m_ReplaysCanvas), t_View == TitleView::Replays);
     SetActive(m_ClosedCanvas, t_View == TitleView::Closed);
-    const bool wide =
-        t_View == TitleView::ClassSelect || t_View == TitleView::Achievements || t_View == TitleView::Leaderboards;
+    const bool wide = t_View == TitleView::ClassSelect || t_View == TitleView::Achievements ||
+                      t_View == TitleView::Leaderboards || t_View == TitleView::Replays;
     SetActive(m_Backdrop, !wide);
     // The title art is lit on the splash and while a game starts; a menu greys it.
     if (t_View == TitleView::Splash || t_View == TitleView::Starting)
@@ -118,7 +124,8 @@ void GUITitleScreen::Show(TitleView t_View, eng::Selectable* t_Focus) {
 void GUITitleScreen::StackMenuEntries() {
     int shown = 0;
     for (const eng::UIButton* entry : m_MenuEntries) shown += entry && entry->GetGameObject().ActiveSelf() ? 1 : 0;
-    float y = m_MenuStep * static_cast<float>(shown - 1) / 2.0f;
+    // On whole pixels, so that an even count of entries keeps even gaps between them.
+    float y = std::floor(m_MenuStep * static_cast<float>(shown - 1) / 2.0f);
     for (eng::UIButton* entry : m_MenuEntries) {
         if (entry == nullptr || !entry->GetGameObject().ActiveSelf()) continue;
         if (auto* rect = entry->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0.0f, y});
@@ -237,6 +244,26 @@ void GUITitleScreen::ShowLeaderboards() {
     LeaveMainMenu(TitleView::Leaderboards, m_LeaderboardsFocus);
 }
 
+void GUITitleScreen::ShowReplays() {
+    if (m_View != TitleView::MainMenu || m_ReplaysCanvas == nullptr) return;
+    m_ReturnFocus = GetWorld().GetService<eng::EventSystem>().Selected();
+    PlayMenuSound(m_MenuOpenClip);
+    // The list is read as its screen opens, so the focus is chosen after it is shown.
+    Show(TitleView::Replays, nullptr);
+    Focus(m_ReplaysCanvas->FirstFocus());
+}
+
+void GUITitleScreen::WatchReplay(const std::filesystem::path& t_File) {
+    if (m_View != TitleView::Replays) return;
+    if (!GetWorld().GetService<ReplayRequest>().Ask(t_File)) {
+        eng::Log::Warning("[GUITitleScreen:WatchReplay] This build cannot play a replay from the title.");
+        return;
+    }
+    eng::Log::Info("[GUITitleScreen:WatchReplay] The replay of \"" + t_File.filename().string() + "\" opens.");
+    PlayMenuSound(m_MenuOpenClip);
+    if (m_MenuMusicSource) m_MenuMusicSource->Stop();
+}
+
 void GUITitleScreen::Back() {
     switch (m_View) {
         case TitleView::Splash:
@@ -251,7 +278,8 @@ void GUITitleScreen::Back() {
         case TitleView::EraseQuestion:
         case TitleView::ClassSelect:
         case TitleView::Achievements:
-        case TitleView::Leaderboards: break;
+        case TitleView::Leaderboards:
+        case TitleView::Replays: break;
     }
     PlayMenuSound(m_MenuCloseClip);
     // Back on the entry the player left the menu by, so a second look is one press away.

@@ -17,6 +17,7 @@
 // the first start goes on to the main menu.
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ namespace qm {
 
 class GUIAchievementsScreen;
 class GUILeaderboardsScreen;
+class GUIReplaysScreen;
 
 // Opens the first-start tutorial under t_Parent; t_OnClosed is called once when the player closes it.
 using TutorialOpener = std::function<void(eng::GameObject& t_Parent, std::function<void()> t_OnClosed)>;
@@ -53,6 +55,7 @@ enum class TitleView {
     ClassSelect,
     Achievements,
     Leaderboards,
+    Replays,
     Starting,
     // The player quit where quitting cannot close the page (a browser): the game has stopped.
     Closed
@@ -87,6 +90,9 @@ public:
     eng::GameObject* m_ClosedCanvas = nullptr;
     GUIAchievementsScreen* m_AchievementsCanvas = nullptr;
     GUILeaderboardsScreen* m_LeaderboardsCanvas = nullptr;
+    GUIReplaysScreen* m_ReplaysCanvas = nullptr;
+    // The main menu's Replays entry: shown only where a replay can be played from the game.
+    eng::UIButton* m_ReplaysButton = nullptr;
     // The control each screen gives the focus to when it opens.
     eng::UIButton* m_NewGameButton = nullptr;
     eng::Selectable* m_NewRunFocus = nullptr;
@@ -134,6 +140,9 @@ public:
     void RequestEraseQuestion();
     void ShowAchievements();
     void ShowLeaderboards();
+    void ShowReplays();
+    // Asks the launcher to play t_File in the viewer; the title opens again when it ends.
+    void WatchReplay(const std::filesystem::path& t_File);
     // One screen back (the splash from the main menu); nothing on the splash or while starting.
     void Back();
     // Ends the program; where that cannot close the page, it first says so on a screen of its

@@ -23,6 +23,7 @@
 #include "ui/title/GUIBlink.hpp"
 #include "ui/title/GUICharacterSelect.hpp"
 #include "ui/title/GUILeaderboardsScreen.hpp"
+#include "ui/title/GUIReplaysScreen.hpp"
 #include "ui/title/GUISlideIn.hpp"
 
 namespace qm {
@@ -230,7 +231,7 @@ void BuildSplash(GameObject& t_Canvas, GUITitleScreen& t_Title, bool t_TouchCont
 
 void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     GameObject& menu = Screen(t_Canvas, "Main Menu");
-    GameObject& plate = Plate(menu, Sprites::kMenuPlate, {0, -8}, {128, 112});
+    GameObject& plate = Plate(menu, Sprites::kMenuPlate, {0, -8}, {128, 128});
     GUITitleScreen* title = &t_Title;
     const struct {
         const char* name;
@@ -240,6 +241,7 @@ void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         {"Continue Button", TitleTexts::kContinue, &GUITitleScreen::RequestContinueGame},
         {"New Game Button", TitleTexts::kNewGame, &GUITitleScreen::NewGameButton},
         {"Daily Run Button", TitleTexts::kDailyRun, &GUITitleScreen::DailyRunButton},
+        {"Replays Button", TitleTexts::kReplays, &GUITitleScreen::ShowReplays},
         {"Achievements Button", TitleTexts::kAchievements, &GUITitleScreen::ShowAchievements},
         {"Leaderboards Button", TitleTexts::kLeaderboards, &GUITitleScreen::ShowLeaderboards},
         {"Erase Button", TitleTexts::kErase, &GUITitleScreen::RequestEraseQuestion},
@@ -251,6 +253,7 @@ void BuildMainMenu(GameObject& t_Canvas, GUITitleScreen& t_Title) {
         button.onClick.Add([title, press = entry.press] { (title->*press)(); });
         if (entry.press == &GUITitleScreen::RequestContinueGame) t_Title.m_ContinueButton = &button;
         if (entry.press == &GUITitleScreen::NewGameButton) t_Title.m_NewGameButton = &button;
+        if (entry.press == &GUITitleScreen::ShowReplays) t_Title.m_ReplaysButton = &button;
         t_Title.m_MenuEntries.push_back(&button);
         y -= 15;
     }
@@ -423,6 +426,46 @@ void BuildLeaderboards(GameObject& t_Canvas, GUITitleScreen& t_Title) {
     t_Title.m_LeaderboardsCanvas = &shown;
 }
 
+// The recorded runs, a page of rows at a time; Newer, Back and Older along the bottom.
+void BuildReplays(GameObject& t_Canvas, GUITitleScreen& t_Title) {
+    constexpr int kRows = 9;
+    GameObject& screen = Screen(t_Canvas, "Replays");
+    GUIReplaysScreen& shown = screen.AddComponent<GUIReplaysScreen>();
+    GameObject& plate = Plate(screen, Sprites::kWidePlate, {0, 0}, kWidePlate);
+    NarrowPlate(plate, Sprites::kNarrowPlate, kNarrowPlate);
+    MoveWhenNarrow(Label(plate, "Heading", TitleTexts::kReplays, {0, 74}, {200, 10}), {0, 94});
+    shown.m_PageText = &Label(plate, "Page", "", {150, 74}, {40, 10}, eng::TextAlign::Right);
+    MoveWhenNarrow(*shown.m_PageText, {78, 94}, {40, 10});
+    GUIReplaysScreen* list = &shown;
+    for (int i = 0; i < kRows; ++i) {
+        GameObject& row = Child(plate, "Replay Row");
+        Place(row, kCentre, {0, 56.0f - 13.0f * static_cast<float>(i)}, {300, 12});
+        MoveWhenNarrow(row, {2, 76.0f - 17.0f * static_cast<float>(i)}, {188, 14});
+        // An invisible face that catches the pointer; the marker shows the focus.
+        row.AddComponent<eng::UIImage>().SetColor(eng::Color::clear());
+        eng::UIButton& control = row.AddComponent<eng::UIButton>();
+        control.SetTransition(eng::Transition::None);
+        MakeFocusable(control, 12);
+        eng::UIText& text = Label(row, "Text", "", {0, 0}, {300, 10}, eng::TextAlign::Left);
+        MoveWhenNarrow(text, {0, 0}, {188, 10});
+        control.onClick.Add([list, i] { list->Choose(static_cast<std::size_t>(i)); });
+        shown.m_Rows.push_back({&control, &text});
+    }
+    shown.m_EmptyText = &Label(plate, "Empty", TitleTexts::kNoRecordings, {0, 8}, {200, 10});
+    shown.m_NewerButton = &MenuButton(plate, "Newer Button", TitleTexts::kNewer, {-100, -74}, true);
+    MoveWhenNarrow(*shown.m_NewerButton, {-66, -94});
+    shown.m_NewerButton->onClick.Add([list] { list->TurnPage(-1); });
+    shown.m_OlderButton = &MenuButton(plate, "Older Button", TitleTexts::kOlder, {100, -74}, true);
+    MoveWhenNarrow(*shown.m_OlderButton, {66, -94});
+    shown.m_OlderButton->onClick.Add([list] { list->TurnPage(1); });
+    shown.m_BackButton = &BackButton(plate, t_Title, {0, -74});
+    MoveWhenNarrow(*shown.m_BackButton, {0, -94});
+    GUITitleScreen* title = &t_Title;
+    shown.m_OnChosen = [title](const std::filesystem::path& t_File) { title->WatchReplay(t_File); };
+    Shape(plate).OnShapeChange([list](bool t_Narrow) { list->SetNarrow(t_Narrow); });
+    t_Title.m_ReplaysCanvas = &shown;
+}
+
 // What a page that cannot close its own tab shows once the player quits: the game has stopped
 // and nothing is lost.
 void BuildClosed(GameObject& t_Canvas, GUITitleScreen& t_Title) {
@@ -498,6 +541,7 @@ GUITitleScreen& BuildTitleScreen(eng::World& t_World, const TitleLayoutOptions& 
     BuildClassSelect(canvasObject, title);
     BuildAchievements(canvasObject, title);
     BuildLeaderboards(canvasObject, title);
+    BuildReplays(canvasObject, title);
     title.m_TutorialCanvas = &Screen(canvasObject, "Tutorial");
     BuildClosed(canvasObject, title);
     BuildTransitions(canvasObject, title);

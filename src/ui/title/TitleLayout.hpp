@@ -1,7 +1,7 @@
 #pragma once
 // Builds the title scene's interface: the title art and the splash prompt, the main menu, the
 // two questions (abandon the saved run, erase everything), the character select, the
-// achievements and leaderboards screens, the flash and the load transition, all on one canvas
+// achievements, leaderboards and replays screens, the flash and the load transition, all on one canvas
 // with the controller (GUITitleScreen) that shows them one at a time. Every control is a button
 // the pointer, the keyboard and the pad can use; the pointer over one moves the focus there, so
 // one marker always shows what Return or the pad's button would press.
@@ -33,6 +33,10 @@ constexpr const char* kNewGame = "New game";
 constexpr const char* kDailyRun = "Daily run";
 constexpr const char* kAchievements = "Achievements";
 constexpr const char* kLeaderboards = "Leaderboards";
+constexpr const char* kReplays = "Replays";
+constexpr const char* kNoRecordings = "No recordings yet";
+constexpr const char* kNewer = "Newer";
+constexpr const char* kOlder = "Older";
 constexpr const char* kErase = "Erase data";
 constexpr const char* kQuit = "Quit";
 constexpr const char* kAbandonQuestion = "Abandon the saved run?";
