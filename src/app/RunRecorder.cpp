@@ -15,6 +15,7 @@
 #include "engine/platform/RecordingPlatform.hpp"
 #include "engine/store/Storage.hpp"
 #include "services/BoardLink.hpp"
+#include "services/RecordingFolder.hpp"
 
 namespace qm {
 
@@ -197,6 +198,8 @@ void RunRecorder::Render() {
     const std::filesystem::path file = m_File;
     Close();
     eng::Log::Info("[RunRecorder] The run's recording ends on its result: " + file.string() + ".");
+    // The folder is kept small as each run ends; no run is in progress now.
+    PruneRecordings(m_Folder);
     // The finished run goes to the leaderboard service the player named, if any, in the
     // background; the program waits for it only at its end.
     BoardLink& board = GetWorld().GetService<BoardLink>();

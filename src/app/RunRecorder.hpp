@@ -9,8 +9,8 @@
 // RunRecordingLink. It starts a file when a run starts, goes on in the same file when a stored
 // run resumes (a segment of its own after "# resume"), flushes and syncs the file at every save
 // point with a "# frame N" note, and when the run's result is known appends "# result <line>",
-// closes the file and hands the run to the leaderboard link. A process that ends in the middle of
-// a run ends its segment with its quit and a last note.
+// closes the file, prunes the folder (PruneRecordings) and hands the run to the leaderboard link. A process that ends
+// in the middle of a run ends its segment with its quit and a last note.
 
 #include <filesystem>
 #include <string>
