@@ -176,6 +176,18 @@ TEST(EveryRun, TwoRunsIntoOneFolderKeepAFileEach) {
     }
 }
 
+// The folder is pruned as each run's recording ends: past twenty runs, the oldest go, but the best
+// run of the class stays.
+TEST(EveryRun, TheFolderIsPrunedAsEachRunEnds) {
+    qmtest::TempFolder folder;
+    const Result runs = Launch({"--headless", "--autoplay", "--quiet", "--runs", "23", "--seed", "40", "--class",
+                                "SURVIVOR", "--start-day", "28", "--data-dir", folder.File("data")});
+    ASSERT_EQ(runs.status, 0) << runs.err;
+    const std::size_t kept = Recordings(folder / "data").size();
+    EXPECT_GE(kept, 20u);
+    EXPECT_LE(kept, 21u);
+}
+
 // Only names the recorder gives are used when a run file names its recording: never a path.
 TEST(EveryRun, OnlyARecordingNameOfTheGamesOwnIsTakenFromARunFile) {
     const struct {
