@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
 #include "board/ReplayWorker.hpp"
+#include "core/SaveVersions.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/ResultScenes.hpp"
@@ -166,4 +169,43 @@ TEST(ResumedRun, ARecordingWhoseSegmentsCannotBePlayedIsRefused) {
         EXPECT_NE(outcome.error.find(c.says), std::string::npos) << c.name << ": " << outcome.error;
         EXPECT_NE(outcome.error.find("bad recording"), std::string::npos) << c.name << ": " << outcome.error;
     }
+}
+
+// A run stored before run files named their recording resumes into a recording of its own, which
+// says it begins at a resume and is refused as a replay of the whole run.
+TEST(ResumedRun, ARunStoredWithoutItsRecordingsNameStartsARecordingOfItsOwn) {
+    qmtest::TempFolder folder;
+    const std::string data = folder.File("data");
+    ASSERT_EQ(qmtest::LaunchGame({"--headless", "--autoplay", "--quiet", "--seed", "12", "--start-day", "26",
+                                  "--quit-after-day", "27", "--data-dir", data},
+                                 GameHooks())
+                  .status,
+              0);
+    // The save as the version before named no recording.
+    const auto edit = [&data](const std::string& t_File, const auto& t_Change) {
+        const std::filesystem::path path = std::filesystem::path(data) / t_File;
+        nlohmann::json json = nlohmann::json::parse(Read(path));
+        t_Change(json["values"]);
+        std::ofstream(path, std::ios::trunc) << json.dump(1, '\t');
+    };
+    edit("Run.json", [](nlohmann::json& t_Values) { t_Values.erase("Recording"); });
+    edit("Game.json", [](nlohmann::json& t_Values) {
+        t_Values["Save_Version"]["value"] = static_cast<int>(RunSaveVersion::SAVE_FILES);
+    });
+    const std::filesystem::path first = TheRecording(data);
+
+    const Result resumed = Resume(data);
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    ASSERT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << resumed.out;
+    const auto files = Recordings(data);
+    ASSERT_EQ(files.size(), 2u);
+    const std::filesystem::path second = files[0] == first ? files[1] : files[0];
+    const std::string text = Read(second);
+    EXPECT_NE(text.find("# resume\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n# result "), std::string::npos) << text;
+    EXPECT_EQ(Count(Read(first), "# resume"), 0) << "the first process's file was changed";
+
+    const Result replay = qmtest::LaunchGame({"--headless", "--quiet", "--replay", second.string()}, GameHooks());
+    EXPECT_EQ(replay.status, 2);
+    EXPECT_NE(replay.err.find("the run's start was not recorded"), std::string::npos) << replay.err;
 }
