@@ -133,6 +133,8 @@ struct ReplayPart {
     bool resume = false;
     std::string scene;
     bool touch = false;
+    int screenWidth = 0;  // 0: not known
+    int screenHeight = 0;
     bool autoplay = false;
     std::vector<std::pair<std::string, std::string>> settings;
     // The process stopped without a quit (a crash, a kill) after this frame: the replay stops
@@ -248,6 +250,8 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<Re
         part.resume = segment.resume;
         part.scene = segment.scene;
         part.touch = i == 0 ? header->touch : segment.touch;
+        part.screenWidth = i == 0 ? header->screenWidth : segment.screenWidth;
+        part.screenHeight = i == 0 ? header->screenHeight : segment.screenHeight;
         part.autoplay = i == 0 ? header->autoplay : segment.autoplay;
         part.settings = i == 0 ? header->settings : segment.settings;
         if (i + 1 == segments->size()) {
@@ -370,7 +374,10 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
     if (platform && !o.record.empty()) {
         if (auto out = eng::RecordingPlatform::OpenFile(o.record, error)) {
             auto recording = std::make_unique<eng::RecordingPlatform>(std::move(platform), std::move(out));
-            recording->WriteHeader(HeaderOf(o, first).Lines());
+            RecordingHeader header = HeaderOf(o, first);
+            header.screenWidth = recording->ScreenSize().x;
+            header.screenHeight = recording->ScreenSize().y;
+            recording->WriteHeader(header.Lines());
             recorder = recording.get();
             platform = std::move(recording);
         } else {
@@ -523,6 +530,11 @@ int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts,
     for (std::size_t i = 0; i < t_Parts.size(); ++i) {
         const ReplayPart& part = t_Parts[i];
         Options o = t_Options;
+        // On a screen of the recorded size, unless the command line asked for another.
+        if (o.windowWidth == 0 && part.screenWidth > 0) {
+            o.windowWidth = part.screenWidth;
+            o.windowHeight = part.screenHeight;
+        }
         if (part.resume) {
             o.scene = part.scene;
             o.playerClass.clear();

@@ -55,6 +55,8 @@ std::vector<std::string> RunRecorder::SegmentStart(bool t_Resume) const {
     if (!t_Resume) return lines;
     lines.push_back("scene " + GetWorld().ActiveSceneName());
     lines.push_back(std::string("touch ") + (Touch() ? "true" : "false"));
+    const eng::Device& device = GetWorld().GetService<eng::Device>();
+    lines.push_back("screen " + std::to_string(device.ScreenWidth()) + "x" + std::to_string(device.ScreenHeight()));
     lines.push_back(std::string("autoplay ") + (m_Autoplay ? "true" : "false"));
     for (const auto& [key, value] : RecordedSettings(GetWorld().GetService<eng::Storage>().Preferences()))
         lines.push_back("setting " + key + " " + value);
@@ -109,6 +111,8 @@ std::string RunRecorder::StartFile(const RunStartFacts& t_Facts, bool t_Resumed)
     header.scene = t_Facts.scene;
     header.startDay = t_Facts.startDay;
     header.touch = Touch();
+    header.screenWidth = GetWorld().GetService<eng::Device>().ScreenWidth();
+    header.screenHeight = GetWorld().GetService<eng::Device>().ScreenHeight();
     header.autoplay = m_Autoplay;
     header.dailyDate = t_Facts.dailyDate;
     header.dailyPractice = t_Facts.dailyPractice;

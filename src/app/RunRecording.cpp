@@ -65,6 +65,18 @@ bool ReadSetting(std::string_view t_Value, std::vector<std::pair<std::string, st
     return true;
 }
 
+// "screen WxH", a size a screen may have.
+bool ReadScreen(std::string_view t_Value, int& t_Width, int& t_Height) {
+    const std::size_t x = t_Value.find('x');
+    if (x == std::string_view::npos) return false;
+    int width = 0, height = 0;
+    if (!Number(t_Value.substr(0, x), width) || !Number(t_Value.substr(x + 1), height)) return false;
+    if (width < 16 || height < 16 || width > 16384 || height > 16384) return false;
+    t_Width = width;
+    t_Height = height;
+    return true;
+}
+
 // A resumed segment's start line; false for a bad value (other lines are notes).
 bool ReadSegmentLine(std::string_view t_Key, std::string_view t_Value, RecordingSegment& t_Segment) {
     if (t_Key == "scene") {
@@ -72,6 +84,7 @@ bool ReadSegmentLine(std::string_view t_Key, std::string_view t_Value, Recording
         return !t_Value.empty();
     }
     if (t_Key == "touch") return Flag(t_Value, t_Segment.touch);
+    if (t_Key == "screen") return ReadScreen(t_Value, t_Segment.screenWidth, t_Segment.screenHeight);
     if (t_Key == "autoplay") return Flag(t_Value, t_Segment.autoplay);
     if (t_Key == "setting") return ReadSetting(t_Value, t_Segment.settings);
     return true;
@@ -161,6 +174,8 @@ std::vector<std::string> RecordingHeader::Lines() const {
     if (!scene.empty()) lines.push_back("scene " + scene);
     lines.push_back("start-day " + std::to_string(startDay));
     lines.push_back(std::string("touch ") + (touch ? "true" : "false"));
+    if (screenWidth > 0 && screenHeight > 0)
+        lines.push_back("screen " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight));
     lines.push_back(std::string("autoplay ") + (autoplay ? "true" : "false"));
     if (!dailyDate.empty()) {
         lines.push_back("daily " + dailyDate);
@@ -210,6 +225,8 @@ std::optional<RecordingHeader> RecordingHeader::Read(std::string_view t_Text, st
             ok = Number(value, header.startDay) && header.startDay >= 1 && header.startDay <= 28;
         } else if (key == "touch") {
             ok = Flag(value, header.touch);
+        } else if (key == "screen") {
+            ok = ReadScreen(value, header.screenWidth, header.screenHeight);
         } else if (key == "autoplay") {
             ok = Flag(value, header.autoplay);
         } else if (key == "daily") {

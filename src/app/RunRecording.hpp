@@ -10,6 +10,7 @@
 //     # class SURVIVOR
 //     # start-day 1
 //     # touch false
+//     # screen 1152x648          (the screen's size in pixels when the run started, if known)
 //     # autoplay false
 //     # daily 2027-01-04        (a daily run only, with the next line)
 //     # practice false
@@ -45,6 +46,10 @@ struct RecordingHeader {
     std::string scene;
     int startDay = 1;
     bool touch = false;
+    // The screen's size when the run started (0: not known): the layout, the camera and where a
+    // tap lands follow it, so a replay plays on a screen of the same size.
+    int screenWidth = 0;
+    int screenHeight = 0;
     bool autoplay = false;  // the built-in player played: its moves are no platform input
     // A daily run: its date ("2027-01-04"; empty for another run) and whether the attempt was
     // practice. Written only for a daily run, after the lines above.
@@ -82,6 +87,8 @@ struct RecordingSegment {
     // A resumed segment's own start (the first segment's is the recording's header).
     std::string scene;
     bool touch = false;
+    int screenWidth = 0;
+    int screenHeight = 0;
     bool autoplay = false;
     std::vector<std::pair<std::string, std::string>> settings;
     std::string text;               // the segment's lines, an input script of its own

@@ -240,3 +240,28 @@ TEST(EveryRun, TheKeysThePlayerChoseTravelInTheHeader) {
         EXPECT_NE(why.find("bad setting"), std::string::npos) << why;
     }
 }
+
+// The screen's size travels in the header, so that the replay lays the game out alike (the
+// camera, the on-screen controls and where a tap lands follow it); a size no screen has is bad.
+TEST(EveryRun, TheScreensSizeTravelsInTheHeader) {
+    qmtest::TempFolder folder;
+    const Result run = Launch({"--headless", "--autoplay", "--quiet", "--seed", "9", "--start-day", "28", "--window",
+                               "648x1152", "--data-dir", folder.File("data")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto files = Recordings(folder / "data");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string text = Read(files.front());
+    EXPECT_NE(text.find("\n# screen 648x1152\n"), std::string::npos) << text;
+    const Result replay = Launch({"--headless", "--quiet", "--replay", files.front().string()});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(WithoutCpu(replay.out), WithoutCpu(run.out));
+
+    std::string why;
+    const std::string base = "# quellmoor recording\n# version 1\n# seed 4\n";
+    const auto header = RecordingHeader::Read(base + "# screen 648x1152\n", why);
+    ASSERT_TRUE(header) << why;
+    EXPECT_EQ(header->screenWidth, 648);
+    EXPECT_EQ(header->screenHeight, 1152);
+    for (const char* bad : {"# screen 0x0\n", "# screen 648\n", "# screen 99999x5\n", "# screen -5x10\n"})
+        EXPECT_FALSE(RecordingHeader::Read(base + bad, why)) << bad;
+}
