@@ -36,6 +36,11 @@ public:
     bool OpenURL(const std::string& t_Address) override { return m_Inner->OpenURL(t_Address); }
     bool TouchDevice() const override { return m_Inner->TouchDevice(); }
     bool ClosesOnQuit() const override { return m_Inner->ClosesOnQuit(); }
+    bool DeliverScreenshot(const Image& t_Picture, const std::string& t_Path) override {
+        return m_Inner->DeliverScreenshot(t_Picture, t_Path);
+    }
+    float PixelsPerPoint() const override { return m_Inner->PixelsPerPoint(); }
+    void Vibrate(float t_Strength, int t_Milliseconds) override { m_Inner->Vibrate(t_Strength, t_Milliseconds); }
     void QueueAudio(const float* t_Stereo, int t_Frames) override { m_Inner->QueueAudio(t_Stereo, t_Frames); }
     int QueuedAudioFrames() const override { return m_Inner->QueuedAudioFrames(); }
 
