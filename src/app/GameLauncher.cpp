@@ -421,6 +421,7 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
             return runs->ResumeRun(t_Facts, t_Name);
         };
         link.m_SavePoint = [runs] { runs->SavePoint(); };
+        RunRecorderQuit::Install(world);
     }
     if (viewer) viewer->SetFont(world.GetService<eng::FontLibrary>().DefaultFont());
     RunOptions& run = world.GetService<RunOptions>();
@@ -502,7 +503,6 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
     } else {
         status = app.Run();
     }
-    if (runs) runs->EndProcess();
     // A WAV or a recording that could not be finished is a failed run, not a quiet one.
     if (headless && !headless->CloseWav()) status = 1;
     if (recorder && !recorder->Finish()) {

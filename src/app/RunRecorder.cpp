@@ -13,6 +13,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/store/Storage.hpp"
 #include "services/BoardLink.hpp"
 #include "services/RecordingFolder.hpp"
@@ -188,6 +189,12 @@ void RunRecorder::EndProcess() {
     m_Platform->WriteNote("frame " + std::to_string(m_Platform->GetFrame()));
     Sync();
     Close();
+}
+
+void RunRecorderQuit::Install(eng::World& t_World) {
+    eng::GameObject& object = t_World.CreateObject("Run Recorder");
+    t_World.DontDestroyOnLoad(object);
+    object.AddComponent<RunRecorderQuit>();
 }
 
 void RunRecorder::Render() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.hpp"
 #include "engine/scene/World.hpp"
 #include "run/RunRecordingLink.hpp"
 
@@ -72,6 +73,17 @@ private:
     bool m_Touch = false;
     bool m_Autoplay = false;
     bool m_WarnedUnwritable = false;
+};
+
+// Ends the recorder's segment when the program quits, however the loop was ended (a closed
+// window, a frame limit, a page that closes), on an object every scene keeps. A program that is
+// killed sends no quit, and its recording stops at its last flush.
+class RunRecorderQuit : public eng::Component {
+public:
+    void OnApplicationQuit() override { GetWorld().GetService<RunRecorder>().EndProcess(); }
+
+    // Made once, before the first scene opens.
+    static void Install(eng::World& t_World);
 };
 
 }  // namespace qm

@@ -27,6 +27,7 @@
 #include "engine/input/DeadZone.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/AudioQueueClock.hpp"
+#include "engine/platform/ForwardingPlatform.hpp"
 #include "engine/platform/ImageFile.hpp"
 #include "engine/platform/Letterbox.hpp"
 #include "engine/platform/PresentGate.hpp"
@@ -430,7 +431,10 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_E
 
 int RunWebLoop(std::unique_ptr<Application> t_Application) {
     auto* loop = new PageLoop{std::move(t_Application)};
-    loop->platform = dynamic_cast<WebPlatform*>(loop->app->GetPlatform());
+    // The page's platform may be wrapped (the recorder of every run sees its input first).
+    Platform* platform = loop->app->GetPlatform();
+    while (auto* wrapper = dynamic_cast<ForwardingPlatform*>(platform)) platform = &wrapper->Inner();
+    loop->platform = dynamic_cast<WebPlatform*>(platform);
     if (!loop->platform) {
         // Headless in a page (a test build): run to the end in place.
         const int status = loop->app->Run();
