@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The game's side of the leaderboard service with the real parts: starts quellmoor-board on a free
 port of 127.0.0.1 with a scratch database, points the game at it through the preferences the
-options' Leaderboard page writes, and checks that a finished run reaches the service, that nothing
-is sent without an address, and that a run the service could not take (it was down) waits in the
-outbox and goes out at the game's next start. Prints what failed and exits 1; tools/board_check.sh
+options' Leaderboard page writes, and checks that a finished run reaches the service as it ends,
+with the recording the game keeps of it in its data folder's recordings/ (no --record needed), that
+nothing is sent without an address, and that a run the service could not take (it was down) waits
+in the outbox and goes out at the game's next start. Prints what failed and exits 1; tools/board_check.sh
 runs it after tools/board_check.py.
 
 Usage: tools/board_game_check.py BUILD_DIR
@@ -54,15 +55,21 @@ def stored_runs(base):
     return [entry["id"] for entry in won]
 
 
+def recordings(data):
+    """The recordings the game keeps in a data folder, oldest first."""
+    folder = os.path.join(data, "recordings")
+    return sorted(os.path.join(folder, f) for f in os.listdir(folder)) if os.path.isdir(folder) else []
+
+
 def play(game, folder, name, address, seed):
-    """One autoplayed, recorded run in a data folder of its own whose settings name t_Address."""
+    """One autoplayed run in a data folder of its own whose settings name t_Address."""
     data = os.path.join(folder, name)
     os.makedirs(data, exist_ok=True)
     if address is not None:
         with open(os.path.join(data, "settings.json"), "w", encoding="utf-8") as out:
             json.dump({"format": 1, "values": {"Board_Address": address, "Board_Name": "Tess"}}, out)
-    run = subprocess.run([game, "--headless", "--autoplay", "--seed", str(seed), "--start-day", "28", "--record",
-                          os.path.join(folder, name + ".rec"), "--data-dir", data],
+    run = subprocess.run([game, "--headless", "--autoplay", "--seed", str(seed), "--start-day", "28",
+                          "--data-dir", data],
                          capture_output=True, text=True, timeout=300, check=True)
     outbox = os.path.join(data, "board-outbox")
     waiting = [f for f in os.listdir(outbox) if not f.startswith(".")] if os.path.isdir(outbox) else []
@@ -83,9 +90,21 @@ def main():
         claim, log, waiting = play(game, folder, "sent", base, 7)
         check("answered 201" in log, "a finished run reaches the service and is accepted")
         check(not waiting, "and leaves the outbox")
+        lines = log.splitlines()
+        ended = [i for i, line in enumerate(lines) if "recording ends on its result" in line]
+        sending = [i for i, line in enumerate(lines) if line.startswith("[BoardLink] Sending the run")]
+        check(len(ended) == 1 and len(sending) == 1 and 0 < sending[0] - ended[0] <= 3,
+              "it is sent as the run ends, not at the program's end")
         won = claim["result"] == "win"
         if won:
-            check(len(stored_runs(base)) == 1, "the service keeps it on its boards")
+            ids = stored_runs(base)
+            check(len(ids) == 1, "the service keeps it on its boards")
+            kept = recordings(os.path.join(folder, "sent"))
+            with urllib.request.urlopen("%s/api/runs/%s/recording" % (base, ids[0]), timeout=30) as reply:
+                served = reply.read().decode()
+            with open(kept[-1], encoding="utf-8") as recording:
+                check(len(kept) == 1 and served == recording.read(),
+                      "what it keeps is the recording the game keeps in recordings/")
 
         _, log, waiting = play(game, folder, "offline", None, 7)
         check("leaderboard" not in log.lower() and not waiting, "without an address nothing is sent or kept")

@@ -12,6 +12,7 @@
 #include "app/FullscreenPreference.hpp"
 #include "app/LentPlatform.hpp"
 #include "app/ReplayViewer.hpp"
+#include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
 #include "autoplay/AutoplayOptions.hpp"
 #include "autoplay/RunReport.hpp"
@@ -33,6 +34,7 @@
 #include "engine/store/SaveStore.hpp"
 #include "engine/store/Storage.hpp"
 #include "run/RunOptions.hpp"
+#include "run/RunRecordingLink.hpp"
 #include "services/BoardLink.hpp"
 #include "services/DailyRun.hpp"
 #include "services/LocalDate.hpp"
@@ -126,22 +128,32 @@ std::string FirstScene(const Options& o, const LaunchHooks& t_Hooks) {
     return t_Hooks.firstScene;
 }
 
-// The whole text of a finished recording, or empty when it cannot be read.
-std::string ReadRecording(const std::string& t_Path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(t_Path, ec)) return {};
-    std::ifstream file(t_Path, std::ios::binary);
-    std::ostringstream text;
-    if (file.is_open()) text << file.rdbuf();
-    return text.str();
-}
+// One segment of a recording as the replay plays it: the process that played it, started afresh
+// on the replay's data folder.
+struct ReplayPart {
+    eng::InputScript script;
+    // A resumed process: it opens its scene on the stored run, with its own start's options.
+    bool resume = false;
+    std::string scene;
+    bool touch = false;
+    int screenWidth = 0;  // 0: not known
+    int screenHeight = 0;
+    bool autoplay = false;
+    std::vector<std::pair<std::string, std::string>> settings;
+    // The process stopped without a quit (a crash, a kill) after this frame: the replay stops
+    // there too, and sends the game no quit (which would write what the process never wrote).
+    bool crashed = false;
+    long lastFrame = 0;
+    // Another segment follows: a viewer goes on to it instead of staying on the last picture.
+    bool followed = false;
+};
 
 // Reads the recording --replay names and takes the run's seed, class and start from its header;
-// the script to play comes back in t_Script. Returns 0, or the exit status after the message.
-int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+// the segments to play come back in t_Parts. Returns 0, or the exit status after the message.
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<ReplayPart>& t_Parts,
                    std::ostream& t_Err);
 
-int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, std::ostream& t_Err) {
+int LoadReplay(Options& t_Options, std::vector<ReplayPart>& t_Parts, std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
     // A regular file of a sane size only, like every other file the game reads.
     std::string text;
@@ -150,16 +162,42 @@ int LoadReplay(Options& t_Options, std::optional<eng::InputScript>& t_Script, st
         t_Err << "quellmoor: cannot read the recording \"" << path << "\": it " << why << "\n";
         return 1;
     }
-    return LoadReplayText(t_Options, text, t_Script, t_Err);
+    return LoadReplayText(t_Options, text, t_Parts, t_Err);
+}
+
+bool HasQuit(const eng::InputScript& t_Script) {
+    const auto& played = t_Script.Events();
+    return std::any_of(played.begin(), played.end(),
+                       [](const eng::ScriptEvent& t_Event) { return t_Event.kind == eng::ScriptEvent::Kind::Quit; });
+}
+
+// The last segment's script, ended where its process stopped when it has no end of its own: a
+// person's replay would otherwise idle for ever (the built-in player's run ends by itself).
+eng::InputScript EndedScript(const RecordingSegment& t_Segment, bool t_Autoplay, const std::string& t_Path) {
+    eng::InputScript script = eng::InputScript::Parse(t_Segment.text, t_Path);
+    script.ReportErrors();
+    if (t_Autoplay || HasQuit(script)) return script;
+    const auto& played = script.Events();
+    const long lastInput = played.empty() ? 0 : played.back().frame;
+    const long end = std::max(lastInput, t_Segment.lastFrame.value_or(0)) + 1;
+    if (!t_Segment.result)
+        eng::Log::Warning("[Replay] \"" + t_Path +
+                          "\" has no end (the recorded run may have crashed); the replay stops at frame " +
+                          std::to_string(end) + ", after its last input.");
+    std::string events = t_Segment.text;
+    if (!events.empty() && events.back() != '\n') events += '\n';
+    events += std::to_string(end) + " quit\n";
+    return eng::InputScript::Parse(events, t_Path);
 }
 
 // The same for a recording's text; t_Options.replay names it in the messages.
-int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<eng::InputScript>& t_Script,
+int LoadReplayText(Options& t_Options, const std::string& t_Text, std::vector<ReplayPart>& t_Parts,
                    std::ostream& t_Err) {
     const std::string& path = t_Options.replay;
     std::string why;
     const auto header = RecordingHeader::Read(t_Text, why);
-    if (!header) {
+    const auto segments = header ? SplitRecording(t_Text, why) : std::nullopt;
+    if (!header || !segments) {
         t_Err << "quellmoor: \"" << path << "\" is no recording of a run: " << why << "\n";
         return 2;
     }
@@ -179,6 +217,25 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<
             return 2;
         }
     }
+    // Every segment but the last was played by a process that stopped: where it stopped must be
+    // known, and its run must not have ended there.
+    const auto bad = [&t_Err, &path](std::size_t t_Segment, const std::string& t_Why) {
+        t_Err << "quellmoor: \"" << path << "\" is a bad recording: its segment " << t_Segment + 1 << " " << t_Why
+              << ", so its segments cannot be played\n";
+        return 2;
+    };
+    for (std::size_t i = 0; i + 1 < segments->size(); ++i) {
+        const RecordingSegment& segment = (*segments)[i];
+        // A header with a resume straight after it: the run's start was never recorded (a run
+        // stored before its recording was named, resumed).
+        if (i == 0 && !segment.lastFrame && eng::InputScript::Parse(segment.text, path).Events().empty())
+            return bad(i, "is only the header of a resumed run's (the run's start was not recorded)");
+        if (!segment.lastFrame) return bad(i, "does not say at which frame its process stopped");
+        if (segment.result) return bad(i, "ends the run, yet another segment follows");
+        if (i > 0 && segment.scene.empty()) return bad(i, "names no scene to resume in");
+    }
+    if (segments->size() > 1 && segments->back().scene.empty())
+        return bad(segments->size() - 1, "names no scene to resume in");
     t_Options.seed = header->seed;
     t_Options.playerClass = header->playerClass;
     if (!header->scene.empty()) t_Options.scene = header->scene;
@@ -189,22 +246,28 @@ int LoadReplayText(Options& t_Options, const std::string& t_Text, std::optional<
     t_Options.daily = !header->dailyDate.empty();
     t_Options.dailyDate = header->dailyDate;
     if (t_Options.daily) t_Options.dailyPractice = header->dailyPractice;
-    std::string events = t_Text;
-    eng::InputScript script = eng::InputScript::Parse(events, path);
-    script.ReportErrors();
-    // A recording cut short (the recorded run crashed, or was killed) has no end of its own; a
-    // person's replay would then idle for ever. The built-in player's run ends by itself.
-    const auto& played = script.Events();
-    if (!header->autoplay && (played.empty() || played.back().kind != eng::ScriptEvent::Kind::Quit)) {
-        const long end = played.empty() ? 1 : played.back().frame + 1;
-        eng::Log::Warning("[Replay] \"" + path +
-                          "\" has no end (the recorded run may have crashed); the replay stops at frame " +
-                          std::to_string(end) + ", after its last input.");
-        if (!events.empty() && events.back() != '\n') events += '\n';
-        events += std::to_string(end) + " quit\n";
-        script = eng::InputScript::Parse(events, path);
+    t_Parts.clear();
+    for (std::size_t i = 0; i < segments->size(); ++i) {
+        const RecordingSegment& segment = (*segments)[i];
+        ReplayPart part;
+        part.resume = segment.resume;
+        part.scene = segment.scene;
+        part.touch = i == 0 ? header->touch : segment.touch;
+        part.screenWidth = i == 0 ? header->screenWidth : segment.screenWidth;
+        part.screenHeight = i == 0 ? header->screenHeight : segment.screenHeight;
+        part.autoplay = i == 0 ? header->autoplay : segment.autoplay;
+        part.settings = i == 0 ? header->settings : segment.settings;
+        if (i + 1 == segments->size()) {
+            part.script = EndedScript(segment, part.autoplay, path);
+        } else {
+            part.script = eng::InputScript::Parse(segment.text, path);
+            part.script.ReportErrors();
+            part.crashed = !HasQuit(part.script);
+            part.lastFrame = *segment.lastFrame;
+            part.followed = true;
+        }
+        t_Parts.push_back(std::move(part));
     }
-    t_Script = std::move(script);
     return 0;
 }
 
@@ -246,9 +309,10 @@ struct InGameReplays {
 // t_Stress when it was a stress test. A replay whose loop the hooks take over prints its result
 // line to t_Out itself. With t_InGame the platform is kept there for the next application of the
 // session, and a replay the game asks for is handed back there.
-int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const LaunchHooks& t_Hooks, RunReport& t_Report,
+int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHooks& t_Hooks, RunReport& t_Report,
             StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
     Options o = t_Options;
+    const eng::InputScript* t_Replay = t_Part ? &t_Part->script : nullptr;
     // Known before the recording's header is written: the recording names the attempt.
     if (o.daily && !o.dailyPractice) o.dailyPractice = DailyAttemptedBefore(o);
     auto owned = std::make_unique<eng::Application>(LoopSettings(o));
@@ -276,6 +340,8 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         platform = std::move(lending);
         if (t_Replay) {
             auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+            replaying->SetHoldAtEnd(!t_Part->followed);
+            if (t_Part->resume) replaying->SetNote("RESUMED");
             viewer = replaying.get();
             platform = std::move(replaying);
         }
@@ -294,6 +360,8 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         platform = t_Hooks.openWindow(window, error);
         if (platform && t_Replay) {
             auto replaying = std::make_unique<eng::ReplayPlatform>(std::move(platform), *t_Replay);
+            replaying->SetHoldAtEnd(!t_Part->followed);
+            if (t_Part->resume) replaying->SetNote("RESUMED");
             viewer = replaying.get();
             platform = std::move(replaying);
         }
@@ -310,7 +378,10 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     if (platform && !o.record.empty()) {
         if (auto out = eng::RecordingPlatform::OpenFile(o.record, error)) {
             auto recording = std::make_unique<eng::RecordingPlatform>(std::move(platform), std::move(out));
-            recording->WriteHeader(HeaderOf(o, first).Lines());
+            RecordingHeader header = HeaderOf(o, first);
+            header.screenWidth = recording->ScreenSize().x;
+            header.screenHeight = recording->ScreenSize().y;
+            recording->WriteHeader(header.Lines());
             recorder = recording.get();
             platform = std::move(recording);
         } else {
@@ -320,6 +391,14 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     if (!platform) {
         t_Err << "quellmoor: " << error << "\n";
         return 1;
+    }
+    // Every run a person or the built-in player plays is recorded from its own start (a replay's
+    // is the recording it plays); the recorder writes nothing until a run starts.
+    eng::RecordingPlatform* runRecorder = nullptr;
+    if (!t_Replay) {
+        auto recording = std::make_unique<eng::RecordingPlatform>(std::move(platform), nullptr);
+        runRecorder = recording.get();
+        platform = std::move(recording);
     }
     app.AttachPlatform(std::move(platform));
 
@@ -335,9 +414,19 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     world.GetService<eng::ContentFolder>().SetRoot(eng::ContentFolder::Locate("/proc/self/exe"));
     eng::Log::Info("Content: " + world.GetService<eng::ContentFolder>().Root().string());
     LoadContent(world);
-    // The finished run's recording for the leaderboard service: the one --record writes.
-    if (!o.record.empty())
-        world.GetService<BoardLink>().m_FinishedRecording = [path = o.record] { return ReadRecording(path); };
+    if (t_Part) ApplyRecordedSettings(world.GetService<eng::Storage>().Preferences(), t_Part->settings);
+    RunRecorder* runs = nullptr;
+    if (runRecorder) {
+        runs = &world.GetService<RunRecorder>();
+        runs->Attach(*runRecorder, paths.saves / RunRecorder::kFolder, o.touch, o.autoplay);
+        RunRecordingLink& link = world.GetService<RunRecordingLink>();
+        link.m_RunStarted = [runs](const RunStartFacts& t_Facts) { return runs->BeginRun(t_Facts); };
+        link.m_RunResumed = [runs](const RunStartFacts& t_Facts, const std::string& t_Name) {
+            return runs->ResumeRun(t_Facts, t_Name);
+        };
+        link.m_SavePoint = [runs] { runs->SavePoint(); };
+        RunRecorderQuit::Install(world);
+    }
     if (viewer) {
         const double cpuStart = CpuSeconds();
         ConnectReplayViewer(*viewer, world, t_Hooks.runLoop ? &t_Out : nullptr,
@@ -350,7 +439,8 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     // A chosen class or a later start day opens a new run; otherwise the stored run resumes. A
     // recording (and its replay) is always of a new run: a stored one is not in the file.
     const bool recorded = !o.record.empty() || t_Replay != nullptr;
-    run.m_NewRun = !o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded || o.daily;
+    const bool resumed = t_Part && t_Part->resume;
+    run.m_NewRun = !resumed && (!o.playerClass.empty() || o.startDayGiven || o.runs > 1 || recorded || o.daily);
     if (o.daily) {
         run.m_DailyDate = o.dailyDate;
         run.m_DailyPractice = o.dailyPractice;
@@ -367,7 +457,9 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     });
     AutoplayOptions& autoplay = world.GetService<AutoplayOptions>();
     autoplay.m_Autoplay = o.autoplay;
-    autoplay.m_WatchRun = o.autoplay || recorded;
+    // Every run is watched, so that its recording ends on its result line; the program ends with
+    // the run only when it was asked to report it.
+    autoplay.m_WatchRun = true;
     autoplay.m_QuitAfterDay = o.quitAfterDay;
     if (o.quitAt == "upgrade-menu")
         autoplay.m_QuitAt = SaveMoment::UpgradeMenu;
@@ -375,7 +467,7 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         autoplay.m_QuitAt = SaveMoment::UpgradeChoice;
     else if (o.quitAt == "first-death")
         autoplay.m_QuitAt = SaveMoment::FirstDeath;
-    autoplay.m_QuitAtEnd = o.headless;
+    autoplay.m_QuitAtEnd = o.headless && (o.autoplay || recorded || o.quitAfterDay > 0 || !o.quitAt.empty());
     if (t_Hooks.applyOptions) t_Hooks.applyOptions(o, app);
     ReplayRequest& replays = world.GetService<ReplayRequest>();
     replays.m_Available = t_InGame != nullptr && t_Replay == nullptr;
@@ -402,6 +494,13 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
     world.LoadSceneNow(first);
     if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
     int status = 0;
+    if (t_Part && t_Part->crashed) {
+        // The recorded process stopped without a quit after its last frame: so does this one.
+        while (app.FramesRun() < t_Part->lastFrame && app.Step())
+            if (t_Hooks.stopEarly && t_Hooks.stopEarly()) break;
+        t_Report = world.GetService<RunReport>();
+        return 0;
+    }
     // A replay watched from inside the game also ends where the recorded player returned from the
     // results to the title: the session's own title opens next.
     bool runSceneSeen = false;
@@ -412,8 +511,16 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         return atTitle && runSceneSeen;
     };
     if (t_Hooks.stopEarly || t_InGame) {
-        while (app.Step())
-            if ((t_Hooks.stopEarly && t_Hooks.stopEarly()) || backAtTitle()) break;
+        bool stopped = false;
+        while (app.Step()) {
+            stopped = t_Hooks.stopEarly && t_Hooks.stopEarly();
+            if (stopped || backAtTitle()) break;
+        }
+        if (stopped && t_Hooks.killAtStop) {
+            if (runRecorder) runRecorder->EndSegment();
+            if (recorder) recorder->EndSegment();
+            return 1;
+        }
         status = app.Finish();
     } else {
         status = app.Run();
@@ -425,20 +532,61 @@ int RunOnce(const Options& t_Options, const eng::InputScript* t_Replay, const La
         status = 1;
     }
     t_Report = world.GetService<RunReport>();
-    // A finished run (not a replay of one) goes to the leaderboard service the player named, if
-    // any; the program waits for the answer (or the request's time limit) before it ends.
-    const bool finished = t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead;
-    if (finished && !t_Replay) {
-        BoardLink& board = world.GetService<BoardLink>();
-        board.SubmitFinishedRun(t_Report.ToJson(0.0));
-        board.WaitUntilSent();
-    }
+    // A finished run went to the leaderboard service the player named as it ended (the
+    // recorder sent it); the program waits for the answer, or the request's time limit.
+    world.GetService<BoardLink>().WaitUntilSent();
     t_Stress = world.GetService<StressReport>();
     if (t_InGame) {
         t_InGame->asked = world.GetService<ReplayRequest>().File();
         t_InGame->closed = lent != nullptr && lent->QuitSeen();
     }
     return status;
+}
+
+// Plays a recording's segments one after the other on the same data folder, each as the process
+// that played it: the first opens the recorded run, each later one resumes it where the one
+// before left it. The last segment's report is the replay's. With t_InGame the viewer plays on
+// the session's window.
+int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts, const LaunchHooks& t_Hooks,
+               RunReport& t_Report, StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err,
+               InGameReplays* t_InGame = nullptr) {
+    // A loop the hooks take over (a page's) returns at once, so nothing would end one segment
+    // before the next began: there only a recording of one sitting plays.
+    if (t_Hooks.runLoop && t_Parts.size() > 1) {
+        t_Err << "quellmoor: the recording is of a run played over " << t_Parts.size()
+              << " sittings, which only the desktop game replays (quellmoor --replay FILE)\n";
+        return 2;
+    }
+    for (std::size_t i = 0; i < t_Parts.size(); ++i) {
+        const ReplayPart& part = t_Parts[i];
+        Options o = t_Options;
+        // On a screen of the recorded size, unless the command line asked for another.
+        if (o.windowWidth == 0 && part.screenWidth > 0) {
+            o.windowWidth = part.screenWidth;
+            o.windowHeight = part.screenHeight;
+        }
+        if (part.resume) {
+            o.scene = part.scene;
+            o.playerClass.clear();
+            o.startDay = 1;
+            o.startDayGiven = false;
+            o.daily = false;
+            o.dailyDate.clear();
+            o.dailyPractice.reset();
+            o.touch = part.touch;
+            o.autoplay = part.autoplay;
+        }
+        const int status = RunOnce(o, &part, t_Hooks, t_Report, t_Stress, t_Out, t_Err, t_InGame);
+        if (status != 0 || i + 1 == t_Parts.size()) return status;
+        if (t_InGame && t_InGame->closed) return status;
+        if (t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead) {
+            t_Err << "quellmoor: the recording's run ended in its segment " << i + 1
+                  << ", yet another segment follows: it is no recording of this run\n";
+            return 2;
+        }
+        if (t_Hooks.stopEarly && t_Hooks.stopEarly()) return status;
+    }
+    return 1;
 }
 
 // Plays the replays the game asked for, each in the viewer on the session's window with a
@@ -456,15 +604,15 @@ void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InG
         viewer.quiet = t_Options.quiet;
         viewer.replay = t_Session.asked.string();
         t_Session.asked.clear();
-        std::optional<eng::InputScript> script;
+        std::vector<ReplayPart> parts;
         RunReport report;
         StressReport stress;
         t_Session.closed = false;
-        if (LoadReplay(viewer, script, t_Err) == 0) {
+        if (LoadReplay(viewer, parts, t_Err) == 0) {
             ScratchFolder scratch;
             viewer.dataDir = scratch.Path();
             eng::Log::Info("[Replay] \"" + viewer.replay + "\" plays in the viewer.");
-            if (!scratch.Path().empty()) RunOnce(viewer, &*script, t_Hooks, report, stress, t_Out, t_Err, &t_Session);
+            if (!scratch.Path().empty()) PlayReplay(viewer, parts, t_Hooks, report, stress, t_Out, t_Err, &t_Session);
         } else {
             eng::Log::Warning("[Replay] \"" + viewer.replay + "\" cannot be played; the title opens again.");
         }
@@ -503,15 +651,16 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     }
     Options options = command.options;
     eng::Log::SetMinimumLevel(options.quiet ? eng::LogLevel::Warning : eng::LogLevel::Info);
-    std::optional<eng::InputScript> replay;
+    std::vector<ReplayPart> replay;
     if (!options.replay.empty())
         if (const int status = LoadReplay(options, replay, t_Err); status != 0) return status;
-    if (options.daily && !replay) {
+    const bool replaying = !replay.empty();
+    if (options.daily && !replaying) {
         if (options.dailyDate.empty()) options.dailyDate = TodayUtc().ToString();
         options.seed = DailySeed(*LocalDate::Parse(options.dailyDate));
     }
     if (!options.seed) options.seed = ClockSeed();
-    const bool recorded = !options.record.empty() || replay.has_value();
+    const bool recorded = !options.record.empty() || replaying;
     const bool printsResult = options.autoplay || recorded;
 
     int status = 0;
@@ -536,11 +685,12 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
         const double cpuStart = CpuSeconds();
         // A person's session (not a replay, a recording, a sound file or a test of the machine)
         // may watch replays from inside the game.
-        const bool inGame = !t_Hooks.runLoop && !replay && options.runs == 1 && options.record.empty() &&
+        const bool inGame = !t_Hooks.runLoop && !replaying && options.runs == 1 && options.record.empty() &&
                             options.wav.empty() && options.stress == 0 && !options.autoplay;
         InGameReplays session;
-        const int runStatus = RunOnce(one, replay ? &*replay : nullptr, t_Hooks, report, stress, t_Out, t_Err,
-                                      inGame ? &session : nullptr);
+        const int runStatus =
+            replaying ? PlayReplay(one, replay, t_Hooks, report, stress, t_Out, t_Err)
+                      : RunOnce(one, nullptr, t_Hooks, report, stress, t_Out, t_Err, inGame ? &session : nullptr);
         if (inGame) WatchAskedReplays(one, t_Hooks, session, t_Out, t_Err);
         const double cpu = CpuSeconds() - cpuStart;
         cpuTotal += cpu;
@@ -571,7 +721,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     options.quiet = true;
     options.replay = "(recording)";
     std::ostringstream err;
-    std::optional<eng::InputScript> script;
+    std::vector<ReplayPart> parts;
     eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
     const auto finish = [&outcome](ReplayOutcome::End t_End, std::string t_Error) {
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
@@ -579,7 +729,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
         outcome.error = std::move(t_Error);
         return outcome;
     };
-    if (LoadReplayText(options, std::string(t_Text), script, err) != 0)
+    if (LoadReplayText(options, std::string(t_Text), parts, err) != 0)
         return finish(ReplayOutcome::End::Refused, err.str());
     ScratchFolder scratch;
     if (scratch.Path().empty()) return finish(ReplayOutcome::End::Failed, "no scratch folder for the replay's saves");
@@ -602,7 +752,7 @@ ReplayOutcome ReplayRecording(std::string_view t_Text, const ReplayLimits& t_Lim
     };
     RunReport report;
     StressReport stress;  // a replay runs no stress test
-    const int status = RunOnce(options, &*script, hooks, report, stress, err, err);
+    const int status = PlayReplay(options, parts, hooks, report, stress, err, err);
     const double cpu = CpuSeconds() - cpuStart;
     if (!overLimit.empty()) return finish(ReplayOutcome::End::OverLimit, overLimit);
     if (status != 0 || !report.Ended()) {

@@ -43,6 +43,9 @@ struct LaunchHooks {
     std::function<bool(const std::string& t_Recording)> watchInPage;
     // Polled after every frame of a loop the launcher runs itself; true ends the loop there.
     std::function<bool()> stopEarly;
+    // A testing aid: a loop that stopEarly ends stops as a killed program would, sending the game
+    // no quit and finishing no file (what it wrote and flushed so far is all that is left).
+    bool killAtStop = false;
 };
 
 // What a replay may spend: frames of the game's loop and seconds of processor time; 0 is no limit.

@@ -57,6 +57,27 @@ std::string RunReport::ToJson(double t_CpuSeconds) const {
     return json + "}";
 }
 
+void RunReport::Clear() {
+    m_End = End::None;
+    m_Seed = 0;
+    m_Class = PlayerClass::SURVIVOR;
+    m_Days = 0;
+    m_Rank = GameRank::NONE;
+    m_Kills = 0;
+    m_Shots = 0;
+    m_Continues = 0;
+    m_Frames = 0;
+    m_GameSeconds = 0.0;
+    m_Day = 0;
+    m_Resumes = 0;
+    m_Share.clear();
+    m_KilledBy.clear();
+    m_Statistics = RunStatistics{};
+    m_DailyDate.clear();
+    m_DailyPractice = false;
+    m_Described = false;
+}
+
 void RunReport::Render() {
     if (!Ended() || m_Described || StatTracker::m_Instance == nullptr) return;
     m_Described = true;

@@ -49,6 +49,8 @@ public:
     bool m_Described = false;
 
     bool Ended() const { return m_End != End::None; }
+    // Forgets the last run's end, for the next run of the same program.
+    void Clear();
     // "win", "dead", "stall", "quit" (and "none" before the end).
     static const char* EndName(End t_End);
     // One JSON object on one line, without the line break.

@@ -114,6 +114,9 @@ inline constexpr const char* kPlayTimeHours = "PlayTime_Hours";
 inline constexpr const char* kKilledBy = "Killed_By";
 inline constexpr const char* kDailyDate = "Daily_Date";          // a daily run's date; empty for another run
 inline constexpr const char* kDailyPractice = "Daily_Practice";  // a later attempt of the date
+// The name of the run's recording in the data folder's recordings/ (a file name only, never a
+// path); absent in a run stored before runs were recorded: its resume starts a new recording.
+inline constexpr const char* kRecording = "Recording";
 }  // namespace Run
 
 // The Upgrades file: uses left, after an upgrade's name.

@@ -27,9 +27,12 @@ enum class RunSaveVersion : int {
                        // chance ("_Upgrade_Chance")
     UPGRADE_MARK = 8,  // the Upgrades file keeps which upgrades were taken and not declined since
                        // ("_Acquired")
+    RECORDING = 9,     // the Run file names the run's recording ("Recording"); a new run reseeds its random
+                       // source with its own seed, so a run plays the same from the title as from its
+                       // recording's start
 };
 
-inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::UPGRADE_MARK;
+inline constexpr RunSaveVersion kCurrentRunSave = RunSaveVersion::RECORDING;
 
 // The version of the profile (the Save file), under "Profile_Version"; a profile without it is
 // the first. One entry per change; UpgradeProfile (stats/BestTime.cpp) takes an older one up.

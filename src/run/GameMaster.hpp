@@ -38,10 +38,12 @@
 #include "doors/IGameMaster.hpp"
 #include "engine/time/Routine.hpp"
 #include "run/LevelAttributes.hpp"
+#include "run/RunRecordingLink.hpp"
 
 namespace eng {
 struct AudioClip;
 class Palette;
+class SaveStore;
 struct Template;
 }  // namespace eng
 
@@ -344,6 +346,11 @@ private:
     // A daily run: names its date to the statistics, practice when the profile saw the date
     // attempted before, and marks the date attempted. Nothing for an empty date.
     void StartDailyRun(const std::string& t_Date);
+    // What the run's recording names of its start, and the recorder told of a new run (the
+    // name of its recording kept for the run files).
+    RunStartFacts StartFacts(PlayerClass t_Class) const;
+    void TellRunStarted(PlayerClass t_Class);
+    void TellRunResumed(const eng::SaveStore& t_Store);
     // Generates the day's maze from the day's own stream (run/RunStreams.hpp), or for a restart
     // of the day the restart's stream; the rules' stream is left where it stood.
     void GenerateDayMaze(MazeGenerator& t_Maze, bool t_Restart = false);

@@ -27,6 +27,7 @@
 #include "run/LevelAttributes.hpp"
 #include "run/LevelLibrary.hpp"
 #include "run/RunOptions.hpp"
+#include "run/RunRecordingLink.hpp"
 #include "run/RunStreams.hpp"
 #include "services/DailyRun.hpp"
 
@@ -61,6 +62,7 @@ eng::Routine GameMaster::StartFirstLevel() {
     const PlayerClass playerClass = ChosenPlayerClass();
     m_Doors.m_StatTracker->SetPlayerClass(playerClass);
     StartDailyRun(SeedNewRun());
+    TellRunStarted(playerClass);
     InitializePlayer(playerClass, false);
     if (m_Player) m_Player->Hide();
     SortLevelOrderRandom();
@@ -116,13 +118,31 @@ std::string GameMaster::SeedNewRun() {
         eng::Log::Error("[GameMaster:StartFirstLevel] \"" + daily + "\" is no date; the run is no daily run.");
         daily.clear();
     }
-    if (date || later) {
-        const std::uint64_t seed =
-            date ? DailySeed(*date) : eng::Random::DeriveSeed(eng::Random::CurrentSeed(), kNextRunPart);
-        eng::Random::Seed(seed);
-        eng::Log::Info("Seed: " + std::to_string(seed) + " (a new run)");
-    }
+    // Seeded anew even for the first run of a sitting: whatever the title drew before does not
+    // reach the run, so the run plays as its recording (which opens it straight away) replays it.
+    const std::uint64_t seed = date    ? DailySeed(*date)
+                               : later ? eng::Random::DeriveSeed(eng::Random::CurrentSeed(), kNextRunPart)
+                                       : eng::Random::CurrentSeed();
+    eng::Random::Seed(seed);
+    if (date || later) eng::Log::Info("Seed: " + std::to_string(seed) + " (a new run)");
     return daily;
+}
+
+RunStartFacts GameMaster::StartFacts(PlayerClass t_Class) const {
+    const RunStatistics stats = m_Doors.m_StatTracker->GetStatistics();
+    RunStartFacts facts;
+    facts.scene = GetWorld().ActiveSceneName();
+    facts.playerClass = std::string(ToString(t_Class));
+    facts.seed = RunSeed();
+    facts.startDay = GetWorld().GetService<RunOptions>().m_StartDay;
+    facts.dailyDate = stats.m_DailyDate;
+    facts.dailyPractice = stats.m_DailyPractice;
+    return facts;
+}
+
+void GameMaster::TellRunStarted(PlayerClass t_Class) {
+    RunRecordingLink& link = GetWorld().GetService<RunRecordingLink>();
+    link.m_Recording = link.m_RunStarted ? link.m_RunStarted(StartFacts(t_Class)) : std::string();
 }
 
 void GameMaster::StartDailyRun(const std::string& t_Date) {

@@ -20,6 +20,7 @@
 #include "run/GameMaster.hpp"
 #include "run/LevelAttributes.hpp"
 #include "run/LevelLibrary.hpp"
+#include "run/RunRecordingLink.hpp"
 #include "run/RunSaveUpgrade.hpp"
 
 namespace qm {
@@ -95,6 +96,7 @@ void GameMaster::LoadState() {
         ApplyPalette(m_CurrentLevelData->m_LevelPalette);
         InitializePlayer(ChosenPlayerClass(), true);
         Require(m_Player != nullptr, "no player that can be created");
+        TellRunResumed(store);
         eng::Log::Info("[GameMaster:LoadState] Resuming the stored run: day " + std::to_string(day) + ", week " +
                        std::to_string(m_Calendar.m_Week) + ", " + LevelName(m_CurrentLevelData) + ".");
     } catch (const eng::SaveError& error) {
@@ -108,6 +110,20 @@ void GameMaster::LoadState() {
     m_RestorePending = true;
     if (m_Player) m_Player->Hide();
     StartRoutine(StartLoadedLevel());
+}
+
+void GameMaster::TellRunResumed(const eng::SaveStore& t_Store) {
+    RunRecordingLink& link = GetWorld().GetService<RunRecordingLink>();
+    if (!link.m_RunResumed) return;
+    // A name that cannot be read is no name: the resume starts a recording of its own.
+    std::string stored;
+    try {
+        stored = t_Store.Read<std::string>(SaveKeys::Run::kRecording, std::string(), kRunFile);
+    } catch (const eng::SaveError& error) {
+        eng::Log::Warning(std::string("[GameMaster:LoadState] The name of the run's recording cannot be read (") +
+                          error.what() + "); its recording starts anew.");
+    }
+    link.m_Recording = link.m_RunResumed(StartFacts(ChosenPlayerClass()), stored);
 }
 
 void GameMaster::ReadStoredRandom() {

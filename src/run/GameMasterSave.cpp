@@ -22,6 +22,7 @@
 #include "maze/MazeGenerator.hpp"
 #include "run/GameMaster.hpp"
 #include "run/RunOptions.hpp"
+#include "run/RunRecordingLink.hpp"
 #include "run/RunSaveUpgrade.hpp"
 
 namespace qm {
@@ -83,6 +84,10 @@ void GameMaster::CacheDynamicState() {
 
 bool GameMaster::CommitSavePoint(const std::vector<std::string>& t_Stale) {
     eng::SaveStore& store = GetWorld().GetService<eng::Storage>().Save();
+    // Every save point names the run's recording, and the recording is flushed up to it first.
+    RunRecordingLink& link = GetWorld().GetService<RunRecordingLink>();
+    store.Write(SaveKeys::Run::kRecording, link.m_Recording, kRunFile, eng::Location::Cache);
+    if (link.m_SavePoint) link.m_SavePoint();
     // A number no earlier save point of the stored run used.
     int stored = 0;
     try {

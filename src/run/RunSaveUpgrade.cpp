@@ -120,6 +120,11 @@ RunSaveUpgrade::Result RunSaveUpgrade::Upgrade(eng::SaveStore& t_Store, std::str
             // of that version always resumed; the next save point writes the marks.
             version = ToInt(RunSaveVersion::UPGRADE_MARK);
         }
+        if (version == ToInt(RunSaveVersion::UPGRADE_MARK)) {
+            // Nothing to rewrite: a run without the name of its recording was not recorded from
+            // its start, and its resume starts a recording of its own.
+            version = ToInt(RunSaveVersion::RECORDING);
+        }
         return CheckOneSavePoint(t_Store, t_Why);
     } catch (const eng::SaveError& error) {
         t_Why = error.what();

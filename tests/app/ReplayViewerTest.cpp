@@ -175,3 +175,35 @@ TEST(ReplayViewer, ARoundStepStopsAtTheGamesNextRound) {
         before = frames;
     }
 }
+
+// A run played over two sittings is watched as it was played: the first sitting's segment, then
+// the resumed one in a viewer of its own, which alone holds at the end; the line is the resumed
+// run's own.
+TEST(ReplayViewer, ARunResumedInASecondSittingIsWatchedSegmentAfterSegment) {
+    qmtest::TempFolder folder;
+    const std::string data = folder.File("data");
+    int paced = 0;
+    const std::vector<std::string> first{"--headless", "--autoplay",       "--quiet", "--seed",     "12", "--start-day",
+                                         "26",         "--quit-after-day", "27",      "--data-dir", data};
+    ASSERT_EQ(Launch(first, "", paced).status, 0);
+    const auto resumed = Launch({"--headless", "--autoplay", "--quiet", "--data-dir", data}, "", paced);
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    ASSERT_NE(resumed.out.find("\"resumes\":1,"), std::string::npos) << resumed.out;
+    const auto recording = std::filesystem::directory_iterator(std::filesystem::path(data) / "recordings")->path();
+
+    LaunchHooks hooks;
+    hooks.registerScenes = RegisterMainScene;
+    hooks.firstScene = kMainScenePC;
+    int windows = 0;
+    int pacedOfLast = 0;
+    hooks.openWindow = [&](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
+        ++windows;
+        pacedOfLast = 0;
+        return std::make_unique<Window>(windows == 1 ? "" : "9000 quit\n", pacedOfLast);
+    };
+    const auto replay = qmtest::LaunchGame({"--quiet", "--replay", recording.string()}, hooks);
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(resumed.out));
+    EXPECT_EQ(windows, 2);
+    EXPECT_GE(pacedOfLast, 8999) << "the last segment's viewer left before its window was closed";
+}

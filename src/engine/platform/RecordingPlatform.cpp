@@ -21,11 +21,13 @@ std::unique_ptr<std::ostream> RecordingPlatform::OpenFile(const std::string& t_P
 }
 
 void RecordingPlatform::WriteHeader(const std::vector<std::string>& t_Lines) {
+    if (!m_Out) return;
     for (const std::string& line : t_Lines) *m_Out << "# " << line << '\n';
     m_Out->flush();
 }
 
 bool RecordingPlatform::Finish() {
+    if (!m_Out) return true;
     if (m_Finished) return m_Out->good();
     // A run stopped from outside (a frame limit) ends where it stopped when played back.
     if (!m_QuitWritten) Write({.frame = m_Frame + 1, .kind = ScriptEvent::Kind::Quit});
@@ -48,8 +50,46 @@ RecordingPlatform::Held RecordingPlatform::Of(const Input& t_Input) {
     return held;
 }
 
+void RecordingPlatform::BeginSegment(std::unique_ptr<std::ostream> t_Out, const std::vector<std::string>& t_Notes) {
+    m_Out = std::move(t_Out);
+    m_Finished = false;
+    m_QuitWritten = false;
+    m_Frame = 1;
+    if (!m_Out) return;
+    for (const std::string& line : t_Notes) WriteNote(line);
+    using Kind = ScriptEvent::Kind;
+    if (m_LastStep > 0.0f) Write({.frame = 1, .kind = Kind::Delta, .seconds = m_LastStep});
+    for (std::size_t i = 1; i < m_Held.keys.size(); ++i)
+        if (m_Held.keys[i]) Write({.frame = 1, .kind = Kind::Key, .key = static_cast<Key>(i), .value = true});
+    for (std::size_t i = 1; i < m_Held.pad.size(); ++i)
+        if (m_Held.pad[i]) Write({.frame = 1, .kind = Kind::Pad, .button = static_cast<PadButton>(i), .value = true});
+    if (m_Held.stick != Vector2{}) Write({.frame = 1, .kind = Kind::PadStick, .position = m_Held.stick});
+    const Kind pointer = m_Held.pointer ? Kind::Pointer : Kind::PointerMove;
+    if (m_Held.pointer || m_Held.pointerAt != Vector2{})
+        Write({.frame = 1, .kind = pointer, .value = true, .hasPosition = true, .position = m_Held.pointerAt});
+    m_Out->flush();
+}
+
+std::unique_ptr<std::ostream> RecordingPlatform::EndSegment() {
+    if (m_Out) m_Out->flush();
+    m_Finished = false;
+    return std::move(m_Out);
+}
+
+bool RecordingPlatform::WriteNote(const std::string& t_Line) {
+    if (!m_Out) return false;
+    *m_Out << "# " << t_Line << '\n';
+    return m_Out->good();
+}
+
+bool RecordingPlatform::Flush() {
+    if (!m_Out) return false;
+    m_Out->flush();
+    return m_Out->good();
+}
+
 void RecordingPlatform::Write(const ScriptEvent& t_Event) {
-    if (m_Finished) return;
+    if (!m_Out || m_Finished) return;
     *m_Out << InputScript::Line(t_Event) << '\n';
     if (t_Event.kind == ScriptEvent::Kind::Quit) m_QuitWritten = true;
 }
@@ -115,8 +155,9 @@ void RecordingPlatform::WriteChanges(const Held& t_Before, const Input& t_Now) {
     if (touches.empty() && at != t_Before.pointerAt)
         Write({.frame = m_Frame, .kind = Kind::PointerMove, .hasPosition = true, .position = at});
     if (!t_Now.TypedText().empty()) Write({.frame = m_Frame, .kind = Kind::Text, .text = t_Now.TypedText()});
+    m_Held = Of(t_Now);
     // A crash later on still leaves the run up to here.
-    m_Out->flush();
+    if (m_Out) m_Out->flush();
 }
 
 float RecordingPlatform::NextFrameDelta() {

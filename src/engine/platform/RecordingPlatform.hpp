@@ -10,6 +10,10 @@
 // advances by a fixed step of one frame at the rate the loop paces at instead, and the script
 // names that step (and every change of it), so the replay advances alike. Headless, the real
 // platform's fixed step is kept, so a recorded headless run is the run it would have been.
+//
+// It can also record in segments, for a recording that starts later than the program: made
+// without an output it writes nothing until BeginSegment hands it one, counts frames from that
+// segment's start, and EndSegment hands the output back and goes quiet again.
 
 #include <array>
 #include <memory>
@@ -25,6 +29,7 @@ namespace eng {
 
 class RecordingPlatform : public ForwardingPlatform {
 public:
+    // A null t_Out records nothing until BeginSegment.
     RecordingPlatform(std::unique_ptr<Platform> t_Inner, std::unique_ptr<std::ostream> t_Out);
     ~RecordingPlatform() override;
 
@@ -37,6 +42,18 @@ public:
     bool Finish();
 
     long GetFrame() const { return m_Frame; }
+    bool Recording() const { return m_Out != nullptr && !m_Finished; }
+
+    // Starts writing to t_Out in the middle of the frame being played, which becomes frame 1 of
+    // the segment: its step and the input held in it are written as frame 1's, so that a replay
+    // that starts there reads the same input from its first frame on. t_Notes are written first,
+    // as comment lines.
+    void BeginSegment(std::unique_ptr<std::ostream> t_Out, const std::vector<std::string>& t_Notes);
+    // Stops writing and hands the output back (null when there was none).
+    std::unique_ptr<std::ostream> EndSegment();
+    // A comment line ("# " + t_Line) between the input lines; false when the output failed.
+    bool WriteNote(const std::string& t_Line);
+    bool Flush();
 
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     float NextFrameDelta() override;
@@ -56,6 +73,8 @@ private:
     void Write(const ScriptEvent& t_Event);
 
     std::unique_ptr<std::ostream> m_Out;
+    // The input as the game could read it at the end of the last poll.
+    Held m_Held;
     long m_Frame = 0;
     int m_PacedRate = 0;
     float m_LastStep = 0.0f;

@@ -61,8 +61,9 @@ void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events)
     m_Script.Play(m_Frame, t_Input, played, m_Picture);
     for (const AppEvent& e : played) {
         // The recording's end: the viewer stays on the run's last picture until it is left, and
-        // the frame of the end runs no step, as a quit would not.
-        if (e.kind == AppEventKind::Quit) {
+        // the frame of the end runs no step, as a quit would not. A segment that another follows
+        // ends as its sitting did, by the quit.
+        if (e.kind == AppEventKind::Quit && m_HoldAtEnd) {
             ReachEnd();
             return;
         }
@@ -74,6 +75,9 @@ void ReplayPlatform::Show() {
     if (m_Last.width <= 0 || m_Last.height <= 0) return;
     const BitmapFont font = m_Font ? *m_Font : BitmapFont::Placeholder();
     const bool toRound = m_RoundFrom.has_value();
+    const bool noted = !m_Ended && !m_Note.empty() && m_Frame <= kNoteFrames;
+    std::string state = m_Controls.StateLine(m_Ended, toRound);
+    if (noted) state = m_Note + "  " + state;
     std::vector<std::string> plate;
     std::vector<std::string> labels;
     std::vector<PlateBox> boxes;
@@ -88,15 +92,16 @@ void ReplayPlatform::Show() {
         boxes = LayOutPlateButtons({m_Last.width, m_Last.height}, font, labels, side);
         m_ButtonBoxes = boxes;
         plate = labels;
-        plate.push_back(m_Controls.StateLine(m_Ended, toRound));
+        plate.push_back(state);
         plate.push_back(std::to_string(side));
     } else {
         plate = m_Controls.PlateLines(m_Ended, toRound);
+        if (noted) plate.insert(plate.begin(), m_Note);
     }
     // A held frame is shown again only when its plate changes, so a paused replay costs little.
     if (!m_NewPicture && plate == m_ShownPlate) return;
     if (TouchPlate())
-        m_Inner->Present(WithTouchPlate(m_Last, font, m_Controls.StateLine(m_Ended, toRound), labels, boxes));
+        m_Inner->Present(WithTouchPlate(m_Last, font, state, labels, boxes));
     else
         m_Inner->Present(WithPlate(m_Last, font, plate));
     m_ShownPlate = std::move(plate);

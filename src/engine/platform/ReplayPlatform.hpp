@@ -14,6 +14,10 @@
 // last picture (the run's results) until the window is closed or Escape (the plate's Leave) is
 // pressed. Only a closed window ends the replay early. Headless, the headless platform plays the
 // script itself.
+//
+// A recording of a run played over several sittings is shown one segment after the other, each
+// by a viewer of its own: a segment that another follows does not hold at its end, and the next
+// one names the break on its plate for its first seconds ("RESUMED").
 
 #include <functional>
 #include <memory>
@@ -45,6 +49,12 @@ public:
     void SetOnEnd(std::function<void()> t_OnEnd) { m_OnEnd = std::move(t_OnEnd); }
     const ReplayControls& Controls() const { return m_Controls; }
     bool Ended() const { return m_Ended; }
+    // Whether the viewer stays on the last picture at the recording's end (not when another
+    // segment follows).
+    void SetHoldAtEnd(bool t_Hold) { m_HoldAtEnd = t_Hold; }
+    // A line shown on the plate for the first kNoteFrames frames; empty: none.
+    void SetNote(std::string t_Note) { m_Note = std::move(t_Note); }
+    static constexpr long kNoteFrames = 180;
 
     void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override;
     void Present(const Image& t_Picture) override;
@@ -84,6 +94,8 @@ private:
     bool m_Held = false;
     bool m_Ended = false;
     bool m_Closed = false;
+    bool m_HoldAtEnd = true;
+    std::string m_Note;
     Vector2Int m_Picture{0, 0};
 };
 

@@ -28,6 +28,11 @@ public:
     const DataPaths& Paths() const { return m_Paths; }
     // Hands t_Hook to both stores, now and whenever they are opened again (SaveStore::SetOnWritten).
     void SetOnWritten(std::function<void()> t_Hook);
+    // Runs the hook for a file written beside the stores (a run's recording), as a write of the
+    // stores would.
+    void NotifyWritten() const {
+        if (m_OnWritten) m_OnWritten();
+    }
 
 private:
     void OpenTemporary();

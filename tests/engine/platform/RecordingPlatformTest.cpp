@@ -108,3 +108,34 @@ TEST(RecordingPlatform, AReplayInAWindowHearsOnlyTheRecordingAndTheClosedWindow)
     EXPECT_NE(frames[2].find("event0"), std::string::npos) << "the window was closed";
     EXPECT_NE(frames[0].find("step 0.01"), std::string::npos) << frames[0];
 }
+
+namespace {
+
+// A page: a screenshot is handed to the browser, two pixels a point, and a pad that vibrates.
+class Page : public HeadlessPlatform {
+public:
+    bool DeliverScreenshot(const Image&, const std::string& t_Path) override {
+        m_Delivered = t_Path;
+        return true;
+    }
+    float PixelsPerPoint() const override { return 2.0f; }
+    void Vibrate(float t_Strength, int) override { m_Vibrated = t_Strength; }
+    std::string m_Delivered;
+    float m_Vibrated = 0.0f;
+};
+
+}  // namespace
+
+// The recorder of every run sits around the platform from the program's start: whatever the
+// platform does besides input must reach it unchanged (the touch controls' size follows the
+// pixels per point, a browser downloads its screenshots).
+TEST(RecordingPlatform, ARecorderAroundThePlatformPassesEveryCallOn) {
+    auto page = std::make_unique<Page>();
+    Page& inner = *page;
+    RecordingPlatform recorder(std::move(page), nullptr);
+    EXPECT_FLOAT_EQ(recorder.PixelsPerPoint(), 2.0f);
+    EXPECT_TRUE(recorder.DeliverScreenshot(Image{}, "shot.png"));
+    EXPECT_EQ(inner.m_Delivered, "shot.png");
+    recorder.Vibrate(0.5f, 40);
+    EXPECT_FLOAT_EQ(inner.m_Vibrated, 0.5f);
+}

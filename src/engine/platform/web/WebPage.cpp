@@ -489,7 +489,8 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_E
 
 int RunWebLoop(std::unique_ptr<Application> t_Application) {
     auto* loop = new PageLoop{std::move(t_Application)};
-    // The page's platform may sit under a wrapper (the replay viewer) that hands calls on to it.
+    // The page's platform may sit under wrappers (the recorder of every run, the replay viewer)
+    // that hand calls on to it.
     Platform* platform = loop->app->GetPlatform();
     while (auto* wrapper = dynamic_cast<ForwardingPlatform*>(platform)) platform = &wrapper->Inner();
     loop->platform = dynamic_cast<WebPlatform*>(platform);
