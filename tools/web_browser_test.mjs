@@ -260,11 +260,11 @@ try {
   const refusal = await bare.evaluate(() => document.getElementById('line').textContent);
   check(refusal.includes('needs WebAssembly'), `a browser without WebAssembly gets a plain message ("${refusal}")`);
   await bare.close();
-  // A page cannot close its own tab: Quit, the last of the main menu's six entries, leaves a
+  // A page cannot close its own tab: Quit, the last of the main menu's seven entries, leaves a
   // picture that says the game has stopped, and the loop ends.
   await sleep(600);
   const mainMenu = await desk.evaluate(() => window.qmPicture());
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 6; ++i) {
     await desk.keyboard.press('ArrowDown');
     await sleep(150);
   }
@@ -427,7 +427,7 @@ try {
   await phone.bringToFront();
 
   // 5: the run saved at the level start is in the browser's storage: after a reload the title
-  // offers Continue (the first of six entries now), which resumes it.
+  // offers Continue (the first of eight entries now), which resumes it.
   await sleep(1000);
   const beforeReload = phoneLog.length;
   await phone.reload({waitUntil: 'load'});
@@ -435,7 +435,7 @@ try {
   await sleep(500);
   await tap(phone, 192, 150);  // the splash; the tutorial has been seen
   await sleep(800);
-  await tapUntilLog(phone, phoneLog, 192, 76, 'Resuming the stored run', 'Continue in the reloaded title', 6, 1000,
+  await tapUntilLog(phone, phoneLog, 192, 63, 'Resuming the stored run', 'Continue in the reloaded title', 6, 1000,
                     beforeReload);
   check(true, 'after a reload the title\'s Continue resumes the run kept in IndexedDB');
   await phone.close();
