@@ -24,7 +24,8 @@
 //   9. a recording made natively plays in the page's replay viewer from its address
 //      (index.html?replay=URL), paused without freezing the page and then at 16x, to the run's
 //      own result line in the console; an address of another site is refused with a line on the
-//      page and the title opens as usual; and, with the leaderboard service serving this build,
+//      page and the title opens as usual; a run of two sittings plays one after the other to
+//      the native replay's line; and, with the leaderboard service serving this build,
 //      a submitted run's watch link on the boards page plays that run;
 //  10. on a phone, the page's own button is at least 44 CSS px on the title and hidden in the
 //      game, and a tap on the Leaderboard
@@ -613,6 +614,31 @@ async function watchReplays(browser) {
     await Promise.all([page.waitForNavigation({waitUntil: 'load', timeout: 10000}), page.keyboard.press('Escape')]);
     await waitForFirstPicture(page, 'the page after the replay was left');
     check(!page.url().includes('replay='), `Escape at the end of the replay opens the title (${page.url()})`);
+    await context.close();
+  }
+  if (process.env.QM_SITTINGS_PATH && process.env.QM_SITTINGS_LINE) {
+    // A run played over two sittings: the first sitting's segment, then the resumed one in a
+    // viewer of its own (which starts at 1x again), to the native replay's line.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log);
+    await page.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+    const address = `${url}/index.html?replay=${encodeURIComponent(process.env.QM_SITTINGS_PATH)}`;
+    await page.goto(address, {waitUntil: 'load'});
+    await waitForFirstPicture(page, 'a recording of two sittings');
+    await page.keyboard.press('Digit3');
+    const from = log.length;
+    await waitForLog(log, '[WebPlatform] Drawing into', 'the second sitting opens in the page', 90000, from);
+    await page.keyboard.press('Digit3');
+    await waitForLog(log, '"result":', 'the second sitting plays to its end', 90000, from);
+    const played = log.slice(from).find((l) => l.includes('"result":'));
+    const wanted = process.env.QM_SITTINGS_LINE;
+    const refused = log.some((l) => l.includes('sittings, which only'));
+    check(!refused && withoutCpu(played) === withoutCpu(wanted),
+          'a recording of two sittings plays in the page, one after the other, to the native replay\'s line' +
+          (withoutCpu(played) === withoutCpu(wanted) ? '' : ` (got ${played}, native ${wanted})`));
+    keep('two-sittings-end', await page.evaluate(() => window.qmPicture()));
     await context.close();
   }
   {
