@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,32 @@ void RegisterScenes(eng::World& t_World) {
     qm::RegisterResultScenes(t_World);
     qm::RegisterTitleScene(t_World, qm::OpenTitleTutorial);
 }
+
+#if defined(QM_WEB_PAGE)
+// The page's error stream: what is written goes to the console at once and is kept, so that a
+// recording the game refuses can be named on the page. It outlives main, since a replay of
+// several sittings goes on from the page's loop after main has returned.
+class KeptErrors : public std::streambuf {
+public:
+    const std::string& Kept() const { return m_Kept; }
+
+protected:
+    int overflow(int t_Character) override {
+        if (t_Character == traits_type::eof()) return traits_type::not_eof(t_Character);
+        const char c = static_cast<char>(t_Character);
+        xsputn(&c, 1);
+        return t_Character;
+    }
+    std::streamsize xsputn(const char* t_Text, std::streamsize t_Count) override {
+        m_Kept.append(t_Text, static_cast<std::size_t>(t_Count));
+        std::cerr.write(t_Text, t_Count);
+        return t_Count;
+    }
+
+private:
+    std::string m_Kept;
+};
+#endif
 
 }  // namespace
 
@@ -68,10 +96,10 @@ int main(int argc, char** argv) {
     // A recording the page holds but the game refuses (not a recording, another version's) is
     // said on the page, and the title opens as usual.
     if (std::find(args.begin(), args.end(), "--replay") != args.end()) {
-        std::ostringstream refused;
-        if (qm::RunGame(args, hooks, std::cout, refused) == 0) return 0;
-        std::cerr << refused.str();
-        eng::RefuseWebReplay(refused.str());
+        static KeptErrors kept;
+        static std::ostream errors(&kept);
+        if (qm::RunGame(args, hooks, std::cout, errors) == 0) return 0;
+        eng::RefuseWebReplay(kept.Kept());
         const std::vector<std::string> title = eng::WebPageArguments(false);
         const std::vector<std::string_view> titleArgs(title.begin(), title.end());
         return qm::RunGame(titleArgs, hooks, std::cout, std::cerr);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every function declared in src/, tests/, bench/ and tools/ is PascalCase (see CONTRIBUTING.md, "Names"):
 # prints each lower-case declaration with its file and line, and exits 1 when there is one.
-# Names shaped after the standard library (begin, end, size, empty, clear, data, contains, ...)
-# keep their standard names so range-for and the algorithms work; snake_case names are the
-# C functions the web page calls and the coroutine hooks the language asks for.
+# Names shaped after the standard library (begin, end, size, empty, clear, data, contains, a
+# stream buffer's overflow and xsputn, ...) keep their standard names so range-for, the
+# algorithms and the streams work; snake_case names are the C functions the web page calls and
+# the coroutine hooks the language asks for.
 #
 # A line-based scan, so it reads declarations by their shape: a name followed by "(" and then
 # either ")" or a parameter ("Type t_Name"), as the house style writes them. A local variable
@@ -22,7 +23,7 @@ fi
 folders=("$@")
 [ ${#folders[@]} -eq 0 ] && folders=(src tests bench tools)
 
-standard='begin|end|cbegin|cend|rbegin|rend|size|empty|clear|data|contains|swap|front|back|push_back|main|bool|operator'
+standard='begin|end|cbegin|cend|rbegin|rend|size|empty|clear|data|contains|swap|front|back|push_back|overflow|xsputn|main|bool|operator'
 declaration='^\s*(?:(?:virtual|static|inline|constexpr|explicit|friend|\[\[nodiscard\]\])\s+)*'
 declaration+='(?!(?:return|else|throw|case|new|delete|using|co_return)\b)[A-Za-z_][\w:<>,&* ]*[ &*]'
 declaration+='(?:[A-Za-z_]\w*::)*([a-z][A-Za-z0-9]*)\((?:\)|[^;{}]*?[\w>](?:\s+|[&*]+\s*)t_[A-Z]\w*\s*(?:[,)=]|$))'

@@ -24,8 +24,11 @@
 //   9. a recording made natively plays in the page's replay viewer from its address
 //      (index.html?replay=URL), paused without freezing the page and then at 16x, to the run's
 //      own result line in the console; an address of another site is refused with a line on the
-//      page and the title opens as usual; and, with the leaderboard service serving this build,
-//      a submitted run's watch link on the boards page plays that run;
+//      page and the title opens as usual; a run of two sittings plays one after the other to
+//      the native replay's line; and, with the leaderboard service serving this build,
+//      a submitted run's watch link on the boards page plays that run, and a run finished in
+//      the page (the built-in player's last day, the Board address in its settings) is posted
+//      by the page's fetch and listed on the boards;
 //  10. on a phone, the page's own button is at least 44 CSS px on the title and hidden in the
 //      game, and a tap on the Leaderboard
 //      page's name field opens the browser's own prompt, offering the kept name, and the answer
@@ -192,11 +195,14 @@ async function waitForChange(page, before, pixels, what, timeoutMs = 10000) {
   throw new Stuck(`${what}: the picture did not change within ${timeoutMs / 1000} s (${changed} pixels)`);
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.QM_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'],
-});
+function launchOptions() {
+  return {
+    executablePath: process.env.QM_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'],
+  };
+}
+const browser = await puppeteer.launch(launchOptions());
 const deskLog = [];
 const phoneLog = [];
 try {
@@ -462,6 +468,14 @@ try {
   check(false, e.message);
 }
 try {
+  // In a browser of its own: run in the shared one, it left the offline reload after it without
+  // a browser session.
+  if (process.env.QM_BOARD_URL) await postFromPage(process.env.QM_BOARD_URL);
+} catch (e) {
+  if (!(e instanceof Stuck)) throw e;
+  check(false, e.message);
+}
+try {
   await playOffline(browser);
 } catch (e) {
   if (!(e instanceof Stuck)) throw e;
@@ -615,6 +629,31 @@ async function watchReplays(browser) {
     check(!page.url().includes('replay='), `Escape at the end of the replay opens the title (${page.url()})`);
     await context.close();
   }
+  if (process.env.QM_SITTINGS_PATH && process.env.QM_SITTINGS_LINE) {
+    // A run played over two sittings: the first sitting's segment, then the resumed one in a
+    // viewer of its own (which starts at 1x again), to the native replay's line.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log);
+    await page.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+    const address = `${url}/index.html?replay=${encodeURIComponent(process.env.QM_SITTINGS_PATH)}`;
+    await page.goto(address, {waitUntil: 'load'});
+    await waitForFirstPicture(page, 'a recording of two sittings');
+    await page.keyboard.press('Digit3');
+    const from = log.length;
+    await waitForLog(log, '[WebPlatform] Drawing into', 'the second sitting opens in the page', 90000, from);
+    await page.keyboard.press('Digit3');
+    await waitForLog(log, '"result":', 'the second sitting plays to its end', 90000, from);
+    const played = log.slice(from).find((l) => l.includes('"result":'));
+    const wanted = process.env.QM_SITTINGS_LINE;
+    const refused = log.some((l) => l.includes('sittings, which only'));
+    check(!refused && withoutCpu(played) === withoutCpu(wanted),
+          'a recording of two sittings plays in the page, one after the other, to the native replay\'s line' +
+          (withoutCpu(played) === withoutCpu(wanted) ? '' : ` (got ${played}, native ${wanted})`));
+    keep('two-sittings-end', await page.evaluate(() => window.qmPicture()));
+    await context.close();
+  }
   {
     // Another site's recording is not fetched: the page says so, and the title of the seed opens.
     const context = await browser.createBrowserContext();
@@ -689,6 +728,55 @@ async function watchReplays(browser) {
   check(page.url() === href, `the watch link opens the web build (${new URL(href).pathname}${new URL(href).search})`);
   await playReplay(page, log, page.url(), line, 'an entry of the boards page');
   await context.close();
+}
+
+// A run that ends in the page goes to the service the settings name. The built-in player's last
+// day is the shortest whole run; it keeps its settings in the page's in-memory folder (never the
+// player's), so the drive writes the Board address (the page's own origin) and a name there
+// before the game starts, as the options' Leaderboard page would have stored them.
+async function postFromPage(board) {
+  const own = await puppeteer.launch(launchOptions());
+  try {
+    await postFromOwnPage(own, board);
+  } finally {
+    await own.close();
+  }
+}
+
+async function postFromOwnPage(own, board) {
+  const page = await own.newPage();
+  const log = [];
+  watch(page, log);
+  const name = 'PageRun';
+  await page.evaluateOnNewDocument((address, shown) => {
+    let module;
+    Object.defineProperty(window, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (value) => {
+        module = value;
+        module.preRun = module.preRun || [];
+        module.preRun.push(() => {
+          FS.mkdirTree('/autoplay');
+          FS.writeFile('/autoplay/settings.json',
+                       JSON.stringify({format: 1, values: {Board_Address: address, Board_Name: shown}}));
+        });
+      },
+    });
+  }, board, name);
+  await page.setViewport({width: 1152, height: 648, deviceScaleFactor: 1});
+  await page.goto(`${board}/play/index.html?autoplay&seed=3&class=SURVIVOR&start-day=28`, {waitUntil: 'load'});
+  await waitForFirstPicture(page, 'the built-in player\'s run in the page');
+  await waitForLog(log, '[BoardLink] Sending the run', 'the run finished in the page is sent', 120000);
+  let entries = [];
+  for (let i = 0; i < 100 && !entries.some((e) => e.name === name); ++i) {
+    await sleep(200);
+    const reply = await fetch(`${board}/api/boards?board=SURVIVOR_TIME`);
+    entries = (await reply.json()).entries || [];
+  }
+  const answered = log.filter((l) => l.includes('[Board')).slice(-2).join(' | ');
+  check(entries.some((e) => e.name === name),
+        `a run finished in the page is posted by its fetch and listed on the service's boards (${answered})`);
 }
 
 // 10: a phone has no keys to type a name with: the name field asks through the browser's prompt.

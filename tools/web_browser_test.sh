@@ -4,7 +4,8 @@
 # headless build's first frame of the same seed as the reference, and lets
 # tools/web_browser_test.mjs drive Debian's chromium, headless, through puppeteer-core (installed
 # from npm into build-web/browser-test/ on first use; nothing outside the repository). A short run
-# recorded natively is served beside the page for the replay viewer, and the leaderboard service
+# recorded natively is served beside the page for the replay viewer (and a run of two sittings,
+# to play one after the other), and the leaderboard service
 # (quellmoor-board beside the native build, when it was built) serves the same site under /play/.
 # Usage: tools/web_browser_test.sh [NATIVE_BINARY]    (default build/quellmoor)
 set -euo pipefail
@@ -55,6 +56,19 @@ mkdir -p "$recordings"
 replay_line="$("$native" --headless --autoplay --seed 3 --class SURVIVOR --start-day 28 --quiet \
   --data-dir "$scratch/recorded" --record "$recordings/run.txt")" || fail "the native build could not record a run"
 
+# A run played over two sittings (the built-in player stops at day 27's save point and a second
+# start resumes it), in the file the game keeps in recordings/: the page plays one sitting after
+# the other to the resumed run's line, which the native replay gives too.
+"$native" --headless --autoplay --seed 12 --start-day 26 --quit-after-day 27 --quiet --data-dir "$scratch/sittings" \
+  >/dev/null || fail "the native build could not play the first sitting"
+"$native" --headless --autoplay --quiet --data-dir "$scratch/sittings" >/dev/null ||
+  fail "the native build could not resume the run in a second sitting"
+sittings_file="$(find "$scratch/sittings/recordings" -type f | head -1)"
+[ -n "$sittings_file" ] || fail "the two sittings left no recording in recordings/"
+cp "$sittings_file" "$recordings/sittings.txt"
+sittings_line="$("$native" --headless --quiet --replay "$recordings/sittings.txt")" ||
+  fail "the native build could not replay the two sittings"
+
 # The leaderboard service, on a free port, serving the same site; skipped when it was not built.
 board="$(dirname "$native")/quellmoor-board"
 board_url=""
@@ -86,6 +100,7 @@ done
 status=0
 QM_PAGE_URL="http://127.0.0.1:$port" QM_SERVER_PID="$server" QM_REFERENCE_PNG="$scratch/reference.png" QM_SEED="$seed" \
   QM_REPLAY_PATH="test-recordings/run.txt" QM_REPLAY_FILE="$recordings/run.txt" QM_REPLAY_LINE="$replay_line" \
+  QM_SITTINGS_PATH="test-recordings/sittings.txt" QM_SITTINGS_LINE="$sittings_line" \
   QM_BOARD_URL="$board_url" QM_CHROMIUM="$chromium" timeout "${QM_BROWSER_TIMEOUT:-600}" node "$work/web_browser_test.mjs" || status=$?
 if [ "$status" -eq 124 ]; then
   fail "the browser drive did not finish within ${QM_BROWSER_TIMEOUT:-600} s (set QM_BROWSER_TIMEOUT for a slower machine)"

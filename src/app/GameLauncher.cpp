@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -308,9 +309,11 @@ struct InGameReplays {
 // One run of the program with these options; fills t_Report when the run was watched and
 // t_Stress when it was a stress test. A replay whose loop the hooks take over prints its result
 // line to t_Out itself. With t_InGame the platform is kept there for the next application of the
-// session, and a replay the game asks for is handed back there.
+// session, and a replay the game asks for is handed back there. t_Ended goes to a runLoop hook,
+// which hands the application back there once its loop has ended.
 int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHooks& t_Hooks, RunReport& t_Report,
-            StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err, InGameReplays* t_InGame = nullptr) {
+            StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err, InGameReplays* t_InGame = nullptr,
+            LoopEnded t_Ended = {}) {
     Options o = t_Options;
     const eng::InputScript* t_Replay = t_Part ? &t_Part->script : nullptr;
     // Known before the recording's header is written: the recording names the attempt.
@@ -492,7 +495,7 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
     if (o.debugView) DebugView::Install(world);
     StressTester::Install(world, o.stress);
     world.LoadSceneNow(first);
-    if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned));
+    if (t_Hooks.runLoop) return t_Hooks.runLoop(std::move(owned), std::move(t_Ended));
     int status = 0;
     if (t_Part && t_Part->crashed) {
         // The recorded process stopped without a quit after its last frame: so does this one.
@@ -543,47 +546,98 @@ int RunOnce(const Options& t_Options, const ReplayPart* t_Part, const LaunchHook
     return status;
 }
 
+// The options a segment of a recording plays with: a resumed one opens its scene on the stored
+// run, with its own start's options.
+Options SegmentOptions(const Options& t_Options, const ReplayPart& t_Part) {
+    Options o = t_Options;
+    // On a screen of the recorded size, unless the command line asked for another.
+    if (o.windowWidth == 0 && t_Part.screenWidth > 0) {
+        o.windowWidth = t_Part.screenWidth;
+        o.windowHeight = t_Part.screenHeight;
+    }
+    if (t_Part.resume) {
+        o.scene = t_Part.scene;
+        o.playerClass.clear();
+        o.startDay = 1;
+        o.startDayGiven = false;
+        o.daily = false;
+        o.dailyDate.clear();
+        o.dailyPractice.reset();
+        o.touch = t_Part.touch;
+        o.autoplay = t_Part.autoplay;
+    }
+    return o;
+}
+
+// A segment that another follows must not have ended the run; says so on t_Err when it did.
+bool RunGoesOn(const RunReport& t_Report, std::size_t t_Index, std::ostream& t_Err) {
+    if (t_Report.m_End != RunReport::End::Win && t_Report.m_End != RunReport::End::Dead) return true;
+    t_Err << "quellmoor: the recording's run ended in its segment " << t_Index + 1
+          << ", yet another segment follows: it is no recording of this run\n";
+    return false;
+}
+
+// A recording of several sittings where the hooks own the loop (a page's): the loop hands each
+// segment's application back once it has ended, and the next segment starts from there, long
+// after PlayReplay returned. So the chain holds its own copies of all a segment needs; the
+// streams are the program's (or a test's), which outlive the loop. Every segment plays on the
+// same data folder, which keep holds when the launcher made it.
+struct ReplayChain {
+    Options options;
+    std::vector<ReplayPart> parts;
+    LaunchHooks hooks;
+    std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
+    std::shared_ptr<const void> keep;
+};
+
+int PlayChainedSegment(const std::shared_ptr<const ReplayChain>& t_Chain, std::size_t t_Index) {
+    const ReplayChain& chain = *t_Chain;
+    const ReplayPart& part = chain.parts[t_Index];
+    // The last segment's hands its application back too, so that the chain (and the folder it
+    // keeps) lasts as long as the last segment plays.
+    const bool last = t_Index + 1 == chain.parts.size();
+    LoopEnded ended = [t_Chain, t_Index, last](std::unique_ptr<eng::Application> t_App, int t_Status) {
+        const RunReport report = t_App->GetWorld().GetService<RunReport>();
+        // The game of one sitting is gone before the next one's opens, as between processes.
+        t_App.reset();
+        if (last) return;
+        if (t_Status != 0) {
+            *t_Chain->err << "quellmoor: the recording's segment " << t_Index + 1 << " ended with status " << t_Status
+                          << "; the replay stops there\n";
+            return;
+        }
+        if (!RunGoesOn(report, t_Index, *t_Chain->err)) return;
+        PlayChainedSegment(t_Chain, t_Index + 1);
+    };
+    // What the launcher would print after the loop is the viewer's to print here (the last
+    // segment's line); the reports of a loop the hooks own are not filled in.
+    RunReport report;
+    StressReport stress;
+    return RunOnce(SegmentOptions(chain.options, part), &part, chain.hooks, report, stress, *chain.out, *chain.err,
+                   nullptr, std::move(ended));
+}
+
 // Plays a recording's segments one after the other on the same data folder, each as the process
 // that played it: the first opens the recorded run, each later one resumes it where the one
 // before left it. The last segment's report is the replay's. With t_InGame the viewer plays on
-// the session's window.
+// the session's window. Where the hooks own the loop, the segments go on after this returns
+// (ReplayChain), and t_Keep is kept until the last one has ended.
 int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts, const LaunchHooks& t_Hooks,
                RunReport& t_Report, StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err,
-               InGameReplays* t_InGame = nullptr) {
-    // A loop the hooks take over (a page's) returns at once, so nothing would end one segment
-    // before the next began: there only a recording of one sitting plays.
+               InGameReplays* t_InGame = nullptr, std::shared_ptr<const void> t_Keep = nullptr) {
     if (t_Hooks.runLoop && t_Parts.size() > 1) {
-        t_Err << "quellmoor: the recording is of a run played over " << t_Parts.size()
-              << " sittings, which only the desktop game replays (quellmoor --replay FILE)\n";
-        return 2;
+        auto chain =
+            std::make_shared<ReplayChain>(ReplayChain{t_Options, t_Parts, t_Hooks, &t_Out, &t_Err, std::move(t_Keep)});
+        return PlayChainedSegment(chain, 0);
     }
     for (std::size_t i = 0; i < t_Parts.size(); ++i) {
         const ReplayPart& part = t_Parts[i];
-        Options o = t_Options;
-        // On a screen of the recorded size, unless the command line asked for another.
-        if (o.windowWidth == 0 && part.screenWidth > 0) {
-            o.windowWidth = part.screenWidth;
-            o.windowHeight = part.screenHeight;
-        }
-        if (part.resume) {
-            o.scene = part.scene;
-            o.playerClass.clear();
-            o.startDay = 1;
-            o.startDayGiven = false;
-            o.daily = false;
-            o.dailyDate.clear();
-            o.dailyPractice.reset();
-            o.touch = part.touch;
-            o.autoplay = part.autoplay;
-        }
-        const int status = RunOnce(o, &part, t_Hooks, t_Report, t_Stress, t_Out, t_Err, t_InGame);
+        const int status =
+            RunOnce(SegmentOptions(t_Options, part), &part, t_Hooks, t_Report, t_Stress, t_Out, t_Err, t_InGame);
         if (status != 0 || i + 1 == t_Parts.size()) return status;
         if (t_InGame && t_InGame->closed) return status;
-        if (t_Report.m_End == RunReport::End::Win || t_Report.m_End == RunReport::End::Dead) {
-            t_Err << "quellmoor: the recording's run ended in its segment " << i + 1
-                  << ", yet another segment follows: it is no recording of this run\n";
-            return 2;
-        }
+        if (!RunGoesOn(t_Report, i, t_Err)) return 2;
         if (t_Hooks.stopEarly && t_Hooks.stopEarly()) return status;
     }
     return 1;
@@ -672,9 +726,9 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
     for (int i = 0; i < options.runs; ++i) {
         Options one = options;
         one.seed = firstSeed + static_cast<std::uint64_t>(i);
-        std::unique_ptr<ScratchFolder> scratch;
+        std::shared_ptr<ScratchFolder> scratch;
         if ((options.autoplay || recorded) && options.dataDir.empty()) {
-            scratch = std::make_unique<ScratchFolder>();
+            scratch = std::make_shared<ScratchFolder>();
             if (scratch->Path().empty()) {
                 t_Err << "quellmoor: cannot make a folder for the autoplayed run's saves; give one with --data-dir\n";
                 return 1;
@@ -689,7 +743,7 @@ int RunGame(std::span<const std::string_view> t_Arguments, const LaunchHooks& t_
                             options.wav.empty() && options.stress == 0 && !options.autoplay;
         InGameReplays session;
         const int runStatus =
-            replaying ? PlayReplay(one, replay, t_Hooks, report, stress, t_Out, t_Err)
+            replaying ? PlayReplay(one, replay, t_Hooks, report, stress, t_Out, t_Err, nullptr, scratch)
                       : RunOnce(one, nullptr, t_Hooks, report, stress, t_Out, t_Err, inGame ? &session : nullptr);
         if (inGame) WatchAskedReplays(one, t_Hooks, session, t_Out, t_Err);
         const double cpu = CpuSeconds() - cpuStart;

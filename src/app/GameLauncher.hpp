@@ -23,6 +23,9 @@ namespace qm {
 
 struct Options;
 
+// Receives an application whose loop a runLoop hook ran to its end, and the loop's exit status.
+using LoopEnded = std::function<void(std::unique_ptr<eng::Application> t_Ended, int t_Status)>;
+
 struct LaunchHooks {
     // Opens the window; returns null with t_Error set (a whole sentence) when it cannot.
     std::function<std::unique_ptr<eng::Platform>(const eng::WindowOptions&, std::string& t_Error)> openWindow;
@@ -34,9 +37,12 @@ struct LaunchHooks {
     // Hands the parsed options to the game (data folder, autoplay) before the first scene opens.
     std::function<void(const Options&, eng::Application&)> applyOptions;
     // Takes the application over and runs its loop; empty means Application::Run in place. A
-    // browser keeps the application for the page's lifetime, steps it from the page's animation
-    // callback and returns at once, so nothing on this call's stack may outlive the call.
-    std::function<int(std::unique_ptr<eng::Application>)> runLoop;
+    // browser keeps the application, steps it from the page's animation callback and returns at
+    // once, so nothing on this call's stack may outlive the call. With t_Ended set, the hook hands
+    // the application back there once its loop has ended (Finish called, with its status), from
+    // a later call than this one: a recording of several sittings plays its next one from there.
+    // Without it the application stays the hook's.
+    std::function<int(std::unique_ptr<eng::Application>, LoopEnded t_Ended)> runLoop;
     // Where the loop belongs to a page (runLoop): hands a recording the game chose to watch (the
     // title's Replays, the results' Watch) to the page, which starts afresh to play it; false when
     // it cannot. Empty: the game offers no replays from inside a page.

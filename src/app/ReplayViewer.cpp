@@ -1,13 +1,17 @@
 #include "app/ReplayViewer.hpp"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "autoplay/RunReport.hpp"
+#include "core/SceneNames.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/ReplayPlatform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/FontLibrary.hpp"
 #include "run/GameMaster.hpp"
+#include "ui/results/GUIStatistics.hpp"
 
 namespace qm {
 
@@ -17,6 +21,19 @@ void ConnectReplayViewer(eng::ReplayPlatform& t_Viewer, eng::World& t_World, std
     t_Viewer.SetRoundCounter([] {
         const GameMaster* run = GameMaster::m_Instance;
         return run ? static_cast<long>(run->m_RoundsTaken) : -1L;
+    });
+    // A run's own recording (recordings/) stops with the run, not with a quit: its end is where
+    // the results screen has counted up its statistics, as the recorded process saw it.
+    t_Viewer.SetRunOver([&t_World] {
+        const std::string& scene = t_World.ActiveSceneName();
+        if (!t_World.GetService<RunReport>().Ended() || (scene != kGameWinScene && scene != kGameOverScene))
+            return false;
+        // Not before the screen shows the run and has counted it up.
+        const std::vector<GUIStatistics*> screens = t_World.FindObjectsOfType<GUIStatistics>();
+        if (screens.empty()) return false;
+        for (const GUIStatistics* statistics : screens)
+            if (!statistics->HasRun() || !statistics->Finished()) return false;
+        return true;
     });
     if (t_ResultOut == nullptr) return;
     t_Viewer.SetOnEnd([&t_World, t_ResultOut, cpu = std::move(t_CpuSeconds)] {

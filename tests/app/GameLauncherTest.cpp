@@ -158,7 +158,7 @@ TEST(GameLauncher, ALoopHookOwnsTheApplicationBeyondTheLaunch) {
     LaunchHooks hooks;
     hooks.registerScenes = RegisterPlaceholderScene;
     hooks.firstScene = kPlaceholderSceneName;
-    hooks.runLoop = [&kept](std::unique_ptr<eng::Application> t_App) {
+    hooks.runLoop = [&kept](std::unique_ptr<eng::Application> t_App, LoopEnded) {
         kept = std::move(t_App);
         return 0;
     };

@@ -217,7 +217,7 @@ TEST(InGameReplay, InAPageTheChosenRecordingIsHandedToThePage) {
         return true;
     };
     std::string sceneAfter;
-    hooks.runLoop = [&sceneAfter](std::unique_ptr<eng::Application> t_App) {
+    hooks.runLoop = [&sceneAfter](std::unique_ptr<eng::Application> t_App, LoopEnded) {
         for (int frame = 0; frame < 400 && t_App->Step(); ++frame) {}
         sceneAfter = t_App->GetWorld().ActiveSceneName();
         return t_App->Finish();

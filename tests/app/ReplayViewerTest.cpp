@@ -2,14 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../support/GameLaunch.hpp"
 #include "../support/TempFolder.hpp"
 #include "app/GameLauncher.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/ResultScenes.hpp"
 
 using namespace qm;
 
@@ -206,4 +213,39 @@ TEST(ReplayViewer, ARunResumedInASecondSittingIsWatchedSegmentAfterSegment) {
     EXPECT_EQ(qmtest::WithoutCpu(replay.out), qmtest::WithoutCpu(resumed.out));
     EXPECT_EQ(windows, 2);
     EXPECT_GE(pacedOfLast, 8999) << "the last segment's viewer left before its window was closed";
+
+    // Where a page owns the loop, the launch returns before any segment has played: each loop
+    // runs from a later call, hands its application back, and the next segment starts there.
+    // The last one's viewer prints the same line, as the run's results open (so they are there).
+    windows = 0;
+    hooks.registerScenes = [](eng::World& t_World) {
+        RegisterMainScene(t_World);
+        RegisterResultScenes(t_World);
+    };
+    std::vector<std::pair<std::unique_ptr<eng::Application>, LoopEnded>> pageLoops;
+    hooks.runLoop = [&pageLoops](std::unique_ptr<eng::Application> t_App, LoopEnded t_Ended) {
+        pageLoops.emplace_back(std::move(t_App), std::move(t_Ended));
+        return 0;
+    };
+    // The streams outlive the launch, as a page's console does; so must the saves' folder the
+    // launcher made, which the second segment resumes from.
+    std::ostringstream pageOut, pageErr;
+    const std::string file = recording.string();
+    const std::vector<std::string_view> pageArgs{"--quiet", "--replay", file};
+    ASSERT_EQ(RunGame(pageArgs, hooks, pageOut, pageErr), 0) << pageErr.str();
+    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+    EXPECT_EQ(pageOut.str(), "") << "the page's loop has not run yet";
+    for (std::size_t loop = 0; loop < pageLoops.size(); ++loop) {
+        auto [app, ended] = std::move(pageLoops[loop]);
+        const int segmentWindows = windows;
+        while (app->Step()) {}
+        const int status = app->Finish();
+        ASSERT_TRUE(ended) << "segment " << loop + 1 << " kept by the page";
+        ended(std::move(app), status);
+        EXPECT_EQ(windows, segmentWindows + (loop == 0 ? 1 : 0)) << "the next segment opened from the hand-back";
+    }
+    EXPECT_EQ(pageLoops.size(), 2U);
+    EXPECT_EQ(windows, 2);
+    EXPECT_EQ(pageErr.str(), "");
+    EXPECT_EQ(qmtest::WithoutCpu(pageOut.str()), qmtest::WithoutCpu(resumed.out));
 }

@@ -54,6 +54,10 @@ void ReplayPlatform::PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events)
         t_Events.push_back({AppEventKind::Quit});
         return;
     }
+    if (!m_Ended && m_HoldAtEnd && m_Script.Finished() && m_RunOver && m_RunOver()) {
+        ReachEnd();
+        return;
+    }
     m_Held = m_Ended || HoldsThisFrame();
     if (m_Held) return;
     ++m_Frame;

@@ -12,8 +12,9 @@
 // launcher) moves on to the next round. A faster replay shows and paces only every Nth of its
 // fixed steps, so the run is the same at any speed. At the recording's end the viewer holds its
 // last picture (the run's results) until the window is closed or Escape (the plate's Leave) is
-// pressed. Only a closed window ends the replay early. Headless, the headless platform plays the
-// script itself.
+// pressed; a recording that stops with the run rather than with a quit ends once its last event
+// has played and the run's results are up. Only a closed window ends the replay early. Headless,
+// the headless platform plays the script itself.
 //
 // A recording of a run played over several sittings is shown one segment after the other, each
 // by a viewer of its own: a segment that another follows does not hold at its end, and the next
@@ -45,6 +46,10 @@ public:
     // round step stops once it reads a new positive count. Without one a round step runs on to
     // the recording's end.
     void SetRoundCounter(std::function<long()> t_Counter) { m_RoundCounter = std::move(t_Counter); }
+    // Whether the recorded run has ended where its recording leaves it (its results are shown).
+    // A recording that ends with the run, not with a quit, has played to its end once every one
+    // of its events has played and this says so. Without one only a quit ends it.
+    void SetRunOver(std::function<bool()> t_RunOver) { m_RunOver = std::move(t_RunOver); }
     // Called once, in the frame the recording has played to its end.
     void SetOnEnd(std::function<void()> t_OnEnd) { m_OnEnd = std::move(t_OnEnd); }
     const ReplayControls& Controls() const { return m_Controls; }
@@ -83,6 +88,7 @@ private:
     std::optional<BitmapFont> m_Font;
     std::function<long()> m_RoundCounter;
     std::function<void()> m_OnEnd;
+    std::function<bool()> m_RunOver;
     Image m_Last;
     bool m_NewPicture = false;  // m_Last not shown yet
     std::vector<std::string> m_ShownPlate;

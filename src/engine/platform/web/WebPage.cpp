@@ -427,21 +427,48 @@ int WebPlatform::QueuedAudioFrames() const {
     return std::max(0, qm_web_audio_queued(kAudioSampleRate) - kAudioReserveFrames);
 }
 
-// The application the page runs, kept from RunWebLoop until the page closes.
+// The application the page runs, kept from RunWebLoop until the page closes, or until its loop
+// has ended and it went to the one it is handed back to.
 struct PageLoop {
     std::unique_ptr<Application> app;
+    std::function<void(std::unique_ptr<Application>, int)> handBack;
     WebPlatform* platform = nullptr;
     bool ended = false;
+    int status = 0;
     std::string scene;  // the scene the page was last told of
 };
+
+// How many loops the page has started: tells whether a handed back application had a successor.
+long g_LoopsStarted = 0;
 
 void EndPage(PageLoop& t_Loop) {
     if (t_Loop.ended) return;
     t_Loop.ended = true;
     // The quit the game hears on a desktop too: the play time reaches the run's file.
-    t_Loop.app->Finish();
+    t_Loop.status = t_Loop.app->Finish();
     qm_web_flush_saves();
     emscripten_cancel_main_loop();
+}
+
+// The game the page played has ended and nothing goes on after it.
+void EndOfGame() {
+    // A replay left at its end opens the page's title again; a game quit stays stopped.
+    if (qm_web_leave_replay()) return;
+    Log::Info("[WebPlatform] The game has ended; reload the page to play again.");
+}
+
+// Called on its own, after the animation callback in which the loop ended: the loop is gone when
+// the application is handed back, so a loop started there is the page's only one.
+void HandBack(void* t_Loop) {
+    auto* loop = static_cast<PageLoop*>(t_Loop);
+    loop->platform->SetLifecycle({}, {});
+    std::unique_ptr<Application> app = std::move(loop->app);
+    auto handBack = std::move(loop->handBack);
+    const int status = loop->status;
+    delete loop;
+    const long started = g_LoopsStarted;
+    handBack(std::move(app), status);
+    if (g_LoopsStarted == started) EndOfGame();
 }
 
 // The most steps of the game one animation frame runs: a 16x replay shows every 16th.
@@ -467,9 +494,11 @@ void RunFrame(PageLoop& t_Loop) {
         return;
     }
     EndPage(t_Loop);
-    // A replay left at its end opens the page's title again; a game quit stays stopped.
-    if (qm_web_leave_replay()) return;
-    Log::Info("[WebPlatform] The game has ended; reload the page to play again.");
+    if (t_Loop.handBack) {
+        emscripten_async_call(HandBack, &t_Loop, 0);
+        return;
+    }
+    EndOfGame();
 }
 
 void StepPage(void* t_Loop) {
@@ -487,8 +516,9 @@ std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions&, std::string& t_E
     return std::make_unique<WebPlatform>();
 }
 
-int RunWebLoop(std::unique_ptr<Application> t_Application) {
-    auto* loop = new PageLoop{std::move(t_Application)};
+int RunWebLoop(std::unique_ptr<Application> t_Application,
+               std::function<void(std::unique_ptr<Application>, int)> t_Ended) {
+    auto* loop = new PageLoop{std::move(t_Application), std::move(t_Ended)};
     // The page's platform may sit under wrappers (the recorder of every run, the replay viewer)
     // that hand calls on to it.
     Platform* platform = loop->app->GetPlatform();
@@ -497,9 +527,11 @@ int RunWebLoop(std::unique_ptr<Application> t_Application) {
     if (!loop->platform) {
         // Headless in a page (a test build): run to the end in place.
         const int status = loop->app->Run();
+        if (loop->handBack) loop->handBack(std::move(loop->app), status);
         delete loop;
         return status;
     }
+    ++g_LoopsStarted;
     // Every save point and every changed setting reaches the browser's storage; what the first
     // scene wrote before this hook existed goes now.
     loop->app->GetWorld().GetService<Storage>().SetOnWritten(qm_web_flush_saves);

@@ -4,6 +4,7 @@
 // header names its entry points without including emscripten, so main can pick the
 // platform without seeing the browser.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +17,13 @@ namespace eng {
 // The page's platform; null with t_Error set when the page has no canvas to draw on.
 std::unique_ptr<Platform> OpenWebPlatform(const WindowOptions& t_Options, std::string& t_Error);
 
-// Keeps the application for the page's lifetime and steps it from the browser's animation
-// callback, one frame each time, handing control back in between. Returns at once (0).
-int RunWebLoop(std::unique_ptr<Application> t_Application);
+// Steps the application from the browser's animation callback, one frame each time, handing
+// control back in between. Returns at once (0). Without t_Ended the application is kept for the
+// page's lifetime; with it, once the loop has ended, the application and its exit status are
+// handed there, from a callback of its own (a later replay segment may start its loop there). A
+// page whose game nothing goes on with ends as a kept one does.
+int RunWebLoop(std::unique_ptr<Application> t_Application,
+               std::function<void(std::unique_ptr<Application>, int)> t_Ended);
 
 // The game's command line for this page: the allowed settings of the page's address
 // (PageQuery.hpp), then the data folder kept in the browser's storage. When the page holds a
