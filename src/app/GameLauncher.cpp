@@ -1,5 +1,6 @@
 #include "app/GameLauncher.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -626,6 +627,16 @@ int PlayChainedSegment(const std::shared_ptr<const ReplayChain>& t_Chain, std::s
 int PlayReplay(const Options& t_Options, const std::vector<ReplayPart>& t_Parts, const LaunchHooks& t_Hooks,
                RunReport& t_Report, StressReport& t_Stress, std::ostream& t_Out, std::ostream& t_Err,
                InGameReplays* t_InGame = nullptr, std::shared_ptr<const void> t_Keep = nullptr) {
+    // A sitting that stopped without a quit (a crash, a kill) ends here at its last recorded
+    // frame, without the quit's writes; a page's loop knows no such stop, and would play that
+    // sitting on for ever.
+    const auto crashed = std::find_if(t_Parts.begin(), t_Parts.end(), [](const ReplayPart& p) { return p.crashed; });
+    if (t_Hooks.runLoop && crashed != t_Parts.end()) {
+        t_Err << "quellmoor: the recording's sitting " << (crashed - t_Parts.begin()) + 1
+              << " stopped without a quit (a crash or a kill), which only the desktop game replays"
+              << " (quellmoor --replay FILE)\n";
+        return 2;
+    }
     if (t_Hooks.runLoop && t_Parts.size() > 1) {
         auto chain =
             std::make_shared<ReplayChain>(ReplayChain{t_Options, t_Parts, t_Hooks, &t_Out, &t_Err, std::move(t_Keep)});

@@ -15,6 +15,7 @@
 #include "app/RunRecording.hpp"
 #include "board/ReplayWorker.hpp"
 #include "core/SaveVersions.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/ResultScenes.hpp"
@@ -208,4 +209,24 @@ TEST(ResumedRun, ARunStoredWithoutItsRecordingsNameStartsARecordingOfItsOwn) {
     const Result replay = qmtest::LaunchGame({"--headless", "--quiet", "--replay", second.string()}, GameHooks());
     EXPECT_EQ(replay.status, 2);
     EXPECT_NE(replay.err.find("the run's start was not recorded"), std::string::npos) << replay.err;
+}
+
+// A page's loop has no stop at a frame: a sitting that stopped without a quit is refused there
+// with its reason, not played on for ever.
+TEST(ResumedRun, APageRefusesARecordingWithASittingThatStoppedWithoutAQuit) {
+    qmtest::TempFolder folder;
+    const std::string text = "# quellmoor recording\n# version " + RecordingHeader::CurrentVersion() +
+                             "\n# seed 4\n# class SURVIVOR\n# scene " + kMainScenePC +
+                             "\n# frame 9\n# resume\n# scene " + kMainScenePC + "\n9 quit\n";
+    const std::string file = folder.Write("crashed.qmrec", text);
+    LaunchHooks hooks = GameHooks();
+    bool looped = false;
+    hooks.runLoop = [&looped](std::unique_ptr<eng::Application>, LoopEnded) {
+        looped = true;
+        return 0;
+    };
+    const Result replay = qmtest::LaunchGame({"--quiet", "--replay", file}, hooks);
+    EXPECT_EQ(replay.status, 2);
+    EXPECT_FALSE(looped);
+    EXPECT_NE(replay.err.find("sitting 1 stopped without a quit"), std::string::npos) << replay.err;
 }
