@@ -11,28 +11,17 @@
 #include "app/AchievementsCommand.hpp"
 #include "app/GameLauncher.hpp"
 #include "app/MazeCommand.hpp"
+#include "core/SceneNames.hpp"
 #include "engine/app/Application.hpp"
+#include "input/PlayerSettings.hpp"
+#include "scenes/GameScenes.hpp"
 #if defined(QM_WEB_PAGE)
 #include "engine/platform/web/WebPlatform.hpp"
 #elif !defined(QM_NO_WINDOW)
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #endif
-#include "input/PlayerSettings.hpp"
-#include "scenes/IntroScene.hpp"
-#include "scenes/MainScene.hpp"
-#include "scenes/PlaceholderScene.hpp"
-#include "scenes/ResultScenes.hpp"
-#include "scenes/TitleScene.hpp"
 
 namespace {
-
-void RegisterScenes(eng::World& t_World) {
-    qm::RegisterPlaceholderScene(t_World);
-    qm::RegisterMainScene(t_World);
-    qm::RegisterIntroScene(t_World);
-    qm::RegisterResultScenes(t_World);
-    qm::RegisterTitleScene(t_World, qm::OpenTitleTutorial);
-}
 
 #if defined(QM_WEB_PAGE)
 // The page's error stream: what is written goes to the console at once and is kept, so that a
@@ -88,7 +77,7 @@ int main(int argc, char** argv) {
 #elif !defined(QM_NO_WINDOW)
     hooks.openWindow = eng::OpenSdlPlatform;
 #endif
-    hooks.registerScenes = RegisterScenes;
+    hooks.registerScenes = qm::RegisterGameScenes;
     hooks.firstScene = qm::kTitleScreenScene;
     hooks.runScene = qm::kMainScenePC;
     hooks.applyOptions = [](const qm::Options&, eng::Application& t_App) { qm::ApplyPlayerSettings(t_App.GetWorld()); };

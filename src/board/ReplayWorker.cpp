@@ -9,13 +9,10 @@
 #include "app/GameLauncher.hpp"
 #include "board/Boards.hpp"
 #include "board/IRunReplayer.hpp"
+#include "core/SceneNames.hpp"
 #include "engine/app/Application.hpp"
 #include "input/PlayerSettings.hpp"
-#include "scenes/IntroScene.hpp"
-#include "scenes/MainScene.hpp"
-#include "scenes/PlaceholderScene.hpp"
-#include "scenes/ResultScenes.hpp"
-#include "scenes/TitleScene.hpp"
+#include "scenes/GameScenes.hpp"
 
 namespace qm::board {
 
@@ -24,13 +21,7 @@ namespace {
 // The game program's own scenes and start, as its main hands them to the launcher.
 LaunchHooks GameHooks() {
     LaunchHooks hooks;
-    hooks.registerScenes = [](eng::World& t_World) {
-        RegisterPlaceholderScene(t_World);
-        RegisterMainScene(t_World);
-        RegisterIntroScene(t_World);
-        RegisterResultScenes(t_World);
-        RegisterTitleScene(t_World, OpenTitleTutorial);
-    };
+    hooks.registerScenes = RegisterGameScenes;
     hooks.firstScene = kTitleScreenScene;
     hooks.runScene = kMainScenePC;
     hooks.applyOptions = [](const Options&, eng::Application& t_App) { ApplyPlayerSettings(t_App.GetWorld()); };

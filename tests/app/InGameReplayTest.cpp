@@ -15,11 +15,8 @@
 #include "engine/app/Application.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/scene/World.hpp"
-#include "scenes/IntroScene.hpp"
-#include "scenes/MainScene.hpp"
-#include "scenes/PlaceholderScene.hpp"
-#include "scenes/ResultScenes.hpp"
-#include "scenes/TitleScene.hpp"
+#include "input/PlayerSettings.hpp"
+#include "scenes/GameScenes.hpp"
 
 using namespace qm;
 
@@ -30,14 +27,11 @@ LaunchHooks GameHooks(int& t_Worlds) {
     LaunchHooks hooks;
     hooks.registerScenes = [&t_Worlds](eng::World& t_World) {
         ++t_Worlds;
-        RegisterPlaceholderScene(t_World);
-        RegisterMainScene(t_World);
-        RegisterIntroScene(t_World);
-        RegisterResultScenes(t_World);
-        RegisterTitleScene(t_World, OpenTitleTutorial);
+        RegisterGameScenes(t_World);
     };
     hooks.firstScene = kTitleScreenScene;
     hooks.runScene = kMainScenePC;
+    hooks.applyOptions = [](const Options&, eng::Application& t_App) { ApplyPlayerSettings(t_App.GetWorld()); };
     return hooks;
 }
 

@@ -13,14 +13,12 @@
 #include "app/GameLauncher.hpp"
 #include "app/RunRecorder.hpp"
 #include "app/RunRecording.hpp"
+#include "core/SceneNames.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "input/PlayerSettings.hpp"
-#include "scenes/IntroScene.hpp"
-#include "scenes/MainScene.hpp"
-#include "scenes/ResultScenes.hpp"
-#include "scenes/TitleScene.hpp"
+#include "scenes/GameScenes.hpp"
 #include "services/DailyRun.hpp"
 #include "services/LocalDate.hpp"
 
@@ -39,21 +37,16 @@ public:
 using qmtest::WithoutCpu;
 
 // The program as shipped: it opens at the title, and a run asked for opens the game scene.
-LaunchHooks ShippedHooks() {
+LaunchHooks GameHooks() {
     LaunchHooks hooks;
-    hooks.registerScenes = [](eng::World& t_World) {
-        RegisterMainScene(t_World);
-        RegisterIntroScene(t_World);
-        RegisterResultScenes(t_World);
-        RegisterTitleScene(t_World, OpenTitleTutorial);
-    };
+    hooks.registerScenes = RegisterGameScenes;
     hooks.firstScene = kTitleScreenScene;
     hooks.runScene = kMainScenePC;
     hooks.applyOptions = [](const Options&, eng::Application& t_App) { ApplyPlayerSettings(t_App.GetWorld()); };
     return hooks;
 }
 
-Result Launch(const std::vector<std::string>& t_Args) { return qmtest::LaunchGame(t_Args, ShippedHooks()); }
+Result Launch(const std::vector<std::string>& t_Args) { return qmtest::LaunchGame(t_Args, GameHooks()); }
 
 std::string Read(const std::filesystem::path& t_Path) {
     std::ifstream file(t_Path, std::ios::binary);
@@ -135,7 +128,7 @@ TEST(EveryRun, EachRunOfOneSittingInAWindowGetsItsOwnFile) {
     std::string keys;
     for (int frame = 100; frame < 14000; frame += 97)
         keys += std::to_string(frame) + " key down Return\n" + std::to_string(frame + 2) + " key up Return\n";
-    LaunchHooks hooks = ShippedHooks();
+    LaunchHooks hooks = GameHooks();
     hooks.openWindow = [&keys](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
         return std::make_unique<Window>(keys);
     };
