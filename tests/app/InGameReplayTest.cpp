@@ -74,6 +74,10 @@ std::string RecordedRun(const qmtest::TempFolder& t_Tmp) {
 
 // The title on a first start: the splash, the tutorial closed at once, then the main menu.
 const std::string kToMainMenu = "30 key down Return\n31 key up Return\n60 key down Escape\n61 key up Escape\n";
+// Then down to Replays, into the list, and its newest row chosen.
+const std::string kToFirstReplay = kToMainMenu +
+                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
+                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n";
 
 }  // namespace
 
@@ -91,10 +95,7 @@ TEST(InGameReplay, ARowOfTheReplaysListPlaysAndTheTitleComesBack) {
 
     int worlds = 0;
     const std::string watch =
-        tmp.Write("watch.txt", kToMainMenu +
-                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
-                                   "1200 key down Escape\n1201 key up Escape\n1300 quit\n");
+        tmp.Write("watch.txt", kToFirstReplay + "1200 key down Escape\n1201 key up Escape\n1300 quit\n");
     const auto session =
         qmtest::LaunchGame({"--headless", "--data-dir", watched.string(), "--input", watch}, GameHooks(worlds));
     EXPECT_EQ(session.status, 0) << session.err;
@@ -122,10 +123,7 @@ TEST(InGameReplay, TheReplayPlaysInTheGamesOwnWindow) {
     int worlds = 0;
     int windows = 0;
     LaunchHooks hooks = GameHooks(worlds);
-    const std::string input = kToMainMenu +
-                              "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                              "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
-                              "1200 key down Escape\n1201 key up Escape\n1300 quit\n";
+    const std::string input = kToFirstReplay + "1200 key down Escape\n1201 key up Escape\n1300 quit\n";
     hooks.openWindow = [&windows, &input](const eng::WindowOptions&, std::string&) -> std::unique_ptr<eng::Platform> {
         ++windows;
         return std::make_unique<ScriptedWindow>(input);
@@ -141,11 +139,7 @@ TEST(InGameReplay, AWindowClosedDuringTheReplayEndsTheGame) {
     qmtest::TempFolder tmp;
     tmp.Write("data/recordings/20270103-184005-SURVIVOR-5.qmrec", RecordedRun(tmp));
     int worlds = 0;
-    const std::string watch =
-        tmp.Write("watch.txt", kToMainMenu +
-                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
-                                   "400 quit\n");
+    const std::string watch = tmp.Write("watch.txt", kToFirstReplay + "400 quit\n");
     const auto session =
         qmtest::LaunchGame({"--headless", "--data-dir", tmp.File("data"), "--input", watch}, GameHooks(worlds));
     EXPECT_EQ(session.status, 0) << session.err;
@@ -163,11 +157,7 @@ TEST(InGameReplay, TheRecordedReturnFromTheResultsEndsTheReplay) {
                   "1 delta 0.0166666675\n60 key down Return\n61 key up Return\n700 quit\n"
                   "# result {\"class\":\"SURVIVOR\",\"result\":\"dead\",\"days\":1}\n");
     int worlds = 0;
-    const std::string watch =
-        tmp.Write("watch.txt", kToMainMenu +
-                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
-                                   "600 quit\n");
+    const std::string watch = tmp.Write("watch.txt", kToFirstReplay + "600 quit\n");
     const auto session =
         qmtest::LaunchGame({"--headless", "--data-dir", tmp.File("data"), "--input", watch}, GameHooks(worlds));
     EXPECT_EQ(session.status, 0) << session.err;
@@ -182,11 +172,7 @@ TEST(InGameReplay, ARecordingThatCannotPlayLeadsBackToTheTitle) {
         "# quellmoor recording\n# version 0.0.1+1\n# seed 5\n# class SURVIVOR\n"
         "# started 2027-01-03T18:40:05Z\n10 quit\n# result {\"class\":\"SURVIVOR\",\"result\":\"win\",\"days\":28}\n");
     int worlds = 0;
-    const std::string watch =
-        tmp.Write("watch.txt", kToMainMenu +
-                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n"
-                                   "300 quit\n");
+    const std::string watch = tmp.Write("watch.txt", kToFirstReplay + "300 quit\n");
     const auto session =
         qmtest::LaunchGame({"--headless", "--data-dir", tmp.File("data"), "--input", watch}, GameHooks(worlds));
     EXPECT_EQ(session.status, 0);
@@ -216,10 +202,7 @@ TEST(InGameReplay, InAPageTheChosenRecordingIsHandedToThePage) {
         sceneAfter = t_App->GetWorld().ActiveSceneName();
         return t_App->Finish();
     };
-    const std::string watch =
-        tmp.Write("watch.txt", kToMainMenu +
-                                   "90 key down Down\n91 key up Down\n100 key down Down\n101 key up Down\n"
-                                   "110 key down Return\n111 key up Return\n140 key down Return\n141 key up Return\n");
+    const std::string watch = tmp.Write("watch.txt", kToFirstReplay);
     const auto session = qmtest::LaunchGame({"--headless", "--data-dir", folder.string(), "--input", watch}, hooks);
     EXPECT_EQ(session.status, 0) << session.err;
     EXPECT_EQ(worlds, 1) << "the page plays the recording, not this world";
