@@ -667,6 +667,7 @@ void WatchAskedReplays(const Options& t_Options, const LaunchHooks& t_Hooks, InG
         viewer.windowHeight = t_Options.windowHeight;
         viewer.fullscreen = t_Options.fullscreen;
         viewer.quiet = t_Options.quiet;
+        viewer.frames = t_Options.frames;  // a session limited to N frames limits its replays too
         viewer.replay = t_Session.asked.string();
         t_Session.asked.clear();
         std::vector<ReplayPart> parts;

@@ -62,7 +62,8 @@ int Application::Run() {
 }
 
 bool Application::LimitReached() const {
-    if (m_Settings.frameLimit > 0 && m_Frames >= m_Settings.frameLimit) return true;
+    // A held frame counts too, or a replay paused or held at its end would never reach the limit.
+    if (m_Settings.frameLimit > 0 && m_Frames + m_HeldFrames >= m_Settings.frameLimit) return true;
     // A hair of slack so that 60 steps of 1/60 s count as one second despite rounding.
     if (m_Settings.secondsLimit > 0 && m_Seconds >= m_Settings.secondsLimit - 1e-6) return true;
     return false;
@@ -78,6 +79,7 @@ bool Application::Step() {
     Dispatch(m_Events);
     if (m_QuitSeen) return false;
     if (m_Platform->FrameHeld()) {
+        ++m_HeldFrames;
         HoldFrame();
         return true;
     }

@@ -22,7 +22,7 @@
 namespace eng {
 
 struct ApplicationSettings {
-    long frameLimit = 0;      // stop after this many frames; 0: no limit
+    long frameLimit = 0;      // stop after this many frames, held ones too; 0: no limit
     double secondsLimit = 0;  // stop after this much real (headless: stepped) time; 0: no limit
     // Written when the loop ends: the last frame's picture.
     std::string finalScreenshot;
@@ -82,6 +82,7 @@ private:
     std::vector<AppEvent> m_Events;
     std::vector<float> m_AudioBuffer;
     long m_Frames = 0;
+    long m_HeldFrames = 0;         // frames the platform held (a paused replay): no step, but the loop ran
     long m_PresentedDrawing = -1;  // the Renderer's FramesDrawn() at the last Present
     double m_Seconds = 0.0;
     bool m_QuitSeen = false;

@@ -96,6 +96,27 @@ TEST(Application, RunsExactlyTheFramesAskedAndPresentsEachOne) {
     EXPECT_EQ(run.journal.back(), "10:quit");
 }
 
+// A platform that holds every frame from the fifth on, as a paused replay does.
+class HoldingPlatform : public HeadlessPlatform {
+public:
+    void PollEvents(Input& t_Input, std::vector<AppEvent>& t_Events) override {
+        HeadlessPlatform::PollEvents(t_Input, t_Events);
+        ++m_Polls;
+    }
+    bool FrameHeld() const override { return m_Polls > 4; }
+
+private:
+    int m_Polls = 0;
+};
+
+// The frame limit counts held frames too: a replay paused, or held at its end, still stops.
+TEST(Application, AFrameLimitEndsALoopWhoseFramesAreHeld) {
+    Application app(Frames(20));
+    app.AttachPlatform(std::make_unique<HoldingPlatform>());
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.FramesRun(), 4) << "a held frame runs no step";
+}
+
 TEST(Application, SecondsLimitCountsSteppedTime) {
     ApplicationSettings s;
     s.secondsLimit = 0.5;
